@@ -1,0 +1,80 @@
+#include "sdk/services/track/FileJobWorker.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+FileJobWorker::FileJobWorker(std::size_t capacity) : _capacity(capacity == 0 ? 1 : capacity) {
+  _thread = std::thread([this] { Run(); });
+}
+
+FileJobWorker::~FileJobWorker() { Stop(); }
+
+bool FileJobWorker::Invoke(std::function<void()> action) {
+  if (!action) return false;
+  if (std::this_thread::get_id() == _thread.get_id()) {
+    try {
+      action();
+    } catch (...) {
+    }
+    return true;
+  }
+  std::unique_lock lock(_mutex);
+  _progress.wait(lock, [&] { return _stopping || _queue.size() + _running < _capacity; });
+  if (_stopping) return false;
+  _queue.push_back(std::move(action));
+  // Waking costs a system call; a busy worker finds the new action by itself.
+  const bool wake = _workerWaiting;
+  lock.unlock();
+  if (wake) _wake.notify_one();
+  return true;
+}
+
+void FileJobWorker::Run() {
+  std::unique_lock lock(_mutex);
+  for (;;) {
+    if (_queue.empty()) {
+      if (_stopping) break;
+      _workerWaiting = true;
+      _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+      _workerWaiting = false;
+      continue;
+    }
+    auto action = std::move(_queue.front());
+    _queue.pop_front();
+    ++_running;
+    lock.unlock();
+    try {
+      action();
+    } catch (...) {
+      // The action's own failure handling already ran; one failed action never stops the rest.
+    }
+    action = nullptr;
+    lock.lock();
+    --_running;
+    _progress.notify_all();
+  }
+  _progress.notify_all();
+}
+
+void FileJobWorker::WaitToFinish() {
+  if (std::this_thread::get_id() == _thread.get_id()) return;
+  std::unique_lock lock(_mutex);
+  _progress.wait(lock, [&] { return _queue.empty() && _running == 0; });
+}
+
+void FileJobWorker::Stop() {
+  {
+    std::lock_guard lock(_mutex);
+    if (_stopping && !_thread.joinable()) return;
+    _stopping = true;
+  }
+  _wake.notify_all();
+  _progress.notify_all();
+  if (_thread.joinable() && std::this_thread::get_id() != _thread.get_id()) _thread.join();
+}
+
+std::size_t FileJobWorker::Pending() const {
+  std::lock_guard lock(_mutex);
+  return _queue.size() + _running;
+}
+
+}  // namespace Qavix::Qdk::Services::Track

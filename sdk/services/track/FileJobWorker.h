@@ -1,0 +1,47 @@
+#pragma once
+
+// The worker thread of one file job store: runs posted actions one at a time, in posting order,
+// off the main thread. At `capacity` actions waiting or running, a poster blocks until one has
+// finished, so a slow disk caps memory instead of losing jobs. An action that throws ends only
+// itself. An action posted from the worker itself runs at once, nested.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Qavix::Qdk::Services::Track {
+
+class FileJobWorker {
+ public:
+  explicit FileJobWorker(std::size_t capacity);
+  ~FileJobWorker();
+  FileJobWorker(const FileJobWorker&) = delete;
+  FileJobWorker& operator=(const FileJobWorker&) = delete;
+
+  // False once stopped (the action is dropped).
+  bool Invoke(std::function<void()> action);
+  // Blocks until every action posted so far has run.
+  void WaitToFinish();
+  // Runs what is queued, then ends the thread. Later posts are dropped.
+  void Stop();
+  // Actions waiting or running.
+  std::size_t Pending() const;
+
+ private:
+  void Run();
+
+  const std::size_t _capacity;
+  mutable std::mutex _mutex;
+  std::condition_variable _wake;      // the worker waits for work
+  std::condition_variable _progress;  // posters wait for room, waiters for the end of work
+  std::deque<std::function<void()>> _queue;
+  std::size_t _running = 0;
+  bool _stopping = false;
+  bool _workerWaiting = false;
+  std::thread _thread;
+};
+
+}  // namespace Qavix::Qdk::Services::Track
