@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/TimerHandle.h"
+
+namespace Engine::Tasks {
+
+class IMonotonicClock;
+
+class CancellationTokenSource {
+ public:
+  CancellationTokenSource();
+
+  CancellationToken Token() const { return CancellationToken(_state); }
+  bool IsCancellationRequested() const { return _state->IsCancellationRequested(); }
+  // Runs the token callbacks on this thread; a second call does nothing.
+  void Cancel();
+  // Cancels once `delay` has passed on `clock` (the steady clock when none is given).
+  void CancelAfter(std::chrono::nanoseconds delay, IMonotonicClock* clock = nullptr);
+
+ private:
+  std::shared_ptr<Detail::CancellationState> _state;
+  TimerHandle _timer;
+};
+
+}  // namespace Engine::Tasks

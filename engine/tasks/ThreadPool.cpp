@@ -1,0 +1,50 @@
+#include "engine/tasks/ThreadPool.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <asio/post.hpp>
+#include <asio/thread_pool.hpp>
+
+#include "engine/tasks/TaskState.h"
+
+namespace Engine::Tasks {
+
+namespace {
+thread_local const ThreadPool* currentPool = nullptr;
+}
+
+ThreadPool::ThreadPool(std::size_t threads) : _pool(std::make_unique<asio::thread_pool>(threads)) {}
+
+ThreadPool::~ThreadPool() { Join(); }
+
+ThreadPool& ThreadPool::Default() {
+  // Never destroyed: pool threads may still be finishing work while static objects are torn
+  // down at exit, and joining them from a static destructor could wait on work that needs those
+  // objects.
+  static ThreadPool* pool = new ThreadPool(
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8));
+  return *pool;
+}
+
+void ThreadPool::Post(UniqueFunction<void()> work) {
+  asio::post(*_pool, [this, work = std::move(work)]() mutable {
+    const ThreadPool* previous = currentPool;
+    currentPool = this;
+    try {
+      work();
+    } catch (...) {
+      // An exception leaving a pool thread would end the process; it is reported instead.
+      ReportUnobservedFault({std::current_exception()});
+    }
+    currentPool = previous;
+  });
+}
+
+void ThreadPool::Join() {
+  if (_pool) _pool->join();
+}
+
+bool ThreadPool::IsPoolThread() const { return currentPool == this; }
+
+}  // namespace Engine::Tasks
