@@ -1,0 +1,26 @@
+#pragma once
+
+// The clock of the track service: the SDK's current time (which tests override), and the Unix
+// seconds written into calls.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace Qavix::Qdk::Services::Track {
+
+class TrackTime {
+ public:
+  using Clock = std::chrono::system_clock;
+  using TimePoint = Clock::time_point;
+
+  static TimePoint Now();
+  static std::int64_t ToUnixSeconds(TimePoint t);
+  static std::int64_t NowUnixSeconds() { return ToUnixSeconds(Now()); }
+
+  // A fixed "now" for tests; none returns to the real clock.
+  static void SetOverride(std::optional<TimePoint> now);
+};
+
+}  // namespace Qavix::Qdk::Services::Track

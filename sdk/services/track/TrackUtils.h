@@ -1,0 +1,58 @@
+#pragma once
+
+// The writers of each call type's keys, in the order the track service expects them, and the app
+// load id rules.
+//
+// App load ids: bytes 8..15 of a random GUID read as a little-endian signed 64-bit number; bit 0
+// cleared for a server (even ids) or set for a client (odd ids); the smallest 64-bit value is
+// never produced (2 is added). The server load id of an id is the id with bit 0 cleared, same rule.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sdk/services/track/Taxonomy.h"
+#include "sdk/services/track/TrackCallArgs.h"
+#include "sdk/services/track/TrackJsonFragment.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+class TrackUtils {
+ public:
+  static bool WriteCount(TrackJsonFragment& json, const std::string& counter,
+                         std::optional<std::int64_t> value, const std::optional<Taxonomy>& taxonomy,
+                         const OptText& attribute, std::optional<bool> sampleByUser,
+                         std::optional<double> sampleRate, OptTime clientDeviceTs,
+                         const OptText& overrideAppId);
+  static bool WriteCountDetail(TrackJsonFragment& json, const CountDetailArgs& a);
+  static bool WritePerf(TrackJsonFragment& json, const PerfArgs& a);
+  static bool WriteLanguage(TrackJsonFragment& json, const LanguageArgs& a);
+  static bool WriteSession(TrackJsonFragment& json, const SessionArgs& a);
+  static bool WriteInstall(TrackJsonFragment& json, const InstallArgs& a);
+  static bool WriteUninstall(TrackJsonFragment& json, const UninstallArgs& a);
+  static bool WriteMilestone(TrackJsonFragment& json, const MilestoneArgs& a);
+  static bool WriteLevel(TrackJsonFragment& json, const LevelArgs& a);
+  static bool WriteVisit(TrackJsonFragment& json, const VisitArgs& a);
+  static bool WriteAssociate(TrackJsonFragment& json, const AssociateArgs& a);
+  static bool WriteEconomy(TrackJsonFragment& json, const EconomyArgs& a);
+  static bool WritePayment(TrackJsonFragment& json, const PaymentArgs& a);
+  static bool WriteDemographic(TrackJsonFragment& json, const DemographicArgs& a);
+  static bool WriteMessage(TrackJsonFragment& json, const MessageArgs& a);
+  static bool WriteMessageClick(TrackJsonFragment& json, const MessageClickArgs& a);
+  static bool WriteMessageClickSendKey(TrackJsonFragment& json, const MessageClickSendKeyArgs& a);
+
+  // "kingdom".."genus", each only when the level is not empty.
+  static void WriteTaxonomy(TrackJsonFragment& json, const std::optional<Taxonomy>& taxonomy);
+  // "overrideKingdom".."overrideGenus", each only when set.
+  static void WriteOverrideTaxonomy(TrackJsonFragment& json, const std::optional<Taxonomy>& taxonomy);
+  // Integer Unix seconds of the time, or of now when none is given.
+  static std::int64_t Timestamp(OptTime time);
+
+  static std::int64_t GenerateAppLoadId(bool generateForServer);
+  static std::int64_t AppLoadIdFromGuidBytes(const unsigned char (&guid)[16], bool generateForServer);
+  static std::int64_t ComputeServerLoadId(std::int64_t appLoadId);
+  // A random GUID in its 36-character lower-case text form.
+  static std::string NewGuidText();
+};
+
+}  // namespace Qavix::Qdk::Services::Track
