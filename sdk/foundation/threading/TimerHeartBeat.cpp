@@ -1,0 +1,53 @@
+#include "sdk/foundation/threading/TimerHeartBeat.h"
+
+#include <algorithm>
+
+#include "sdk/foundation/threading/ITimer.h"
+
+namespace Qavix::Core::Threading {
+
+TimerHeartBeat::TimerHeartBeat(IThreadDispatcher& threadDispatcher, std::chrono::nanoseconds period,
+                               Engine::Tasks::IMonotonicClock* clock)
+    : _shared(std::make_shared<Shared>(threadDispatcher, clock ? *clock : Engine::Tasks::SystemClock(),
+                                       std::max(period, std::chrono::nanoseconds(std::chrono::milliseconds(1))))) {
+  std::weak_ptr<Shared> weak = _shared;
+  _shared->beat = [weak] {
+    if (auto shared = weak.lock()) shared->handlers.Raise();
+  };
+  _shared->nextDue = _shared->clock.Now();
+  Schedule(_shared);
+}
+
+TimerHeartBeat::TimerHeartBeat(IThreadDispatcher& threadDispatcher, float periodSeconds,
+                               Engine::Tasks::IMonotonicClock* clock)
+    : TimerHeartBeat(threadDispatcher, SecondsToDuration(periodSeconds), clock) {}
+
+TimerHeartBeat::~TimerHeartBeat() { Dispose(true); }
+
+void TimerHeartBeat::Schedule(const std::shared_ptr<Shared>& shared) {
+  std::lock_guard lock(shared->mutex);
+  if (shared->stopped) return;
+  const auto dueIn = shared->nextDue - shared->clock.Now();
+  std::weak_ptr<Shared> weak = shared;
+  shared->timer = shared->clock.StartTimer(dueIn, [weak] {
+    auto s = weak.lock();
+    if (!s) return;
+    {
+      std::lock_guard l(s->mutex);
+      if (s->stopped) return;
+      s->nextDue += s->period;
+    }
+    s->dispatcher.Invoke(s->beat);
+    Schedule(s);
+  });
+}
+
+void TimerHeartBeat::Dispose(bool disposing) {
+  if (_disposed.exchange(true)) return;
+  if (!disposing) return;
+  std::lock_guard lock(_shared->mutex);
+  _shared->stopped = true;
+  _shared->timer.Cancel();
+}
+
+}  // namespace Qavix::Core::Threading
