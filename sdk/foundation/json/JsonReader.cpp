@@ -1,0 +1,430 @@
+#include "sdk/foundation/json/JsonReader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "sdk/foundation/util/StringFormat.h"
+#include "sdk/foundation/util/SystemExceptions.h"
+
+namespace Qavix::Core::Json {
+namespace {
+
+constexpr std::array<JsonToken, 256> MakeTokenLookup() {
+  std::array<JsonToken, 256> table{};
+  for (auto& t : table) t = JsonToken::Undefined;
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f'}) table[c] = JsonToken::Whitespace;
+  table['"'] = JsonToken::String;
+  table['-'] = JsonToken::Number;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<size_t>(c)] = JsonToken::Number;
+  table['{'] = JsonToken::ObjectBegin;
+  table['}'] = JsonToken::ObjectEnd;
+  table['['] = JsonToken::ArrayBegin;
+  table[']'] = JsonToken::ArrayEnd;
+  table[':'] = JsonToken::Colon;
+  table[','] = JsonToken::Comma;
+  table['n'] = JsonToken::Null;
+  table['t'] = JsonToken::True;
+  table['f'] = JsonToken::False;
+  return table;
+}
+
+constexpr std::array<bool, 256> MakeWordBreakLookup() {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f', '{', '}', '[', ']', ',', ':', '"'}) table[c] = true;
+  return table;
+}
+
+constexpr std::array<JsonToken, 256> sTokenLookup = MakeTokenLookup();
+constexpr std::array<bool, 256> sWordBreakLookup = MakeWordBreakLookup();
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text, std::shared_ptr<const std::string> owner, int offset)
+    : _owner(std::move(owner)), _text(text), _position(offset), _tokenPosition(offset) {}
+
+JsonReader::JsonReader(std::string jsonString, int offset)
+    : JsonReader(std::make_shared<const std::string>(std::move(jsonString)), offset) {}
+
+JsonReader::JsonReader(std::shared_ptr<const std::string> jsonString, int offset)
+    : _owner(jsonString ? std::move(jsonString) : std::make_shared<const std::string>()),
+      _text(*_owner),
+      _position(offset),
+      _tokenPosition(offset) {}
+
+JsonReader JsonReader::Borrow(std::string_view jsonString, int offset) { return JsonReader(jsonString, nullptr, offset); }
+
+char JsonReader::At(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= _text.size()) throw IndexOutOfRangeException();
+  return _text[static_cast<size_t>(index)];
+}
+
+JsonToken JsonReader::Next() {
+  for (;;) {
+    JsonToken token = sTokenLookup[static_cast<unsigned char>(At(_position))];
+    if (token == JsonToken::Whitespace) {
+      ++_position;
+      continue;
+    }
+    _tokenPosition = _position;
+    ++_position;
+    return token;
+  }
+}
+
+JsonToken JsonReader::Peek() const {
+  int position = _position;
+  for (;;) {
+    JsonToken token = sTokenLookup[static_cast<unsigned char>(At(position))];
+    if (token != JsonToken::Whitespace) return token;
+    ++position;
+  }
+}
+
+void JsonReader::Expect(JsonToken actual, JsonToken expected) {
+  if ((actual & expected) == JsonToken::Undefined) {
+    Fail(Util::StringFormat::Format("Unexpected token '{0}' expected '{1}'", ToString(actual), ToString(expected)));
+  }
+}
+
+void JsonReader::Fail(const std::string& message) {
+  ThrowError(message);
+  // An override that returns would leave the caller reading on: raise the failure regardless.
+  JsonReader::ThrowError(message);
+}
+
+void JsonReader::ThrowError(const std::string& message) {
+  int position = _position;
+  int tokenPosition = std::min(_tokenPosition, position);
+  int size = static_cast<int>(_text.size());
+  int from = std::clamp(tokenPosition, 0, size);
+  int to = std::clamp(position, from, size);
+  throw ParseException(message, TextLocation::Create(_text, 0, position, 32),
+                       std::string(_text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from))));
+}
+
+void JsonReader::CheckWord(std::string_view word, const char* message) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (At(_tokenPosition + static_cast<int>(i)) != word[i]) Fail(Util::StringFormat::Format(message, _tokenPosition));
+  }
+  _position = _tokenPosition + static_cast<int>(word.size());
+}
+
+bool JsonReader::ReadObjectStart() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::ObjectBegin | JsonToken::Null);
+  if (token == JsonToken::Null) {
+    CheckWord("null", "Unexpected string when null expected at '{0}'");
+    return false;
+  }
+  return true;
+}
+
+bool JsonReader::ReadArrayStart() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::ArrayBegin | JsonToken::Null);
+  if (token == JsonToken::Null) {
+    CheckWord("null", "Unexpected string when null expected at '{0}'");
+    return false;
+  }
+  return true;
+}
+
+std::optional<JsonString> JsonReader::ReadKey() {
+  JsonToken token = Next();
+  // A comma must be followed by a member: "}" right after it fails.
+  if (token == JsonToken::Comma) {
+    token = Next();
+  } else if (token == JsonToken::ObjectEnd) {
+    return std::nullopt;
+  }
+  Expect(token, JsonToken::String);
+  JsonString key = ParseJsonString();
+  Expect(Next(), JsonToken::Colon);
+  return key;
+}
+
+bool JsonReader::ReadArrayInitial() {
+  if (Peek() == JsonToken::ArrayEnd) {
+    Next();
+    return false;
+  }
+  return true;
+}
+
+bool JsonReader::ReadArrayNext() {
+  JsonToken token = Next();
+  if (token == JsonToken::ArrayEnd) return false;
+  if (token == JsonToken::Comma) return true;
+  Expect(token, JsonToken::Comma);
+  return false;
+}
+
+void JsonReader::ReadNull() {
+  Expect(Next(), JsonToken::Null);
+  CheckWord("null", "Unexpected string when null expected at '{0}'");
+}
+
+JsonString JsonReader::ParseJsonString() {
+  const int start = _position;
+  const char* data = _text.data();
+  const size_t size = _text.size();
+  size_t p = static_cast<size_t>(start);
+  for (;;) {
+    if (p >= size) throw IndexOutOfRangeException();
+    // Jump to the next quote or backslash.
+    const char* from = data + p;
+    const void* quote = std::memchr(from, '"', size - p);
+    if (quote == nullptr) throw IndexOutOfRangeException();
+    const char* q = static_cast<const char*>(quote);
+    const void* slash = std::memchr(from, '\\', static_cast<size_t>(q - from));
+    if (slash == nullptr) {
+      p = static_cast<size_t>(q - data);
+      break;
+    }
+    // An escape takes exactly the one character after the backslash.
+    p = static_cast<size_t>(static_cast<const char*>(slash) - data) + 2;
+  }
+  _position = static_cast<int>(p) + 1;
+  return JsonString(_text, start, static_cast<int>(p) - start);
+}
+
+JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
+  const int start = _tokenPosition;
+  const int size = static_cast<int>(_text.size());
+  int p = start;
+  bool negative = false;
+  if (At(p) == '-') {
+    negative = true;
+    ++p;
+  }
+  Number number;
+  int32_t acc32 = 0;
+  uint64_t acc64 = 0;
+  const int digitsStart = p;
+  while (p < size && IsDigit(_text[static_cast<size_t>(p)])) {
+    int digit = _text[static_cast<size_t>(p)] - '0';
+    if (kind == NumberKind::Int32) {
+      if (acc32 > (std::numeric_limits<int32_t>::max() - digit) / 10) throw OverflowException();
+      acc32 = acc32 * 10 + digit;
+    } else if (kind == NumberKind::Int64) {
+      const uint64_t limit = negative ? 9223372036854775808ull : 9223372036854775807ull;
+      if (acc64 > (limit - static_cast<uint64_t>(digit)) / 10) throw OverflowException();
+      acc64 = acc64 * 10 + static_cast<uint64_t>(digit);
+    }
+    ++p;
+  }
+  const int digitsEnd = p;
+  if (p >= size || sWordBreakLookup[static_cast<unsigned char>(_text[static_cast<size_t>(p)])]) {
+    _position = p;
+    number.isInteger = true;
+    if (kind == NumberKind::Int32) {
+      number.integer = negative ? -static_cast<int64_t>(acc32) : acc32;
+    } else if (kind == NumberKind::Int64) {
+      number.integer = negative ? static_cast<int64_t>(0 - acc64) : static_cast<int64_t>(acc64);
+    } else if (kind == NumberKind::Double) {
+      number.isInteger = false;
+      number.value = ConvertDouble(start, p, negative, digitsStart, digitsEnd);
+    }
+    return number;
+  }
+  if (_text[static_cast<size_t>(p)] == '.') {
+    ++p;
+    while (p < size && IsDigit(_text[static_cast<size_t>(p)])) ++p;
+  }
+  if (p < size && (_text[static_cast<size_t>(p)] == 'e' || _text[static_cast<size_t>(p)] == 'E')) {
+    ++p;
+    if (p < size && _text[static_cast<size_t>(p)] == '-') ++p;
+    while (p < size && IsDigit(_text[static_cast<size_t>(p)])) ++p;
+  }
+  if (p < size && !sWordBreakLookup[static_cast<unsigned char>(_text[static_cast<size_t>(p)])]) {
+    _position = p;
+    Fail("Unexpected character after number");
+  }
+  _position = p;
+  if (kind == NumberKind::Skip) return number;
+  number.value = ConvertDouble(start, p, negative, digitsStart, digitsEnd);
+  return number;
+}
+
+double JsonReader::ConvertDouble(int start, int p, bool negative, int digitsStart, int digitsEnd) const {
+  // Correctly rounded conversion of the validated text; forms with no mantissa digits ("-", "-.e5")
+  // are zero, and an exponent without digits counts as zero, as the scan above allows.
+  const char* first = _text.data() + (negative ? start + 1 : start);
+  const char* last = _text.data() + p;
+  double value = 0;
+  bool anyDigit = digitsEnd > digitsStart;
+  for (const char* c = _text.data() + digitsEnd; !anyDigit && c < last && *c != 'e' && *c != 'E'; ++c) {
+    anyDigit = IsDigit(*c);
+  }
+  if (anyDigit) {
+    auto res = std::from_chars(first, last, value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+      const char* e = first;
+      while (e < last && *e != 'e' && *e != 'E') ++e;
+      bool tiny = e + 1 < last && e[1] == '-';
+      value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (res.ec != std::errc()) {
+      value = 0;
+    }
+  }
+  return negative ? -value : value;
+}
+
+namespace {
+
+template <typename T>
+T TruncateSaturating(double value) {
+  if (std::isnan(value)) return 0;
+  double t = std::trunc(value);
+  if (t >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  if (t <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  return static_cast<T>(t);
+}
+
+}  // namespace
+
+std::optional<int32_t> JsonReader::ReadInt() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::Number | JsonToken::Null);
+  if (token == JsonToken::Null) {
+    CheckWord("null", "Unexpected string when null expected at '{0}'");
+    return std::nullopt;
+  }
+  Number n = ParseNumber(NumberKind::Int32);
+  if (n.isInteger) return static_cast<int32_t>(n.integer);
+  return TruncateSaturating<int32_t>(n.value);
+}
+
+std::optional<int64_t> JsonReader::ReadLong() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::Number | JsonToken::Null);
+  if (token == JsonToken::Null) {
+    CheckWord("null", "Unexpected string when null expected at '{0}'");
+    return std::nullopt;
+  }
+  Number n = ParseNumber(NumberKind::Int64);
+  if (n.isInteger) return n.integer;
+  return TruncateSaturating<int64_t>(n.value);
+}
+
+std::optional<double> JsonReader::ReadNumberAsDouble() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::Number | JsonToken::Null);
+  if (token == JsonToken::Null) {
+    CheckWord("null", "Unexpected string when null expected at '{0}'");
+    return std::nullopt;
+  }
+  return ParseNumber(NumberKind::Double).value;
+}
+
+std::optional<double> JsonReader::ReadDouble() { return ReadNumberAsDouble(); }
+
+std::optional<float> JsonReader::ReadFloat() {
+  auto value = ReadNumberAsDouble();
+  if (!value) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+std::optional<bool> JsonReader::ReadBool() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::True | JsonToken::False | JsonToken::Null);
+  switch (token) {
+    case JsonToken::Null: CheckWord("null", "Unexpected string when null expected at '{0}'"); return std::nullopt;
+    case JsonToken::True: CheckWord("true", "Unexpected string when bool expected at '{0}'"); return true;
+    default: CheckWord("false", "Unexpected string when bool expected at '{0}'"); return false;
+  }
+}
+
+std::optional<JsonString> JsonReader::ReadString() {
+  JsonToken token = Next();
+  Expect(token, JsonToken::String | JsonToken::Null);
+  if (token == JsonToken::Null) {
+    CheckWord("null", "Unexpected string when null expected at '{0}'");
+    return std::nullopt;
+  }
+  return ParseJsonString();
+}
+
+void JsonReader::CheckDepth(int depth) {
+  if (depth > MaxDepth) Fail("Nesting deeper than 512 levels");
+}
+
+std::shared_ptr<JsonObject> JsonReader::ReadDictionary() { return ReadDictionaryAt(1); }
+
+std::shared_ptr<JsonArray> JsonReader::ReadList() { return ReadListAt(1); }
+
+JsonValue JsonReader::ReadObject() { return ReadObjectAt(0); }
+
+void JsonReader::IgnoreObject() { IgnoreObjectAt(0); }
+
+std::shared_ptr<JsonObject> JsonReader::ReadDictionaryAt(int depth) {
+  CheckDepth(depth);
+  if (!ReadObjectStart()) return nullptr;
+  auto dictionary = std::make_shared<JsonObject>();
+  std::string key;
+  while (auto name = ReadKey()) {
+    key.clear();
+    name->AppendTo(key);
+    dictionary->Set(key, ReadObjectAt(depth));
+  }
+  return dictionary;
+}
+
+std::shared_ptr<JsonArray> JsonReader::ReadListAt(int depth) {
+  CheckDepth(depth);
+  if (!ReadArrayStart()) return nullptr;
+  auto list = std::make_shared<JsonArray>();
+  if (!ReadArrayInitial()) return list;
+  do {
+    list->push_back(ReadObjectAt(depth));
+  } while (ReadArrayNext());
+  return list;
+}
+
+JsonValue JsonReader::ReadObjectAt(int depth) {
+  switch (Peek()) {
+    case JsonToken::ObjectBegin: return JsonValue(ReadDictionaryAt(depth + 1));
+    case JsonToken::ArrayBegin: return JsonValue(ReadListAt(depth + 1));
+    case JsonToken::String: return JsonValue(ReadString()->ToString());
+    case JsonToken::Number: return JsonValue(*ReadDouble());
+    case JsonToken::True:
+    case JsonToken::False: return JsonValue(*ReadBool());
+    case JsonToken::Null: ReadNull(); return JsonValue();
+    default: break;
+  }
+  JsonToken token = Next();
+  Fail("Unexpected token: " + ToString(token));
+}
+
+void JsonReader::IgnoreObjectAt(int depth) {
+  JsonToken token = Next();
+  switch (token) {
+    case JsonToken::ObjectBegin: {
+      CheckDepth(depth + 1);
+      while (ReadKey()) IgnoreObjectAt(depth + 1);
+      return;
+    }
+    case JsonToken::ArrayBegin: {
+      CheckDepth(depth + 1);
+      if (!ReadArrayInitial()) return;
+      do {
+        IgnoreObjectAt(depth + 1);
+      } while (ReadArrayNext());
+      return;
+    }
+    case JsonToken::String: ParseJsonString(); return;
+    case JsonToken::Number: ParseNumber(NumberKind::Skip); return;
+    case JsonToken::True: CheckWord("true", "Unexpected string when bool expected at '{0}'"); return;
+    case JsonToken::False: CheckWord("false", "Unexpected string when bool expected at '{0}'"); return;
+    case JsonToken::Null: CheckWord("null", "Unexpected string when null expected at '{0}'"); return;
+    default: Fail("Unexpected token: " + ToString(token));
+  }
+}
+
+}  // namespace Qavix::Core::Json

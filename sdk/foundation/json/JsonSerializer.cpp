@@ -1,0 +1,156 @@
+#include "sdk/foundation/json/JsonSerializer.h"
+
+#include "sdk/foundation/util/NumberText.h"
+
+namespace Qavix::Core::Json {
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendUnit(std::string& out, uint32_t unit) {
+  out += "\\u";
+  out += kHex[(unit >> 12) & 0xF];
+  out += kHex[(unit >> 8) & 0xF];
+  out += kHex[(unit >> 4) & 0xF];
+  out += kHex[unit & 0xF];
+}
+
+// Decodes one UTF-8 sequence at `i`; an invalid one gives U+FFFD and consumes one byte.
+uint32_t DecodeUtf8(std::string_view s, size_t& i) {
+  auto b0 = static_cast<unsigned char>(s[i]);
+  auto cont = [&](size_t k) -> int {
+    if (i + k >= s.size()) return -1;
+    auto b = static_cast<unsigned char>(s[i + k]);
+    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
+  };
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    int c1 = cont(1);
+    if (c1 >= 0) {
+      i += 2;
+      return ((b0 & 0x1Fu) << 6) | static_cast<uint32_t>(c1);
+    }
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    int c1 = cont(1), c2 = cont(2);
+    if (c1 >= 0 && c2 >= 0) {
+      uint32_t cp = ((b0 & 0x0Fu) << 12) | (static_cast<uint32_t>(c1) << 6) | static_cast<uint32_t>(c2);
+      if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+        i += 3;
+        return cp;
+      }
+    }
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    int c1 = cont(1), c2 = cont(2), c3 = cont(3);
+    if (c1 >= 0 && c2 >= 0 && c3 >= 0) {
+      uint32_t cp = ((b0 & 0x07u) << 18) | (static_cast<uint32_t>(c1) << 12) | (static_cast<uint32_t>(c2) << 6) |
+                    static_cast<uint32_t>(c3);
+      if (cp >= 0x10000 && cp <= 0x10FFFF) {
+        i += 4;
+        return cp;
+      }
+    }
+  }
+  i += 1;
+  return 0xFFFD;
+}
+
+}  // namespace
+
+void JsonSerializer::WriteString(std::string& out, std::string_view text) {
+  out += '"';
+  size_t i = 0;
+  while (i < text.size()) {
+    // Copy runs of plain printable ASCII at once.
+    size_t run = i;
+    while (run < text.size()) {
+      auto c = static_cast<unsigned char>(text[run]);
+      if (c < 32 || c > 126 || c == '"' || c == '\\') break;
+      ++run;
+    }
+    out.append(text.data() + i, run - i);
+    i = run;
+    if (i >= text.size()) break;
+    auto c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '"': out += "\\\""; ++i; continue;
+      case '\\': out += "\\\\"; ++i; continue;
+      case '\b': out += "\\b"; ++i; continue;
+      case '\f': out += "\\f"; ++i; continue;
+      case '\n': out += "\\n"; ++i; continue;
+      case '\r': out += "\\r"; ++i; continue;
+      case '\t': out += "\\t"; ++i; continue;
+      default: break;
+    }
+    if (c < 0x80) {
+      AppendUnit(out, c);
+      ++i;
+      continue;
+    }
+    uint32_t cp = DecodeUtf8(text, i);
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      AppendUnit(out, 0xD800 + (cp >> 10));
+      AppendUnit(out, 0xDC00 + (cp & 0x3FF));
+    } else {
+      AppendUnit(out, cp);
+    }
+  }
+  out += '"';
+}
+
+void JsonSerializer::NewLine() {
+  _out += '\n';
+  _out.append(static_cast<size_t>(_depth), '\t');
+}
+
+void JsonSerializer::Write(const JsonValue& value) {
+  switch (value.GetKind()) {
+    case JsonValue::Kind::Null: _out += "null"; return;
+    case JsonValue::Kind::Bool: _out += *value.AsBool() ? "true" : "false"; return;
+    case JsonValue::Kind::Long: _out += std::to_string(*value.AsLong()); return;
+    case JsonValue::Kind::Double:
+      _out += value.IsSingle() ? Util::NumberText::FormatFloat(static_cast<float>(*value.AsDouble()))
+                               : Util::NumberText::FormatDouble(*value.AsDouble());
+      return;
+    case JsonValue::Kind::String: WriteString(_out, *value.AsString()); return;
+    case JsonValue::Kind::Array: WriteArray(*value.Array()); return;
+    case JsonValue::Kind::Object: WriteObject(*value.Object()); return;
+  }
+}
+
+void JsonSerializer::WriteObject(const JsonObject& object) {
+  _out += '{';
+  if (_makeHumanReadable) {
+    ++_depth;
+    NewLine();
+  }
+  bool first = true;
+  for (const auto& [key, value] : object) {
+    if (!first) {
+      _out += ',';
+      if (_makeHumanReadable) NewLine();
+    }
+    WriteString(_out, key);
+    _out += _makeHumanReadable ? " : " : ":";
+    Write(value);
+    first = false;
+  }
+  if (_makeHumanReadable) {
+    --_depth;
+    NewLine();
+  }
+  _out += '}';
+}
+
+void JsonSerializer::WriteArray(const JsonArray& array) {
+  // Arrays add no white space of their own, even in the human-readable form.
+  _out += '[';
+  bool first = true;
+  for (const auto& element : array) {
+    if (!first) _out += ',';
+    Write(element);
+    first = false;
+  }
+  _out += ']';
+}
+
+}  // namespace Qavix::Core::Json

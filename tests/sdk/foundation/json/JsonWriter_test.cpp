@@ -1,0 +1,244 @@
+#include "sdk/foundation/json/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "sdk/foundation/json/JsonFragment.h"
+#include "sdk/foundation/util/SystemExceptions.h"
+
+namespace Qavix::Core::Json {
+namespace {
+
+TEST(JsonWriterTest, CompactObject) {
+  std::string out;
+  JsonWriter writer(&out, false);
+  writer.ObjectBegin(1);
+  writer.ObjectKey("a");
+  writer.ArrayBegin(2);
+  writer.Write(1);
+  writer.Write(2.5);
+  writer.ArrayEnd();
+  writer.ObjectEnd();
+  EXPECT_EQ(out, R"({"a":[1,2.5]})");
+}
+
+TEST(JsonWriterTest, PrettyArray) {
+  std::string out;
+  JsonWriter writer(&out, true);
+  writer.ArrayBegin();
+  writer.Write(1);
+  writer.Write(2);
+  writer.ArrayEnd();
+  EXPECT_EQ(out, "[\n\t1,\n\t2\n]");
+  std::string object;
+  JsonWriter pretty(&object, true);
+  pretty.ObjectBegin();
+  pretty.Put("a", 1);
+  pretty.Put("b", "x");
+  pretty.ObjectEnd();
+  EXPECT_EQ(object, "{\n\t\"a\":1,\n\t\"b\":\"x\"\n}");
+}
+
+TEST(JsonWriterTest, Numbers) {
+  struct Case {
+    std::function<void(JsonWriter&)> write;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {[](JsonWriter& w) { w.Write(-42); }, "-42"},
+      {[](JsonWriter& w) { w.Write(int64_t{9007199254740993}); }, "9007199254740993"},
+      {[](JsonWriter& w) { w.Write(0.1); }, "0.1"},
+      {[](JsonWriter& w) { w.Write(1.0 / 3.0); }, "0.333333333333333"},
+      {[](JsonWriter& w) { w.Write(1.0f / 3.0f); }, "0.3333333"},
+      {[](JsonWriter& w) { w.Write(1e15); }, "1E+15"},
+      {[](JsonWriter& w) { w.Write(123456789012345.0); }, "123456789012345"},
+      {[](JsonWriter& w) { w.Write(0.0001); }, "0.0001"},
+      {[](JsonWriter& w) { w.Write(0.00001); }, "1E-05"},
+      {[](JsonWriter& w) { w.Write(-2.5e-10); }, "-2.5E-10"},
+      {[](JsonWriter& w) { w.Write(16777216.0f); }, "1.677722E+07"},
+      {[](JsonWriter& w) { w.Write(100.0); }, "100"},
+      {[](JsonWriter& w) { w.Write(std::numeric_limits<double>::quiet_NaN()); }, "NaN"},
+      {[](JsonWriter& w) { w.Write(std::numeric_limits<double>::infinity()); }, "Infinity"},
+      {[](JsonWriter& w) { w.Write(-std::numeric_limits<float>::infinity()); }, "-Infinity"},
+      {[](JsonWriter& w) { w.Write(true); }, "true"},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(i++);
+    std::string out;
+    JsonWriter writer(&out, false);
+    c.write(writer);
+    EXPECT_EQ(out, c.expected);
+  }
+}
+
+TEST(JsonWriterTest, Escaping) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"tab\t\xC3\xA9", "\"tab\\t\xC3\xA9\""},
+      {"q\"b\\s/", R"("q\"b\\s/")"},
+      {"\b\f\n\r", R"("\b\f\n\r")"},
+      {"\x01\x1f\x7f", R"("\u0001\u001F\u007F")"},
+      {"\xC2\x85", R"("\u0085")"},
+      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string out;
+    JsonWriter writer(&out, false);
+    writer.Write(c.text);
+    EXPECT_EQ(out, c.expected);
+  }
+  std::string out;
+  JsonWriter writer(&out, false);
+  writer.Write(static_cast<const char*>(nullptr));
+  EXPECT_EQ(out, "null");
+}
+
+TEST(JsonWriterTest, Misuse) {
+  struct Case {
+    const char* name;
+    std::function<void(JsonWriter&)> write;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"value without key",
+       [](JsonWriter& w) {
+         w.ObjectBegin();
+         w.Write(1);
+       },
+       "Attempted to write a value when an object key was expected."},
+      {"end array outside", [](JsonWriter& w) { w.ArrayEnd(); }, "Attempted to end an array while not in an array."},
+      {"end object outside", [](JsonWriter& w) { w.ObjectEnd(); }, "Attempted to end an object while not in an object."},
+      {"end array in object",
+       [](JsonWriter& w) {
+         w.ObjectBegin();
+         w.ArrayEnd();
+       },
+       "Attempted to end an array while inside an object."},
+      {"end object in array",
+       [](JsonWriter& w) {
+         w.ArrayBegin();
+         w.ObjectEnd();
+       },
+       "Attempted to end an object while inside an array."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    JsonWriter writer(&out, false);
+    try {
+      c.write(writer);
+      ADD_FAILURE();
+    } catch (const InvalidOperationException& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(JsonWriterTest, SerializedTextIsValidatedAndCompacted) {
+  std::string out;
+  JsonWriter writer(&out, false);
+  writer.ArrayBegin();
+  writer.WriteSerialized(" { \"a\" : [ 1 , -2.5e-3 , true ] , \"b\" : null } ");
+  writer.Write("x");
+  writer.ArrayEnd();
+  EXPECT_EQ(out, R"([{"a":[1,-2.5e-3,true],"b":null},"x"])");
+
+  std::string pretty;
+  JsonWriter prettyWriter(&pretty, true);
+  prettyWriter.WriteSerialized("[1,2]");
+  EXPECT_EQ(pretty, "[\n\t1,\n\t2\n]");
+}
+
+TEST(JsonWriterTest, SerializedTextFailures) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[1,2],", "Ending comma in serialized JSON string.  String: [1,2],"},
+      {"[1+2]", "Serialized json string has + not at beginning or immediately after exponent at index 2.  String: [1+2]"},
+      {"[1e+2]", nullptr},
+      {"[1.2.3]", "Serialized json string has an unexpected decimal at index 4.  String: [1.2.3]"},
+      {"[1e2e3]", "Serialized JSON string has a number with multiple exponents at index 4.  String: [1e2e3]"},
+      {"[1x]", "Unexpected character x in serialized JSON string at index 2.  String: [1x]"},
+      {"\"\\u12", "Unexpected end of string where hex digit is expected in serialized JSON string at index 5.  String: \"\\u12"},
+      {"\"\\u12G4\"", "Unexpected character G where hex digit expected in serialized JSON string at index 5.  String: \"\\u12G4\""},
+      {"\"\\q\"", "Unexpected escape sequence \\q in JSON string at index 2.  String: \"\\q\""},
+      {"\"a\tb\"", "Unescaped control character \t found in JSON string at index 2.  String: \"a\tb\""},
+      {"1 [", "Unexpected array start in serialized JSON string at index 2.  String: 1 ["},
+      {"1[", "Unexpected character [ in serialized JSON string at index 1.  String: 1["},
+      {"[1,]", "Serialized JSON string will unexpectedly terminate an array at index 3.  String: [1,]"},
+      {"{]", "Serialized JSON string will unexpectedly terminate an array at index 1.  String: {]"},
+      {"true{", "Unexpected object start in serialized JSON string at index 4.  String: true{"},
+      {"[}", "Serialized JSON string will unexpectedly terminate an object at index 1.  String: [}"},
+      {"[1 :2]", "Unexpected colon not after a string terminator for an object key at index 3.  String: [1 :2]"},
+      {"{\"a\" :1}", nullptr},
+      {"{true:2}", "Unexpected colon not after a string terminator for an object key at index 5.  String: {true:2}"},
+      {"[,1]", "Unexpected comma in serialized JSON string at index 1.  String: [,1]"},
+      {"nul", "Unexpected token in serialized JSON string at index 3.  String: nul"},
+      {"trux", "Unexpected token in serialized JSON string at index 3.  String: trux"},
+      {"\"a\"\"b\"", "Unexpected string start in serialized json string at index 3.  String: \"a\"\"b\""},
+      {"\"a\"1", "Unexpected number start 1 in serialized json string at index 3.  String: \"a\"1"},
+      {"[#]", "Unexpected character '#' in serialized JSON string at index 1.  String: [#]"},
+      {"\"open", "String unterminated in serialized JSON string.  String: \"open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string out;
+    JsonWriter writer(&out, false);
+    try {
+      writer.WriteSerialized(c.text);
+      EXPECT_EQ(c.message, nullptr) << out;
+    } catch (const ArgumentException& e) {
+      ASSERT_NE(c.message, nullptr) << e.what();
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(JsonFragmentTest, BuildsAndEmbeds) {
+  JsonFragment inner;
+  inner.ObjectBegin();
+  inner.Put("x", 1);
+  inner.ObjectEnd();
+  JsonFragment outer;
+  outer.ObjectBegin();
+  outer.Put("inner", inner);
+  outer.Put("s", std::string("v"));
+  outer.ObjectEnd();
+  EXPECT_EQ(outer.ToString(), R"({"inner":{"x":1},"s":"v"})");
+  JsonFragment copy = outer;
+  EXPECT_EQ(copy, outer);
+  copy.WriteNull();  // the copy writes into its own text
+  EXPECT_NE(copy.ToString(), outer.ToString());
+  std::string sink = ">";
+  outer.WriteTo(&sink);
+  EXPECT_EQ(sink, ">" + outer.ToString());
+  outer.WriteTo(nullptr);
+}
+
+TEST(JsonFragmentTest, StartsFromValidatedJson) {
+  JsonFragment start(std::string_view(" [1, 2] "), false);
+  EXPECT_EQ(start.ToString(), "[1,2]");
+  JsonFragment empty(std::nullopt, false);
+  empty.ObjectBegin();
+  empty.ObjectEnd();
+  EXPECT_EQ(empty.ToString(), "{}");
+  EXPECT_THROW(JsonFragment(std::string_view("[1,"), false), ArgumentException);
+  JsonFragment open(std::string_view("{\"a\":"), false);
+  open.Write(3);
+  open.ObjectEnd();
+  EXPECT_EQ(open.ToString(), R"({"a":3})");
+}
+
+}  // namespace
+}  // namespace Qavix::Core::Json

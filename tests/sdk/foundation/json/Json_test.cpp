@@ -1,0 +1,141 @@
+#include "sdk/foundation/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "sdk/foundation/json/JsonFrameRoutine.h"
+#include "sdk/foundation/json/JsonToStringWrapper.h"
+#include "sdk/foundation/util/SystemExceptions.h"
+
+namespace Qavix::Core::Json {
+namespace {
+
+TEST(JsonDeserializeTest, Answers) {
+  struct Case {
+    const char* text;
+    const char* expected;  // the compact serialization of the answer
+  };
+  const Case cases[] = {
+      {R"([1, 2.5, "x", true, null])", R"([1,2.5,"x",true,null])"},
+      {R"({"a" 1})", "null"},
+      {R"("\q")", R"("")"},
+      {R"({"a":1,,"b":[,2,]})", R"({"a":1,"b":[2]})"},
+      {R"({"a":1)", "null"},
+      {R"([1,2)", "null"},
+      {R"([1, nope])", "null"},
+      {R"({"a":1} trailing garbage)", R"({"a":1})"},
+      {R"({"k":"v","k":"w"})", R"({"k":"w"})"},
+      {R"("\u00e9\ud83d\ude00")", R"("\u00e9\ud83d\ude00")"},
+      {R"("unterminated)", R"("unterminated")"},
+      {"   ", "null"},
+      {"[:]", "null"},
+      {"1e3", "1000"},
+      {"-12", "-12"},
+      {R"({"big":9223372036854775807})", R"({"big":9223372036854775807})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Serialize(Deserialize(c.text)), c.expected);
+  }
+}
+
+TEST(JsonDeserializeTest, NumberKinds) {
+  JsonValue list = Deserialize("[1,2.5,1e2,-0]");
+  const JsonArray& a = *list.Array();
+  EXPECT_TRUE(a[0].IsLong());
+  EXPECT_TRUE(a[1].IsDouble());
+  EXPECT_TRUE(a[2].IsDouble());
+  EXPECT_TRUE(a[3].IsLong());
+}
+
+TEST(JsonDeserializeTest, MalformedNumbersRaise) {
+  EXPECT_THROW(Deserialize("[1-2]"), FormatException);
+  EXPECT_THROW(Deserialize("[1.2.3]"), FormatException);
+  EXPECT_THROW(Deserialize("99999999999999999999"), OverflowException);
+  EXPECT_THROW(JsonFrameRoutine::Deserialize("1e5"), FormatException);
+  EXPECT_EQ(Serialize(JsonFrameRoutine::Deserialize("1.5e1")), "15");
+  EXPECT_TRUE(JsonFrameRoutine::Deserialize("").IsNull());
+}
+
+TEST(JsonDeserializeTest, DeepNestingIsEmpty) {
+  std::string deep(1000, '[');
+  deep += std::string(1000, ']');
+  EXPECT_TRUE(Deserialize(deep).IsNull());
+  std::string objects;
+  for (int i = 0; i < 600; ++i) objects += "{\"a\":";
+  objects += "1";
+  objects += std::string(600, '}');
+  EXPECT_TRUE(Deserialize(objects).IsNull());
+  std::string ok(512, '[');
+  ok += std::string(512, ']');
+  EXPECT_FALSE(Deserialize(ok).IsNull());
+}
+
+TEST(JsonDeserializeTest, StreamReadsTheSame) {
+  std::istringstream in(R"({"a":[1,{"b":null}]})");
+  EXPECT_EQ(Serialize(Deserialize(in)), R"({"a":[1,{"b":null}]})");
+}
+
+TEST(JsonSerializeTest, Strings) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"plain", "\"plain\""},
+      {"q\"b\\", R"("q\"b\\")"},
+      {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+      {"\x01\x7f", R"("\u0001\u007f")"},
+      {"/", "\"/\""},
+      {"\xC3\xA9", R"("\u00e9")"},
+      {"\xE2\x82\xAC", R"("\u20ac")"},
+      {"\xF0\x9F\x98\x80", R"("\ud83d\ude00")"},
+      {"\xFF", R"("\ufffd")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Serialize(JsonValue(c.text)), c.expected);
+  }
+}
+
+TEST(JsonSerializeTest, NumbersAndStructure) {
+  JsonObject o;
+  o.Set("i", 5);
+  o.Set("d", 0.1);
+  o.Set("f", 0.1f);
+  o.Set("big", 1e20);
+  o.Set("b", false);
+  o.Set("n", nullptr);
+  o.Set("l", JsonArray{1, "x"});
+  EXPECT_EQ(Serialize(JsonValue(o)), R"({"i":5,"d":0.1,"f":0.1,"big":1E+20,"b":false,"n":null,"l":[1,"x"]})");
+}
+
+TEST(JsonSerializeTest, HumanReadable) {
+  JsonObject o;
+  o.Set("k", JsonArray{1, 2});
+  EXPECT_EQ(SerializeHumanReadable(JsonValue(o)), "{\n\t\"k\" : [1,2]\n}");
+  JsonObject nested;
+  nested.Set("a", 1);
+  nested.Set("b", JsonObject{{"c", true}});
+  EXPECT_EQ(SerializeHumanReadable(JsonValue(nested)), "{\n\t\"a\" : 1,\n\t\"b\" : {\n\t\t\"c\" : true\n\t}\n}");
+  auto dictionary = std::make_shared<JsonObject>(o);
+  EXPECT_EQ(JsonToStringWrapper(dictionary).ToString(), "{\n\t\"k\" : [1,2]\n}");
+}
+
+TEST(JsonObjectTest, ManyKeysKeepOrderAndLookups) {
+  JsonObject o;
+  for (int i = 0; i < 1000; ++i) o.Set("k" + std::to_string(i), i);
+  o.Set("k500", "again");
+  EXPECT_EQ(o.size(), 1000u);
+  EXPECT_EQ(*o.Find("k500"), JsonValue("again"));
+  EXPECT_EQ(*o.Find("k999"), JsonValue(999));
+  EXPECT_EQ(o.Find("nope"), nullptr);
+  EXPECT_TRUE(o.Remove("k0"));
+  EXPECT_EQ(o.begin()->first, "k1");
+  EXPECT_EQ(*o.Find("k998"), JsonValue(998));
+}
+
+}  // namespace
+}  // namespace Qavix::Core::Json
