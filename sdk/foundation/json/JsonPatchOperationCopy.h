@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "sdk/foundation/json/JsonPatchOperation.h"
+
+namespace Qavix::Core::Json {
+
+class JsonPatchOperationCopy : public JsonPatchOperation {
+ public:
+  JsonPatchOperationCopy(std::optional<std::string> from, std::optional<std::string> path)
+      : JsonPatchOperation(std::move(path)), From(std::move(from)) {}
+
+  void ToJson(JsonFragment& json) const override {
+    json.ObjectBegin(3);
+    json.Put("op", "copy");
+    json.Put("from", From);
+    json.Put("path", Path);
+    json.ObjectEnd();
+  }
+  using JsonPatchOperation::ToJson;
+
+  std::optional<std::string> From;
+};
+
+}  // namespace Qavix::Core::Json

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "sdk/foundation/json/JsonPatchOperation.h"
+
+namespace Qavix::Core::Json {
+
+class JsonPatchOperationReplace : public JsonPatchOperation {
+ public:
+  JsonPatchOperationReplace(std::optional<std::string> path, JsonFragment value)
+      : JsonPatchOperation(std::move(path)), Value(std::move(value)) {}
+
+  void ToJson(JsonFragment& json) const override {
+    json.ObjectBegin(3);
+    json.Put("op", "replace");
+    json.Put("path", Path);
+    json.Put("value", Value);
+    json.ObjectEnd();
+  }
+  using JsonPatchOperation::ToJson;
+
+  JsonFragment Value;
+};
+
+}  // namespace Qavix::Core::Json
