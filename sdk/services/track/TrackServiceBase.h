@@ -1,0 +1,63 @@
+#pragma once
+
+// The operations every track service offers. Each typed operation makes one track call and
+// returns a task of its Result; on the batched service the task is complete at once and says
+// only whether the call was accepted.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+#include "sdk/foundation/results/Result.h"
+#include "sdk/services/track/LogBatchResult.h"
+#include "sdk/services/track/TrackCallArgs.h"
+#include "sdk/services/track/TrackCallBase.h"
+#include "sdk/services/track/TrackCallFactoryBase.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+using TrackResult = Qavix::Core::Result<>;
+using TrackTask = Engine::Tasks::Task<TrackResult>;
+using LogBatchTask = Engine::Tasks::Task<LogBatchOutcome>;
+
+class TrackServiceBase {
+ public:
+  virtual ~TrackServiceBase() = default;
+
+  virtual TrackTask LogCount(const std::string& counter, std::optional<std::int64_t> value,
+                             const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                             std::optional<bool> sampleByUser = std::nullopt,
+                             std::optional<double> sampleRate = std::nullopt, OptTime overrideFromTime = std::nullopt,
+                             const OptText& overrideAppId = std::nullopt) = 0;
+  virtual TrackTask LogCountDetail(const CountDetailArgs& args) = 0;
+  virtual TrackTask LogPerf(const PerfArgs& args) = 0;
+  virtual TrackTask LogLanguage(const LanguageArgs& args) = 0;
+  virtual TrackTask LogDemographic(const DemographicArgs& args) = 0;
+  virtual TrackTask LogVisit(const VisitArgs& args) = 0;
+  virtual TrackTask LogSession(const SessionArgs& args) = 0;
+  virtual TrackTask LogInstall(const InstallArgs& args) = 0;
+  virtual TrackTask LogUninstall(const UninstallArgs& args) = 0;
+  virtual TrackTask LogAssociate(const AssociateArgs& args) = 0;
+  virtual TrackTask LogMilestone(const MilestoneArgs& args) = 0;
+  virtual TrackTask LogLevel(const LevelArgs& args) = 0;
+  virtual TrackTask LogMessage(const MessageArgs& args) = 0;
+  virtual TrackTask LogMessageClickSendKey(const MessageClickSendKeyArgs& args) = 0;
+  virtual TrackTask LogMessageClick(const MessageClickArgs& args) = 0;
+  virtual TrackTask LogEconomy(const EconomyArgs& args) = 0;
+  virtual TrackTask LogPayment(const PaymentArgs& args) = 0;
+
+  // Sends the calls as one "/track/logBatch" request.
+  virtual LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) = 0;
+  virtual std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const = 0;
+
+  virtual std::optional<std::int64_t> AppLoadId() = 0;
+  virtual std::optional<std::int64_t> InitializeAppLoadId() = 0;
+  virtual std::optional<std::int64_t> RefreshAppLoadId() = 0;
+
+  virtual void Dispose() = 0;
+};
+
+}  // namespace Qavix::Qdk::Services::Track

@@ -1,0 +1,91 @@
+#pragma once
+
+// The JSON client of the track service: what it writes to the network.
+//
+// Batch request, POST "/track/logBatch":
+//   {"batches":[{"batchUuid":U,"records":[{<call pairs>,"qtrackEvent":T,"index":I[,"phylum":NOW]},..]},..],
+//    <standard properties>[,"playerId":"P"][,"appLoadId":"A"]}
+// Calls that already carry a batch uuid (they were sent before and are retried) keep it and their
+// index; new calls get a fresh uuid and indexes from 0. Groups appear in the order they were opened.
+// Reply (no envelope): {"batches":N,"batchResults":[{"batchUuid":U,"httpCode":H,"errorCode":E,
+// "errorMsg":M,"records":[{"index":I,"errorCode":E,"errorMsg":M}]}]}; per-call errors are reported,
+// never retried.
+//
+// Retry policy of a failed request (the batched service acts on it):
+// - retryable: the service client's time-out, no response at all, HTTP 408, 429 and 500 or above;
+// - not retryable: any other HTTP error status, a 200 reply that is not a batch reply, failed
+//   standard properties, a missing call list.
+// A faulted or canceled request task is passed on as such (the batched service retries it).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/services/common/ServiceClientBase.h"
+#include "sdk/services/track/JsonTrackCallFactory.h"
+#include "sdk/services/track/StandardPropsStrategyBase.h"
+#include "sdk/services/track/TrackAppLoadIdProviderBase.h"
+#include "sdk/services/track/TrackHooks.h"
+#include "sdk/services/track/TrackServiceBase.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+class TrackServiceJson : public TrackServiceBase {
+ public:
+  static constexpr const char* LogBatchPath = "/track/logBatch";
+
+  TrackServiceJson(std::shared_ptr<Common::IServiceClient> serviceClient,
+                   std::shared_ptr<const StandardPropsStrategyBase> standardPropsStrategy,
+                   std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider, std::shared_ptr<TrackHooks> trackHooks);
+
+  TrackTask LogCount(const std::string& counter, std::optional<std::int64_t> value,
+                     const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                     std::optional<bool> sampleByUser = std::nullopt, std::optional<double> sampleRate = std::nullopt,
+                     OptTime overrideFromTime = std::nullopt, const OptText& overrideAppId = std::nullopt) override;
+  TrackTask LogCountDetail(const CountDetailArgs& args) override;
+  TrackTask LogPerf(const PerfArgs& args) override;
+  TrackTask LogLanguage(const LanguageArgs& args) override;
+  TrackTask LogDemographic(const DemographicArgs& args) override;
+  TrackTask LogVisit(const VisitArgs& args) override;
+  TrackTask LogSession(const SessionArgs& args) override;
+  TrackTask LogInstall(const InstallArgs& args) override;
+  TrackTask LogUninstall(const UninstallArgs& args) override;
+  TrackTask LogAssociate(const AssociateArgs& args) override;
+  TrackTask LogMilestone(const MilestoneArgs& args) override;
+  TrackTask LogLevel(const LevelArgs& args) override;
+  TrackTask LogMessage(const MessageArgs& args) override;
+  TrackTask LogMessageClickSendKey(const MessageClickSendKeyArgs& args) override;
+  TrackTask LogMessageClick(const MessageClickArgs& args) override;
+  TrackTask LogEconomy(const EconomyArgs& args) override;
+  TrackTask LogPayment(const PaymentArgs& args) override;
+
+  LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
+  std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override { return _factory; }
+
+  std::optional<std::int64_t> AppLoadId() override;
+  std::optional<std::int64_t> InitializeAppLoadId() override;
+  std::optional<std::int64_t> RefreshAppLoadId() override;
+  void Dispose() override {}
+
+  // The request body of a batch, or none when the standard properties cannot be written. Gives
+  // new calls their batch uuid and index (the calls are changed).
+  std::optional<std::string> BuildBatchBody(const std::vector<TrackCallPtr>& trackCalls);
+  // The per-call results of a reply body; throws on a reply that is not a batch reply.
+  static LogBatchResult ParseBatchReply(const std::string& body, const std::vector<TrackCallPtr>& trackCalls);
+  // Whether a failed request may be sent again (see the policy above).
+  static bool IsRetryableFailure(const Common::StringResult& result);
+
+ private:
+  void WriteSessionAndLoadId(TrackJsonFragment& body);
+  TrackTask SendSingle(const TrackCallPtr& call);
+
+  std::shared_ptr<Common::IServiceClient> _serviceClient;
+  std::shared_ptr<const JsonTrackCallFactory> _factory;
+  std::shared_ptr<const StandardPropsStrategyBase> _standardPropsStrategy;
+  std::shared_ptr<TrackAppLoadIdProviderBase> _appLoadIdProvider;
+  std::shared_ptr<TrackHooks> _trackHooks;
+};
+
+}  // namespace Qavix::Qdk::Services::Track
