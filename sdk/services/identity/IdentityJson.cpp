@@ -1,0 +1,74 @@
+#include "sdk/services/identity/IdentityJson.h"
+
+#include <stdexcept>
+
+#include "sdk/foundation/json/Json.h"
+#include "sdk/services/common/Qid.h"
+
+namespace Qavix::Qdk::Services::Identity::Detail {
+
+using Qavix::Core::Json::JsonToken;
+
+bool BeginObject(JsonReader& reader) {
+  if (reader.Peek() != JsonToken::ObjectBegin) return false;
+  return reader.ReadObjectStart();
+}
+
+std::optional<std::string> NextKey(JsonReader& reader) {
+  auto key = reader.ReadKey();
+  if (!key) return std::nullopt;
+  return key->ToString();
+}
+
+bool NextIsNull(JsonReader& reader) { return reader.Peek() == JsonToken::Null; }
+
+std::optional<std::string> ReadText(JsonReader& reader) {
+  auto text = reader.ReadString();
+  if (!text) return std::nullopt;
+  return text->ToString();
+}
+
+std::optional<std::int32_t> ReadInt32(JsonReader& reader) { return reader.ReadInt(); }
+
+std::optional<bool> ReadFlag(JsonReader& reader) { return reader.ReadBool(); }
+
+void Skip(JsonReader& reader) { reader.IgnoreObject(); }
+
+std::optional<std::string> ReadAsText(JsonReader& reader) {
+  if (reader.Peek() == JsonToken::String) return ReadText(reader);
+  if (NextIsNull(reader)) {
+    reader.ReadNull();
+    return std::nullopt;
+  }
+  return Qavix::Core::Json::Serialize(reader.ReadObject());
+}
+
+void Fail(JsonReader& reader, const std::string& message) {
+  reader.ThrowError(message);
+  throw std::runtime_error(message);  // not reached: ThrowError always throws
+}
+
+std::int64_t ParseDecimalOrZero(const std::optional<std::string>& text) {
+  return Qavix::Qdk::Services::Common::ParseInt64(text).value_or(0);
+}
+
+DateTime FromUnixSecondsText(const std::optional<std::string>& text) {
+  auto seconds = Qavix::Qdk::Services::Common::ParseInt64(text);
+  if (!seconds) return DateTime{};
+  return DateTime(std::chrono::milliseconds(*seconds * 1000));
+}
+
+std::string ToUnixSecondsText(DateTime time) {
+  return std::to_string(
+      std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count());
+}
+
+void PutText(JsonFragment& fragment, const std::string& key, const std::optional<std::string>& text) {
+  if (text) {
+    fragment.Writer().Put(key, *text);
+  } else {
+    fragment.PutNull(key);
+  }
+}
+
+}  // namespace Qavix::Qdk::Services::Identity::Detail
