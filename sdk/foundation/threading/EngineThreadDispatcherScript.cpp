@@ -1,0 +1,56 @@
+#include "sdk/foundation/threading/EngineThreadDispatcherScript.h"
+
+#include "sdk/foundation/threading/EngineTimer.h"
+
+namespace Qavix::Core::Threading {
+
+namespace {
+thread_local bool isEngineThread = false;
+}
+
+void EngineDispatchQueue::Invoke(Action action) {
+  if (isEngineThread) {
+    try {
+      if (action) action();
+    } catch (...) {
+    }
+    return;
+  }
+  std::lock_guard lock(lockObj);
+  writeQueue.push_back(std::move(action));
+}
+
+EngineThreadDispatcherScript::EngineThreadDispatcherScript() : _queue(std::make_shared<EngineDispatchQueue>()) {}
+
+bool EngineThreadDispatcherScript::IsEngineThread() { return isEngineThread; }
+
+void EngineThreadDispatcherScript::SetIsEngineThread(bool value) { isEngineThread = value; }
+
+std::shared_ptr<ITimer> EngineThreadDispatcherScript::StartTimer(std::chrono::nanoseconds delay, Action action) {
+  return std::make_shared<EngineTimer>(delay, std::move(action), this);
+}
+
+Engine::Routine EngineThreadDispatcherScript::TimerFrameRoutine(std::chrono::nanoseconds delay, Action action) {
+  co_yield Engine::WaitForSeconds{DurationToSeconds(delay)};
+  if (action) action();
+}
+
+void EngineThreadDispatcherScript::Update() {
+  {
+    std::lock_guard lock(_queue->lockObj);
+    if (!_queue->writeQueue.empty()) _queue->writeQueue.swap(_queue->readQueue);
+  }
+  while (!_queue->readQueue.empty()) {
+    Action action = std::move(_queue->readQueue.front());
+    _queue->readQueue.pop_front();
+    try {
+      if (action) action();
+    } catch (...) {
+    }
+  }
+  if (_heartBeat) _heartBeat->Pump();
+}
+
+void EngineThreadDispatcherScript::OnDestroy() { _queue->destroyed.store(true); }
+
+}  // namespace Qavix::Core::Threading
