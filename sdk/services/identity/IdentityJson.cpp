@@ -52,16 +52,24 @@ std::int64_t ParseDecimalOrZero(const std::optional<std::string>& text) {
   return Qavix::Qdk::Services::Common::ParseInt64(text).value_or(0);
 }
 
+DateTime FromUnixSeconds(std::int64_t seconds) {
+  return DateTime(DateTime::UnixEpochTicks + seconds * DateTime::TicksPerSecond, DateTime::Kind::Utc);
+}
+
+std::int64_t ToUnixSeconds(DateTime time) {
+  const std::int64_t ticks = time.Ticks() - DateTime::UnixEpochTicks;
+  std::int64_t seconds = ticks / DateTime::TicksPerSecond;
+  if (ticks % DateTime::TicksPerSecond < 0) --seconds;
+  return seconds;
+}
+
 DateTime FromUnixSecondsText(const std::optional<std::string>& text) {
   auto seconds = Qavix::Qdk::Services::Common::ParseInt64(text);
   if (!seconds) return DateTime{};
-  return DateTime(std::chrono::milliseconds(*seconds * 1000));
+  return FromUnixSeconds(*seconds);
 }
 
-std::string ToUnixSecondsText(DateTime time) {
-  return std::to_string(
-      std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count());
-}
+std::string ToUnixSecondsText(DateTime time) { return std::to_string(ToUnixSeconds(time)); }
 
 void PutText(JsonFragment& fragment, const std::string& key, const std::optional<std::string>& text) {
   if (text) {

@@ -12,12 +12,17 @@
 
 #include "sdk/foundation/json/JsonFragment.h"
 #include "sdk/foundation/json/JsonReader.h"
+#include "sdk/foundation/util/DateTime.h"
 
 namespace Qavix::Qdk::Services::Identity::Detail {
 
 using Qavix::Core::Json::JsonFragment;
 using Qavix::Core::Json::JsonReader;
-using DateTime = std::chrono::system_clock::time_point;
+using DateTime = Qavix::Core::Util::DateTime;
+
+// Whole Unix seconds as a UTC date-time, and back (rounded down).
+DateTime FromUnixSeconds(std::int64_t seconds);
+std::int64_t ToUnixSeconds(DateTime time);
 
 // True and the "{" consumed when the next value is an object; false, nothing consumed, otherwise.
 bool BeginObject(JsonReader& reader);

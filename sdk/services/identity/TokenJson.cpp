@@ -29,8 +29,8 @@ void PutContexts(JsonFragment& fragment,
 }
 
 bool SameInstant(DateTime a, DateTime b) {
-  const auto difference = a > b ? a - b : b - a;
-  return difference <= std::chrono::seconds(1);
+  const std::int64_t difference = a.Ticks() > b.Ticks() ? a.Ticks() - b.Ticks() : b.Ticks() - a.Ticks();
+  return difference <= DateTime::TicksPerSecond;
 }
 
 bool SameContexts(const std::shared_ptr<std::set<AuthenticationMethod>>& a,

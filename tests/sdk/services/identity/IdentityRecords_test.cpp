@@ -35,9 +35,8 @@ void ExpectRoundTrip(const T& record) {
 }
 
 TEST(IdentityRecordsTest, RoundTripsEveryRecord) {
-  using std::chrono::seconds;
-  const Detail::DateTime issued(seconds(1600000000));
-  const Detail::DateTime expires(seconds(1600007200));
+  const Detail::DateTime issued = Detail::FromUnixSeconds(1600000000);
+  const Detail::DateTime expires = Detail::FromUnixSeconds(1600007200);
   auto contexts = std::make_shared<QisToken::Contexts>(
       QisToken::Contexts{AuthenticationMethod::QavixSso, AuthenticationMethod::Facebook});
   auto logins = std::make_shared<GameAccount::LoginList>(
@@ -75,7 +74,7 @@ TEST(IdentityRecordsTest, InstallCredentialsWithUnparsableIdKeepTheSecret) {
 TEST(IdentityRecordsTest, ExpiryTextIsUnixSecondsAndANumberAborts) {
   auto token = ParseText<QisToken>(R"({"token":"t","expires_at":"1600000000"})");
   ASSERT_TRUE(token);
-  EXPECT_EQ(token->ExpiresAt, Detail::DateTime(std::chrono::seconds(1600000000)));  // 2020-09-13T12:26:40Z
+  EXPECT_EQ(token->ExpiresAt, Qavix::Core::Util::DateTime::FromParts(2020, 9, 13, 12, 26, 40));
   EXPECT_ANY_THROW(ParseText<QisToken>(R"({"token":"t","expires_at":1600000000})"));
 }
 
@@ -144,11 +143,10 @@ TEST(IdentityRecordsTest, ErrorCategoryIsWrittenAsItsFirstKey) {
 }
 
 TEST(IdentityRecordsTest, TokenDatesCompareWithinOneSecond) {
-  using std::chrono::milliseconds;
-  const Detail::DateTime t(std::chrono::seconds(1000));
+  const Detail::DateTime t = Detail::FromUnixSeconds(1000);
   QisToken a(std::string("t"), t, t, nullptr);
-  QisToken close(std::string("t"), t + milliseconds(500), t, nullptr);
-  QisToken far(std::string("t"), t + milliseconds(1500), t, nullptr);
+  QisToken close(std::string("t"), t.AddMilliseconds(500), t, nullptr);
+  QisToken far(std::string("t"), t.AddMilliseconds(1500), t, nullptr);
   EXPECT_TRUE(a.Equals(close));
   EXPECT_FALSE(a.Equals(far));
 }
@@ -192,8 +190,8 @@ TEST(IdentityRecordsTest, ImpersonationReplyIsReadFromTheDataDictionary) {
   EXPECT_TRUE(record->GameAccountValue->Active);
   EXPECT_EQ(record->GameAccountValue->AppId, 12);
   EXPECT_EQ(record->GameAccountValue->PlayerId, Pid(44));
-  EXPECT_EQ(record->Token->ExpiresAt, Detail::DateTime(std::chrono::seconds(7200)));
-  EXPECT_EQ(record->Token->IssuedAt, Detail::DateTime(std::chrono::seconds(0)));
+  EXPECT_EQ(record->Token->ExpiresAt, Detail::FromUnixSeconds(7200));
+  EXPECT_EQ(record->Token->IssuedAt, Detail::FromUnixSeconds(0));
 }
 
 }  // namespace
