@@ -2,7 +2,7 @@
 
 namespace Qavix::Qdk::Services::Track {
 
-void FloodWindow::RemoveOldItems(Clock::duration floodTime, Clock::time_point now) {
+void FloodWindow::RemoveOldItems(Duration floodTime, TimePoint now) {
   const auto oldest = now - floodTime;
   while (!_items.empty() && _items.front().Timestamp < oldest) {
     _total -= _items.front().Count;
@@ -10,8 +10,8 @@ void FloodWindow::RemoveOldItems(Clock::duration floodTime, Clock::time_point no
   }
 }
 
-int FloodWindow::Check(int count, int max, Clock::duration floodTime, Clock::time_point now) {
-  if (floodTime <= Clock::duration::zero()) return 0;
+int FloodWindow::Check(int count, int max, Duration floodTime, TimePoint now) {
+  if (floodTime <= Duration::zero()) return 0;
   if (max > 0) {
     RemoveOldItems(floodTime, now);
     if (_total + count > max) {

@@ -17,6 +17,8 @@ class TrackAppLoadIdProviderBase {
   virtual std::optional<std::int64_t> ColdAppLoadId(TrackServiceBase* trackService) = 0;
   virtual std::optional<std::int64_t> InitializeAppLoadId(TrackServiceBase* trackService) = 0;
   virtual std::optional<std::int64_t> RefreshAppLoadId(TrackServiceBase* trackService) = 0;
+  // The current id when one exists, without making one (and so without any report).
+  virtual std::optional<std::int64_t> KnownAppLoadId() const = 0;
 };
 
 }  // namespace Qavix::Qdk::Services::Track

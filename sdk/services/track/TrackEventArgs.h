@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/foundation/threading/BatcherTypes.h"
 #include "sdk/services/track/TrackCallBase.h"
 #include "sdk/services/track/TrackCallDroppedCause.h"
 
@@ -31,15 +32,9 @@ struct TrackBatchEventArgs {
   bool IsHighPriority = false;
 };
 
-// One call of a batch about to be sent; a listener may cancel it.
-struct CancelableTrackCall {
-  TrackCallPtr Job;
-  bool IsCanceled = false;
-  std::optional<std::string> CancelReason;
-};
-
+// A batch about to be sent; a listener may cancel single calls.
 struct CancelableTrackBatchEventArgs {
-  std::vector<CancelableTrackCall>* TrackCalls = nullptr;
+  std::vector<Qavix::Core::Threading::CancelableJob<TrackCallPtr>>* TrackCalls = nullptr;
   bool IsHighPriority = false;
 };
 

@@ -6,9 +6,7 @@ namespace Qavix::Qdk::Services::Track {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = FloodWindow::Clock;
-
-const Clock::time_point T0 = Clock::time_point{} + 1000000s;
+const FloodWindow::TimePoint T0 = 1000000s;
 
 TEST(FloodWindowTest, AdmitsUpToTheLimitInOneSpan) {
   FloodWindow w;

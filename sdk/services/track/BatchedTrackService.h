@@ -1,0 +1,139 @@
+#pragma once
+
+// The road of every analytics event. A typed call becomes a track call, is stamped with the app
+// load id and the player id, passes the flood limit on queued calls, goes into its priority's
+// batcher and queue file, and is accepted at once (the caller never learns about delivery).
+//
+// Priorities: only "install", "installSendKey", "milestone", "demographic",
+// "socialNetworkTransition", "level", "payment", "economy", "uninstall", "session" and "language"
+// go high (the package's predicate); count calls are always normal.
+//
+// Delivery policy of a formed batch:
+// - offline or no logged-in session: the batch is put back without counting a retry; nothing is
+//   written or deleted, so nothing leaves before login;
+// - otherwise a new batch file is started (the batch's calls stay in the old one) and the batch is
+//   posted; when the request ends:
+//   - delivered, or refused for good (another 4xx, a 200 that is not a batch reply, failed
+//     standard properties): the batch file is deleted and the flush reports success;
+//   - a retryable failure (time-out, no response, 408, 429, 500 and above, a faulted or canceled
+//     request): every call is stored again in the current file BEFORE the old file is deleted (a
+//     crash in between loses nothing), the calls are queued again and the flush reports failure.
+//     High-priority calls count the retry and are given up after 5; normal-priority calls, whose
+//     retry limit is 0, come back without counting, so an outage never loses them: they leave
+//     with the first batch after the server recovers.
+// - flood control: at most maxBatchesSentBeforeFlood batches and maxCallsSentBeforeFlood calls
+//   leave, and maxCallsQueuedBeforeFlood calls are accepted, in any floodTime; what does not fit
+//   is dropped and reported through OnCallDropped.
+// Calls left in the queue files by an earlier run are queued again, unstamped, when the service is
+// built. Everything runs on the main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/IMonotonicClock.h"
+#include "sdk/foundation/threading/Batcher.h"
+#include "sdk/foundation/threading/IHeartBeat.h"
+#include "sdk/services/common/ServiceClientBase.h"
+#include "sdk/services/track/BatchedTrackServiceBase.h"
+#include "sdk/services/track/BatchedTrackSettings.h"
+#include "sdk/services/track/FloodWindow.h"
+#include "sdk/services/track/IBatchedTrackStorage.h"
+#include "sdk/services/track/TrackAppLoadIdProviderBase.h"
+#include "sdk/services/track/TrackHooks.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+class BatchedTrackService : public BatchedTrackServiceBase {
+ public:
+  using TrackBatcher = Qavix::Core::Threading::Batcher<TrackCallPtr>;
+  using PriorityCheck = std::function<bool(const TrackCallBase&)>;
+  using OnlineCheck = std::function<bool()>;
+
+  BatchedTrackService(std::shared_ptr<TrackServiceBase> trackService,
+                      std::shared_ptr<Common::IServiceClient> serviceClient, OnlineCheck isOnline,
+                      std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
+                      std::shared_ptr<BatchedTrackSettings> batchedTrackSettings,
+                      std::shared_ptr<IBatchedTrackStorage> normalPriorityStorage,
+                      std::shared_ptr<IBatchedTrackStorage> highPriorityStorage, PriorityCheck checkHighPriority,
+                      std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider,
+                      std::shared_ptr<TrackHooks> trackHooks, Engine::Tasks::IMonotonicClock* clock = nullptr);
+  ~BatchedTrackService() override;
+  BatchedTrackService(const BatchedTrackService&) = delete;
+  BatchedTrackService& operator=(const BatchedTrackService&) = delete;
+
+  TrackTask LogCount(const std::string& counter, std::optional<std::int64_t> value,
+                     const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                     std::optional<bool> sampleByUser = std::nullopt, std::optional<double> sampleRate = std::nullopt,
+                     OptTime overrideFromTime = std::nullopt, const OptText& overrideAppId = std::nullopt) override;
+  TrackTask LogCountDetail(const CountDetailArgs& args) override;
+  TrackTask LogPerf(const PerfArgs& args) override;
+  TrackTask LogLanguage(const LanguageArgs& args) override;
+  TrackTask LogDemographic(const DemographicArgs& args) override;
+  TrackTask LogVisit(const VisitArgs& args) override;
+  TrackTask LogSession(const SessionArgs& args) override;
+  TrackTask LogInstall(const InstallArgs& args) override;
+  TrackTask LogUninstall(const UninstallArgs& args) override;
+  TrackTask LogAssociate(const AssociateArgs& args) override;
+  TrackTask LogMilestone(const MilestoneArgs& args) override;
+  TrackTask LogLevel(const LevelArgs& args) override;
+  TrackTask LogMessage(const MessageArgs& args) override;
+  TrackTask LogMessageClickSendKey(const MessageClickSendKeyArgs& args) override;
+  TrackTask LogMessageClick(const MessageClickArgs& args) override;
+  TrackTask LogEconomy(const EconomyArgs& args) override;
+  TrackTask LogPayment(const PaymentArgs& args) override;
+
+  LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
+  std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override;
+
+  std::optional<std::int64_t> AppLoadId() override;
+  std::optional<std::int64_t> InitializeAppLoadId() override;
+  std::optional<std::int64_t> RefreshAppLoadId() override;
+
+  void SendImmediately() override;
+  void PauseBatchers() override;
+  void ResumeBatchers() override;
+  void Dispose() override;
+  bool IsDisposed() const { return _disposed; }
+
+  // Queued calls per priority (tests, diagnostics).
+  int QueuedCalls(bool highPriority) const;
+
+  static const char* const ServiceDisposedMessage;
+
+ private:
+  TrackTask Accept(const TrackCallPtr& call, bool writePlayerId);
+  void AddTrackCall(const TrackCallPtr& call, bool store, bool newCall, bool writePlayerId);
+  void HandleOnBeforeBatch(std::vector<Qavix::Core::Threading::CancelableJob<TrackCallPtr>>& jobs, bool isHigh);
+  void SendTrackBatch(const std::vector<TrackCallPtr>& calls,
+                      const std::function<void(Qavix::Core::Threading::BatchRetryType)>& callback, bool isHigh);
+  void HandleJobDropped(const Qavix::Core::Threading::JobDroppedEventArgs<TrackCallPtr>& e, bool isHigh);
+  void HandleCallLoaded(const TrackCallPtr& call);
+  void RaiseOnBatchFlush(bool success, bool isHigh);
+  int CheckFloodControl(int count, FloodWindow& window, int max);
+  bool IsHigh(const TrackCallBase& call) const { return _checkHighPriority && _checkHighPriority(call); }
+
+  std::shared_ptr<TrackServiceBase> _trackService;
+  std::shared_ptr<Common::IServiceClient> _serviceClient;
+  std::shared_ptr<TrackHooks> _trackHooks;
+  std::shared_ptr<IBatchedTrackStorage> _normalPriorityStorage;
+  std::shared_ptr<IBatchedTrackStorage> _highPriorityStorage;
+  std::unique_ptr<TrackBatcher> _batcher;
+  std::unique_ptr<TrackBatcher> _highPriorityBatcher;
+  OnlineCheck _isOnline;
+  PriorityCheck _checkHighPriority;
+  std::shared_ptr<BatchedTrackSettings> _batchedTrackSettings;
+  FloodWindow _batchFloodWindow;
+  FloodWindow _callSentFloodWindow;
+  FloodWindow _callQueuedFloodWindow;
+  std::shared_ptr<TrackAppLoadIdProviderBase> _appLoadIdProvider;
+  Engine::Tasks::IMonotonicClock& _clock;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  bool _configured = false;
+  bool _disposed = false;
+};
+
+}  // namespace Qavix::Qdk::Services::Track
