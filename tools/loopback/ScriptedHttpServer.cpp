@@ -32,7 +32,8 @@ int PortOf(const sockaddr_storage& address) {
 // The HTTP library hides the connection's socket from handlers. To close a connection before any
 // reply byte, find the socket by its two port numbers and shut it down; the library's own write then
 // fails and it closes the connection.
-void ShutDownConnection(int localPort, int remotePort) {
+void ShutDownConnections(int localPort, const std::set<int>& remotePorts) {
+  if (remotePorts.empty()) return;
   for (int fd = 3; fd < 4096; ++fd) {
     sockaddr_storage local{};
     socklen_t localLength = sizeof local;
@@ -41,8 +42,25 @@ void ShutDownConnection(int localPort, int remotePort) {
     sockaddr_storage peer{};
     socklen_t peerLength = sizeof peer;
     if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
-    if (PortOf(peer) != remotePort) continue;
+    if (!remotePorts.count(PortOf(peer))) continue;
     ::shutdown(fd, SHUT_RDWR);
+  }
+}
+
+void ShutDownConnection(int localPort, int remotePort) { ShutDownConnections(localPort, {remotePort}); }
+
+// The library listens with a backlog of 5, so a burst of connections loses SYNs and waits a second
+// for their retransmission. Listening again on the bound socket raises the backlog.
+void WidenBacklog(int localPort) {
+  for (int fd = 3; fd < 4096; ++fd) {
+    int accepting = 0;
+    socklen_t length = sizeof accepting;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) != 0 || !accepting) continue;
+    sockaddr_storage local{};
+    socklen_t localLength = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) continue;
+    if (PortOf(local) != localPort) continue;
+    ::listen(fd, 512);
     return;
   }
 }
@@ -75,6 +93,8 @@ bool ScriptedHttpServer::Start() {
   // Hangs and stalls hold a worker each, and benchmarks keep many requests in flight.
   _server->new_task_queue = [] { return new httplib::ThreadPool(48); };
   _server->set_keep_alive_max_count(1000);
+  // Headers and body go out as separate writes; without this each reply waits for a delayed ACK.
+  _server->set_tcp_nodelay(true);
 
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     RecordedRequest request;
@@ -93,6 +113,7 @@ bool ScriptedHttpServer::Start() {
     {
       std::lock_guard lock(_mutex);
       _requests.push_back(request);
+      _connections.insert(req.remote_port);
     }
     _changed.notify_all();
 
@@ -154,6 +175,7 @@ bool ScriptedHttpServer::Start() {
     _port = 0;
     return false;
   }
+  WidenBacklog(_port);
   _thread = std::thread([this] { _server->listen_after_bind(); });
   // stop() does nothing until the listen loop runs, so Start returns only once it does.
   while (!_server->is_running()) std::this_thread::yield();
@@ -168,6 +190,12 @@ void ScriptedHttpServer::Stop() {
   }
   _changed.notify_all();
   _server->stop();
+  std::set<int> connections;
+  {
+    std::lock_guard lock(_mutex);
+    connections.swap(_connections);
+  }
+  ShutDownConnections(_port, connections);
   if (_thread.joinable()) _thread.join();
   _server.reset();
 }

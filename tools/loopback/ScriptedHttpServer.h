@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -142,6 +143,9 @@ class ScriptedHttpServer {
   std::vector<RouteEntry> _routes;
   Handler _fallback;
   std::vector<RecordedRequest> _requests;
+  // Peer ports of the connections seen, so Stop can end idle keep-alive connections at once
+  // instead of waiting for the library's keep-alive time-out.
+  std::set<int> _connections;
 };
 
 }  // namespace Loopback

@@ -1,0 +1,80 @@
+#include "engine/net/HttpRequest.h"
+
+#include "engine/net/HttpService.h"
+
+namespace Engine::Net {
+
+HttpRequest::HttpRequest(std::string url, std::string method, HttpService* service)
+    : _service(service ? service : &HttpService::Shared()),
+      _transfer(std::make_shared<HttpTransfer>()) {
+  _transfer->url = std::move(url);
+  _transfer->method = std::move(method);
+}
+
+HttpRequest::~HttpRequest() { Abort(); }
+
+void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  if (_sent) return;
+  _transfer->requestHeaders.emplace_back(name, value);
+}
+
+void HttpRequest::SetUploadBytes(std::vector<std::uint8_t> bytes) {
+  if (_sent) return;
+  _transfer->upload = std::move(bytes);
+}
+
+void HttpRequest::SetTimeoutSeconds(int seconds) {
+  if (_sent) return;
+  _timeoutSeconds = seconds < 0 ? 0 : seconds;
+  _transfer->timeoutSeconds = _timeoutSeconds;
+}
+
+void HttpRequest::SetOnComplete(std::function<void()> callback) {
+  if (_sent) return;
+  _transfer->onComplete = std::move(callback);
+}
+
+void HttpRequest::Send() {
+  if (_sent || _aborted) return;
+  _sent = true;
+  _service->Start(_transfer);
+}
+
+void HttpRequest::Abort() {
+  if (_aborted) return;
+  _aborted = true;
+  if (_sent) {
+    _service->Abort(_transfer);
+  } else {
+    _transfer->MarkAborted();
+  }
+}
+
+bool HttpRequest::IsDone() const { return _transfer->IsDone(); }
+
+const HttpOutcome& HttpRequest::Cached() const {
+  if (!_cached && _transfer->IsDone()) {
+    _outcome = _transfer->Outcome();
+    _cached = true;
+  }
+  return _outcome;
+}
+
+long HttpRequest::ResponseCode() const { return Cached().status; }
+
+std::string HttpRequest::Error() const { return Cached().error; }
+
+HttpHeaders HttpRequest::ResponseHeaders() const { return Cached().headers; }
+
+std::string HttpRequest::DownloadedText() const {
+  const auto& body = Cached().body;
+  return std::string(body.begin(), body.end());
+}
+
+std::vector<std::uint8_t> HttpRequest::DownloadedBytes() const { return Cached().body; }
+
+float HttpRequest::DownloadProgress() const { return _transfer->DownloadProgress(); }
+
+float HttpRequest::UploadProgress() const { return _transfer->UploadProgress(); }
+
+}  // namespace Engine::Net

@@ -1,0 +1,156 @@
+#include "engine/net/HttpService.h"
+
+#include <curl/curl.h>
+
+#include "engine/net/HttpTransfer.h"
+
+namespace Engine::Net {
+
+namespace {
+
+std::once_flag globalInit;
+
+}  // namespace
+
+HttpService::HttpService() {
+  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpService::~HttpService() {
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+    _poster = nullptr;
+  }
+  if (_multi) curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  if (_thread.joinable()) _thread.join();
+  if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+HttpService& HttpService::Shared() {
+  static HttpService service;
+  return service;
+}
+
+void HttpService::SetCompletionPoster(CompletionPoster poster) {
+  std::lock_guard lock(_mutex);
+  _poster = std::move(poster);
+}
+
+void HttpService::Post(Action action) {
+  CompletionPoster poster;
+  {
+    std::lock_guard lock(_mutex);
+    poster = _poster;
+  }
+  if (poster) {
+    poster(std::move(action));
+  } else {
+    action();
+  }
+}
+
+std::size_t HttpService::ActiveTransfers() const {
+  std::lock_guard lock(_mutex);
+  return _activeCount;
+}
+
+void HttpService::EnsureThread() {
+  // Called under _mutex.
+  if (_thread.joinable()) return;
+  _multi = curl_multi_init();
+  _thread = std::thread([this] { Run(); });
+}
+
+void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
+  {
+    std::lock_guard lock(_mutex);
+    if (_stopping) return;
+    EnsureThread();
+    _toStart.push_back(transfer);
+  }
+  curl_multi_wakeup(static_cast<CURLM*>(_multi));
+}
+
+void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
+  transfer->MarkAborted();
+  {
+    std::lock_guard lock(_mutex);
+    if (!_thread.joinable() || _stopping) return;
+    _toAbort.push_back(transfer);
+  }
+  curl_multi_wakeup(static_cast<CURLM*>(_multi));
+}
+
+void HttpService::Finish(void* easy, int code) {
+  auto found = _active.find(easy);
+  if (found == _active.end()) return;
+  std::shared_ptr<HttpTransfer> transfer = found->second;
+  _active.erase(found);
+  curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(easy));
+  auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
+  transfer->ReleaseHandle();
+  if (transfer->IsAborted()) return;
+  Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+}
+
+void HttpService::Run() {
+  auto* multi = static_cast<CURLM*>(_multi);
+  for (;;) {
+    std::deque<std::shared_ptr<HttpTransfer>> starts;
+    std::deque<std::shared_ptr<HttpTransfer>> aborts;
+    bool stopping = false;
+    {
+      std::lock_guard lock(_mutex);
+      starts.swap(_toStart);
+      aborts.swap(_toAbort);
+      stopping = _stopping;
+    }
+    for (const auto& transfer : aborts) {
+      void* easy = transfer->easy;
+      if (easy && _active.erase(easy) > 0) {
+        curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+        transfer->ReleaseHandle();
+      }
+    }
+    if (stopping) break;
+    for (const auto& transfer : starts) {
+      if (transfer->IsAborted()) continue;
+      if (!transfer->Prepare()) {
+        auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
+        transfer->ReleaseHandle();
+        Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+        continue;
+      }
+      if (curl_multi_add_handle(multi, static_cast<CURL*>(transfer->easy)) != CURLM_OK) {
+        auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
+        transfer->ReleaseHandle();
+        Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+        continue;
+      }
+      _active[transfer->easy] = transfer;
+    }
+
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+    }
+    {
+      std::lock_guard lock(_mutex);
+      _activeCount = _active.size();
+    }
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+  for (auto& [easy, transfer] : _active) {
+    curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+    transfer->MarkAborted();
+    transfer->ReleaseHandle();
+  }
+  _active.clear();
+  std::lock_guard lock(_mutex);
+  _activeCount = 0;
+}
+
+}  // namespace Engine::Net

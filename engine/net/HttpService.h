@@ -1,0 +1,77 @@
+#pragma once
+
+// The host's HTTP engine: one libcurl multi handle driven by one network thread.
+//
+// Policy, fixed here for every request the host makes:
+// - TLS peer and host verification are always on, against the system's CA store; nothing turns
+//   them off.
+// - Redirects are followed, at most `MaxRedirects` of them, and only to http and https; no other
+//   scheme is ever fetched (a URL from remote configuration must not read local files).
+// - A request's time-out, when it has one, aborts the transfer on the network thread.
+//
+// Completions are handed to the thread that owns the requests through the completion poster (the
+// main-thread dispatcher's Post in the app). Without a poster they are applied on the network
+// thread itself, which suits tools and tests that poll from any thread.
+//
+// The network thread starts with the first request and stops when the service is destroyed; pending
+// transfers are then aborted and never complete.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace Engine::Net {
+
+class HttpTransfer;
+
+class HttpService {
+ public:
+  using Action = std::function<void()>;
+  // Runs the action on the thread that owns the requests, later.
+  using CompletionPoster = std::function<void(Action)>;
+
+  static constexpr long MaxRedirects = 8;
+
+  HttpService();
+  ~HttpService();
+  HttpService(const HttpService&) = delete;
+  HttpService& operator=(const HttpService&) = delete;
+
+  // The service every request uses unless given another; lives until the process exits.
+  static HttpService& Shared();
+
+  // Replaces the poster. Pass null (for example before the dispatcher goes away) to apply
+  // completions on the network thread.
+  void SetCompletionPoster(CompletionPoster poster);
+  // Runs `action` through the current poster, or at once when there is none.
+  void Post(Action action);
+
+  // Number of transfers the network thread is running; for tests and benchmarks.
+  std::size_t ActiveTransfers() const;
+
+  // Used by HttpRequest.
+  void Start(const std::shared_ptr<HttpTransfer>& transfer);
+  void Abort(const std::shared_ptr<HttpTransfer>& transfer);
+
+ private:
+  void EnsureThread();
+  void Run();
+  void Finish(void* easy, int code);
+
+  mutable std::mutex _mutex;
+  CompletionPoster _poster;
+  std::deque<std::shared_ptr<HttpTransfer>> _toStart;
+  std::deque<std::shared_ptr<HttpTransfer>> _toAbort;
+  bool _stopping = false;
+  std::thread _thread;
+  void* _multi = nullptr;  // CURLM*, owned by the network thread once it runs
+  std::size_t _activeCount = 0;
+  // Owned by the network thread.
+  std::unordered_map<void*, std::shared_ptr<HttpTransfer>> _active;
+};
+
+}  // namespace Engine::Net

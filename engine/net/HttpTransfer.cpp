@@ -1,0 +1,264 @@
+#include "engine/net/HttpTransfer.h"
+
+#include "engine/net/HttpService.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace Engine::Net {
+
+namespace {
+
+static_assert(sizeof(HttpTransfer::errorBuffer) >= CURL_ERROR_SIZE);
+
+std::string Trim(std::string text) {
+  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+  text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+  text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+  return text;
+}
+
+const char* StandardReason(long status) {
+  switch (status) {
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 411: return "Length Required";
+    case 412: return "Precondition Failed";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    case 505: return "HTTP Version Not Supported";
+    default: return "Unknown";
+  }
+}
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<HttpTransfer*>(user);
+  const std::size_t length = size * count;
+  auto& body = transfer->receiving.body;
+  body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data),
+              reinterpret_cast<std::uint8_t*>(data) + length);
+  return length;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<HttpTransfer*>(user);
+  const std::size_t length = size * count;
+  std::string line(data, length);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new status line: a redirect or an interim reply; only the last response's headers count.
+    transfer->receiving.headers.clear();
+    transfer->receiving.body.clear();
+    transfer->reason.clear();
+    auto first = line.find(' ');
+    auto second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
+    if (second != std::string::npos) transfer->reason = Trim(line.substr(second + 1));
+    return length;
+  }
+  auto colon = line.find(':');
+  if (colon == std::string::npos) return length;
+  transfer->receiving.headers.emplace_back(Trim(line.substr(0, colon)),
+                                           Trim(line.substr(colon + 1)));
+  return length;
+}
+
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t uploadTotal,
+               curl_off_t uploadNow) {
+  auto* transfer = static_cast<HttpTransfer*>(user);
+  transfer->downloadTotal.store(static_cast<std::uint64_t>(std::max<curl_off_t>(downloadTotal, 0)));
+  transfer->downloadNow.store(static_cast<std::uint64_t>(std::max<curl_off_t>(downloadNow, 0)));
+  transfer->uploadTotal.store(static_cast<std::uint64_t>(std::max<curl_off_t>(uploadTotal, 0)));
+  transfer->uploadNow.store(static_cast<std::uint64_t>(std::max<curl_off_t>(uploadNow, 0)));
+  return 0;
+}
+
+bool HasHeader(const HttpHeaders& headers, const char* name) {
+  return std::any_of(headers.begin(), headers.end(), [&](const auto& header) {
+    return strcasecmp(header.first.c_str(), name) == 0;
+  });
+}
+
+}  // namespace
+
+HttpTransfer::~HttpTransfer() { ReleaseHandle(); }
+
+void HttpTransfer::ReleaseHandle() {
+  if (easy) {
+    curl_easy_cleanup(static_cast<CURL*>(easy));
+    easy = nullptr;
+  }
+  if (headerList) {
+    curl_slist_free_all(static_cast<curl_slist*>(headerList));
+    headerList = nullptr;
+  }
+}
+
+bool HttpTransfer::Prepare() {
+  CURL* handle = curl_easy_init();
+  if (!handle) {
+    receiving.error = "Failed to create the HTTP handle";
+    return false;
+  }
+  easy = handle;
+  curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, HttpService::MaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+  if (timeoutSeconds > 0)
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+
+  const bool hasBody = !upload.empty();
+  if (method == "GET" && !hasBody) {
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  } else if (method == "POST" || hasBody) {
+    curl_easy_setopt(handle, CURLOPT_POST, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
+    if (method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+  } else {
+    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+
+  curl_slist* list = nullptr;
+  for (const auto& [name, value] : requestHeaders) {
+    // libcurl sends "Name;" as a header with an empty value; "Name:" would remove it.
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    list = curl_slist_append(list, line.c_str());
+  }
+  // libcurl would label a raw body as a form; a body is opaque bytes unless the caller says more.
+  if (hasBody && !HasHeader(requestHeaders, "Content-Type"))
+    list = curl_slist_append(list, "Content-Type: application/octet-stream");
+  // No second round trip before large bodies.
+  if (!HasHeader(requestHeaders, "Expect")) list = curl_slist_append(list, "Expect:");
+  headerList = list;
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list);
+  uploadTotal.store(upload.size());
+  return true;
+}
+
+HttpOutcome HttpTransfer::Conclude(int code) {
+  HttpOutcome outcome = std::move(receiving);
+  receiving = {};
+  long status = 0;
+  long osErrno = 0;
+  if (easy) {
+    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_OS_ERRNO, &osErrno);
+  }
+  outcome.status = status;
+  const auto curlCode = static_cast<CURLcode>(code);
+  if (!outcome.error.empty()) {
+    // Prepare already failed; keep its text.
+  } else if (curlCode == CURLE_COULDNT_RESOLVE_HOST) {
+    char* host = nullptr;
+    std::string name;
+    CURLU* parsed = curl_url();
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+      name = host;
+      curl_free(host);
+    }
+    curl_url_cleanup(parsed);
+    outcome.error = "Could not resolve host: " + name;
+  } else if (curlCode == CURLE_OPERATION_TIMEDOUT) {
+    outcome.error = "timeout exceeded";
+  } else if (curlCode == CURLE_COULDNT_CONNECT && (osErrno == ENETUNREACH || osErrno == EHOSTUNREACH)) {
+    outcome.error = "Network is unreachable";
+  } else if (curlCode != CURLE_OK) {
+    outcome.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(curlCode);
+  } else if (status >= 400) {
+    outcome.error = "HTTP/1.1 " + std::to_string(status) + " " +
+                    (reason.empty() ? std::string(StandardReason(status)) : reason);
+  }
+  downloadNow.store(outcome.body.size());
+  return outcome;
+}
+
+void HttpTransfer::Apply(HttpOutcome outcome) {
+  std::function<void()> callback;
+  {
+    std::lock_guard lock(_mutex);
+    if (_aborted || _done) return;
+    _outcome = std::move(outcome);
+    _done = true;
+    callback = std::move(onComplete);
+    onComplete = nullptr;
+  }
+  if (callback) callback();
+}
+
+void HttpTransfer::MarkAborted() {
+  std::lock_guard lock(_mutex);
+  _aborted = true;
+  onComplete = nullptr;
+}
+
+bool HttpTransfer::IsDone() const {
+  std::lock_guard lock(_mutex);
+  return _done;
+}
+
+bool HttpTransfer::IsAborted() const {
+  std::lock_guard lock(_mutex);
+  return _aborted;
+}
+
+HttpOutcome HttpTransfer::Outcome() const {
+  std::lock_guard lock(_mutex);
+  return _outcome;
+}
+
+float HttpTransfer::DownloadProgress() const {
+  if (IsDone()) return 1.0f;
+  const double now = static_cast<double>(downloadNow.load());
+  const double total = static_cast<double>(downloadTotal.load());
+  if (total > 0) return static_cast<float>(std::min(now / total, 1.0));
+  // Length unknown: a value that grows with every byte and never reaches 1 before the end, so a
+  // no-progress watchdog still sees bytes moving.
+  if (now > 0) return static_cast<float>(1.0 - 1.0 / (1.0 + now / 16384.0));
+  return 0.0f;
+}
+
+float HttpTransfer::UploadProgress() const {
+  if (IsDone()) return 1.0f;
+  const double total = static_cast<double>(uploadTotal.load());
+  if (total <= 0) return 0.0f;
+  return static_cast<float>(std::min(static_cast<double>(uploadNow.load()) / total, 1.0));
+}
+
+}  // namespace Engine::Net
