@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+
+} // namespace Engine

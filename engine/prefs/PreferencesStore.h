@@ -1,0 +1,61 @@
+#pragma once
+
+// The persistent key-value preferences: integers, floats and texts by key.
+//
+// File: prefs.json in the data folder, {"int":{KEY:int,...},"float":{KEY:number,...},"string":{KEY:text,...}}.
+// A key lives in one table: setting it under one type removes it from the others, and a getter of another
+// type answers its default.
+//
+// Writing policy: Save() writes atomically (a temporary file in the same folder, flush, fsync, rename over
+// prefs.json, fsync of the folder), so a crash at any moment leaves either the old or the new file whole.
+// The host saves on pause, on quit and at most once per second while changes are pending; the game may
+// Save() whenever it wants.
+//
+// A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>"
+// with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type or
+// an unknown table is skipped with an error line and the rest is kept. A leftover temporary file from an interrupted save is
+// removed. Main thread only.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class PreferencesStore {
+public:
+    static constexpr const char* FileName = "prefs.json";
+
+    // An empty folder keeps everything in memory (Save does nothing and succeeds).
+    explicit PreferencesStore(std::filesystem::path folder = {});
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // False when the file could not be written (logged); the values stay pending.
+    bool Save();
+
+    bool HasPendingChanges() const { return _dirty; }
+    std::filesystem::path FilePath() const;
+    // The document as written to disk.
+    std::string Serialize() const;
+
+private:
+    void Load();
+    void MoveAside(const std::string& reason);
+
+    std::filesystem::path _folder;
+    std::map<std::string, int, std::less<>> _ints;
+    std::map<std::string, float, std::less<>> _floats;
+    std::map<std::string, std::string, std::less<>> _strings;
+    bool _dirty = false;
+};
+
+} // namespace Engine
