@@ -1,6 +1,5 @@
 #include "tools/loopback/ServicesServer.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -48,6 +47,7 @@ ServicesReply JsonReply(int status, const json& body) {
   ServicesReply reply;
   reply.status = status;
   reply.body = body.dump();
+  reply.contentType = "application/json";
   return reply;
 }
 
@@ -104,143 +104,44 @@ std::optional<std::int64_t> ParseDecimal(const json& value) {
 
 }  // namespace
 
-std::optional<std::string> ServicesRequest::Header(const std::string& name) const {
-  for (const auto& [key, value] : headers) {
-    if (EqualsNoCase(key, name)) return value;
-  }
-  return std::nullopt;
-}
-
 ServicesServer::ServicesServer() : ServicesServer(Options{}) {}
 
 ServicesServer::ServicesServer(Options options)
-    : _options(std::move(options)), _nextQid(_options.firstQid) {}
+    : _options(std::move(options)), _nextQid(_options.firstQid) {
+  _http.SetFallback([this](const ServicesRequest& request) { return DefaultAnswer(request); });
+}
 
 ServicesServer::~ServicesServer() { Stop(); }
 
-bool ServicesServer::Start() {
-  if (_server) return true;
-  _server = std::make_unique<httplib::Server>();
-  {
-    std::lock_guard lock(_mutex);
-    _stopping = false;
-  }
-  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-    ServicesRequest request;
-    request.method = req.method;
-    request.path = req.path;
-    // httplib keeps headers sorted by name, so the recorded order is alphabetical, not the wire order.
-    for (const auto& [key, value] : req.headers) {
-      if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT")
-        continue;
-      request.headers.emplace_back(key, value);
-    }
-    // The HTTP library already inflated a gzip body; the wire size is the declared length.
-    request.body = req.body;
-    request.wireBodySize = req.body.size();
-    if (auto length = request.Header("Content-Length")) {
-      try {
-        request.wireBodySize = static_cast<std::size_t>(std::stoull(*length));
-      } catch (const std::exception&) {
-      }
-    }
-    auto encoding = request.Header("Content-Encoding");
-    request.gzipped = encoding && EqualsNoCase(*encoding, "gzip");
-    ServicesReply reply;
-    Serve(request, reply);
-    res.status = reply.status;
-    for (const auto& [key, value] : reply.headers) res.set_header(key.c_str(), value);
-    if (reply.closeWithoutBody) {
-      // The declared length is never delivered, so the client sees a connection dropped mid-reply.
-      res.set_content_provider(
-          std::max<std::size_t>(reply.body.size(), 1), reply.contentType.c_str(),
-          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-      return;
-    }
-    res.set_content(reply.body, reply.contentType.c_str());
-  };
-  _server->Get(".*", handler);
-  _server->Post(".*", handler);
-  _server->Put(".*", handler);
-  _server->Delete(".*", handler);
-  _server->Patch(".*", handler);
-  _port = _server->bind_to_any_port("127.0.0.1");
-  if (_port <= 0) {
-    _server.reset();
-    _port = 0;
-    return false;
-  }
-  _thread = std::thread([this] { _server->listen_after_bind(); });
-  // stop() is a no-op until the listen loop runs, so Start returns only once it does.
-  while (!_server->is_running()) std::this_thread::yield();
-  return true;
-}
+bool ServicesServer::Start() { return _http.Start(); }
 
-void ServicesServer::Stop() {
-  if (!_server) return;
-  {
-    std::lock_guard lock(_mutex);
-    _stopping = true;
-  }
-  _hangReleased.notify_all();
-  _server->stop();
-  if (_thread.joinable()) _thread.join();
-  _server.reset();
-}
+void ServicesServer::Stop() { _http.Stop(); }
 
-std::string ServicesServer::BaseUrl() const {
-  return "http://127.0.0.1:" + std::to_string(_port) + "/";
-}
+std::string ServicesServer::BaseUrl() const { return _http.BaseUrl() + "/"; }
 
 void ServicesServer::Script(const std::string& method, const std::string& path,
                             ServicesReply reply) {
-  std::lock_guard lock(_mutex);
-  _scripts.push_back({{method, path}, Scripted{std::move(reply), false}});
+  _http.Route(method, path, std::move(reply));
 }
 
 void ServicesServer::ScriptOnce(const std::string& method, const std::string& path,
                                 ServicesReply reply) {
-  std::lock_guard lock(_mutex);
-  _scripts.push_back({{method, path}, Scripted{std::move(reply), true}});
+  _http.RouteOnce(method, path, std::move(reply));
 }
 
-void ServicesServer::ClearScripts() {
-  std::lock_guard lock(_mutex);
-  _scripts.clear();
-}
+void ServicesServer::ClearScripts() { _http.ClearRoutes(); }
 
-void ServicesServer::ReleaseHangs() {
-  {
-    std::lock_guard lock(_mutex);
-    ++_hangGeneration;
-  }
-  _hangReleased.notify_all();
-}
+void ServicesServer::ReleaseHangs() { _http.ReleaseHangs(); }
 
-std::vector<ServicesRequest> ServicesServer::Requests() const {
-  std::lock_guard lock(_mutex);
-  return _requests;
-}
+std::vector<ServicesRequest> ServicesServer::Requests() const { return _http.Requests(); }
 
 std::vector<ServicesRequest> ServicesServer::RequestsTo(const std::string& path) const {
-  std::lock_guard lock(_mutex);
-  std::vector<ServicesRequest> found;
-  for (const auto& r : _requests) {
-    if (r.path == path) found.push_back(r);
-  }
-  return found;
+  return _http.RequestsTo(path);
 }
 
-std::optional<ServicesRequest> ServicesServer::LastRequest() const {
-  std::lock_guard lock(_mutex);
-  if (_requests.empty()) return std::nullopt;
-  return _requests.back();
-}
+std::optional<ServicesRequest> ServicesServer::LastRequest() const { return _http.LastRequest(); }
 
-void ServicesServer::ClearRequests() {
-  std::lock_guard lock(_mutex);
-  _requests.clear();
-}
+void ServicesServer::ClearRequests() { _http.ClearRequests(); }
 
 void ServicesServer::SetExperiment(const std::string& name, ExperimentConfig config) {
   std::lock_guard lock(_mutex);
@@ -288,44 +189,6 @@ std::string ServicesServer::IssueToken(std::int64_t qid, std::int64_t expiresAtU
 std::size_t ServicesServer::AccountCount() const {
   std::lock_guard lock(_mutex);
   return _accounts.size();
-}
-
-void ServicesServer::Record(ServicesRequest request) {
-  std::lock_guard lock(_mutex);
-  _requests.push_back(std::move(request));
-}
-
-void ServicesServer::Serve(const ServicesRequest& request, ServicesReply& reply) {
-  Record(request);
-  reply = Answer(request);
-  if (reply.delay.count() > 0 || reply.hang) {
-    std::unique_lock lock(_mutex);
-    std::uint64_t generation = _hangGeneration;
-    auto released = [&] { return _stopping || _hangGeneration != generation; };
-    if (reply.hang) {
-      _hangReleased.wait(lock, released);
-    } else {
-      _hangReleased.wait_for(lock, reply.delay, released);
-    }
-  }
-}
-
-std::optional<ServicesReply> ServicesServer::TakeScript(const std::string& method,
-                                                        const std::string& path) {
-  std::lock_guard lock(_mutex);
-  for (auto it = _scripts.begin(); it != _scripts.end(); ++it) {
-    if (it->first.first == method && it->first.second == path) {
-      ServicesReply reply = it->second.reply;
-      if (it->second.once) _scripts.erase(it);
-      return reply;
-    }
-  }
-  return std::nullopt;
-}
-
-ServicesReply ServicesServer::Answer(const ServicesRequest& request) {
-  if (auto scripted = TakeScript(request.method, request.path)) return *scripted;
-  return DefaultAnswer(request);
 }
 
 std::optional<ServicesReply> ServicesServer::CheckAuth(const ServicesRequest& request,
@@ -492,7 +355,7 @@ ServicesReply ServicesServer::Batch(const ServicesRequest& request) {
       }
     }
     if (inner.contains("payload")) sub.body = inner["payload"].dump();
-    ServicesReply answer = Answer(sub);
+    ServicesReply answer = DefaultAnswer(sub);
     json payload = json::parse(answer.body, nullptr, false);
     json entry{{"status", answer.status}};
     entry["payload"] = payload.is_discarded() ? json(answer.body) : payload;

@@ -10,16 +10,14 @@
 // - every other route needs "Authorization: token T" for a token this server issued and that has not
 //   expired; otherwise 403 with "ERROR-CATEGORY" zuz.auth.NetworkTokenInvalid or zuz.auth.Expired.
 //
-// Every request is recorded (method, path, headers, gzip-decoded body) before it is answered. A test
-// may script any route: status, headers, body, delay, hang (until released or the server stops) or
-// close of the connection before the reply body. Scripted replies win over the default replies and
-// skip the checks above.
+// It runs on the scripted loopback server: every request is recorded (method, path, headers,
+// gzip-decoded body) before it is answered, and a test may script any route (status, headers, body,
+// delay, hang, close without reply, stall). Scripted replies win over the default replies and skip
+// the checks above.
 //
 // The time used for token expiry is the server's own clock, which a test can set; no test sleeps.
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,41 +25,15 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "tools/loopback/ScriptedHttpServer.h"
 
 namespace Loopback {
 
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
-
-struct ServicesRequest {
-  std::string method;
-  std::string path;  // without the query
-  std::string query;
-  HeaderList headers;
-  std::string body;     // decoded when it came gzip-encoded
-  std::size_t wireBodySize = 0;
-  bool gzipped = false;
-
-  // Header names match without regard to case; an absent header gives nullopt.
-  std::optional<std::string> Header(const std::string& name) const;
-  bool HasHeader(const std::string& name) const { return Header(name).has_value(); }
-};
-
-struct ServicesReply {
-  int status = 200;
-  HeaderList headers;
-  std::string body;
-  std::string contentType = "application/json";
-  std::chrono::milliseconds delay{0};
-  bool hang = false;            // never answers until ReleaseHangs() or Stop()
-  bool closeWithoutBody = false;  // sends the status line and headers, then drops the connection
-};
+using ServicesRequest = RecordedRequest;
+using ServicesReply = ScriptedReply;
 
 struct ExperimentConfig {
   std::string variant;
@@ -84,15 +56,18 @@ class ServicesServer {
   ServicesServer(const ServicesServer&) = delete;
   ServicesServer& operator=(const ServicesServer&) = delete;
 
-  // Binds 127.0.0.1 on an ephemeral port and serves on a thread of its own. False when binding fails.
+  // Binds 127.0.0.1 on an ephemeral port and serves on threads of its own. False when binding fails.
   bool Start();
   void Stop();
-  int Port() const { return _port; }
+  int Port() const { return _http.Port(); }
+  // The scripted server underneath, for what the calls below do not cover.
+  ScriptedHttpServer& Http() { return _http; }
   // "http://127.0.0.1:PORT/": the service base address, ending in "/".
   std::string BaseUrl() const;
 
   // The answer for a method and path (without query, leading "/" included). Once: used by the next
-  // matching request only; otherwise for every request until cleared.
+  // matching request only; otherwise for every request until cleared. Scripts answer the outer
+  // request only: the inner calls of a batch always get the default answers.
   void Script(const std::string& method, const std::string& path, ServicesReply reply);
   void ScriptOnce(const std::string& method, const std::string& path, ServicesReply reply);
   void ClearScripts();
@@ -119,9 +94,9 @@ class ServicesServer {
   std::string IssueToken(std::int64_t qid, std::int64_t expiresAtUnixSeconds);
   std::size_t AccountCount() const;
 
-  // The answer the server gives a request, without the network: used by "_batch" for its inner calls
-  // and handy in tests.
-  ServicesReply Answer(const ServicesRequest& request);
+  // The default answer to a request, without the network: used by "_batch" for its inner calls and
+  // handy in tests.
+  ServicesReply DefaultAnswer(const ServicesRequest& request);
 
  private:
   struct Account {
@@ -133,13 +108,6 @@ class ServicesServer {
     std::int64_t issuedAt = 0;
     std::int64_t expiresAt = 0;
   };
-  struct Scripted {
-    ServicesReply reply;
-    bool once = false;
-  };
-
-  std::optional<ServicesReply> TakeScript(const std::string& method, const std::string& path);
-  ServicesReply DefaultAnswer(const ServicesRequest& request);
   std::optional<ServicesReply> CheckAuth(const ServicesRequest& request, std::int64_t* qid);
   ServicesReply Create(const ServicesRequest& request);
   ServicesReply Refresh(const ServicesRequest& request);
@@ -151,20 +119,11 @@ class ServicesServer {
   std::string NewTokenLocked(std::int64_t qid);
   std::string TokenJsonLocked(const std::string& token) const;
   std::string GameAccountJsonLocked(std::int64_t qid) const;
-  void Record(ServicesRequest request);
-  void Serve(const ServicesRequest& request, ServicesReply& reply);
 
   Options _options;
-  std::unique_ptr<httplib::Server> _server;
-  std::thread _thread;
-  int _port = 0;
+  ScriptedHttpServer _http;
 
   mutable std::mutex _mutex;
-  std::condition_variable _hangReleased;
-  std::uint64_t _hangGeneration = 0;
-  bool _stopping = false;
-  std::vector<ServicesRequest> _requests;
-  std::vector<std::pair<std::pair<std::string, std::string>, Scripted>> _scripts;
   std::map<std::string, ExperimentConfig> _experiments;
   std::map<std::int64_t, std::map<std::string, std::map<std::string, std::string>>> _attributes;
   std::string _pin = "481516";
