@@ -114,11 +114,16 @@ int DateTime::OffsetMinutes() const {
 }
 
 DateTime DateTime::AddMilliseconds(double ms) const {
-  double ticks = static_cast<double>(_ticks) + std::round(ms) * static_cast<double>(TicksPerMillisecond);
-  if (!(ticks >= 0 && ticks <= static_cast<double>(MaxTicks))) {
+  constexpr double limit = static_cast<double>(MaxTicks / TicksPerMillisecond);
+  double rounded = std::round(ms);
+  if (!(rounded > -limit && rounded < limit)) {
     throw ArgumentException("The added or subtracted value results in an un-representable DateTime.");
   }
-  return DateTime(static_cast<int64_t>(ticks), _kind, _offsetMinutes);
+  int64_t ticks = _ticks + static_cast<int64_t>(rounded) * TicksPerMillisecond;
+  if (ticks < 0 || ticks > MaxTicks) {
+    throw ArgumentException("The added or subtracted value results in an un-representable DateTime.");
+  }
+  return DateTime(ticks, _kind, _offsetMinutes);
 }
 
 std::string DateTime::ToString(std::string_view format) const {

@@ -1,0 +1,32 @@
+#include "sdk/foundation/util/StringUtil.h"
+
+#include <cctype>
+
+namespace Qavix::Core::Util {
+
+int StringUtil::ParseInt(std::string_view s, int defaultValue) { return NumberText::ParseInt32(s).value_or(defaultValue); }
+
+std::optional<bool> StringUtil::TryParseBool(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+  };
+  if (equalsIgnoreCase(s, "true")) return true;
+  if (equalsIgnoreCase(s, "false")) return false;
+  return std::nullopt;
+}
+
+bool StringUtil::ParseBool(std::string_view s, bool defaultValue) { return TryParseBool(s).value_or(defaultValue); }
+
+float StringUtil::ParseFloat(std::string_view s, float defaultValue) {
+  auto value = NumberText::ParseDouble(s);
+  if (!value) return defaultValue;
+  return static_cast<float>(*value);
+}
+
+}  // namespace Qavix::Core::Util
