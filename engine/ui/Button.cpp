@@ -15,7 +15,10 @@ bool Button::Click()
 
 void Button::OnPointerClick(PointerEventData& eventData)
 {
-    (void)eventData;
+    // A press that became a drag (a list scrolled under the finger) is not a click.
+    if (eventData.Dragging()) {
+        return;
+    }
     Click();
 }
 

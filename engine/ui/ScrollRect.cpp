@@ -1,0 +1,335 @@
+#include "engine/ui/ScrollRect.h"
+
+#include "engine/input/PointerEventData.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::UI {
+
+namespace {
+
+float& At(Vector2& v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
+
+float At(const Vector2& v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
+
+Canvas* CanvasOf(const GameObject* go)
+{
+    for (const GameObject* o = go; o != nullptr; o = o->Parent()) {
+        if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->Enabled()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ScrollRect::ScrollRect(const ScrollRect& other)
+    : Component(other), IInitializePotentialDragHandler(other), IBeginDragHandler(other), IDragHandler(other),
+      IEndDragHandler(other), IScrollHandler(other), _content(other._content), _viewport(other._viewport),
+      _horizontal(other._horizontal), _vertical(other._vertical), _movement(other._movement), _inertia(other._inertia),
+      _deceleration(other._deceleration), _sensitivity(other._sensitivity), _onValueChanged(other._onValueChanged)
+{
+}
+
+RectTransform* ScrollRect::Content() const
+{
+    return _content.Get();
+}
+
+void ScrollRect::SetContent(RectTransform* content)
+{
+    _content = Handle<RectTransform>(content);
+    _havePrev = false;
+}
+
+RectTransform* ScrollRect::Viewport() const
+{
+    if (RectTransform* v = _viewport.Get()) {
+        return v;
+    }
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
+
+void ScrollRect::SetViewport(RectTransform* viewport)
+{
+    _viewport = Handle<RectTransform>(viewport);
+}
+
+void ScrollRect::SetInertia(bool on)
+{
+    _inertia = on;
+    if (!on) {
+        _velocity = Vector2{};
+    }
+}
+
+Rect ScrollRect::ViewRect() const
+{
+    RectTransform* v = Viewport();
+    return v != nullptr ? v->GetRect() : Rect();
+}
+
+Rect ScrollRect::ContentRect() const
+{
+    RectTransform* v = Viewport();
+    RectTransform* c = Content();
+    if (v == nullptr || c == nullptr) {
+        return Rect();
+    }
+    auto corners = c->GetWorldCorners();
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        Vector3 p = v->InverseTransformPoint(corners[k]);
+        if (k == 0) {
+            x0 = x1 = p.x;
+            y0 = y1 = p.y;
+        }
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+float ScrollRect::NormalizedAxis(int axis) const
+{
+    Rect view = ViewRect();
+    Rect content = ContentRect();
+    float viewMin = axis == 0 ? view.XMin() : view.YMin();
+    float contentMin = axis == 0 ? content.XMin() : content.YMin();
+    float range = At(content.Size(), axis) - At(view.Size(), axis);
+    if (range <= 0) {
+        return viewMin > contentMin ? 1.0f : 0.0f;
+    }
+    return (viewMin - contentMin) / range;
+}
+
+void ScrollRect::SetNormalizedAxis(int axis, float value)
+{
+    RectTransform* c = Content();
+    if (c == nullptr) {
+        return;
+    }
+    Rect view = ViewRect();
+    Rect content = ContentRect();
+    float range = At(content.Size(), axis) - At(view.Size(), axis);
+    float viewMin = axis == 0 ? view.XMin() : view.YMin();
+    float contentMin = axis == 0 ? content.XMin() : content.YMin();
+    float wanted = viewMin - value * std::max(0.0f, range);
+    float delta = wanted - contentMin;
+    if (std::abs(delta) < 1e-4f) {
+        return;
+    }
+    Vector2 p = c->AnchoredPosition();
+    At(p, axis) += delta;
+    c->SetAnchoredPosition(p);
+    NotifyIfMoved();
+}
+
+Vector2 ScrollRect::NormalizedPosition() const
+{
+    return Vector2{NormalizedAxis(0), NormalizedAxis(1)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p)
+{
+    SetNormalizedAxis(0, p.x);
+    SetNormalizedAxis(1, p.y);
+}
+
+float ScrollRect::HorizontalNormalizedPosition() const
+{
+    return NormalizedAxis(0);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float v)
+{
+    SetNormalizedAxis(0, v);
+}
+
+float ScrollRect::VerticalNormalizedPosition() const
+{
+    return NormalizedAxis(1);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float v)
+{
+    SetNormalizedAxis(1, v);
+}
+
+void ScrollRect::NotifyIfMoved()
+{
+    RectTransform* c = Content();
+    if (c == nullptr) {
+        return;
+    }
+    Vector2 p = c->AnchoredPosition();
+    if (!_havePrev || !(p == _lastContentPosition)) {
+        _havePrev = true;
+        _lastContentPosition = p;
+        Application::RequestRedraw();
+        _onValueChanged.Invoke(NormalizedPosition());
+    }
+}
+
+void ScrollRect::MoveContent(Vector2 delta, bool clampToEnds)
+{
+    RectTransform* c = Content();
+    if (c == nullptr) {
+        return;
+    }
+    Rect view = ViewRect();
+    Rect content = ContentRect();
+    Vector2 p = c->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        bool enabled = axis == 0 ? _horizontal : _vertical;
+        if (!enabled) {
+            continue;
+        }
+        float d = At(delta, axis);
+        if (clampToEnds && _movement != MovementType::Unrestricted) {
+            float viewMin = axis == 0 ? view.XMin() : view.YMin();
+            float viewMax = axis == 0 ? view.XMax() : view.YMax();
+            float cMin = axis == 0 ? content.XMin() : content.YMin();
+            float cMax = axis == 0 ? content.XMax() : content.YMax();
+            float size = cMax - cMin;
+            float viewSize = viewMax - viewMin;
+            // Allowed content minimum: from viewMax - size (scrolled to the far end) to viewMin.
+            float lo, hi;
+            if (size <= viewSize) {
+                // Content smaller than the view stays where the normalized position pins it.
+                lo = hi = axis == 1 ? viewMax - size : viewMin;
+            } else {
+                lo = viewMax - size;
+                hi = viewMin;
+            }
+            float target = std::clamp(cMin + d, lo, hi);
+            d = target - cMin;
+            if (target == lo || target == hi) {
+                At(_velocity, axis) = 0;
+            }
+        }
+        At(p, axis) += d;
+    }
+    c->SetAnchoredPosition(p);
+    NotifyIfMoved();
+}
+
+bool ScrollRect::PointerInViewport(Vector2 screenPoint, Vector2& local) const
+{
+    RectTransform* v = Viewport();
+    if (v == nullptr) {
+        return false;
+    }
+    Canvas* canvas = CanvasOf(GetGameObject());
+    float z = v->Position().z;
+    Vector3 world = canvas != nullptr ? canvas->ScreenToWorld(screenPoint, z) : Vector3{screenPoint.x, screenPoint.y, z};
+    Vector3 l = v->InverseTransformPoint(world);
+    local = Vector2{l.x, l.y};
+    return true;
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&)
+{
+    _velocity = Vector2{};
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData)
+{
+    if (!IsActiveAndEnabled() || Content() == nullptr) {
+        return;
+    }
+    Vector2 local;
+    if (!PointerInViewport(eventData.position, local)) {
+        return;
+    }
+    _dragging = true;
+    _pointerStart = local;
+    _contentStart = Content()->AnchoredPosition();
+    _prevPosition = _contentStart;
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData)
+{
+    if (!_dragging || !IsActiveAndEnabled() || Content() == nullptr) {
+        return;
+    }
+    Vector2 local;
+    if (!PointerInViewport(eventData.position, local)) {
+        return;
+    }
+    Vector2 wanted = _contentStart + (local - _pointerStart);
+    Vector2 current = Content()->AnchoredPosition();
+    MoveContent(wanted - current, true);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&)
+{
+    _dragging = false;
+}
+
+void ScrollRect::OnScroll(Vector2, Vector2 delta)
+{
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    Vector2 d{-delta.x * _sensitivity, -delta.y * _sensitivity};
+    if (!_vertical && _horizontal && d.x == 0) {
+        // A plain wheel scrolls a horizontal-only area sideways.
+        d = Vector2{d.y, 0};
+    }
+    _velocity = Vector2{};
+    MoveContent(d, true);
+}
+
+void ScrollRect::LateUpdate()
+{
+    RectTransform* c = Content();
+    if (c == nullptr) {
+        return;
+    }
+    float dt = Time::UnscaledDeltaTime();
+    Vector2 position = c->AnchoredPosition();
+    if (_dragging && _inertia && dt > 0) {
+        Vector2 v = (position - _prevPosition) / dt;
+        _velocity = Vector2::Lerp(_velocity, v, dt * 10.0f);
+    } else if (!_dragging && dt > 0 && (_velocity.x != 0 || _velocity.y != 0)) {
+        if (!_inertia) {
+            _velocity = Vector2{};
+        } else {
+            float k = std::pow(_deceleration, dt);
+            _velocity = _velocity * k;
+            if (std::abs(_velocity.x) < 1) {
+                _velocity.x = 0;
+            }
+            if (std::abs(_velocity.y) < 1) {
+                _velocity.y = 0;
+            }
+            MoveContent(_velocity * dt, true);
+        }
+    }
+    _prevPosition = c->AnchoredPosition();
+    NotifyIfMoved();
+}
+
+void ScrollRect::OnDisable()
+{
+    _dragging = false;
+    _velocity = Vector2{};
+}
+
+} // namespace Engine::UI
