@@ -1,0 +1,55 @@
+#include "sdk/foundation/net/BasicWebResponse.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "sdk/foundation/net/NetRedaction.h"
+
+namespace Qavix::Core::Net {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
+
+BasicWebResponse::BasicWebResponse(std::int32_t status, std::optional<std::string> text,
+                                   std::optional<std::vector<std::uint8_t>> bytes,
+                                   std::optional<WebHeaders> headers)
+    : _bytes(std::move(bytes)), _text(std::move(text)), _status(status) {
+  if (headers) {
+    _headers = std::move(*headers);
+    for (const auto& [name, value] : _headers) _lcHeaders[Lower(name)] = value;
+  }
+}
+
+std::optional<std::vector<std::uint8_t>> BasicWebResponse::Bytes() const {
+  std::lock_guard lock(_bytesMutex);
+  if (_bytes) return _bytes;
+  if (_text) {
+    _bytes = std::vector<std::uint8_t>(_text->begin(), _text->end());
+    return _bytes;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> BasicWebResponse::GetHeader(const std::string& headerName) const {
+  auto found = _lcHeaders.find(Lower(headerName));
+  if (found == _lcHeaders.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string BasicWebResponse::ToString() const {
+  std::string text;
+  for (const auto& [name, value] : _headers)
+    text += "response.header: " + name + " = " + NetRedaction::HeaderValue(name, value) + "\n";
+  text += "response.Status = " + std::to_string(_status) + "\n";
+  text += "response.Text = " + NetRedaction::BodyText(_text.value_or(std::string())) + "\n";
+  return text;
+}
+
+}  // namespace Qavix::Core::Net
