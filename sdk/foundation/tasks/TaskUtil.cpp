@@ -199,7 +199,7 @@ int TaskUtil::ExclusiveTaskCount() {
   return static_cast<int>(registry.queues.size());
 }
 
-void TaskUtil::Cleanup() {
+void TaskUtil::CleanupExclusive() {
   auto& registry = Exclusive();
   std::lock_guard lock(registry.mutex);
   for (auto& entry : registry.queues) {

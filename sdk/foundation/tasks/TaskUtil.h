@@ -17,20 +17,24 @@
 // in a loop, not by nesting.
 
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/Routine.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/IMonotonicClock.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "sdk/foundation/tasks/EngineTaskRunner.h"
 #include "sdk/foundation/tasks/QTaskExtensions.h"
 #include "sdk/foundation/threading/ThreadDispatcherBase.h"
 #include "sdk/foundation/util/SystemExceptions.h"
@@ -81,8 +85,33 @@ class TaskUtil {
 
   // Pending identifiers of RunExclusively.
   static int ExclusiveTaskCount();
-  // Forgets every exclusive queue; callers whose jobs were still queued never hear back.
+  // Destroys the routine runner, forgets every exclusive queue and every registered frame
+  // routine; callers whose work was still queued or running never hear back.
   static void Cleanup();
+
+  // --- Frame-routine bridge (main thread) ---------------------------------------------------
+  // At most 256 bridge routines run at once.
+  static constexpr int MaxFrameRoutines = 256;
+  using FrameRoutineId = std::uint64_t;
+
+  // Runs `routine` on the engine; the task completes (true) when it ends, or faults with what it
+  // threw. Registry full: faulted with "Too many Engine frame routines are created.".
+  static Task<bool> RunFrameRoutine(Engine::Routine routine);
+  // A routine that ends once `task` has finished, or once `timeout` has passed; it never
+  // inspects or cancels the task. An empty handle when the registry is full.
+  static Engine::RoutineHandle ToFrameRoutine(const Task<>& task,
+                                              std::optional<std::chrono::nanoseconds> timeout = std::nullopt);
+  // The registered routine of ToFrameRoutine, or an invalid routine when the registry is full.
+  static Engine::Routine ToFrameRoutineInternal(const Task<>& task, std::optional<std::chrono::nanoseconds> timeout);
+  static Engine::Routine ToFrameRoutineHelper(Task<> task, std::function<void()> onComplete,
+                                              std::optional<std::chrono::nanoseconds> timeout);
+  // Passes `routine`'s waits through unchanged and reports its end (none) or its exception.
+  static Engine::Routine FrameRoutineRunner(Engine::Routine routine, std::function<void(std::exception_ptr)> callback);
+  static FrameRoutineId NewFrameRoutineId();
+  static bool AddFrameRoutine(FrameRoutineId routine);
+  static void RemoveFrameRoutine(FrameRoutineId routine);
+  static int FrameRoutineCount();
+  static EngineTaskRunner& Runner();
 
   // The clock of Delay and of the time-outs; none restores the system clock. Tests set a manual one.
   static void SetClock(Engine::Tasks::IMonotonicClock* clock);
@@ -93,6 +122,8 @@ class TaskUtil {
 
  private:
   using StartStep = std::function<Task<>()>;
+  static void CleanupExclusive();
+  static void ClearFrameRoutines();
   // Queues `start` under `id`; false (after the precondition failure) when too many identifiers are
   // pending, with the text to fault the caller's task with.
   static bool EnqueueExclusive(const std::string& id, StartStep start, std::string& failure);
