@@ -1,7 +1,3 @@
-#include <cstdio>
+#include "app/Harness.h"
 
-int main()
-{
-    std::puts("ruzaruvi");
-    return 0;
-}
+int main(int argc, char** argv) { return Harness::Main(argc, argv); }

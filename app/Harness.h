@@ -1,0 +1,18 @@
+#pragma once
+
+// The `ruzaruvi` executable: parses the command line, prepares the data folders and settings, builds the
+// Application, launches the boot scene and runs the loop (headless with a virtual clock of 1/60 s per
+// frame, or with a window), running a harness script when one is given.
+//
+// Exit status: 0 after the normal quit path; 1 when the app cannot start (no window layer, unusable data
+// folder, bad settings file); 2 for a bad command line or a script line that cannot be carried out, with a
+// message naming the line on stderr.
+
+#include <string>
+#include <vector>
+
+class Harness {
+public:
+    static int Main(int argc, char** argv);
+    static int Run(const std::vector<std::string>& args);
+};

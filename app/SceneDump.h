@@ -1,0 +1,21 @@
+#pragma once
+
+// The harness's `dump`: every object of the loaded scenes (and the kept ones), in hierarchy order, as
+// {"frame":n,"time":s,"objects":[{"path","name","tag","active","rect":[x,y,w,h],"text","interactable"}]}
+// with rectangles in screen pixels from the top-left corner. Objects hidden from the hierarchy are left out.
+
+#include "engine/math/Rect.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
+class SceneDump {
+public:
+    static std::string ToJson();
+    // The object's on-screen area (bottom-left origin), from its first component that has one.
+    static std::optional<Engine::Rect> ScreenRectOf(const Engine::GameObject* object);
+};
