@@ -77,6 +77,12 @@ float Image::PixelsPerUnit() const
     return spritePpu / reference;
 }
 
+void Image::SetCutsHole(bool value)
+{
+    _cutsHole = value;
+    SetDirty();
+}
+
 void Image::SetNativeSize()
 {
     RectTransform* rt = GetRectTransform();
@@ -105,7 +111,7 @@ void Image::Draw(DrawContext& ctx)
         return;
     }
     Render::Rgba8 color = DrawColor(ctx);
-    if (color.a == 0) {
+    if (color.a == 0 || _cutsHole) {
         return;
     }
     Rect local = rt->GetRect();

@@ -41,6 +41,9 @@ public:
     void SetPreserveAspect(bool value);
     float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value);
+    // A hole image punches its shape out of the cut-out overlay of its canvas instead of drawing.
+    bool CutsHole() const { return _cutsHole; }
+    void SetCutsHole(bool value);
     // Sizes the rectangle to the sprite's pixels at the canvas's reference pixels per unit.
     void SetNativeSize();
     // Pixels per canvas unit of the sprite (sprite pixels per unit ÷ reference pixels per unit).
@@ -52,6 +55,10 @@ public:
 
     void Draw(DrawContext& ctx) override;
 
+protected:
+    // A hole lets the pointer through to what lies beneath it.
+    bool HitTestLocal(Vector2) const override { return !_cutsHole; }
+
 private:
     Render::SpritePtr _sprite;
     Type _type = Type::Simple;
@@ -62,6 +69,7 @@ private:
     bool _fillCenter = true;
     bool _preserveAspect = false;
     float _pixelsPerUnitMultiplier = 1.0f;
+    bool _cutsHole = false;
 };
 
 } // namespace Engine::UI
