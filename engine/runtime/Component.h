@@ -32,6 +32,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/ObjectRemap.h"
 #include "engine/runtime/Routine.h"
 
 #include <functional>
@@ -45,7 +46,6 @@ namespace Engine {
 
 class GameObject;
 class Transform;
-class ObjectRemap;
 class Runtime;
 
 class Component {
