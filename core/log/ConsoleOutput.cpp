@@ -1,0 +1,22 @@
+#include "core/log/ConsoleOutput.h"
+
+#include "engine/platform/Debug.h"
+
+#include <utility>
+
+void WriteConsole(const std::string& text)
+{
+    Engine::Debug::Log(text);
+}
+
+void SubscribeEngineErrors(std::function<void(const std::string& message, const std::string& stackTrace)> handler)
+{
+    Engine::Debug::AddHandler(
+        [handler = std::move(handler)](Engine::LogType type, const std::string& message, const std::string& context) {
+            // Plain lines, warnings and assertions stay out of the file; so do our own console echoes.
+            if (type == Engine::LogType::Error || type == Engine::LogType::Exception)
+            {
+                handler(message, context);
+            }
+        });
+}

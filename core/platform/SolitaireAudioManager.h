@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/platform/IAudioSource.h"
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+
+// Plays the five card sounds, only while the VolumeOn setting is on. Lives on the object tagged
+// "MainAudioManager"; the scene sets the five sources.
+class SolitaireAudioManager : public Engine::Component
+{
+public:
+    static constexpr const char* Tag = "MainAudioManager";
+
+    static SolitaireAudioManager* MainAudioManager();
+
+    IAudioSource* _cardOnAudioSource = nullptr;
+    IAudioSource* _cardOffAudioSource = nullptr;
+    IAudioSource* _cardDrawAudioSource = nullptr;
+    IAudioSource* _dealAudioSource = nullptr;
+    IAudioSource* _winAudioSource = nullptr;
+
+    void PlayCardOnAudio();
+    void PlayCardOffAudio();
+    void PlayCardDrawAudio();
+    void PlayDealAudio();
+    void PlayWinAudio();
+
+private:
+    static void Play(IAudioSource* source);
+    static Engine::Handle<SolitaireAudioManager>& Cached();
+};
