@@ -16,7 +16,7 @@ struct EaseCase {
 constexpr EaseCase kCases[] = {
     {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
     {Ease::Unset, 0.5f, 0.75f},       {Ease::InSine, 0.5f, 0.292893f}, {Ease::OutSine, 0.5f, 0.707107f},
-    {Ease::OutBack, 0.5f, 1.087698f}, {Ease::OutBack, 0.9f, 1.014304f}, {Ease::InOutQuad, 0.25f, 0.125f},
+    {Ease::OutBack, 0.5f, 1.087698f}, {Ease::OutBack, 0.9f, 1.014314f}, {Ease::InOutQuad, 0.25f, 0.125f},
     {Ease::OutQuad, 0.0f, 0.0f},      {Ease::OutBack, 1.0f, 1.0f},     {Ease::InBack, 0.5f, -0.087698f},
 };
 
