@@ -2,6 +2,11 @@
 
 #include <mutex>
 
+// Asio's handler recycling uses atomic_thread_fence, which GCC warns the thread sanitizer cannot
+// see; our own data is ordered by the task states' locks and atomics, never by those fences.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
 #include <asio/steady_timer.hpp>
 #include <asio/thread_pool.hpp>
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <thread>
 
+// Asio's handler recycling uses atomic_thread_fence, which GCC warns the thread sanitizer cannot
+// see; our own data is ordered by the task states' locks and atomics, never by those fences.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
 

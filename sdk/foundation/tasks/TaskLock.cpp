@@ -19,7 +19,7 @@ std::size_t TaskLock::QueuedCount() const {
 }
 
 void TaskLock::Enqueue(Job job) {
-  bool idle;
+  bool idle = false;
   {
     std::lock_guard lock(_inner->mutex);
     _inner->queue.push_back(std::move(job));

@@ -167,7 +167,7 @@ Task<bool> TaskUtil::Delay(std::chrono::nanoseconds delay, Engine::Tasks::Cancel
 bool TaskUtil::EnqueueExclusive(const std::string& id, StartStep start, std::string& failure) {
   auto& registry = Exclusive();
   std::shared_ptr<ExclusiveQueue> queue;
-  bool idle;
+  bool idle = false;
   {
     std::lock_guard lock(registry.mutex);
     auto it = registry.queues.find(id);
