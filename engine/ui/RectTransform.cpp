@@ -2,6 +2,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <limits>
@@ -159,6 +160,34 @@ Rect RectTransform::WorldRect() const
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+std::optional<Rect> RectTransform::ScreenRect() const
+{
+    const UI::Canvas* canvas = nullptr;
+    for (GameObject* o = GetGameObject(); o != nullptr; o = o->Parent()) {
+        if (auto* c = o->GetComponent<UI::Canvas>(); c != nullptr && c->Enabled()) {
+            canvas = c;
+            break;
+        }
+    }
+    if (canvas == nullptr) {
+        return std::nullopt;
+    }
+    std::array<Vector3, 4> corners = GetWorldCorners();
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        Vector2 s = canvas->WorldToScreen(corners[k]);
+        if (k == 0) {
+            x0 = x1 = s.x;
+            y0 = y1 = s.y;
+        }
+        x0 = std::min(x0, s.x);
+        x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y);
+        y1 = std::max(y1, s.y);
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }

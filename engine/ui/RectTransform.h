@@ -18,6 +18,7 @@
 #include "engine/ui/RectMath.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 
 namespace Engine {
@@ -84,6 +85,9 @@ public:
     void SetTweenPivot(Vector2 p) override { SetPivot(p); }
     Vector2 TweenSizeDelta() const override { return SizeDelta(); }
     void SetTweenSizeDelta(Vector2 s) override { SetSizeDelta(s); }
+
+    // On-screen area through the canvas above (harness dump and taps); none outside a canvas.
+    std::optional<Rect> ScreenRect() const override;
 
     // Canvases drive the root rectangle of a screen: size, position and scale straight from the screen.
     void DriveAsRoot(Vector2 size, Vector3 position, float scale);
