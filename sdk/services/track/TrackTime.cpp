@@ -1,22 +1,15 @@
 #include "sdk/services/track/TrackTime.h"
 
-#include <atomic>
-#include <mutex>
+#include "sdk/foundation/util/TimeUtil.h"
 
 namespace Qavix::Qdk::Services::Track {
 
-namespace {
-std::mutex overrideLock;
-std::optional<TrackTime::TimePoint> overrideNow;
-std::atomic<bool> hasOverride{false};
-}  // namespace
+using Qavix::Core::Util::DateTime;
+using Qavix::Core::Util::TimeUtil;
 
 TrackTime::TimePoint TrackTime::Now() {
-  if (hasOverride.load(std::memory_order_acquire)) {
-    std::lock_guard lock(overrideLock);
-    if (overrideNow) return *overrideNow;
-  }
-  return Clock::now();
+  const auto ms = TimeUtil::DateTimeToMillisecondsTimestamp(TimeUtil::CurrentDateTime());
+  return TimePoint(std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(ms)));
 }
 
 std::int64_t TrackTime::ToUnixSeconds(TimePoint t) {
@@ -24,9 +17,12 @@ std::int64_t TrackTime::ToUnixSeconds(TimePoint t) {
 }
 
 void TrackTime::SetOverride(std::optional<TimePoint> now) {
-  std::lock_guard lock(overrideLock);
-  overrideNow = now;
-  hasOverride.store(now.has_value(), std::memory_order_release);
+  if (!now) {
+    TimeUtil::SetOverrideDateTimeUtc(std::nullopt);
+    return;
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now->time_since_epoch()).count();
+  TimeUtil::SetOverrideDateTimeUtc(TimeUtil::MillisecondsTimestampToDateTime(static_cast<double>(ms)));
 }
 
 }  // namespace Qavix::Qdk::Services::Track

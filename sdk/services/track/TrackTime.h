@@ -1,11 +1,10 @@
 #pragma once
 
-// The clock of the track service: the SDK's current time (which tests override), and the Unix
-// seconds written into calls.
+// The wall clock of the track service: the SDK's current time (TimeUtil, which tests override),
+// and the Unix seconds written into calls.
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace Qavix::Qdk::Services::Track {
@@ -19,7 +18,7 @@ class TrackTime {
   static std::int64_t ToUnixSeconds(TimePoint t);
   static std::int64_t NowUnixSeconds() { return ToUnixSeconds(Now()); }
 
-  // A fixed "now" for tests; none returns to the real clock.
+  // Sets the SDK's fixed "now"; none returns to the real clock.
   static void SetOverride(std::optional<TimePoint> now);
 };
 

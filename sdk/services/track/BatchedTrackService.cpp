@@ -1,0 +1,375 @@
+#include "sdk/services/track/BatchedTrackService.h"
+
+#include "sdk/services/track/TrackPreconditions.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+using Qavix::Core::Threading::BatchRetryType;
+using Qavix::Core::Threading::CancelableJob;
+using Qavix::Core::Threading::JobBatchEventArgs;
+using Qavix::Core::Threading::JobDroppedCause;
+using Qavix::Core::Threading::JobDroppedEventArgs;
+
+const char* const BatchedTrackService::ServiceDisposedMessage = "BatchedTrackService is disposed";
+
+namespace {
+
+const TrackTask& SuccessTask() {
+  static const TrackTask task = TrackTask::FromResult(TrackResult::Success());
+  return task;
+}
+
+const TrackTask& ServiceDisposedTask() {
+  static const TrackTask task = TrackTask::FromResult(
+      TrackResult::Error(TrackCallDroppedCause::ServiceDisposed, std::string(BatchedTrackService::ServiceDisposedMessage)));
+  return task;
+}
+
+const TrackTask& PreconditionFailedTask() {
+  static const TrackTask task =
+      TrackTask::FromResult(TrackResult::Error(TrackCallDroppedCause::PreconditionFailed, std::string("Precondition failed")));
+  return task;
+}
+
+bool ValidType(const TrackCallPtr& call) {
+  return call && !call->TrackType().empty() && call->TrackType().find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+BatchedTrackService::BatchedTrackService(std::shared_ptr<TrackServiceBase> trackService,
+                                         std::shared_ptr<Common::IServiceClient> serviceClient, OnlineCheck isOnline,
+                                         std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
+                                         std::shared_ptr<BatchedTrackSettings> batchedTrackSettings,
+                                         std::shared_ptr<IBatchedTrackStorage> normalPriorityStorage,
+                                         std::shared_ptr<IBatchedTrackStorage> highPriorityStorage,
+                                         PriorityCheck checkHighPriority,
+                                         std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider,
+                                         std::shared_ptr<TrackHooks> trackHooks, Engine::Tasks::IMonotonicClock* clock)
+    : _clock(clock ? *clock : Engine::Tasks::SystemClock()) {
+  bool ok = TrackPreconditions::Check(trackService != nullptr, "trackService");
+  ok = TrackPreconditions::Check(heartBeat != nullptr, "heartBeat") && ok;
+  ok = TrackPreconditions::Check(batchedTrackSettings != nullptr, "batchedTrackSettings") && ok;
+  ok = TrackPreconditions::Check(normalPriorityStorage != nullptr, "normalPriorityStorage") && ok;
+  ok = TrackPreconditions::Check(highPriorityStorage != nullptr, "highPriorityStorage") && ok;
+  ok = TrackPreconditions::Check(appLoadIdProvider != nullptr, "appLoadIdProvider") && ok;
+  ok = TrackPreconditions::Check(trackHooks != nullptr, "trackHooks") && ok;
+  if (!ok) {
+    _disposed = true;
+    return;
+  }
+  _trackService = std::move(trackService);
+  _serviceClient = std::move(serviceClient);
+  _isOnline = isOnline ? std::move(isOnline) : OnlineCheck([] { return true; });
+  _batchedTrackSettings = std::move(batchedTrackSettings);
+  _normalPriorityStorage = std::move(normalPriorityStorage);
+  _highPriorityStorage = std::move(highPriorityStorage);
+  _checkHighPriority = std::move(checkHighPriority);
+  _appLoadIdProvider = std::move(appLoadIdProvider);
+  _trackHooks = std::move(trackHooks);
+
+  _batcher = std::make_unique<TrackBatcher>(
+      heartBeat,
+      [this](const std::vector<TrackCallPtr>& calls, std::function<void(BatchRetryType)> callback) {
+        SendTrackBatch(calls, callback, false);
+      },
+      _batchedTrackSettings->NormalPrioritySettings(), &_clock);
+  _highPriorityBatcher = std::make_unique<TrackBatcher>(
+      heartBeat,
+      [this](const std::vector<TrackCallPtr>& calls, std::function<void(BatchRetryType)> callback) {
+        SendTrackBatch(calls, callback, true);
+      },
+      _batchedTrackSettings->HighPrioritySettings(), &_clock);
+  _configured = true;
+
+  _batcher->OnBeforeBatch().Subscribe(
+      [this](const TrackBatcher&, const JobBatchEventArgs<TrackCallPtr>& e) { HandleOnBeforeBatch(e.Jobs, false); });
+  _highPriorityBatcher->OnBeforeBatch().Subscribe(
+      [this](const TrackBatcher&, const JobBatchEventArgs<TrackCallPtr>& e) { HandleOnBeforeBatch(e.Jobs, true); });
+  _batcher->OnJobDropped().Subscribe(
+      [this](const TrackBatcher&, const JobDroppedEventArgs<TrackCallPtr>& e) { HandleJobDropped(e, false); });
+  _highPriorityBatcher->OnJobDropped().Subscribe(
+      [this](const TrackBatcher&, const JobDroppedEventArgs<TrackCallPtr>& e) { HandleJobDropped(e, true); });
+  auto alive = _alive;
+  auto onLoaded = [this, alive](const void*, const TrackCallEventArgs& e) {
+    if (*alive) HandleCallLoaded(e.TrackCall);
+  };
+  _normalPriorityStorage->OnTrackCallsLoaded.Add(onLoaded);
+  _highPriorityStorage->OnTrackCallsLoaded.Add(onLoaded);
+
+  _normalPriorityStorage->Init();
+  _highPriorityStorage->Init();
+}
+
+BatchedTrackService::~BatchedTrackService() {
+  *_alive = false;
+  Dispose();
+}
+
+TrackTask BatchedTrackService::Accept(const TrackCallPtr& call, bool writePlayerId) {
+  if (_disposed) return ServiceDisposedTask();
+  if (!call) return PreconditionFailedTask();
+  AddTrackCall(call, true, true, writePlayerId);
+  return SuccessTask();
+}
+
+void BatchedTrackService::AddTrackCall(const TrackCallPtr& call, bool store, bool newCall, bool writePlayerId) {
+  if (!call) return;
+  if (newCall) {
+    if (auto id = _appLoadIdProvider->CurrentAppLoadId(this)) call->PutString("appLoadId", std::to_string(*id));
+    _trackHooks->RaiseTrackCallsGenerated(call->TrackType(), 1);
+  }
+  if (writePlayerId && _serviceClient) {
+    auto session = _serviceClient->Session();
+    if (session && session->HasPlayerId()) call->PutString("playerId", session->PlayerId().ToString());
+  }
+  const bool isHigh = IsHigh(*call);
+  if (CheckFloodControl(1, _callQueuedFloodWindow, _batchedTrackSettings->MaxCallsQueuedBeforeFlood()) != 0) {
+    TrackCallDroppedEventArgs dropped{call, TrackCallDroppedCause::CallsQueuedMaxFloodControl, std::nullopt, isHigh};
+    OnCallDropped.Raise(this, dropped);
+    return;
+  }
+  if (!ValidType(call)) return;
+  if (isHigh) {
+    _highPriorityBatcher->Add(call);
+    if (store) _highPriorityStorage->Store(call);
+  } else {
+    _batcher->Add(call);
+    if (store) _normalPriorityStorage->Store(call);
+  }
+}
+
+int BatchedTrackService::CheckFloodControl(int count, FloodWindow& window, int max) {
+  return window.Check(count, max, _batchedTrackSettings->FloodTime(), _clock.Now());
+}
+
+void BatchedTrackService::HandleOnBeforeBatch(std::vector<CancelableJob<TrackCallPtr>>& jobs, bool isHigh) {
+  if (OnBeforeSend.HasListeners()) {
+    CancelableTrackBatchEventArgs args{&jobs, isHigh};
+    OnBeforeSend.Raise(this, args);
+  }
+  if (CheckFloodControl(1, _batchFloodWindow, _batchedTrackSettings->MaxBatchesSentBeforeFlood()) >= 1) {
+    for (auto& job : jobs) {
+      if (job.IsCanceled) continue;
+      job.IsCanceled = true;
+      job.CancelReason = "BatchesSentMaxFloodControl";
+    }
+    return;
+  }
+  int k = 0;
+  for (const auto& job : jobs) k += job.IsCanceled ? 0 : 1;
+  const int over = CheckFloodControl(k, _callSentFloodWindow, _batchedTrackSettings->MaxCallsSentBeforeFlood());
+  if (over < 1) return;
+  int kept = 0;
+  for (auto& job : jobs) {
+    if (job.IsCanceled) continue;
+    if (kept < k - over) {
+      ++kept;
+      continue;
+    }
+    job.IsCanceled = true;
+    job.CancelReason = "CallsSentMaxFloodControl";
+  }
+}
+
+void BatchedTrackService::SendTrackBatch(const std::vector<TrackCallPtr>& calls,
+                                         const std::function<void(BatchRetryType)>& callback, bool isHigh) {
+  const bool loggedIn = _serviceClient && _serviceClient->HasUserAuth();
+  if (_disposed || !loggedIn || !_isOnline()) {
+    callback(BatchRetryType::UncountedRetry);
+    RaiseOnBatchFlush(false, isHigh);
+    return;
+  }
+  for (const auto& call : calls) call->AddTag(TrackCallTag::ProcessedThroughBatchedTrackService);
+  auto storage = isHigh ? _highPriorityStorage : _normalPriorityStorage;
+  const int batchId = storage->BeginBatch();
+  auto alive = _alive;
+  LogBatchTask request;
+  try {
+    request = _trackService->LogBatch(calls);
+  } catch (...) {
+    request = LogBatchTask::FromException(std::current_exception());
+  }
+  (void)request.ContinueWith([this, alive, calls, callback, storage, batchId, isHigh](const LogBatchTask& task) {
+    if (!*alive) return;
+    bool delivered = false;
+    if (task.IsCompletedSuccessfully()) {
+      const LogBatchOutcome& outcome = task.Result();
+      delivered = outcome.IsSuccessful() || !outcome.ErrorValue().IsRetryable;
+    } else if (task.IsFaulted()) {
+      (void)task.Exception();  // observed: the retry below is the answer to it
+    }
+    if (delivered) {
+      storage->EndBatch(batchId);
+      callback(BatchRetryType::None);
+      if (OnAfterSent.HasListeners()) {
+        TrackBatchEventArgs sent{calls, isHigh};
+        OnAfterSent.Raise(this, sent);
+      }
+      RaiseOnBatchFlush(true, isHigh);
+      return;
+    }
+    // Stored again first, so the calls are on disk in the current file before their old file goes.
+    for (const auto& call : calls) {
+      if (!ValidType(call)) continue;
+      (IsHigh(*call) ? _highPriorityStorage : _normalPriorityStorage)->Store(call);
+    }
+    storage->EndBatch(batchId);
+    callback(isHigh ? BatchRetryType::CountedRetry : BatchRetryType::UncountedRetry);
+    RaiseOnBatchFlush(false, isHigh);
+  });
+}
+
+void BatchedTrackService::HandleJobDropped(const JobDroppedEventArgs<TrackCallPtr>& e, bool isHigh) {
+  if (!OnCallDropped.HasListeners()) return;
+  TrackCallDroppedEventArgs args{e.Job, TrackCallDroppedCause::Canceled, std::nullopt, isHigh};
+  switch (e.Cause) {
+    case JobDroppedCause::QueueSizeExceeded:
+      args.Cause = TrackCallDroppedCause::QueueSizeExceeded;
+      break;
+    case JobDroppedCause::MaxRetriesReached:
+      args.Cause = TrackCallDroppedCause::MaxRetriesReached;
+      break;
+    case JobDroppedCause::Canceled:
+      if (e.CancelReason == "CallsSentMaxFloodControl") {
+        args.Cause = TrackCallDroppedCause::CallsSentMaxFloodControl;
+      } else if (e.CancelReason == "BatchesSentMaxFloodControl") {
+        args.Cause = TrackCallDroppedCause::BatchesSentMaxFloodControl;
+      } else {
+        args.CancelReason = e.CancelReason;
+      }
+      break;
+    default:
+      args.CancelReason = "unknown";
+  }
+  OnCallDropped.Raise(this, args);
+}
+
+void BatchedTrackService::HandleCallLoaded(const TrackCallPtr& call) {
+  if (!call) return;
+  const bool isHigh = IsHigh(*call);
+  auto storage = isHigh ? _highPriorityStorage : _normalPriorityStorage;
+  if (!_disposed && storage && !storage->IsDisposed()) {
+    // Loaded calls already carry the app load id and player id of the run that made them.
+    AddTrackCall(call, true, false, false);
+    TrackCallEventArgs args{call};
+    OnTrackCallLoaded.Raise(this, args);
+    return;
+  }
+  if (OnCallDropped.HasListeners()) {
+    TrackCallDroppedEventArgs args{call, TrackCallDroppedCause::ServiceDisposed,
+                                   std::string("Loaded a track call from disk, but when dispatched, service was disposed."),
+                                   isHigh};
+    OnCallDropped.Raise(this, args);
+  }
+}
+
+void BatchedTrackService::RaiseOnBatchFlush(bool success, bool isHigh) {
+  if (!TrackPreconditions::Check(!_disposed, "BatchedTrackService was already disposed when calling RaiseOnBatchFlush()"))
+    return;
+  OnBatchFlushEventArgs args{success, isHigh};
+  OnBatchFlush.Raise(this, args);
+}
+
+TrackTask BatchedTrackService::LogCount(const std::string& counter, std::optional<std::int64_t> value,
+                                        const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                                        std::optional<bool> sampleByUser, std::optional<double> sampleRate,
+                                        OptTime overrideFromTime, const OptText& overrideAppId) {
+  if (_disposed) return ServiceDisposedTask();
+  return Accept(GetTrackCallFactory()->CreateCountTrack(counter, value, taxonomy, attribute, sampleByUser, sampleRate,
+                                                        overrideFromTime, overrideAppId),
+                true);
+}
+
+#define QAVIX_TRACK_TYPED_CALL(Operation, Create, Args, WritePlayerId)          \
+  TrackTask BatchedTrackService::Operation(const Args& args) {                  \
+    if (_disposed) return ServiceDisposedTask();                                \
+    return Accept(GetTrackCallFactory()->Create(args), WritePlayerId);          \
+  }
+
+QAVIX_TRACK_TYPED_CALL(LogCountDetail, CreateCountDetailTrack, CountDetailArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogPerf, CreatePerfTrack, PerfArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogLanguage, CreateLanguageTrack, LanguageArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogDemographic, CreateDemographicTrack, DemographicArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogVisit, CreateVisitTrack, VisitArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogSession, CreateSessionTrack, SessionArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogInstall, CreateInstallTrack, InstallArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogUninstall, CreateUninstallTrack, UninstallArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogAssociate, CreateAssociateTrack, AssociateArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogMilestone, CreateMilestoneTrack, MilestoneArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogLevel, CreateLevelTrack, LevelArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogEconomy, CreateEconomyTrack, EconomyArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogPayment, CreatePaymentTrack, PaymentArgs, true)
+// Message calls carry their own player ids.
+QAVIX_TRACK_TYPED_CALL(LogMessage, CreateMessageTrack, MessageArgs, false)
+QAVIX_TRACK_TYPED_CALL(LogMessageClickSendKey, CreateMessageClickSendKeyTrack, MessageClickSendKeyArgs, false)
+QAVIX_TRACK_TYPED_CALL(LogMessageClick, CreateMessageClickTrack, MessageClickArgs, false)
+
+#undef QAVIX_TRACK_TYPED_CALL
+
+LogBatchTask BatchedTrackService::LogBatch(const std::vector<TrackCallPtr>& trackCalls) {
+  if (_disposed) {
+    return LogBatchTask::FromResult(LogBatchOutcome::Error(LogBatchError{false}, std::string(ServiceDisposedMessage)));
+  }
+  try {
+    return _trackService->LogBatch(trackCalls);
+  } catch (...) {
+    return LogBatchTask::FromResult(LogBatchOutcome::Error(
+        LogBatchError{false}, std::string("Exception has been thrown in BatchedTrackService."), nullptr,
+        std::current_exception()));
+  }
+}
+
+std::shared_ptr<const TrackCallFactoryBase> BatchedTrackService::GetTrackCallFactory() const {
+  return _trackService ? _trackService->GetTrackCallFactory() : nullptr;
+}
+
+std::optional<std::int64_t> BatchedTrackService::AppLoadId() {
+  if (_disposed) return std::nullopt;
+  return _appLoadIdProvider->CurrentAppLoadId(this);
+}
+std::optional<std::int64_t> BatchedTrackService::InitializeAppLoadId() {
+  if (_disposed) return std::nullopt;
+  return _appLoadIdProvider->InitializeAppLoadId(this);
+}
+std::optional<std::int64_t> BatchedTrackService::RefreshAppLoadId() {
+  if (_disposed) return std::nullopt;
+  return _appLoadIdProvider->RefreshAppLoadId(this);
+}
+
+void BatchedTrackService::SendImmediately() {
+  if (_disposed) return;
+  _highPriorityBatcher->SendBatchImmediately();
+  _batcher->SendBatchImmediately();
+}
+
+void BatchedTrackService::PauseBatchers() {
+  if (!_configured) return;
+  _batcher->Pause();
+  _highPriorityBatcher->Pause();
+}
+
+void BatchedTrackService::ResumeBatchers() {
+  if (!_configured) return;
+  _batcher->Resume();
+  _highPriorityBatcher->Resume();
+}
+
+int BatchedTrackService::QueuedCalls(bool highPriority) const {
+  if (!_configured) return 0;
+  return highPriority ? _highPriorityBatcher->QueuedJobs() : _batcher->QueuedJobs();
+}
+
+void BatchedTrackService::Dispose() {
+  if (_disposed && !_configured) return;
+  const bool wasConfigured = _configured;
+  _disposed = true;
+  _configured = false;
+  if (!wasConfigured) return;
+  _batcher->Dispose();
+  _highPriorityBatcher->Dispose();
+  _normalPriorityStorage->Dispose();
+  _highPriorityStorage->Dispose();
+}
+
+}  // namespace Qavix::Qdk::Services::Track

@@ -1,0 +1,302 @@
+#include "sdk/services/track/TrackServiceJson.h"
+
+#include <cctype>
+#include <map>
+#include <stdexcept>
+
+#include "sdk/foundation/json/Json.h"
+#include "sdk/services/track/TrackPreconditions.h"
+#include "sdk/services/track/TrackTime.h"
+#include "sdk/services/track/TrackUtils.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+namespace {
+
+using Qavix::Core::Json::JsonObject;
+using Qavix::Core::Json::JsonValue;
+
+LogBatchOutcome BatchError(bool retryable, const std::string& message,
+                           std::shared_ptr<Qavix::Core::ErrorInfo<>> inner = nullptr) {
+  return LogBatchOutcome::Error(LogBatchError{retryable}, message, std::move(inner));
+}
+
+const JsonValue& Required(const JsonObject& object, std::string_view key, const char* what) {
+  const JsonValue* v = object.Find(key);
+  if (v == nullptr || v->IsNull()) throw std::runtime_error(what);
+  return *v;
+}
+
+std::int64_t RequiredInt(const JsonObject& object, std::string_view key, const char* what) {
+  const auto* n = Required(object, key, what).AsLong();
+  if (n == nullptr) throw std::runtime_error(what);
+  return *n;
+}
+
+std::int64_t OptionalInt(const JsonObject& object, std::string_view key, const char* what) {
+  const JsonValue* v = object.Find(key);
+  if (v == nullptr || v->IsNull()) return 0;
+  if (v->AsLong() == nullptr) throw std::runtime_error(what);
+  return *v->AsLong();
+}
+
+std::string OptionalText(const JsonObject& object, std::string_view key, const char* what) {
+  const JsonValue* v = object.Find(key);
+  if (v == nullptr || v->IsNull()) return std::string();
+  if (v->AsString() == nullptr) throw std::runtime_error(what);
+  return *v->AsString();
+}
+
+struct RecordReply {
+  int errorCode = 0;
+  std::string errorMsg;
+};
+
+struct BatchReply {
+  int httpCode = 0;
+  int errorCode = 0;
+  std::string errorMsg;
+  std::map<std::int64_t, RecordReply> records;
+};
+
+LogBatchCallResult CallError(int code, const std::string& message) {
+  return LogBatchCallResult::Error(static_cast<LogBatchCallError>(code), message);
+}
+
+std::string SinglePath(const std::string& type) {
+  std::string name = type;
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return "/track/log" + name;
+}
+
+}  // namespace
+
+TrackServiceJson::TrackServiceJson(std::shared_ptr<Common::IServiceClient> serviceClient,
+                                   std::shared_ptr<const StandardPropsStrategyBase> standardPropsStrategy,
+                                   std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider,
+                                   std::shared_ptr<TrackHooks> trackHooks)
+    : _serviceClient(std::move(serviceClient)),
+      _factory(std::make_shared<JsonTrackCallFactory>()),
+      _standardPropsStrategy(std::move(standardPropsStrategy)),
+      _appLoadIdProvider(std::move(appLoadIdProvider)),
+      _trackHooks(std::move(trackHooks)) {
+  TrackPreconditions::Check(_serviceClient != nullptr, "serviceClient");
+  TrackPreconditions::Check(_appLoadIdProvider != nullptr, "appLoadIdProvider");
+  TrackPreconditions::Check(_trackHooks != nullptr, "trackHooks");
+  if (!_standardPropsStrategy) _standardPropsStrategy = std::make_shared<Draft5StandardPropsStrategy>(_serviceClient);
+}
+
+std::optional<std::int64_t> TrackServiceJson::AppLoadId() {
+  return _appLoadIdProvider ? _appLoadIdProvider->CurrentAppLoadId(this) : std::nullopt;
+}
+std::optional<std::int64_t> TrackServiceJson::InitializeAppLoadId() {
+  return _appLoadIdProvider ? _appLoadIdProvider->InitializeAppLoadId(this) : std::nullopt;
+}
+std::optional<std::int64_t> TrackServiceJson::RefreshAppLoadId() {
+  return _appLoadIdProvider ? _appLoadIdProvider->RefreshAppLoadId(this) : std::nullopt;
+}
+
+void TrackServiceJson::WriteSessionAndLoadId(TrackJsonFragment& body) {
+  auto session = _serviceClient ? _serviceClient->Session() : nullptr;
+  if (session && session->HasPlayerId()) body.Put("playerId", session->PlayerId().ToString());
+  if (_appLoadIdProvider) {
+    if (auto id = _appLoadIdProvider->KnownAppLoadId()) body.Put("appLoadId", std::to_string(*id));
+  }
+}
+
+std::optional<std::string> TrackServiceJson::BuildBatchBody(const std::vector<TrackCallPtr>& trackCalls) {
+  const std::string uuid = TrackUtils::NewGuidText();
+  int nextIndex = 0;
+  // Groups keyed by uuid, in the order they were opened.
+  std::vector<std::pair<std::string, std::string>> groups;
+  std::map<std::string, std::size_t, std::less<>> groupByUuid;
+  std::string heartbeatTime;
+  for (const auto& call : trackCalls) {
+    if (!call) continue;
+    if (!HasTag(call->Tag(), TrackCallTag::ProcessedThroughBatchedTrackService) && _trackHooks)
+      _trackHooks->RaiseTrackCallsGenerated(call->TrackType(), 1);
+    if (!call->BatchUuid()) call->SetBatch(uuid, nextIndex++);
+    const std::string& callUuid = *call->BatchUuid();
+    auto it = groupByUuid.find(callUuid);
+    if (it == groupByUuid.end()) {
+      it = groupByUuid.emplace(callUuid, groups.size()).first;
+      groups.emplace_back(callUuid, std::string());
+    }
+    std::string& records = groups[it->second].second;
+    if (!records.empty()) records.push_back(',');
+    records.push_back('{');
+    TrackJsonFragment record(call->SerializeData());
+    record.Put("qtrackEvent", call->TrackType());
+    record.Put("index", static_cast<std::int64_t>(call->BatchIndex()));
+    if (HasTag(call->Tag(), TrackCallTag::HeartbeatStat)) record.Put("phylum", TrackTime::NowUnixSeconds());
+    records += record.ToString();
+    records.push_back('}');
+  }
+  TrackJsonFragment body;
+  body.Raw("{");
+  body.Key("batches");
+  body.Raw("[");
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (i > 0) body.Raw(",");
+    body.Raw("{\"batchUuid\":");
+    std::string quoted;
+    TrackJsonFragment::AppendEscaped(quoted, groups[i].first);
+    body.Raw(quoted);
+    body.Raw(",\"records\":[");
+    body.Raw(groups[i].second);
+    body.Raw("]}");
+  }
+  body.Raw("]");
+  if (!_standardPropsStrategy || !_standardPropsStrategy->Write(body, true, true)) return std::nullopt;
+  WriteSessionAndLoadId(body);
+  body.Raw("}");
+  return body.TakeText();
+}
+
+LogBatchResult TrackServiceJson::ParseBatchReply(const std::string& body, const std::vector<TrackCallPtr>& trackCalls) {
+  const JsonValue parsed = Qavix::Core::Json::Deserialize(body);
+  const JsonObject* root = parsed.Object();
+  if (root == nullptr) throw std::runtime_error("Unable to parse logBatch response json. Null content");
+  (void)RequiredInt(*root, "batches", "Unable to parse logBatch response json. Null content");
+  std::map<std::string, BatchReply, std::less<>> batches;
+  bool anyBatchResults = false;
+  if (const JsonValue* list = root->Find("batchResults"); list != nullptr && !list->IsNull()) {
+    const auto* entries = list->Array();
+    if (entries == nullptr) throw std::runtime_error("Unable to parse logBatch response json. Null content");
+    anyBatchResults = true;
+    for (const JsonValue& entry : *entries) {
+      const JsonObject* b = entry.Object();
+      constexpr const char* bad = "Unable to parse logBatch batch response json. Null content";
+      if (b == nullptr) throw std::runtime_error(bad);
+      const auto* uuid = Required(*b, "batchUuid", bad).AsString();
+      if (uuid == nullptr) throw std::runtime_error(bad);
+      BatchReply reply;
+      reply.httpCode = static_cast<int>(OptionalInt(*b, "httpCode", bad));
+      reply.errorCode = static_cast<int>(OptionalInt(*b, "errorCode", bad));
+      reply.errorMsg = OptionalText(*b, "errorMsg", bad);
+      if (reply.httpCode == 200) {
+        constexpr const char* badRecord = "Unable to parse logBatch batch record response json. Null content";
+        if (const JsonValue* recs = b->Find("records"); recs != nullptr && !recs->IsNull()) {
+          const auto* items = recs->Array();
+          if (items == nullptr) throw std::runtime_error(badRecord);
+          for (const JsonValue& item : *items) {
+            const JsonObject* r = item.Object();
+            if (r == nullptr) throw std::runtime_error(badRecord);
+            const auto index = RequiredInt(*r, "index", badRecord);
+            reply.records[index] = RecordReply{static_cast<int>(OptionalInt(*r, "errorCode", badRecord)),
+                                               OptionalText(*r, "errorMsg", badRecord)};
+          }
+        }
+      }
+      batches[*uuid] = std::move(reply);
+    }
+  }
+  std::vector<LogBatchCallResult> results;
+  results.reserve(trackCalls.size());
+  for (const auto& call : trackCalls) {
+    if (!anyBatchResults || !call || !call->BatchUuid()) {
+      results.push_back(LogBatchCallResult::Success());
+      continue;
+    }
+    auto it = batches.find(*call->BatchUuid());
+    if (it == batches.end()) {
+      results.push_back(LogBatchCallResult::Success());
+    } else if (it->second.httpCode != 200) {
+      results.push_back(CallError(it->second.errorCode, it->second.errorMsg));
+    } else {
+      auto rec = it->second.records.find(call->BatchIndex());
+      if (rec == it->second.records.end()) {
+        results.push_back(LogBatchCallResult::Success());
+      } else {
+        results.push_back(CallError(rec->second.errorCode, rec->second.errorMsg));
+      }
+    }
+  }
+  return LogBatchResult(std::move(results));
+}
+
+bool TrackServiceJson::IsRetryableFailure(const Common::StringResult& result) {
+  if (result.IsRetryable()) return true;
+  const auto& response = result.Response();
+  if (!response) return true;  // a time-out, no network, a dropped connection
+  const int status = response->Status();
+  if (status == 0) return true;
+  return status == 408 || status == 429 || status >= 500;
+}
+
+LogBatchTask TrackServiceJson::LogBatch(const std::vector<TrackCallPtr>& trackCalls) {
+  if (!_serviceClient) return LogBatchTask::FromResult(BatchError(false, "Precondition failed"));
+  auto body = BuildBatchBody(trackCalls);
+  if (!body) {
+    return LogBatchTask::FromResult(BatchError(false, "Failed to write standard properties to service request"));
+  }
+  auto calls = trackCalls;
+  return _serviceClient->RequestString(std::string(LogBatchPath), Common::WebMethod::Post, Common::OptionalText(*body))
+      .ContinueWith([calls](const Common::StringTask& task) -> LogBatchOutcome {
+        const Common::StringResult& result = task.Result();  // a fault or cancellation passes on
+        if (!result.IsSuccessful()) {
+          return BatchError(IsRetryableFailure(result), "Failed to extract response", result.ErrorInfo());
+        }
+        try {
+          return LogBatchOutcome::Success(ParseBatchReply(result.ResponseValue(), calls));
+        } catch (...) {
+          auto inner = std::make_shared<Qavix::Core::ErrorInfo<>>(Qavix::Core::Util::AnyValue(),
+                                                                  std::string("Unexpected response."), nullptr,
+                                                                  std::current_exception());
+          return BatchError(false, "Failed to extract response", inner);
+        }
+      });
+}
+
+TrackTask TrackServiceJson::SendSingle(const TrackCallPtr& call) {
+  if (!call) return TrackTask::FromResult(TrackResult::Error(Qavix::Core::Util::AnyValue(), "Precondition failed"));
+  if (_trackHooks) _trackHooks->RaiseTrackCallsGenerated(call->TrackType(), 1);
+  TrackJsonFragment rest;
+  if (!_standardPropsStrategy || !_standardPropsStrategy->Write(rest, true, true)) {
+    return TrackTask::FromResult(
+        TrackResult::Error(Qavix::Core::Util::AnyValue(), "serviceClient.Session.Qid cannot be parsed"));
+  }
+  WriteSessionAndLoadId(rest);
+  std::string text = "{" + call->SerializeData() + "," + rest.ToString() + "}";
+  return _serviceClient->RequestString(SinglePath(call->TrackType()), Common::WebMethod::Post, Common::OptionalText(text))
+      .ContinueWith([](const Common::StringTask& task) -> TrackResult {
+        const Common::StringResult& result = task.Result();
+        if (!result.IsSuccessful()) return TrackResult::Error(result.ErrorInfo(), true);
+        if (result.ResponseValue() != "true")
+          return TrackResult::Error(Qavix::Core::Util::AnyValue(), "Server returned unrecognized data for track call.");
+        return TrackResult::Success();
+      });
+}
+
+TrackTask TrackServiceJson::LogCount(const std::string& counter, std::optional<std::int64_t> value,
+                                     const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                                     std::optional<bool> sampleByUser, std::optional<double> sampleRate,
+                                     OptTime overrideFromTime, const OptText& overrideAppId) {
+  return SendSingle(
+      _factory->CreateCountTrack(counter, value, taxonomy, attribute, sampleByUser, sampleRate, overrideFromTime,
+                                 overrideAppId));
+}
+TrackTask TrackServiceJson::LogCountDetail(const CountDetailArgs& a) { return SendSingle(_factory->CreateCountDetailTrack(a)); }
+TrackTask TrackServiceJson::LogPerf(const PerfArgs& a) { return SendSingle(_factory->CreatePerfTrack(a)); }
+TrackTask TrackServiceJson::LogLanguage(const LanguageArgs& a) { return SendSingle(_factory->CreateLanguageTrack(a)); }
+TrackTask TrackServiceJson::LogDemographic(const DemographicArgs& a) {
+  return SendSingle(_factory->CreateDemographicTrack(a));
+}
+TrackTask TrackServiceJson::LogVisit(const VisitArgs& a) { return SendSingle(_factory->CreateVisitTrack(a)); }
+TrackTask TrackServiceJson::LogSession(const SessionArgs& a) { return SendSingle(_factory->CreateSessionTrack(a)); }
+TrackTask TrackServiceJson::LogInstall(const InstallArgs& a) { return SendSingle(_factory->CreateInstallTrack(a)); }
+TrackTask TrackServiceJson::LogUninstall(const UninstallArgs& a) { return SendSingle(_factory->CreateUninstallTrack(a)); }
+TrackTask TrackServiceJson::LogAssociate(const AssociateArgs& a) { return SendSingle(_factory->CreateAssociateTrack(a)); }
+TrackTask TrackServiceJson::LogMilestone(const MilestoneArgs& a) { return SendSingle(_factory->CreateMilestoneTrack(a)); }
+TrackTask TrackServiceJson::LogLevel(const LevelArgs& a) { return SendSingle(_factory->CreateLevelTrack(a)); }
+TrackTask TrackServiceJson::LogMessage(const MessageArgs& a) { return SendSingle(_factory->CreateMessageTrack(a)); }
+TrackTask TrackServiceJson::LogMessageClickSendKey(const MessageClickSendKeyArgs& a) {
+  return SendSingle(_factory->CreateMessageClickSendKeyTrack(a));
+}
+TrackTask TrackServiceJson::LogMessageClick(const MessageClickArgs& a) {
+  return SendSingle(_factory->CreateMessageClickTrack(a));
+}
+TrackTask TrackServiceJson::LogEconomy(const EconomyArgs& a) { return SendSingle(_factory->CreateEconomyTrack(a)); }
+TrackTask TrackServiceJson::LogPayment(const PaymentArgs& a) { return SendSingle(_factory->CreatePaymentTrack(a)); }
+
+}  // namespace Qavix::Qdk::Services::Track
