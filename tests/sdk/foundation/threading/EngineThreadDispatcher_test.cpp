@@ -120,3 +120,21 @@ TEST_F(EngineThreadDispatcherTest, DisposeDestroysTheObjectAndStopsTimers) {
 }
 
 }  // namespace
+
+#include "sdk/foundation/threading/EngineHeartBeat.h"
+
+namespace {
+
+TEST_F(EngineThreadDispatcherTest, EngineHeartBeatBeatsAtStartAndAtTheEndOfEveryFrame) {
+  EngineHeartBeat beat(dispatcher->Script());
+  int beats = 0;
+  beat.AddHeartBeat([&] { ++beats; });
+  // Made on the main thread, the routine starts at once, though its first beat found no handler.
+  app.StepFrames(3);
+  EXPECT_EQ(beats, 3);
+  beat.Dispose();
+  app.StepFrames(3);
+  EXPECT_EQ(beats, 3);
+}
+
+}  // namespace
