@@ -25,8 +25,15 @@ TextLocation TextLocation::Create(std::string_view str, int offset, int position
   location.Column = position - lineStart;
   int from = std::max(offset, position - contextSize);
   int to = std::min(size, position + contextSize);
-  std::string context(str.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
-  if (position >= from && position < to) context.insert(static_cast<size_t>(position - from), "^");
+  std::string context;
+  context.reserve(static_cast<size_t>(to - from) + 1);
+  if (position >= from && position < to) {
+    context.append(str.substr(static_cast<size_t>(from), static_cast<size_t>(position - from)));
+    context.push_back('^');
+    context.append(str.substr(static_cast<size_t>(position), static_cast<size_t>(to - position)));
+  } else {
+    context.append(str.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+  }
   for (char& c : context) {
     if (c == '\n' || c == '\t') c = ' ';
   }
