@@ -1,0 +1,58 @@
+#include "app/ScriptRunner.h"
+
+#include "app/AppScenes.h"
+#include "engine/input/ITextInputTarget.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/ScreenState.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptRunner, TokensKeepQuotedTextAndDropComments)
+{
+    std::string error;
+    auto t = ScriptRunner::Tokenize("text \"a \\\"b\\\" # c\"   # trailing comment", error);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "\"a \"b\" # c");
+    EXPECT_EQ(ScriptRunner::Tokenize("tap #Tag # note", error), (std::vector<std::string>{"tap", "#Tag"}));
+    EXPECT_TRUE(ScriptRunner::Tokenize("   # only a comment", error).empty());
+    ScriptRunner::Tokenize("text \"open", error);
+    EXPECT_EQ(error, "unterminated quoted text");
+}
+
+class Field : public Engine::Component, public Engine::ITextInputTarget {
+public:
+    void OnTextInput(std::string_view s) override { text += s; }
+    std::string text;
+};
+
+TEST(ScriptRunner, DrivesTheDemoThroughTheEngine)
+{
+    Engine::Application app;
+    AppScenes::Register();
+    ASSERT_TRUE(app.Launch(AppScenes::BootScene));
+    ScriptRunner runner(app);
+    ASSERT_TRUE(runner.Run("wait 1.2\ndrag #DemoCounter @100,100 0.5\nonline off\nresize 800 600\n", "s")) << runner.Error();
+    Engine::GameObject* counter = Engine::GameObject::FindWithTag("DemoCounter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_LT(counter->GetTransform()->Position().x, -1.0f) << "dragged to the left";
+    EXPECT_FALSE(Engine::Reachability::IsOnline());
+    Engine::Reachability::SetOnline(true);
+    EXPECT_EQ(app.Screen().Profile().width, 800);
+
+    auto* field = Engine::GameObject::Create("field")->AddComponent<Field>();
+    app.Input().SetTextFocus(field);
+    ASSERT_TRUE(runner.Execute("text \"h\\u00e9llo\""));
+    EXPECT_EQ(field->text, "hu00e9llo");
+    app.Input().SetTextFocus(nullptr);
+
+    EXPECT_TRUE(runner.Run("frames 2\nquit\n", "s2"));
+    EXPECT_TRUE(runner.Quit());
+    EXPECT_FALSE(runner.Execute("frames 1"));
+}
+
+} // namespace
