@@ -5,11 +5,9 @@
 #include "core/engine/IGameBoard.h"
 #include "core/log/LoggerConfig.h"
 #include "core/log/LoggingSystem.h"
-
 #include "engine/runtime/Application.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <stdlib.h>
 #include <string>
@@ -131,8 +129,11 @@ void BM_LogLineOnTheMainThread(benchmark::State& state)
     {
         LoggingSystem system;
         LoggerConfig::Builder builder;
-        builder.Path(folder.string()).Prefix("ruzaruvi-").RotationDays(7).MaxArchiveFiles(100).AutoSaveInterval(
-            std::chrono::seconds(1));
+        builder.Path(folder.string())
+            .Prefix("ruzaruvi-")
+            .RotationDays(7)
+            .MaxArchiveFiles(100)
+            .AutoSaveInterval(std::chrono::seconds(1));
         system.Initialize(builder.Build());
         const std::string line = "Card moved from the waste to tableau 3";
         for (auto _ : state)

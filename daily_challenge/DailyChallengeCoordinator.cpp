@@ -3,7 +3,6 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 
@@ -48,7 +47,8 @@ int DailyChallengeCoordinator::GetSeedForCurrentGame(bool askedByEngine)
 
 std::vector<int> DailyChallengeCoordinator::GetDeckFromSeed(int)
 {
-    const std::string text = Engine::Preferences::GetString(SolitairePlayerPrefsKeys::DailyChallengeBackupList, "");
+    const std::string text =
+        Engine::Preferences::GetString(SolitairePlayerPrefsKeys::DailyChallengeBackupList, "");
     std::vector<int> deck;
     const char* at = text.data();
     const char* end = text.data() + text.size();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "operations/AttributionHelper.h"
-
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
+#include "operations/AttributionHelper.h"
 
 #include <memory>
 

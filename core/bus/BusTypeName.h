@@ -7,20 +7,17 @@
 // compiler name reads badly; everything else uses the demangled name without "std::".
 std::string DemangledTypeName(const std::type_info& type);
 
-template <typename T>
-struct BusTypeName
+template <typename T> struct BusTypeName
 {
     static std::string Get() { return DemangledTypeName(typeid(T)); }
 };
 
-template <>
-struct BusTypeName<std::string>
+template <> struct BusTypeName<std::string>
 {
     static std::string Get() { return "string"; }
 };
 
-template <typename... Args>
-std::string CallbackTypeName()
+template <typename... Args> std::string CallbackTypeName()
 {
     if constexpr (sizeof...(Args) == 0)
     {

@@ -22,8 +22,7 @@ class CallbackOperation
 public:
     CallbackOperation() = default;
 
-    template <typename T, typename Method>
-    static CallbackOperation ForMember(Method method)
+    template <typename T, typename Method> static CallbackOperation ForMember(Method method)
     {
         static_assert(sizeof(Method) <= kBytes, "member function pointer too large to identify");
         CallbackOperation op;
@@ -32,8 +31,7 @@ public:
         return op;
     }
 
-    template <typename Function>
-    static CallbackOperation ForFunction(Function* function)
+    template <typename Function> static CallbackOperation ForFunction(Function* function)
     {
         CallbackOperation op;
         op._kind = &KindTag<Function, void>::tag;
@@ -42,8 +40,7 @@ public:
         return op;
     }
 
-    template <typename Closure>
-    static CallbackOperation ForClosure()
+    template <typename Closure> static CallbackOperation ForClosure()
     {
         CallbackOperation op;
         op._kind = &KindTag<Closure, Closure>::tag;
@@ -58,8 +55,7 @@ public:
 private:
     static constexpr std::size_t kBytes = 2 * sizeof(void*);
 
-    template <typename A, typename B>
-    struct KindTag
+    template <typename A, typename B> struct KindTag
     {
         static constexpr char tag = 0;
     };
@@ -68,8 +64,7 @@ private:
     std::array<unsigned char, kBytes> _bytes{};
 };
 
-template <typename... Args>
-class Callback
+template <typename... Args> class Callback
 {
 public:
     using Function = std::function<void(Args...)>;
@@ -89,11 +84,11 @@ public:
     Callback() = default;
 
     // A member function of a target object.
-    template <typename T>
-    Callback(T* target, void (T::*method)(Args...))
+    template <typename T> Callback(T* target, void (T::*method)(Args...))
     {
         _registrations.push_back(Registration{target, CallbackOperation::ForMember<T>(method),
-                                              [target, method](Args... args) { (target->*method)(args...); }});
+                                              [target, method](Args... args)
+                                              { (target->*method)(args...); }});
     }
 
     // A free (or static member) function; it has no target.
@@ -134,8 +129,6 @@ private:
     std::vector<Registration> _registrations;
 };
 
-template <typename T, typename... Args>
-Callback(T*, void (T::*)(Args...)) -> Callback<Args...>;
+template <typename T, typename... Args> Callback(T*, void (T::*)(Args...)) -> Callback<Args...>;
 
-template <typename... Args>
-Callback(void (*)(Args...)) -> Callback<Args...>;
+template <typename... Args> Callback(void (*)(Args...)) -> Callback<Args...>;

@@ -51,7 +51,8 @@ public:
         Entry& entry = found->second;
         if (entry.listener && entry.type != std::type_index(typeid(Callback<Args...>)))
         {
-            throw ListenerException(SignatureText("add", "added", name, entry.typeName, CallbackTypeName<Args...>()));
+            throw ListenerException(
+                SignatureText("add", "added", name, entry.typeName, CallbackTypeName<Args...>()));
         }
         auto combined = std::make_shared<List<Args...>>();
         if (entry.listener)
@@ -110,9 +111,10 @@ public:
         }
         auto remaining = std::make_shared<List<Args...>>();
         remaining->reserve(current.size() - removed.size());
-        remaining->insert(remaining->end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(*at));
-        remaining->insert(remaining->end(), current.begin() + static_cast<std::ptrdiff_t>(*at + removed.size()),
-                          current.end());
+        remaining->insert(remaining->end(), current.begin(),
+                          current.begin() + static_cast<std::ptrdiff_t>(*at));
+        remaining->insert(remaining->end(),
+                          current.begin() + static_cast<std::ptrdiff_t>(*at + removed.size()), current.end());
         entry.count = remaining->size();
         entry.listener = std::move(remaining);
     }
@@ -134,7 +136,8 @@ public:
             throw BroadcastException("Broadcasting message \"" + std::string(name) +
                                      "\" but listeners have a different signature than the broadcaster.");
         }
-        std::shared_ptr<const List<Args...>> snapshot = std::static_pointer_cast<const List<Args...>>(entry.listener);
+        std::shared_ptr<const List<Args...>> snapshot =
+            std::static_pointer_cast<const List<Args...>>(entry.listener);
         for (const auto& registration : *snapshot)
         {
             registration.function(args...);
@@ -149,8 +152,7 @@ public:
     static std::size_t RegistrationCount(std::string_view name);
 
 private:
-    template <typename... Args>
-    using List = std::vector<typename Callback<Args...>::Registration>;
+    template <typename... Args> using List = std::vector<typename Callback<Args...>::Registration>;
 
     struct Entry
     {
@@ -171,8 +173,9 @@ private:
     static Table& EventTable();
     static std::vector<std::string>& PermanentMessages();
 
-    static std::string SignatureText(std::string_view verb, std::string_view participle, std::string_view name,
-                                     const std::string& current, const std::string& given);
+    static std::string SignatureText(std::string_view verb, std::string_view participle,
+                                     std::string_view name, const std::string& current,
+                                     const std::string& given);
 
     template <typename Registration>
     static std::optional<std::size_t> LastOccurrence(const std::vector<Registration>& list,

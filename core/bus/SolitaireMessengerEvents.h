@@ -54,20 +54,25 @@ public:
     static constexpr std::string_view LoadingScreenHidden = "LoadingScreenHidden";
     static constexpr std::string_view NewGameMenuWillAppear = "NewGameMenuWillAppear";
     static constexpr std::string_view NewGameMenuVisibilityChanged = "NewGameMenuVisibilityChanged";
-    static constexpr std::string_view ExclusiveOfferAccessoryOverlapWithTimer = "ExclusiveOfferAccessoryOverlapWithTimer";
+    static constexpr std::string_view ExclusiveOfferAccessoryOverlapWithTimer =
+        "ExclusiveOfferAccessoryOverlapWithTimer";
     static constexpr std::string_view ToolbarSplitStateChanged = "ToolbarSplitStateChanged";
     static constexpr std::string_view HintActionPopupWatchAd = "HintActionPopupWatchAd";
     static constexpr std::string_view ShuffleActionPopupWatchAd = "ShuffleActionPopupWatchAd";
-    static constexpr std::string_view DeckCustomizationActionPopupWatchAd = "DeckCustomizationActionPopupWatchAd";
-    static constexpr std::string_view BackgroundCustomizationActionPopupWatchAd = "BackgroundCustomizationActionPopupWatchAd";
+    static constexpr std::string_view DeckCustomizationActionPopupWatchAd =
+        "DeckCustomizationActionPopupWatchAd";
+    static constexpr std::string_view BackgroundCustomizationActionPopupWatchAd =
+        "BackgroundCustomizationActionPopupWatchAd";
     static constexpr std::string_view SettingsDataReloaded = "SettingsDataReloaded";
     static constexpr std::string_view FeedbackSent = "FeedbackSent";
     static constexpr std::string_view FeedbackFailed = "FeedbackFailed";
     static constexpr std::string_view AdConsentConfirmPopupCompleted = "AdConsentConfirmPopupCompleted";
     static constexpr std::string_view TosPpOptionalTosClicked = "TosPpOptionalTosClicked";
     static constexpr std::string_view TosPpOptionalPpClicked = "TosPpOptionalPpClicked";
-    static constexpr std::string_view DailyMissionTutorialCollectStepActivated = "DailyMissionTutorialCollectStepActivated";
-    static constexpr std::string_view DailyMissionTutorialCollectStepDeactivated = "DailyMissionTutorialCollectStepDeactivated";
+    static constexpr std::string_view DailyMissionTutorialCollectStepActivated =
+        "DailyMissionTutorialCollectStepActivated";
+    static constexpr std::string_view DailyMissionTutorialCollectStepDeactivated =
+        "DailyMissionTutorialCollectStepDeactivated";
 
     // Game operations
     static constexpr std::string_view LoginCompleted = "LoginCompleted";
@@ -78,67 +83,99 @@ public:
     static constexpr std::string_view GDPRPinFail = "GDPRPinFail";
     static constexpr std::string_view GDPRStatusCompleted = "GDPRStatusCompleted";
     static constexpr std::string_view CCPAStatusChanged = "CCPAStatusChanged";
-    static constexpr std::string_view DailyChallengeListsExperimentsAvailable = "DailyChallengeListsExperimentsAvailable";
+    static constexpr std::string_view DailyChallengeListsExperimentsAvailable =
+        "DailyChallengeListsExperimentsAvailable";
     static constexpr std::string_view VexoRequestFailed = "VexoRequestFailed";
 
     // Daily challenge
     static constexpr std::string_view TimeStampAvailable = "TimeStampAvailable";
     static constexpr std::string_view OpenAdsDebugCanvas = "OpenAdsDebugCanvas";
-    static constexpr std::string_view DailyMissionDailyChallengeGameStarted = "DailyMissionDailyChallengeGameStarted";
+    static constexpr std::string_view DailyMissionDailyChallengeGameStarted =
+        "DailyMissionDailyChallengeGameStarted";
     static constexpr std::string_view DailyMissionPanelOpened = "DailyMissionPanelOpened";
     static constexpr std::string_view DailyChallengeGameWonPopupShow = "DailyChallengeGameWonPopupShow";
     static constexpr std::string_view DailyChallengeTrophyWon = "DailyChallengeTrophyWon";
-    static constexpr std::string_view DailyChallengeInfoBarResumeShouldBeShown = "DailyChallengeInfoBarResumeShouldBeShown";
-    static constexpr std::string_view DailyChallengeInfoBarPlayShouldBeShown = "DailyChallengeInfoBarPlayShouldBeShown";
+    static constexpr std::string_view DailyChallengeInfoBarResumeShouldBeShown =
+        "DailyChallengeInfoBarResumeShouldBeShown";
+    static constexpr std::string_view DailyChallengeInfoBarPlayShouldBeShown =
+        "DailyChallengeInfoBarPlayShouldBeShown";
     static constexpr std::string_view DailyChallengeRewardedAdNotReady = "DailyChallengeRewardedAdNotReady";
-    static constexpr std::string_view DailyChallengeSpecialEventStartPopupShouldBeShown = "DailyChallengeSpecialEventStartPopupShouldBeShown";
-    static constexpr std::string_view DailyChallengeSpecialEventEndPopupShouldBeShown = "DailyChallengeSpecialEventEndPopupShouldBeShown";
+    static constexpr std::string_view DailyChallengeSpecialEventStartPopupShouldBeShown =
+        "DailyChallengeSpecialEventStartPopupShouldBeShown";
+    static constexpr std::string_view DailyChallengeSpecialEventEndPopupShouldBeShown =
+        "DailyChallengeSpecialEventEndPopupShouldBeShown";
     static constexpr std::string_view DailyChallengeCalendarShouldShow = "DailyChallengeCalendarShouldShow";
-    static constexpr std::string_view DailyChallengeNoInternetPopupShouldShown = "DailyChallengeNoInternetPopupShouldShown";
-    static constexpr std::string_view DailyChallengeDailyButtonShouldUpdate = "DailyChallengeDailyButtonShouldUpdate";
-    static constexpr std::string_view DailyChallengeFirstTimePopupShouldBeShown = "DailyChallengeFirstTimePopupShouldBeShown";
+    static constexpr std::string_view DailyChallengeNoInternetPopupShouldShown =
+        "DailyChallengeNoInternetPopupShouldShown";
+    static constexpr std::string_view DailyChallengeDailyButtonShouldUpdate =
+        "DailyChallengeDailyButtonShouldUpdate";
+    static constexpr std::string_view DailyChallengeFirstTimePopupShouldBeShown =
+        "DailyChallengeFirstTimePopupShouldBeShown";
     static constexpr std::string_view DailyChallengeRewardedAdWatched = "DailyChallengeRewardedAdWatched";
-    static constexpr std::string_view DailyChallengeShowSpecialEventTimer = "DailyChallengeShowSpecialEventTimer";
-    static constexpr std::string_view DailyChallengeHideSpecialEventTimer = "DailyChallengeShowSpecialHideTimer";
-    static constexpr std::string_view DailyChallengeSpecialEventTimerUpdate = "DailyChallengeSpecialEventMinuteUpdate";
+    static constexpr std::string_view DailyChallengeShowSpecialEventTimer =
+        "DailyChallengeShowSpecialEventTimer";
+    static constexpr std::string_view DailyChallengeHideSpecialEventTimer =
+        "DailyChallengeShowSpecialHideTimer";
+    static constexpr std::string_view DailyChallengeSpecialEventTimerUpdate =
+        "DailyChallengeSpecialEventMinuteUpdate";
     static constexpr std::string_view DailyChallengeFlowUpdated = "DailyChallengeFlowUpdated";
     static constexpr std::string_view DailyChallengeDataReceived = "DailyChallengeDataReceived";
-    static constexpr std::string_view DailyChallengeFirstTimePopUpShowed = "DailyChallengeFirstTimePopUpShowed";
+    static constexpr std::string_view DailyChallengeFirstTimePopUpShowed =
+        "DailyChallengeFirstTimePopUpShowed";
 
     // Customization, content and daily missions
     static constexpr std::string_view DeckCustomizationUpdateDeckType = "DeckCustomizationUpdateDeckType";
-    static constexpr std::string_view BackgroundCustomizationUpdateBackgroundType = "BackgroundCustomizationUpdateBackgroundType";
+    static constexpr std::string_view BackgroundCustomizationUpdateBackgroundType =
+        "BackgroundCustomizationUpdateBackgroundType";
     static constexpr std::string_view UpdateScoreboardColor = "UpdateScoreboardColor";
     static constexpr std::string_view UpdateToolbarColor = "UpdateToolbarColor";
     static constexpr std::string_view CustomizationNewAmountDidChange = "CustomizationNewAmountDidChange";
     static constexpr std::string_view ReloadSettings = "ReloadSettings";
-    static constexpr std::string_view CustomizationFirstTimePopUpShouldBeShown = "CustomizationFirstTimePopUpShouldBeShown";
-    static constexpr std::string_view DailyMissionFirstTimePopUpShouldBeShown = "DailyMissionFirstTimePopUpShouldBeShown";
+    static constexpr std::string_view CustomizationFirstTimePopUpShouldBeShown =
+        "CustomizationFirstTimePopUpShouldBeShown";
+    static constexpr std::string_view DailyMissionFirstTimePopUpShouldBeShown =
+        "DailyMissionFirstTimePopUpShouldBeShown";
     static constexpr std::string_view DailyMissionAccessoryUpdated = "DailyMissionAccessoryUpdated";
     static constexpr std::string_view DailyMissionCellAnimationFinished = "DailyMissionCellAnimationFinished";
     static constexpr std::string_view DeckCustomizationPanelShow = "DeckCustomizationPanelShow";
     static constexpr std::string_view BackgroundCustomizationPanelShow = "BackgroundCustomizationPanelShow";
     static constexpr std::string_view BackgroundCanvasVisibilityChanged = "BackgroundCanvasVisibilityChanged";
-    static constexpr std::string_view DeckCustomizationRewardedAdWatched = "DeckCustomizationRewardedAdWatched";
+    static constexpr std::string_view DeckCustomizationRewardedAdWatched =
+        "DeckCustomizationRewardedAdWatched";
     static constexpr std::string_view DeckCustomizationDeckUseTapped = "DeckCustomizationDeckUseTapped";
     static constexpr std::string_view DeckCustomizationDeckPanelHidden = "DeckCustomizationDeckPanelHidden";
-    static constexpr std::string_view DeckCustomizationThemedDeckTooltip = "DeckCustomizationThemedDeckTooltip";
-    static constexpr std::string_view DeckCustomizationThemedDeckNewsAvailable = "DeckCustomizationThemedDeckNewsAvailable";
-    static constexpr std::string_view DeckCustomizationThemedDeckDrained = "DeckCustomizationThemedDeckDrained";
-    static constexpr std::string_view DeckCustomizationThemedDeckNotDrained = "DeckCustomizationThemedDeckNotDrained";
-    static constexpr std::string_view BackgroundCustomizationThemedBackgroundTooltip = "BackgroundCustomizationThemedBackgroundTooltip";
-    static constexpr std::string_view BackgroundCustomizationThemedBackgroundNewsAvailable = "BackgroundCustomizationThemedBackgroundNewsAvailable";
-    static constexpr std::string_view BackgroundCustomizationBackgroundUseTapped = "BackgroundCustomizationBackgroundUseTapped";
-    static constexpr std::string_view BackgroundCustomizationRewardedAdWatched = "BackgroundCustomizationRewardedAdWatched";
-    static constexpr std::string_view BackgroundCustomizationBackgroundPanelHidden = "BackgroundCustomizationBackgroundPanelHidden";
-    static constexpr std::string_view BackgroundCustomizationThemedBackgroundDrained = "BackgroundCustomizationThemedBackgroundDrained";
-    static constexpr std::string_view BackgroundCustomizationThemedBackgroundNotDrained = "BackgroundCustomizationThemedBackgroundNotDrained";
-    static constexpr std::string_view BackgroundCustomizationShowPreview = "BackgroundCustomizationShowPreview";
-    static constexpr std::string_view DailyMissionCurrentMissionsUpdated = "DailyMissionCurrentMissionsUpdated";
+    static constexpr std::string_view DeckCustomizationThemedDeckTooltip =
+        "DeckCustomizationThemedDeckTooltip";
+    static constexpr std::string_view DeckCustomizationThemedDeckNewsAvailable =
+        "DeckCustomizationThemedDeckNewsAvailable";
+    static constexpr std::string_view DeckCustomizationThemedDeckDrained =
+        "DeckCustomizationThemedDeckDrained";
+    static constexpr std::string_view DeckCustomizationThemedDeckNotDrained =
+        "DeckCustomizationThemedDeckNotDrained";
+    static constexpr std::string_view BackgroundCustomizationThemedBackgroundTooltip =
+        "BackgroundCustomizationThemedBackgroundTooltip";
+    static constexpr std::string_view BackgroundCustomizationThemedBackgroundNewsAvailable =
+        "BackgroundCustomizationThemedBackgroundNewsAvailable";
+    static constexpr std::string_view BackgroundCustomizationBackgroundUseTapped =
+        "BackgroundCustomizationBackgroundUseTapped";
+    static constexpr std::string_view BackgroundCustomizationRewardedAdWatched =
+        "BackgroundCustomizationRewardedAdWatched";
+    static constexpr std::string_view BackgroundCustomizationBackgroundPanelHidden =
+        "BackgroundCustomizationBackgroundPanelHidden";
+    static constexpr std::string_view BackgroundCustomizationThemedBackgroundDrained =
+        "BackgroundCustomizationThemedBackgroundDrained";
+    static constexpr std::string_view BackgroundCustomizationThemedBackgroundNotDrained =
+        "BackgroundCustomizationThemedBackgroundNotDrained";
+    static constexpr std::string_view BackgroundCustomizationShowPreview =
+        "BackgroundCustomizationShowPreview";
+    static constexpr std::string_view DailyMissionCurrentMissionsUpdated =
+        "DailyMissionCurrentMissionsUpdated";
     static constexpr std::string_view DailyMissionProgressIncreased = "DailyMissionProgressIncreased";
     static constexpr std::string_view DailyMissionProgressResetted = "DailyMissionProgressResetted";
-    static constexpr std::string_view DailyMissionDeckDurabilityIncreased = "DailyMissionDeckDurabilityIncreased";
-    static constexpr std::string_view DailyMissionBackgroundDurabilityIncreased = "DailyMissionBackgroundDurabilityIncreased";
+    static constexpr std::string_view DailyMissionDeckDurabilityIncreased =
+        "DailyMissionDeckDurabilityIncreased";
+    static constexpr std::string_view DailyMissionBackgroundDurabilityIncreased =
+        "DailyMissionBackgroundDurabilityIncreased";
     static constexpr std::string_view DailyMissionRewardCollected = "DailyMissionRewardCollected";
     static constexpr std::string_view DailyMissionCellAnimationStarted = "DailyMissionCellAnimationStarted";
     static constexpr std::string_view DailyMissionMissionCompleted = "DailyMissionMissionCompleted";
@@ -172,5 +209,6 @@ public:
     static constexpr std::string_view IdfaSecondaryPopupRejected = "IdfaSecondaryPopupRejected";
     static constexpr std::string_view IdfaNativePopupShown = "IdfaNativePopupShown";
     static constexpr std::string_view IdfaRewardedExperimentShouldStart = "IdfaRewardedExperimentShouldStart";
-    static constexpr std::string_view IdfaRewardedExperimentShouldContinue = "IdfaRewardedExperimentShouldContinue";
+    static constexpr std::string_view IdfaRewardedExperimentShouldContinue =
+        "IdfaRewardedExperimentShouldContinue";
 };

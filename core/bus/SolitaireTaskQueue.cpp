@@ -2,7 +2,6 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
-
 #include "engine/runtime/GameObject.h"
 
 Engine::Handle<SolitaireTaskQueue>& SolitaireTaskQueue::Cached()

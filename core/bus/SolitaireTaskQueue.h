@@ -2,7 +2,6 @@
 
 #include "core/bus/SolitaireTask.h"
 #include "core/bus/SolitaireTaskType.h"
-
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 

@@ -53,7 +53,8 @@ void GameActionPool::ReleaseGameAction(GameAction* gameAction)
 void GameActionPool::ReleaseAllGameActions()
 {
     Lists& pool = Pool();
-    const std::vector<GameAction*> inUse = [&pool] {
+    const std::vector<GameAction*> inUse = [&pool]
+    {
         std::lock_guard<std::mutex> guard(pool.mutex);
         return pool.inUse;
     }();

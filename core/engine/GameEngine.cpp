@@ -7,7 +7,6 @@
 #include "core/engine/SavedGameValidator.h"
 #include "core/engine/StatsKeeper.h"
 #include "core/log/Logger.h"
-
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/prefs/Preferences.h"
@@ -89,8 +88,9 @@ std::optional<GameShadowBoard> GameEngine::LoadGame()
     const std::string actionsText = persistentStore.GetGameActionsText();
 
     std::optional<GameShadowBoard> snapshot = GameSaveJson::ReadShadowBoard(boardText);
-    std::optional<GameActionList> moveLog =
-        actionsText.empty() ? std::optional<GameActionList>(GameActionList{}) : GameSaveJson::ReadActionList(actionsText);
+    std::optional<GameActionList> moveLog = actionsText.empty()
+                                                ? std::optional<GameActionList>(GameActionList{})
+                                                : GameSaveJson::ReadActionList(actionsText);
 
     const char* damage = nullptr;
     if (seedNumber == GamePersistentStore::NoGameSeedNumber)

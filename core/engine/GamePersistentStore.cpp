@@ -2,7 +2,6 @@
 
 #include "core/engine/GameSaveJson.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 
 using Keys = SolitairePlayerPrefsKeys;

@@ -16,7 +16,8 @@ public:
     static constexpr int NoGameSeedNumber = -1;
 
     // Writes the seed, the snapshot and the move log, in this order.
-    void SaveGame(int seedNumber, const GameShadowBoard& gameShadowBoard, const GameActionList& gameActionList);
+    void SaveGame(int seedNumber, const GameShadowBoard& gameShadowBoard,
+                  const GameActionList& gameActionList);
     int GetSeedNumber() const;
     // The stored texts as they are; empty when absent.
     std::string GetShadowBoardText() const;

@@ -37,8 +37,8 @@ bool ReadInt(const Json::JsonValue& value, int& out)
     if (const double* real = value.AsDouble())
     {
         const double number = *real;
-        if (!std::isfinite(number) || std::floor(number) != number || number < std::numeric_limits<int>::min() ||
-            number > std::numeric_limits<int>::max())
+        if (!std::isfinite(number) || std::floor(number) != number ||
+            number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         {
             return false;
         }
@@ -73,8 +73,7 @@ bool ReadIntList(const Json::JsonValue* value, std::vector<int>& out)
 }
 
 // Calls read(object) for each element of a list of objects under `key`.
-template <typename Read>
-bool ReadObjectList(const Json::JsonObject& parent, std::string_view key, Read read)
+template <typename Read> bool ReadObjectList(const Json::JsonObject& parent, std::string_view key, Read read)
 {
     const Json::JsonValue* value = parent.Find(key);
     if (!value || value->IsNull())
@@ -125,8 +124,8 @@ std::string GameSaveJson::WriteShadowBoard(const GameShadowBoard& board)
     auto tableaus = std::make_shared<Json::JsonArray>();
     for (const GameShadowTableau& tableau : board.tableaus)
     {
-        tableaus->emplace_back(
-            Json::JsonObject{{"closeCards", IntList(tableau.closeCards)}, {"openCards", IntList(tableau.openCards)}});
+        tableaus->emplace_back(Json::JsonObject{{"closeCards", IntList(tableau.closeCards)},
+                                                {"openCards", IntList(tableau.openCards)}});
     }
     Json::JsonObject document{{"stock", IntList(board.stock)},
                               {"talon", IntList(board.talon)},
@@ -147,7 +146,8 @@ std::string GameSaveJson::WriteActionList(const GameActionList& actions)
                                             {"DidBreakHolderStructure", action.DidBreakHolderStructure},
                                             {"ActionIndex", action.ActionIndex}});
     }
-    return Json::Serialize(Json::JsonValue(Json::JsonObject{{"gameActions", Json::JsonValue(std::move(list))}}));
+    return Json::Serialize(
+        Json::JsonValue(Json::JsonObject{{"gameActions", Json::JsonValue(std::move(list))}}));
 }
 
 std::optional<GameShadowBoard> GameSaveJson::ReadShadowBoard(std::string_view text)
@@ -159,28 +159,31 @@ std::optional<GameShadowBoard> GameSaveJson::ReadShadowBoard(std::string_view te
         return std::nullopt;
     }
     GameShadowBoard board;
-    const bool ok =
-        ReadIntList(root->Find("stock"), board.stock) && ReadIntList(root->Find("talon"), board.talon) &&
-        ReadObjectList(*root, "foundations",
-                       [&board](const Json::JsonObject& object) {
-                           GameShadowFoundation foundation;
-                           if (!ReadIntList(object.Find("foundation"), foundation.foundation))
-                           {
-                               return false;
-                           }
-                           board.foundations.push_back(std::move(foundation));
-                           return true;
-                       }) &&
-        ReadObjectList(*root, "tableaus", [&board](const Json::JsonObject& object) {
-            GameShadowTableau tableau;
-            if (!ReadIntList(object.Find("closeCards"), tableau.closeCards) ||
-                !ReadIntList(object.Find("openCards"), tableau.openCards))
-            {
-                return false;
-            }
-            board.tableaus.push_back(std::move(tableau));
-            return true;
-        });
+    const bool ok = ReadIntList(root->Find("stock"), board.stock) &&
+                    ReadIntList(root->Find("talon"), board.talon) &&
+                    ReadObjectList(*root, "foundations",
+                                   [&board](const Json::JsonObject& object)
+                                   {
+                                       GameShadowFoundation foundation;
+                                       if (!ReadIntList(object.Find("foundation"), foundation.foundation))
+                                       {
+                                           return false;
+                                       }
+                                       board.foundations.push_back(std::move(foundation));
+                                       return true;
+                                   }) &&
+                    ReadObjectList(*root, "tableaus",
+                                   [&board](const Json::JsonObject& object)
+                                   {
+                                       GameShadowTableau tableau;
+                                       if (!ReadIntList(object.Find("closeCards"), tableau.closeCards) ||
+                                           !ReadIntList(object.Find("openCards"), tableau.openCards))
+                                       {
+                                           return false;
+                                       }
+                                       board.tableaus.push_back(std::move(tableau));
+                                       return true;
+                                   });
     if (!ok)
     {
         return std::nullopt;
@@ -197,35 +200,39 @@ std::optional<GameActionList> GameSaveJson::ReadActionList(std::string_view text
         return std::nullopt;
     }
     GameActionList actions;
-    const bool ok = ReadObjectList(*root, "gameActions", [&actions](const Json::JsonObject& object) {
-        GameAction action;
-        const struct
-        {
-            const char* key;
-            int* field;
-        } ints[] = {{"FromCardHolderRawIndex", &action.FromCardHolderRawIndex},
-                    {"ToCardHolderRawIndex", &action.ToCardHolderRawIndex},
-                    {"CardRawIndex", &action.CardRawIndex},
-                    {"ActionIndex", &action.ActionIndex}};
-        for (const auto& entry : ints)
-        {
-            if (const Json::JsonValue* value = object.Find(entry.key); value && !ReadInt(*value, *entry.field))
-            {
-                return false;
-            }
-        }
-        if (const Json::JsonValue* value = object.Find("DidBreakHolderStructure"))
-        {
-            const bool* flag = value->AsBool();
-            if (!flag)
-            {
-                return false;
-            }
-            action.DidBreakHolderStructure = *flag;
-        }
-        actions.gameActions.push_back(action);
-        return true;
-    });
+    const bool ok =
+        ReadObjectList(*root, "gameActions",
+                       [&actions](const Json::JsonObject& object)
+                       {
+                           GameAction action;
+                           const struct
+                           {
+                               const char* key;
+                               int* field;
+                           } ints[] = {{"FromCardHolderRawIndex", &action.FromCardHolderRawIndex},
+                                       {"ToCardHolderRawIndex", &action.ToCardHolderRawIndex},
+                                       {"CardRawIndex", &action.CardRawIndex},
+                                       {"ActionIndex", &action.ActionIndex}};
+                           for (const auto& entry : ints)
+                           {
+                               if (const Json::JsonValue* value = object.Find(entry.key);
+                                   value && !ReadInt(*value, *entry.field))
+                               {
+                                   return false;
+                               }
+                           }
+                           if (const Json::JsonValue* value = object.Find("DidBreakHolderStructure"))
+                           {
+                               const bool* flag = value->AsBool();
+                               if (!flag)
+                               {
+                                   return false;
+                               }
+                               action.DidBreakHolderStructure = *flag;
+                           }
+                           actions.gameActions.push_back(action);
+                           return true;
+                       });
     if (!ok)
     {
         return std::nullopt;

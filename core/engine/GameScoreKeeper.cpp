@@ -3,7 +3,6 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/engine/StatsKeeper.h"
-
 #include "operations/AttributionHelper.h"
 #include "operations/OperationServices.h"
 
@@ -151,7 +150,8 @@ GameActionScoreCase GameScoreKeeper::GetScoreCaseFromGameAction(const GameAction
     const int to = gameAction.ToCardHolderRawIndex;
     if (IsFoundation(to))
     {
-        return IsFoundation(from) ? GameActionScoreCase::NonScoredAction : GameActionScoreCase::AnyToFoundation;
+        return IsFoundation(from) ? GameActionScoreCase::NonScoredAction
+                                  : GameActionScoreCase::AnyToFoundation;
     }
     if (IsTableau(to))
     {

@@ -6,7 +6,6 @@
 #include "core/engine/GameAction.h"
 #include "core/engine/GameActionScoreCase.h"
 #include "core/engine/GamePersistentStore.h"
-
 #include "engine/runtime/Handle.h"
 
 // Score, move count and play time of the running game.

@@ -54,8 +54,9 @@ bool SavedGameValidator::IsUsable(const GameActionList& moveLog)
 {
     for (const GameAction& action : moveLog.gameActions)
     {
-        if (!IsHolderRawIndex(action.FromCardHolderRawIndex) || !IsHolderRawIndex(action.ToCardHolderRawIndex) ||
-            action.CardRawIndex < 0 || action.CardRawIndex > 52)
+        if (!IsHolderRawIndex(action.FromCardHolderRawIndex) ||
+            !IsHolderRawIndex(action.ToCardHolderRawIndex) || action.CardRawIndex < 0 ||
+            action.CardRawIndex > 52)
         {
             return false;
         }
@@ -65,5 +66,6 @@ bool SavedGameValidator::IsUsable(const GameActionList& moveLog)
 
 bool SavedGameValidator::IsHolderRawIndex(int rawIndex)
 {
-    return rawIndex == 0 || rawIndex == 1 || (rawIndex >= 10 && rawIndex <= 13) || (rawIndex >= 100 && rawIndex <= 106);
+    return rawIndex == 0 || rawIndex == 1 || (rawIndex >= 10 && rawIndex <= 13) ||
+           (rawIndex >= 100 && rawIndex <= 106);
 }

@@ -2,7 +2,6 @@
 
 #include "core/engine/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 
 namespace
@@ -65,27 +64,63 @@ void StatsKeeper::RecordCompletedGame(int duration, int score, int moveCount)
 
 void StatsKeeper::Reset()
 {
-    for (std::string_view key :
-         {Keys::GameWonAmountStat, Keys::GamePlayedAmountStat, Keys::BestScoreStat, Keys::BestMoveCountStat,
-          Keys::BestDurationStat, Keys::TotalDurationStat, Keys::GameWonAmount3Stat, Keys::GamePlayedAmount3Stat,
-          Keys::BestScore3Stat, Keys::BestMoveCount3Stat, Keys::BestDuration3Stat, Keys::TotalDuration3Stat})
+    for (std::string_view key : {Keys::GameWonAmountStat, Keys::GamePlayedAmountStat, Keys::BestScoreStat,
+                                 Keys::BestMoveCountStat, Keys::BestDurationStat, Keys::TotalDurationStat,
+                                 Keys::GameWonAmount3Stat, Keys::GamePlayedAmount3Stat, Keys::BestScore3Stat,
+                                 Keys::BestMoveCount3Stat, Keys::BestDuration3Stat, Keys::TotalDuration3Stat})
     {
         Engine::Preferences::SetInt(key, 0);
     }
 }
 
-int StatsKeeper::GamesWon() const { return Engine::Preferences::GetInt(Keys::GameWonAmountStat, 0); }
-int StatsKeeper::GamesPlayed() const { return Engine::Preferences::GetInt(Keys::GamePlayedAmountStat, 0); }
-int StatsKeeper::BestScore() const { return Engine::Preferences::GetInt(Keys::BestScoreStat, 0); }
-int StatsKeeper::LeastMoves() const { return Engine::Preferences::GetInt(Keys::BestMoveCountStat, 0); }
-int StatsKeeper::BestTime() const { return Engine::Preferences::GetInt(Keys::BestDurationStat, 0); }
-int StatsKeeper::TotalTime() const { return Engine::Preferences::GetInt(Keys::TotalDurationStat, 0); }
-int StatsKeeper::GamesWon3() const { return Engine::Preferences::GetInt(Keys::GameWonAmount3Stat, 0); }
-int StatsKeeper::GamesPlayed3() const { return Engine::Preferences::GetInt(Keys::GamePlayedAmount3Stat, 0); }
-int StatsKeeper::BestScore3() const { return Engine::Preferences::GetInt(Keys::BestScore3Stat, 0); }
-int StatsKeeper::LeastMoves3() const { return Engine::Preferences::GetInt(Keys::BestMoveCount3Stat, 0); }
-int StatsKeeper::BestTime3() const { return Engine::Preferences::GetInt(Keys::BestDuration3Stat, 0); }
-int StatsKeeper::TotalTime3() const { return Engine::Preferences::GetInt(Keys::TotalDuration3Stat, 0); }
+int StatsKeeper::GamesWon() const
+{
+    return Engine::Preferences::GetInt(Keys::GameWonAmountStat, 0);
+}
+int StatsKeeper::GamesPlayed() const
+{
+    return Engine::Preferences::GetInt(Keys::GamePlayedAmountStat, 0);
+}
+int StatsKeeper::BestScore() const
+{
+    return Engine::Preferences::GetInt(Keys::BestScoreStat, 0);
+}
+int StatsKeeper::LeastMoves() const
+{
+    return Engine::Preferences::GetInt(Keys::BestMoveCountStat, 0);
+}
+int StatsKeeper::BestTime() const
+{
+    return Engine::Preferences::GetInt(Keys::BestDurationStat, 0);
+}
+int StatsKeeper::TotalTime() const
+{
+    return Engine::Preferences::GetInt(Keys::TotalDurationStat, 0);
+}
+int StatsKeeper::GamesWon3() const
+{
+    return Engine::Preferences::GetInt(Keys::GameWonAmount3Stat, 0);
+}
+int StatsKeeper::GamesPlayed3() const
+{
+    return Engine::Preferences::GetInt(Keys::GamePlayedAmount3Stat, 0);
+}
+int StatsKeeper::BestScore3() const
+{
+    return Engine::Preferences::GetInt(Keys::BestScore3Stat, 0);
+}
+int StatsKeeper::LeastMoves3() const
+{
+    return Engine::Preferences::GetInt(Keys::BestMoveCount3Stat, 0);
+}
+int StatsKeeper::BestTime3() const
+{
+    return Engine::Preferences::GetInt(Keys::BestDuration3Stat, 0);
+}
+int StatsKeeper::TotalTime3() const
+{
+    return Engine::Preferences::GetInt(Keys::TotalDuration3Stat, 0);
+}
 
 std::string_view StatsKeeper::GamePlayedAmountStatKey()
 {

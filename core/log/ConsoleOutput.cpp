@@ -9,10 +9,13 @@ void WriteConsole(const std::string& text)
     Engine::Debug::Log(text);
 }
 
-void SubscribeEngineErrors(std::function<void(const std::string& message, const std::string& stackTrace)> handler)
+void SubscribeEngineErrors(
+    std::function<void(const std::string& message, const std::string& stackTrace)> handler)
 {
     Engine::Debug::AddHandler(
-        [handler = std::move(handler)](Engine::LogType type, const std::string& message, const std::string& context) {
+        [handler = std::move(handler)](Engine::LogType type, const std::string& message,
+                                       const std::string& context)
+        {
             // Plain lines, warnings and assertions stay out of the file; so do our own console echoes.
             if (type == Engine::LogType::Error || type == Engine::LogType::Exception)
             {

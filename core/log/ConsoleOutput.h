@@ -6,4 +6,5 @@
 // The file log's two ties to the host: its console output, and the engine's error channel, whose
 // errors and escaped exceptions become error lines.
 void WriteConsole(const std::string& text);
-void SubscribeEngineErrors(std::function<void(const std::string& message, const std::string& stackTrace)> handler);
+void SubscribeEngineErrors(
+    std::function<void(const std::string& message, const std::string& stackTrace)> handler);

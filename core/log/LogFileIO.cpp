@@ -59,10 +59,12 @@ LogFileIO::LogFileIO(LoggerConfig config, std::shared_ptr<IFileSystemSyncer> syn
     : _config(std::move(config)), _timeProvider(_config.TimeProvider), _fileSystemSyncer(std::move(syncer))
 {
     _taskLock
-        .Lock([this] {
-            GenerateLogFile();
-            return Engine::Tasks::Task<bool>::FromResult(true);
-        })
+        .Lock(
+            [this]
+            {
+                GenerateLogFile();
+                return Engine::Tasks::Task<bool>::FromResult(true);
+            })
         .Wait();
 }
 
@@ -77,9 +79,8 @@ Engine::Tasks::Task<bool> LogFileIO::WriteToFile(std::string line)
     {
         return Engine::Tasks::Task<bool>::FromResult(false);
     }
-    return _taskLock.Lock([this, line = std::move(line)] {
-        return Engine::Tasks::Task<bool>::FromResult(WriteLine(line));
-    });
+    return _taskLock.Lock([this, line = std::move(line)]
+                          { return Engine::Tasks::Task<bool>::FromResult(WriteLine(line)); });
 }
 
 Engine::Tasks::Task<std::string> LogFileIO::ReadLogs()
@@ -90,10 +91,12 @@ Engine::Tasks::Task<std::string> LogFileIO::ReadLogs()
 void LogFileIO::Dispose()
 {
     _taskLock
-        .Lock([this] {
-            CloseWriter();
-            return Engine::Tasks::Task<bool>::FromResult(true);
-        })
+        .Lock(
+            [this]
+            {
+                CloseWriter();
+                return Engine::Tasks::Task<bool>::FromResult(true);
+            })
         .Wait();
 }
 
@@ -236,7 +239,8 @@ void LogFileIO::RemoveLogsExceedingSizeOrTimeLimit()
                 continue;
             }
             std::string stripped = files[k];
-            for (std::size_t at = stripped.find(_config.LogPrefix); !_config.LogPrefix.empty() && at != std::string::npos;
+            for (std::size_t at = stripped.find(_config.LogPrefix);
+                 !_config.LogPrefix.empty() && at != std::string::npos;
                  at = stripped.find(_config.LogPrefix, at))
             {
                 stripped.erase(at, _config.LogPrefix.size());

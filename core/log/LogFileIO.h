@@ -2,7 +2,6 @@
 
 #include "core/log/IFileSystemSyncer.h"
 #include "core/log/LoggerConfig.h"
-
 #include "engine/tasks/Task.h"
 #include "sdk/foundation/tasks/TaskLock.h"
 

@@ -35,8 +35,9 @@ std::string Format(LogTime::TimePoint time, bool local, const char* pattern)
 {
     const Parts p = Split(time, local);
     char text[40];
-    std::snprintf(text, sizeof text, pattern, p.calendar.tm_year + 1900, p.calendar.tm_mon + 1, p.calendar.tm_mday,
-                  p.calendar.tm_hour, p.calendar.tm_min, p.calendar.tm_sec, p.milliseconds);
+    std::snprintf(text, sizeof text, pattern, p.calendar.tm_year + 1900, p.calendar.tm_mon + 1,
+                  p.calendar.tm_mday, p.calendar.tm_hour, p.calendar.tm_min, p.calendar.tm_sec,
+                  p.milliseconds);
     return text;
 }
 

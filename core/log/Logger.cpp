@@ -102,5 +102,6 @@ void Logger::Terminate()
 void Logger::SetCrashReportingLog(std::function<void(const std::string&)> log)
 {
     std::lock_guard<std::mutex> guard(g_crashMutex);
-    g_crashLog = log ? std::make_shared<const std::function<void(const std::string&)>>(std::move(log)) : nullptr;
+    g_crashLog =
+        log ? std::make_shared<const std::function<void(const std::string&)>>(std::move(log)) : nullptr;
 }

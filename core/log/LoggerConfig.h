@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/log/ITimeProvider.h"
-
 #include "engine/tasks/IMonotonicClock.h"
 
 #include <chrono>
@@ -58,7 +57,10 @@ public:
     class DefaultTimeProvider final : public ITimeProvider
     {
     public:
-        std::chrono::system_clock::time_point GetTime() const override { return std::chrono::system_clock::now(); }
+        std::chrono::system_clock::time_point GetTime() const override
+        {
+            return std::chrono::system_clock::now();
+        }
     };
 
     Builder();

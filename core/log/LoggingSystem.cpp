@@ -61,12 +61,14 @@ void LoggingSystem::EnableNativeLogs()
     }
     _callbacksRegistered = true;
     std::weak_ptr<State> weak = _state;
-    SubscribeEngineErrors([weak](const std::string& message, const std::string& stackTrace) {
-        if (std::shared_ptr<State> state = weak.lock())
+    SubscribeEngineErrors(
+        [weak](const std::string& message, const std::string& stackTrace)
         {
-            Append(state, stackTrace.empty() ? message : message + "\n" + stackTrace, LogLevel::Error);
-        }
-    });
+            if (std::shared_ptr<State> state = weak.lock())
+            {
+                Append(state, stackTrace.empty() ? message : message + "\n" + stackTrace, LogLevel::Error);
+            }
+        });
 }
 
 void LoggingSystem::Log(std::string message, LogLevel type)
@@ -132,39 +134,41 @@ std::string LoggingSystem::CurrentLogFile() const
 
 Engine::Tasks::Task<bool> LoggingSystem::ClearBuffer(const std::shared_ptr<State>& state)
 {
-    return state->lock.Lock([state] {
+    return state->lock.Lock(
+        [state]
         {
-            std::lock_guard<std::mutex> guard(state->bufferMutex);
-            std::swap(state->currentMessages, state->messagesBeingWritten);
-        }
-        bool completed = true;
-        try
-        {
-            for (const LogMessage& message : state->messagesBeingWritten)
             {
-                const std::string line = message.Format();
-                state->writer->WriteToFile(line).Wait();
-                std::vector<LogListener> listeners;
+                std::lock_guard<std::mutex> guard(state->bufferMutex);
+                std::swap(state->currentMessages, state->messagesBeingWritten);
+            }
+            bool completed = true;
+            try
+            {
+                for (const LogMessage& message : state->messagesBeingWritten)
                 {
-                    std::lock_guard<std::mutex> guard(state->listenerMutex);
-                    for (const auto& entry : state->listeners)
+                    const std::string line = message.Format();
+                    state->writer->WriteToFile(line).Wait();
+                    std::vector<LogListener> listeners;
                     {
-                        listeners.push_back(entry.second);
+                        std::lock_guard<std::mutex> guard(state->listenerMutex);
+                        for (const auto& entry : state->listeners)
+                        {
+                            listeners.push_back(entry.second);
+                        }
+                    }
+                    for (const LogListener& listener : listeners)
+                    {
+                        listener(line);
                     }
                 }
-                for (const LogListener& listener : listeners)
-                {
-                    listener(line);
-                }
             }
-        }
-        catch (...)
-        {
-            completed = false;
-        }
-        state->messagesBeingWritten.clear();
-        return Engine::Tasks::Task<bool>::FromResult(completed);
-    });
+            catch (...)
+            {
+                completed = false;
+            }
+            state->messagesBeingWritten.clear();
+            return Engine::Tasks::Task<bool>::FromResult(completed);
+        });
 }
 
 void LoggingSystem::QueueFlush(const std::shared_ptr<State>& state)
@@ -174,10 +178,12 @@ void LoggingSystem::QueueFlush(const std::shared_ptr<State>& state)
     {
         return;
     }
-    Engine::Tasks::ThreadPool::Default().Post([state] {
-        state->flushQueued = false;
-        ClearBuffer(state).Wait();
-    });
+    Engine::Tasks::ThreadPool::Default().Post(
+        [state]
+        {
+            state->flushQueued = false;
+            ClearBuffer(state).Wait();
+        });
 }
 
 void LoggingSystem::ScheduleAutosave(const std::shared_ptr<State>& state)
@@ -188,22 +194,25 @@ void LoggingSystem::ScheduleAutosave(const std::shared_ptr<State>& state)
     }
     try
     {
-        Engine::Tasks::Task<>::Delay(state->config.AutoSaveInterval, state->autosaveCancel.Token(), state->config.Clock)
-            .OnCompleted([state] {
-                if (!state->isRunning || state->autosaveCancel.IsCancellationRequested())
+        Engine::Tasks::Task<>::Delay(state->config.AutoSaveInterval, state->autosaveCancel.Token(),
+                                     state->config.Clock)
+            .OnCompleted(
+                [state]
                 {
-                    return;
-                }
-                try
-                {
-                    ClearBuffer(state).Wait();
-                }
-                catch (...)
-                {
-                    return; // the loop ends quietly, as it would with a broken file
-                }
-                ScheduleAutosave(state);
-            });
+                    if (!state->isRunning || state->autosaveCancel.IsCancellationRequested())
+                    {
+                        return;
+                    }
+                    try
+                    {
+                        ClearBuffer(state).Wait();
+                    }
+                    catch (...)
+                    {
+                        return; // the loop ends quietly, as it would with a broken file
+                    }
+                    ScheduleAutosave(state);
+                });
     }
     catch (...)
     {

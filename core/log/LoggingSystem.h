@@ -4,7 +4,6 @@
 #include "core/log/ILoggingSystem.h"
 #include "core/log/LogFileIO.h"
 #include "core/log/LogMessage.h"
-
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
 #include "sdk/foundation/tasks/TaskLock.h"

@@ -1,8 +1,22 @@
 #include "core/platform/ApplicationChrome.h"
 
 #include "core/platform/DesktopAndroidWindow.h"
-
 #include "engine/platform/Screen.h"
+
+namespace
+{
+
+// Posted steps hold the window weakly: the window owns the queue of steps, so a strong hold
+// would keep a replaced window alive for ever.
+template <typename Step> void Call(const std::weak_ptr<IAndroidWindowBridge>& bridge, Step step)
+{
+    if (std::shared_ptr<IAndroidWindowBridge> window = bridge.lock())
+    {
+        step(*window);
+    }
+}
+
+} // namespace
 
 struct ApplicationChrome::State
 {
@@ -141,7 +155,8 @@ void ApplicationChrome::ApplyUIStatesAndroid()
     IAndroidWindowBridge& window = *state.bridge;
     const int apiLevel = window.SdkInt();
 
-    int flags = (state.statusBarColor != DEFAULT_BACKGROUND_COLOR || state.navigationBarColor != DEFAULT_BACKGROUND_COLOR)
+    int flags = (state.statusBarColor != DEFAULT_BACKGROUND_COLOR ||
+                 state.navigationBarColor != DEFAULT_BACKGROUND_COLOR)
                     ? WINDOW_FLAG_DRAWS_SYSTEM_BAR_BACKGROUNDS
                     : 0;
     int visibility = state.dimmed ? VIEW_SYSTEM_UI_FLAG_LOW_PROFILE : 0;
@@ -167,7 +182,8 @@ void ApplicationChrome::ApplyUIStatesAndroid()
         break;
     case States::TranslucentOverContent:
         state.isStatusBarTranslucent = true;
-        flags |= WINDOW_FLAG_FORCE_NOT_FULLSCREEN | WINDOW_FLAG_LAYOUT_IN_SCREEN | WINDOW_FLAG_TRANSLUCENT_STATUS;
+        flags |=
+            WINDOW_FLAG_FORCE_NOT_FULLSCREEN | WINDOW_FLAG_LAYOUT_IN_SCREEN | WINDOW_FLAG_TRANSLUCENT_STATUS;
         visibility |= VIEW_SYSTEM_UI_FLAG_LAYOUT_FULLSCREEN;
         break;
     case States::Hidden:
@@ -205,8 +221,8 @@ void ApplicationChrome::ApplyUIStatesAndroid()
         flags |= WINDOW_FLAG_TRANSLUCENT_NAVIGATION;
         break;
     case States::Hidden:
-        visibility |=
-            VIEW_SYSTEM_UI_FLAG_FULLSCREEN | VIEW_SYSTEM_UI_FLAG_HIDE_NAVIGATION | VIEW_SYSTEM_UI_FLAG_IMMERSIVE_STICKY;
+        visibility |= VIEW_SYSTEM_UI_FLAG_FULLSCREEN | VIEW_SYSTEM_UI_FLAG_HIDE_NAVIGATION |
+                      VIEW_SYSTEM_UI_FLAG_IMMERSIVE_STICKY;
         if (state.isNavigationBarTranslucent)
         {
             flags |= WINDOW_FLAG_TRANSLUCENT_NAVIGATION;
@@ -227,12 +243,16 @@ void ApplicationChrome::ApplyUIStatesAndroid()
     if (flags != state.flagsValue)
     {
         state.flagsValue = flags;
-        window.RunOnUiThread([bridge = state.bridge, flags] { bridge->SetFlags(flags, -1); });
+        window.RunOnUiThread([bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge), flags]
+                             { Call(bridge, [flags](IAndroidWindowBridge& w) { w.SetFlags(flags, -1); }); });
     }
     if (visibility != state.systemUiVisibilityValue)
     {
         state.systemUiVisibilityValue = visibility;
-        window.RunOnUiThread([bridge = state.bridge, visibility] { bridge->SetSystemUiVisibility(visibility); });
+        window.RunOnUiThread(
+            [bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge), visibility] {
+                Call(bridge, [visibility](IAndroidWindowBridge& w) { w.SetSystemUiVisibility(visibility); });
+            });
     }
 }
 
@@ -241,43 +261,59 @@ void ApplicationChrome::ApplyUIColors()
     State& state = Current();
     const std::uint32_t status = state.statusBarColor;
     const std::uint32_t navigation = state.navigationBarColor;
-    state.bridge->RunOnUiThread([bridge = state.bridge, status, navigation] {
-        bridge->SetStatusBarColor(status);
-        bridge->SetNavigationBarColor(navigation);
-    });
+    state.bridge->RunOnUiThread(
+        [bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge), status, navigation]
+        {
+            Call(bridge,
+                 [status, navigation](IAndroidWindowBridge& w)
+                 {
+                     w.SetStatusBarColor(status);
+                     w.SetNavigationBarColor(navigation);
+                 });
+        });
 }
 
 void ApplicationChrome::AddFlags(int value)
 {
     State& state = Current();
     state.flagsValue = value;
-    state.bridge->RunOnUiThread([bridge = state.bridge, value] { bridge->AddFlags(value); });
+    state.bridge->RunOnUiThread([bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge), value]
+                                { Call(bridge, [value](IAndroidWindowBridge& w) { w.AddFlags(value); }); });
 }
 
 void ApplicationChrome::ClearFlags(int value)
 {
     State& state = Current();
     state.flagsValue = value;
-    state.bridge->RunOnUiThread([bridge = state.bridge, value] { bridge->ClearFlags(value); });
+    state.bridge->RunOnUiThread([bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge), value]
+                                { Call(bridge, [value](IAndroidWindowBridge& w) { w.ClearFlags(value); }); });
 }
 
 void ApplicationChrome::AddTopPadding()
 {
     State& state = Current();
-    state.bridge->RunOnUiThread([bridge = state.bridge] {
-        const int stableTop = bridge->StableInsetTop();
-        const std::optional<int> cutoutTop = bridge->CutoutSafeInsetTop();
-        // A cut-out that already insets the top keeps the content clear of the bar by itself.
-        if (!cutoutTop || *cutoutTop == 0)
+    state.bridge->RunOnUiThread(
+        [bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge)]
         {
-            bridge->SetRootViewPadding(0, stableTop, 0, 0);
-        }
-        bridge->SetRootViewBackgroundColor(COLOR_BLACK);
-    });
+            Call(bridge,
+                 [](IAndroidWindowBridge& w)
+                 {
+                     const int stableTop = w.StableInsetTop();
+                     const std::optional<int> cutoutTop = w.CutoutSafeInsetTop();
+                     // A cut-out that already insets the top keeps the content clear of the bar by itself.
+                     if (!cutoutTop || *cutoutTop == 0)
+                     {
+                         w.SetRootViewPadding(0, stableTop, 0, 0);
+                     }
+                     w.SetRootViewBackgroundColor(COLOR_BLACK);
+                 });
+        });
 }
 
 void ApplicationChrome::RemoveTopPadding()
 {
     State& state = Current();
-    state.bridge->RunOnUiThread([bridge = state.bridge] { bridge->SetRootViewPadding(0, 0, 0, 0); });
+    state.bridge->RunOnUiThread(
+        [bridge = std::weak_ptr<IAndroidWindowBridge>(state.bridge)]
+        { Call(bridge, [](IAndroidWindowBridge& w) { w.SetRootViewPadding(0, 0, 0, 0); }); });
 }

@@ -2,7 +2,6 @@
 
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/IBackButtonHandler.h"
-
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 

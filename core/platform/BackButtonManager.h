@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/platform/IBackButtonHandler.h"
-
 #include "engine/runtime/Component.h"
 
 #include <list>

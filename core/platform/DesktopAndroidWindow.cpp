@@ -46,8 +46,8 @@ void DesktopAndroidWindow::SetSystemUiVisibility(int visibility)
 
 void DesktopAndroidWindow::SetRootViewPadding(int left, int top, int right, int bottom)
 {
-    calls.push_back("setPadding " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) +
-                    " " + std::to_string(bottom));
+    calls.push_back("setPadding " + std::to_string(left) + " " + std::to_string(top) + " " +
+                    std::to_string(right) + " " + std::to_string(bottom));
 }
 
 void DesktopAndroidWindow::SetRootViewBackgroundColor(std::uint32_t argb)

@@ -18,6 +18,4 @@ void NativeAlert::SetResponseHandler(ResponseHandler handler)
     Response() = std::move(handler);
 }
 
-void NativeAlert::ShowAlert(const std::string&, const std::string&, const std::string&, const std::string&)
-{
-}
+void NativeAlert::ShowAlert(const std::string&, const std::string&, const std::string&, const std::string&) {}

@@ -7,23 +7,24 @@
 // The single instance of T, made with T's default constructor on first access, once even when
 // several threads ask at the same time. A constructor that throws makes that and every later
 // access throw the same exception, as no instance will ever exist.
-template <typename T>
-class Singleton
+template <typename T> class Singleton
 {
 public:
     static T& Instance()
     {
         Holder& holder = GetHolder();
-        std::call_once(holder.once, [&holder] {
-            try
-            {
-                holder.instance.reset(new T());
-            }
-            catch (...)
-            {
-                holder.failure = std::current_exception();
-            }
-        });
+        std::call_once(holder.once,
+                       [&holder]
+                       {
+                           try
+                           {
+                               holder.instance.reset(new T());
+                           }
+                           catch (...)
+                           {
+                               holder.failure = std::current_exception();
+                           }
+                       });
         if (holder.failure)
         {
             std::rethrow_exception(holder.failure);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/platform/IAudioSource.h"
-
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 

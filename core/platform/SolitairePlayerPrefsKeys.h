@@ -69,7 +69,8 @@ public:
     static constexpr std::string_view AdConsentLocalCooldownDays = "AdConsentLocalCooldownDays";
     static constexpr std::string_view AdConsentCooldownStartDate = "AdConsentCooldownStartDate";
     static constexpr std::string_view AdConsentUserProvidedConsent = "AdConsentUserProvidedConsent";
-    static constexpr std::string_view EasyToWinAndroidNotificationIdentifier = "EasyToWinAndroidNotificationIdentifier";
+    static constexpr std::string_view EasyToWinAndroidNotificationIdentifier =
+        "EasyToWinAndroidNotificationIdentifier";
     static constexpr std::string_view SNUIDDeviceMappingCompleted = "SNUIDDeviceMappingCompleted";
     static constexpr std::string_view AttributionAppVersion = "AttributionAppVersion";
     static constexpr std::string_view AttributionAppOpenCount = "AttributionAppOpenCount";
@@ -85,7 +86,8 @@ public:
     static constexpr std::string_view AttributionGameWonDaily = "AttributionGameWonDaily";
     static constexpr std::string_view AttributionShuffle5Daily = "AttributionShuffle5Daily";
     static constexpr std::string_view AttributionShuffle5DailyCount = "AttributionShuffle5DailyCount";
-    static constexpr std::string_view AttributionShuffle5DailyCountStartDate = "AttributionShuffle5DailyCountStartDate";
+    static constexpr std::string_view AttributionShuffle5DailyCountStartDate =
+        "AttributionShuffle5DailyCountStartDate";
     static constexpr std::string_view AttributedObjectTrackerKey = "AttributedObjectTrackerKey";
     static constexpr std::string_view AttributedObjectTokenKey = "AttributedObjectTokenKey";
     static constexpr std::string_view AttributedObjectNetworkKey = "AttributedObjectNetworkKey";
@@ -100,18 +102,26 @@ public:
     static constexpr std::string_view DailyChallengeRewardedAdInfo = "DailyChallengeRewardedAdInfo";
     static constexpr std::string_view DailyChallengeBackupList = "DailyChallengeBackupList";
     static constexpr std::string_view DailyChallengeDidShowTutorial = "DailyChallengeDidShowTutorial";
-    static constexpr std::string_view DailyChallengeDidShowFirstTimePopup = "DailyChallengeDidShowFirstTimePopup";
-    static constexpr std::string_view DailyChallengeSpecialEventShownStartPopupId = "DailyChallengeSpecialEventShownStartPopupId";
-    static constexpr std::string_view DailyChallengeSpecialEventShownEndPopupId = "DailyChallengeSpecialEventShownEndPopupId";
-    static constexpr std::string_view DailyChallengeSpecialEventLastPopUpShowedTimeStamp = "DailyChallengeSpecialEventLastPopUpShowedTimeStamp";
-    static constexpr std::string_view DailyChallengeNewItemAvailableInTrophyRoom = "DailyChallengeNewItemAvailableInTrophyRoom";
-    static constexpr std::string_view DailyChallengeIsDailyButtonNotificationAvailable = "DailyChallengeIsDailyButtonNotificationAvailable";
+    static constexpr std::string_view DailyChallengeDidShowFirstTimePopup =
+        "DailyChallengeDidShowFirstTimePopup";
+    static constexpr std::string_view DailyChallengeSpecialEventShownStartPopupId =
+        "DailyChallengeSpecialEventShownStartPopupId";
+    static constexpr std::string_view DailyChallengeSpecialEventShownEndPopupId =
+        "DailyChallengeSpecialEventShownEndPopupId";
+    static constexpr std::string_view DailyChallengeSpecialEventLastPopUpShowedTimeStamp =
+        "DailyChallengeSpecialEventLastPopUpShowedTimeStamp";
+    static constexpr std::string_view DailyChallengeNewItemAvailableInTrophyRoom =
+        "DailyChallengeNewItemAvailableInTrophyRoom";
+    static constexpr std::string_view DailyChallengeIsDailyButtonNotificationAvailable =
+        "DailyChallengeIsDailyButtonNotificationAvailable";
     static constexpr std::string_view DailyChallengeButtonStyle = "DailyChallengeButtonStyle";
     static constexpr std::string_view DailyChallengeButtonVariant = "DailyChallengeButtonVariant";
     static constexpr std::string_view CustomizationFirstTimePopUpShowed = "CustomizationFirstTimePopUpShowed";
-    static constexpr std::string_view CustomizationFirstTimeCurrentLaterCount = "CustomizationFirstTimeCurrentLaterCount";
+    static constexpr std::string_view CustomizationFirstTimeCurrentLaterCount =
+        "CustomizationFirstTimeCurrentLaterCount";
     static constexpr std::string_view DailyMissionFirstTimePopUpShowed = "DailyMissionFirstTimePopUpShowed";
-    static constexpr std::string_view DailyMissionFirstTimeCurrentLaterCount = "DailyMissionFirstTimeCurrentLaterCount";
+    static constexpr std::string_view DailyMissionFirstTimeCurrentLaterCount =
+        "DailyMissionFirstTimeCurrentLaterCount";
 
     // Customization, content and daily missions
     static constexpr std::string_view DeckCustomizationBackupData = "DeckCustomizationBackupData";
@@ -120,26 +130,38 @@ public:
     static constexpr std::string_view DeckCustomizationFavoriteDeck = "DeckCustomizationFavoriteDeck";
     static constexpr std::string_view DeckCustomizationButtonTapped = "DeckCustomizationButtonTapped";
     static constexpr std::string_view DeckCustomizationButtonTapNumber = "DeckCustomizationButtonTapNumber";
-    static constexpr std::string_view DeckCustomizationNewDecksAvailable = "DeckCustomizationNewDecksAvailable";
-    static constexpr std::string_view DeckCustomizationButtonHighlightCount = "DeckCustomizationButtonHighlightCount";
+    static constexpr std::string_view DeckCustomizationNewDecksAvailable =
+        "DeckCustomizationNewDecksAvailable";
+    static constexpr std::string_view DeckCustomizationButtonHighlightCount =
+        "DeckCustomizationButtonHighlightCount";
     static constexpr std::string_view DeckCustomizationEverUsedBefore = "DeckCustomizationEverUsedBefore";
     static constexpr std::string_view BackgroundCustomizationBackupData = "BackgroundCustomizationBackupData";
     static constexpr std::string_view BackgroundCustomizationProgress = "BackgroundCustomizationProgress";
-    static constexpr std::string_view BackgroundCustomizationCurrentBackgroundKey = "BackgroundCustomizationCurrentBackgroundKey";
-    static constexpr std::string_view BackgroundCustomizationFavoriteBackground = "BackgroundCustomizationFavoriteBackground";
-    static constexpr std::string_view BackgroundCustomizationButtonTapped = "BackgroundCustomizationButtonTapped";
-    static constexpr std::string_view BackgroundCustomizationButtonTapNumber = "BackgroundCustomizationButtonTapNumber";
-    static constexpr std::string_view BackgroundCustomizationNewBackgroundsAvailable = "BackgroundCustomizationNewBackgroundsAvailable";
-    static constexpr std::string_view BackgroundCustomizationEverUsedBefore = "BackgroundCustomizationEverUsedBefore";
-    static constexpr std::string_view CustomizationConsecutiveNotUsedCount = "CustomizationConsecutiveNotUsedCount";
-    static constexpr std::string_view CustomizationConsecutiveTooltipType = "CustomizationConsecutiveTooltipType";
+    static constexpr std::string_view BackgroundCustomizationCurrentBackgroundKey =
+        "BackgroundCustomizationCurrentBackgroundKey";
+    static constexpr std::string_view BackgroundCustomizationFavoriteBackground =
+        "BackgroundCustomizationFavoriteBackground";
+    static constexpr std::string_view BackgroundCustomizationButtonTapped =
+        "BackgroundCustomizationButtonTapped";
+    static constexpr std::string_view BackgroundCustomizationButtonTapNumber =
+        "BackgroundCustomizationButtonTapNumber";
+    static constexpr std::string_view BackgroundCustomizationNewBackgroundsAvailable =
+        "BackgroundCustomizationNewBackgroundsAvailable";
+    static constexpr std::string_view BackgroundCustomizationEverUsedBefore =
+        "BackgroundCustomizationEverUsedBefore";
+    static constexpr std::string_view CustomizationConsecutiveNotUsedCount =
+        "CustomizationConsecutiveNotUsedCount";
+    static constexpr std::string_view CustomizationConsecutiveTooltipType =
+        "CustomizationConsecutiveTooltipType";
     static constexpr std::string_view CustomizationTotalGameCount = "CustomizationTotalGameCount";
     static constexpr std::string_view AssetServerEndpointAddress = "AssetServerEndpointAddress";
     static constexpr std::string_view DailyMissionLastRecordedDayId = "DailyMissionLastRecordedDayId";
     static constexpr std::string_view DailyMissionCurrentMissionList = "DailyMissionCurrentMissionList";
     static constexpr std::string_view DailyMissionSelectedMissionCodes = "DailyMissionSelectedMissionCodes";
-    static constexpr std::string_view DailyMissionCurrentDifficultyLevel = "DailyMissionCurrentDifficultyLevel";
-    static constexpr std::string_view DailyMissionTotalDaysInCurrentDifficultyLevel = "DailyMissionTotalDaysInCurrentDifficultyLevel";
+    static constexpr std::string_view DailyMissionCurrentDifficultyLevel =
+        "DailyMissionCurrentDifficultyLevel";
+    static constexpr std::string_view DailyMissionTotalDaysInCurrentDifficultyLevel =
+        "DailyMissionTotalDaysInCurrentDifficultyLevel";
     static constexpr std::string_view DailyMissionTotalGameCount = "DailyMissionTotalGameCount";
     static constexpr std::string_view DailyMissionDifficultyResetOnce = "DailyMissionDifficultyResetOnce";
 

@@ -1,7 +1,6 @@
 #include "core/platform/TKLSwipeDetector.h"
 
 #include "core/platform/TouchKitLite.h"
-
 #include "engine/runtime/Time.h"
 
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include "core/platform/SwipeDirection.h"
 #include "core/platform/TKLTouch.h"
-
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 

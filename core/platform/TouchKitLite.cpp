@@ -44,8 +44,8 @@ void TouchKitLite::Update()
     for (int k = 0; k < count; ++k)
     {
         const Engine::Touch touch = Engine::Input::GetTouch(k);
-        touches.push_back(
-            TKLTouch{touch.fingerId, touch.position, touch.deltaPosition, touch.deltaTime, touch.tapCount, touch.phase});
+        touches.push_back(TKLTouch{touch.fingerId, touch.position, touch.deltaPosition, touch.deltaTime,
+                                   touch.tapCount, touch.phase});
     }
     _liveTouches = std::move(touches);
 }

@@ -1,9 +1,7 @@
 #include "core/bus/SolitaireMessenger.h"
-
 #include "core/bus/SolitaireMessengerEvents.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -64,10 +62,12 @@ TEST_F(SolitaireMessengerTest, ConstantAndLiteralTextReachTheSameEntry)
     SolitaireMessenger::AddListener(SolitaireMessengerEvents::ScoreUpdated, Callback(&r, &Recorder::OnNone));
     SolitaireMessenger::Broadcast(std::string("Score") + "Updated");
     EXPECT_EQ(r.calls.size(), 1u);
-    EXPECT_EQ(SolitaireMessengerEvents::DailyChallengeHideSpecialEventTimer, "DailyChallengeShowSpecialHideTimer");
+    EXPECT_EQ(SolitaireMessengerEvents::DailyChallengeHideSpecialEventTimer,
+              "DailyChallengeShowSpecialHideTimer");
     EXPECT_EQ(SolitaireMessengerEvents::DailyChallengeSpecialEventTimerUpdate,
               "DailyChallengeSpecialEventMinuteUpdate");
-    EXPECT_EQ(SolitaireMessengerEvents::IdfaRewardedExperimentShouldContinue, "IdfaRewardedExperimentShouldContinue");
+    EXPECT_EQ(SolitaireMessengerEvents::IdfaRewardedExperimentShouldContinue,
+              "IdfaRewardedExperimentShouldContinue");
 }
 
 TEST_F(SolitaireMessengerTest, TwiceRegisteredRunsTwiceAndOneRemovalLeavesOne)
@@ -139,8 +139,9 @@ TEST_F(SolitaireMessengerTest, InconsistentAddRaisesWithExactTextAndKeepsTheEntr
     }
     catch (const SolitaireMessenger::ListenerException& e)
     {
-        EXPECT_STREQ(e.what(), "Attempting to add listener with inconsistent signature for event type M. Current "
-                               "listeners have type Callback<int> and listener being added has type Callback<bool>");
+        EXPECT_STREQ(e.what(),
+                     "Attempting to add listener with inconsistent signature for event type M. Current "
+                     "listeners have type Callback<int> and listener being added has type Callback<bool>");
     }
     SolitaireMessenger::Broadcast<int>("M", 4);
     EXPECT_EQ(r.calls, std::vector<std::string>{"int 4"});
@@ -222,11 +223,13 @@ TEST_F(SolitaireMessengerTest, BroadcastWorksOnTheRegistrationsAsTheyWereWhenItS
     int a = 0, b = 0, c = 0;
     Callback<> late(&c, [&calls] { calls.push_back("late"); });
     Callback<> second(&b, [&calls] { calls.push_back("second"); });
-    Callback<> first(&a, [&calls, &second, &late] {
-        calls.push_back("first");
-        SolitaireMessenger::RemoveListener("M", second);
-        SolitaireMessenger::AddListener("M", late);
-    });
+    Callback<> first(&a,
+                     [&calls, &second, &late]
+                     {
+                         calls.push_back("first");
+                         SolitaireMessenger::RemoveListener("M", second);
+                         SolitaireMessenger::AddListener("M", late);
+                     });
     SolitaireMessenger::AddListener("M", first);
     SolitaireMessenger::AddListener("M", second);
     SolitaireMessenger::Broadcast("M");
@@ -242,11 +245,13 @@ TEST_F(SolitaireMessengerTest, AListenerMayRemoveItselfAndClearTheTableWhileCall
     int count = 0;
     int owner = 0;
     Callback<> self;
-    self = Callback<>(&owner, [&count, &self] {
-        ++count;
-        SolitaireMessenger::RemoveListener("M", self);
-        SolitaireMessenger::ClearRegistrations();
-    });
+    self = Callback<>(&owner,
+                      [&count, &self]
+                      {
+                          ++count;
+                          SolitaireMessenger::RemoveListener("M", self);
+                          SolitaireMessenger::ClearRegistrations();
+                      });
     SolitaireMessenger::AddListener("M", self);
     SolitaireMessenger::AddListener("M", self);
     SolitaireMessenger::Broadcast("M");
@@ -282,10 +287,12 @@ TEST_F(SolitaireMessengerTest, FourArgumentsAndActions)
     int owner = 0;
     using Action = std::function<void()>;
     SolitaireMessenger::AddListener(
-        "Four", Callback<int, std::string, int, Action>(&owner, [&seen](int a, std::string b, int c, Action done) {
-            seen = std::to_string(a) + b + std::to_string(c);
-            done();
-        }));
+        "Four", Callback<int, std::string, int, Action>(&owner,
+                                                        [&seen](int a, std::string b, int c, Action done)
+                                                        {
+                                                            seen = std::to_string(a) + b + std::to_string(c);
+                                                            done();
+                                                        }));
     bool done = false;
     SolitaireMessenger::Broadcast<int, std::string, int, Action>("Four", 1, "x", 2, [&done] { done = true; });
     EXPECT_EQ(seen, "1x2");

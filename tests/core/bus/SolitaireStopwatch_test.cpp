@@ -1,15 +1,12 @@
-#include "core/bus/SolitaireStopwatch.h"
-
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
-
+#include "core/bus/SolitaireStopwatch.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace
@@ -103,11 +100,14 @@ TEST_F(SolitaireStopwatchTest, PauseKeepsTheCountAndStopResetsIt)
 TEST(SolitaireStopwatchSceneTest, RunsOnFramesAndHearsBlockerMessages)
 {
     Engine::Application app;
-    Engine::SceneManager::RegisterBuilder("CoreStopwatchTest", [](Engine::Scene&) {
-        Engine::GameObject* object = Engine::GameObject::Create("Stopwatch");
-        object->SetTag(SolitaireStopwatch::Tag);
-        object->AddComponent<SolitaireStopwatch>();
-    });
+    Engine::SceneManager::RegisterBuilder("CoreStopwatchTest",
+                                          [](Engine::Scene&)
+                                          {
+                                              Engine::GameObject* object =
+                                                  Engine::GameObject::Create("Stopwatch");
+                                              object->SetTag(SolitaireStopwatch::Tag);
+                                              object->AddComponent<SolitaireStopwatch>();
+                                          });
     ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("CoreStopwatchTest"));
     SolitaireStopwatch* stopwatch = SolitaireStopwatch::MainStopwatch();
     ASSERT_NE(stopwatch, nullptr);
@@ -120,7 +120,8 @@ TEST(SolitaireStopwatchSceneTest, RunsOnFramesAndHearsBlockerMessages)
     SolitaireMessenger::Broadcast<Blocker>(SolitaireMessengerEvents::StopwatchAddBlocker, Blocker::Settings);
     app.StepFrames(120);
     EXPECT_EQ(ticks.seen, std::vector<int>{1});
-    SolitaireMessenger::Broadcast<Blocker>(SolitaireMessengerEvents::StopwatchRemoveBlocker, Blocker::Settings);
+    SolitaireMessenger::Broadcast<Blocker>(SolitaireMessengerEvents::StopwatchRemoveBlocker,
+                                           Blocker::Settings);
     app.StepFrames(61);
     EXPECT_EQ(ticks.seen, (std::vector<int>{1, 2}));
     stopwatch->RemoveSubscriber(&ticks);

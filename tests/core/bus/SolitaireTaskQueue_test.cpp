@@ -1,10 +1,8 @@
-#include "core/bus/SolitaireTaskQueue.h"
-
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/bus/SolitaireTaskQueue.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -80,7 +78,8 @@ TEST_F(SolitaireTaskQueueTest, TasksRunInTypeOrderEqualTypesInArrivalOrder)
     {
         _queue.TaskCompleted(type);
     }
-    EXPECT_EQ(_log, (std::vector<std::string>{"trophy", "activated", "start 1", "start 2", "offer", "deactivated"}));
+    EXPECT_EQ(_log, (std::vector<std::string>{"trophy", "activated", "start 1", "start 2", "offer",
+                                              "deactivated"}));
 }
 
 TEST_F(SolitaireTaskQueueTest, CompletionOfAnotherTypeIsIgnored)
@@ -99,7 +98,8 @@ TEST_F(SolitaireTaskQueueTest, CompletionOfAnotherTypeIsIgnored)
 
 TEST_F(SolitaireTaskQueueTest, ATaskCompletingItselfLeadsStraightToTheNext)
 {
-    _queue.PassTask(SolitaireTask{SolitaireTaskType::TrophyPopup, [this] {
+    _queue.PassTask(SolitaireTask{SolitaireTaskType::TrophyPopup, [this]
+                                  {
                                       _log.push_back("trophy");
                                       _queue.TaskCompleted(SolitaireTaskType::TrophyPopup);
                                   }});
@@ -129,12 +129,14 @@ TEST_F(SolitaireTaskQueueTest, ActionsRunOneAfterAnother)
 
 TEST_F(SolitaireTaskQueueTest, AnActionMayCompleteItselfAndQueueMore)
 {
-    _queue.AddAction([this] {
-        _log.push_back("self");
-        _queue.AddAction([this] { _log.push_back("queued inside"); });
-        _queue.CompleteActiveAction();
-        _log.push_back("after complete");
-    });
+    _queue.AddAction(
+        [this]
+        {
+            _log.push_back("self");
+            _queue.AddAction([this] { _log.push_back("queued inside"); });
+            _queue.CompleteActiveAction();
+            _log.push_back("after complete");
+        });
     EXPECT_EQ(_log, (std::vector<std::string>{"self", "queued inside", "after complete"}));
 }
 
@@ -147,7 +149,8 @@ TEST_F(SolitaireTaskQueueTest, TheTwelfthPassStartsTheNextCycle)
     _queue.TaskCompleted(SolitaireTaskType::GameStart);
     PassEmpty(9);
     _queue.PassTask(Named(SolitaireTaskType::GameStart, "start again"));
-    EXPECT_EQ(_log, (std::vector<std::string>{"start", "activated", "deactivated", "start again", "activated"}));
+    EXPECT_EQ(_log,
+              (std::vector<std::string>{"start", "activated", "deactivated", "start again", "activated"}));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "core/engine/SettingAnimationHelper.h"
 #include "core/engine/SettingDraw3CardHelper.h"
 #include "core/engine/SettingsManager.h"
-
 #include "daily_challenge/DailyChallengeManager.h"
 
 GameShadowBoard DealtSnapshot(const std::vector<int>& deck)

@@ -2,7 +2,6 @@
 
 #include "core/bus/SolitaireStopwatch.h"
 #include "core/engine/IGameBoard.h"
-
 #include "engine/runtime/Application.h"
 
 #include <gtest/gtest.h>

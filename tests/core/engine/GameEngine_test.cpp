@@ -1,18 +1,14 @@
-#include "core/engine/GameEngine.h"
-
 #include "EngineTestSupport.h"
-
 #include "core/aids/EasyToWinManager.h"
 #include "core/cards/RandomDeckCreator.h"
+#include "core/engine/GameEngine.h"
 #include "core/engine/GameSaveJson.h"
 #include "core/engine/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace
@@ -34,7 +30,10 @@ protected:
         return deck;
     }
 
-    void Register(GameAction action, bool doNotIncrease = false) { _engine.RegisterGameAction(action, doNotIncrease); }
+    void Register(GameAction action, bool doNotIncrease = false)
+    {
+        _engine.RegisterGameAction(action, doNotIncrease);
+    }
 
     // A draw of `cards` cards in draw-3 mode: one record per card, the move counted once.
     void DrawThree(int cards)
@@ -87,13 +86,15 @@ TEST_F(GameEngineTest, SaveGameWritesTheExactDocuments)
     Register({104, 12, 19, true, 0});
     _engine.SaveGame();
     EXPECT_EQ(Preferences::GetInt(Keys::SeedNumber), 1);
-    EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString), GameSaveJson::WriteShadowBoard(_board.snapshot));
+    EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString),
+              GameSaveJson::WriteShadowBoard(_board.snapshot));
     EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString).substr(0, 48),
               R"({"stock":[8,24,28,35,49,16,34,22,15,11,10,4,33,5)");
-    EXPECT_EQ(Preferences::GetString(Keys::GameActionsString),
-              R"({"gameActions":[{"FromCardHolderRawIndex":1,"ToCardHolderRawIndex":104,"CardRawIndex":36,)"
-              R"("DidBreakHolderStructure":false,"ActionIndex":1},{"FromCardHolderRawIndex":104,)"
-              R"("ToCardHolderRawIndex":12,"CardRawIndex":19,"DidBreakHolderStructure":true,"ActionIndex":2}]})");
+    EXPECT_EQ(
+        Preferences::GetString(Keys::GameActionsString),
+        R"({"gameActions":[{"FromCardHolderRawIndex":1,"ToCardHolderRawIndex":104,"CardRawIndex":36,)"
+        R"("DidBreakHolderStructure":false,"ActionIndex":1},{"FromCardHolderRawIndex":104,)"
+        R"("ToCardHolderRawIndex":12,"CardRawIndex":19,"DidBreakHolderStructure":true,"ActionIndex":2}]})");
     EXPECT_EQ(Preferences::GetInt(Keys::GameScore), 25);
     EXPECT_EQ(Preferences::GetInt(Keys::GameMoveCount), 2);
     EXPECT_EQ(Preferences::GetInt(Keys::GameDuration), 0);
@@ -147,7 +148,8 @@ TEST_F(GameEngineTest, UndoInDrawThreeRemovesTheWholeDraw)
     {
         for (bool afterSaveAndLoad : {false, true})
         {
-            SCOPED_TRACE(testing::Message() << c.cards << " cards" << (afterSaveAndLoad ? ", after a restart" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << c.cards << " cards" << (afterSaveAndLoad ? ", after a restart" : ""));
             Deal();
             DrawThree(3);
             Register({1, 102, 9, false, 0});
@@ -230,7 +232,8 @@ TEST_F(GameEngineTest, AShuffleEmptiesTheLogAndSaves)
     _board.snapshot.stock.swap(_board.snapshot.tableaus[6].closeCards);
     _engine.CardsAreShuffled();
     EXPECT_EQ(Preferences::GetString(Keys::GameActionsString), R"({"gameActions":[]})");
-    EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString), GameSaveJson::WriteShadowBoard(_board.snapshot));
+    EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString),
+              GameSaveJson::WriteShadowBoard(_board.snapshot));
     EXPECT_FALSE(_engine.UndoGameAction().has_value());
 }
 
@@ -240,7 +243,8 @@ TEST_F(GameEngineTest, EasyToWinFlowTakesItsSeedAndMarksTheGame)
     Preferences::SetInt(Keys::BackupSeedNumber, 5);
     Deal();
     EXPECT_EQ(Preferences::GetInt(Keys::AttributionCurrentGameEasyToWin), 1);
-    EXPECT_EQ(Preferences::GetInt(Keys::BackupSeedNumber), 5) << "the reserved seed waits for an ordinary game";
+    EXPECT_EQ(Preferences::GetInt(Keys::BackupSeedNumber), 5)
+        << "the reserved seed waits for an ordinary game";
     EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
 }
 
@@ -251,7 +255,8 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched)
     const GameShadowBoard dealt = DealtSnapshot(RandomDeckCreator::GetShuffledDeck(7));
     const std::string goodBoard = GameSaveJson::WriteShadowBoard(dealt);
     const std::string goodLog = R"({"gameActions":[{"FromCardHolderRawIndex":0,"ToCardHolderRawIndex":1}]})";
-    auto changed = [&dealt](const std::function<void(GameShadowBoard&)>& damage) {
+    auto changed = [&dealt](const std::function<void(GameShadowBoard&)>& damage)
+    {
         GameShadowBoard board = dealt;
         damage(board);
         return GameSaveJson::WriteShadowBoard(board);
@@ -268,10 +273,12 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched)
         {"snapshot of another shape", "[1,2,3]", goodLog},
         {"three foundations", changed([](GameShadowBoard& b) { b.foundations.pop_back(); }), goodLog},
         {"eight tableaus", changed([](GameShadowBoard& b) { b.tableaus.emplace_back(); }), goodLog},
-        {"a card twice", changed([](GameShadowBoard& b) { b.stock[0] = b.tableaus[0].openCards[0]; }), goodLog},
+        {"a card twice", changed([](GameShadowBoard& b) { b.stock[0] = b.tableaus[0].openCards[0]; }),
+         goodLog},
         {"a card missing", changed([](GameShadowBoard& b) { b.stock.pop_back(); }), goodLog},
         {"move log not JSON", goodBoard, R"({"gameActions":[{)"},
-        {"move from holder 2", goodBoard, R"({"gameActions":[{"FromCardHolderRawIndex":2,"ToCardHolderRawIndex":1}]})"},
+        {"move from holder 2", goodBoard,
+         R"({"gameActions":[{"FromCardHolderRawIndex":2,"ToCardHolderRawIndex":1}]})"},
         {"move to holder 107", goodBoard,
          R"({"gameActions":[{"FromCardHolderRawIndex":100,"ToCardHolderRawIndex":107}]})"},
     };
@@ -310,8 +317,8 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched)
 TEST_F(GameEngineTest, AnEmptyMoveLogTextLoadsAsAnEmptyLog)
 {
     Preferences::SetInt(Keys::SeedNumber, 7);
-    Preferences::SetString(Keys::ShadowBoardString,
-                           GameSaveJson::WriteShadowBoard(DealtSnapshot(RandomDeckCreator::GetShuffledDeck(7))));
+    Preferences::SetString(Keys::ShadowBoardString, GameSaveJson::WriteShadowBoard(DealtSnapshot(
+                                                        RandomDeckCreator::GetShuffledDeck(7))));
     Preferences::SetString(Keys::GameActionsString, "");
     GameEngine engine(&_board, &_stopwatch);
     ASSERT_TRUE(engine.LoadGame().has_value());

@@ -29,10 +29,11 @@ TEST(GameSaveJsonTest, WritesTheMoveLogCompactInFieldOrder)
 {
     GameActionList log;
     log.gameActions = {{0, 1, 0, false, 1}, {101, 100, 12, true, 2}};
-    EXPECT_EQ(GameSaveJson::WriteActionList(log),
-              R"({"gameActions":[{"FromCardHolderRawIndex":0,"ToCardHolderRawIndex":1,"CardRawIndex":0,)"
-              R"("DidBreakHolderStructure":false,"ActionIndex":1},{"FromCardHolderRawIndex":101,)"
-              R"("ToCardHolderRawIndex":100,"CardRawIndex":12,"DidBreakHolderStructure":true,"ActionIndex":2}]})");
+    EXPECT_EQ(
+        GameSaveJson::WriteActionList(log),
+        R"({"gameActions":[{"FromCardHolderRawIndex":0,"ToCardHolderRawIndex":1,"CardRawIndex":0,)"
+        R"("DidBreakHolderStructure":false,"ActionIndex":1},{"FromCardHolderRawIndex":101,)"
+        R"("ToCardHolderRawIndex":100,"CardRawIndex":12,"DidBreakHolderStructure":true,"ActionIndex":2}]})");
     EXPECT_EQ(GameSaveJson::WriteActionList(GameActionList{}), R"({"gameActions":[]})");
 }
 
@@ -47,7 +48,8 @@ TEST(GameSaveJsonTest, ReadsBackWhatItWrote)
 
 TEST(GameSaveJsonTest, ReadingMapsKeysByName)
 {
-    const auto board = GameSaveJson::ReadShadowBoard(R"( { "talon" : [ 7 ], "extra": {"x":1}, "stock": [ 1.0 ] } )");
+    const auto board =
+        GameSaveJson::ReadShadowBoard(R"( { "talon" : [ 7 ], "extra": {"x":1}, "stock": [ 1.0 ] } )");
     ASSERT_TRUE(board.has_value());
     EXPECT_EQ(board->stock, (std::vector<int>{1}));
     EXPECT_EQ(board->talon, (std::vector<int>{7}));

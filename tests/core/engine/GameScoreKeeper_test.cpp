@@ -1,13 +1,10 @@
-#include "core/engine/GameScoreKeeper.h"
-
 #include "EngineTestSupport.h"
-
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/engine/GameScoreKeeper.h"
 #include "core/engine/SettingsManager.h"
 #include "core/engine/StatsKeeper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +79,8 @@ TEST_F(GameScoreKeeperTest, PointsOfEveryKindOfMove)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(static_cast<int>(GameScoreKeeper::GetScoreCaseFromGameAction(GameAction{c.from, c.to, 3, c.breaks, 1})),
+        EXPECT_EQ(static_cast<int>(
+                      GameScoreKeeper::GetScoreCaseFromGameAction(GameAction{c.from, c.to, 3, c.breaks, 1})),
                   c.points);
     }
 }

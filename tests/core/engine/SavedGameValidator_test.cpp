@@ -1,8 +1,7 @@
 #include "core/engine/SavedGameValidator.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <numeric>
 
 namespace
@@ -41,7 +40,8 @@ TEST(SavedGameValidatorTest, BoardCases)
     const Case cases[] = {
         {"as dealt", [](GameShadowBoard&) {}, true},
         {"cards moved to waste and foundation",
-         [](GameShadowBoard& b) {
+         [](GameShadowBoard& b)
+         {
              b.talon.push_back(b.stock.back());
              b.stock.pop_back();
              b.foundations[2].foundation.push_back(b.stock.back());
@@ -81,8 +81,9 @@ TEST(SavedGameValidatorTest, MoveLogCases)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.action.FromCardHolderRawIndex << " -> " << c.action.ToCardHolderRawIndex
-                                        << " card " << c.action.CardRawIndex);
+        SCOPED_TRACE(testing::Message()
+                     << c.action.FromCardHolderRawIndex << " -> " << c.action.ToCardHolderRawIndex << " card "
+                     << c.action.CardRawIndex);
         GameActionList log;
         log.gameActions = {{0, 1, 0, false, 1}, c.action};
         EXPECT_EQ(SavedGameValidator::IsUsable(log), c.usable);

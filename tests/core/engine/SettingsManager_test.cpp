@@ -1,16 +1,13 @@
-#include "core/engine/SettingsManager.h"
-
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/engine/SettingAnimationHelper.h"
 #include "core/engine/SettingDraw3CardHelper.h"
+#include "core/engine/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,8 +97,9 @@ TEST_F(SettingsTest, UpdateWritesTheWholeTextAndPostsEvenWithoutChange)
     SettingsManager::Instance().UpdateSetting(Setting::VolumeOn, true);
     EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::Settings), "1000001");
     SettingsManager::Instance().UpdateSetting(Setting::VolumeOn, true);
-    EXPECT_EQ(_posted, (std::vector<std::pair<Setting, bool>>{
-                           {Setting::Draw3Card, true}, {Setting::VolumeOn, true}, {Setting::VolumeOn, true}}));
+    EXPECT_EQ(_posted,
+              (std::vector<std::pair<Setting, bool>>{
+                  {Setting::Draw3Card, true}, {Setting::VolumeOn, true}, {Setting::VolumeOn, true}}));
     EXPECT_TRUE(SettingDraw3CardHelper::Instance().Is3CardActive());
     SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, false);
     EXPECT_FALSE(SettingDraw3CardHelper::Instance().Is3CardActive());

@@ -1,10 +1,7 @@
-#include "core/engine/StatsKeeper.h"
-
 #include "EngineTestSupport.h"
-
 #include "core/engine/SettingsManager.h"
+#include "core/engine/StatsKeeper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-
 #include "engine/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +26,8 @@ TEST_F(StatsKeeperTest, EachDrawModeKeepsItsOwnKeys)
         std::string_view played, won, total, bestTime, bestScore, leastMoves;
     };
     const Case cases[] = {
-        {false, Keys::GamePlayedAmountStat, Keys::GameWonAmountStat, Keys::TotalDurationStat, Keys::BestDurationStat,
-         Keys::BestScoreStat, Keys::BestMoveCountStat},
+        {false, Keys::GamePlayedAmountStat, Keys::GameWonAmountStat, Keys::TotalDurationStat,
+         Keys::BestDurationStat, Keys::BestScoreStat, Keys::BestMoveCountStat},
         {true, Keys::GamePlayedAmount3Stat, Keys::GameWonAmount3Stat, Keys::TotalDuration3Stat,
          Keys::BestDuration3Stat, Keys::BestScore3Stat, Keys::BestMoveCount3Stat},
     };
@@ -102,10 +99,10 @@ TEST_F(StatsKeeperTest, ResetZeroesAllTwelve)
         Stats().RecordCompletedGame(60, 10, 30);
     }
     Stats().Reset();
-    for (std::string_view key :
-         {Keys::GameWonAmountStat, Keys::GamePlayedAmountStat, Keys::BestScoreStat, Keys::BestMoveCountStat,
-          Keys::BestDurationStat, Keys::TotalDurationStat, Keys::GameWonAmount3Stat, Keys::GamePlayedAmount3Stat,
-          Keys::BestScore3Stat, Keys::BestMoveCount3Stat, Keys::BestDuration3Stat, Keys::TotalDuration3Stat})
+    for (std::string_view key : {Keys::GameWonAmountStat, Keys::GamePlayedAmountStat, Keys::BestScoreStat,
+                                 Keys::BestMoveCountStat, Keys::BestDurationStat, Keys::TotalDurationStat,
+                                 Keys::GameWonAmount3Stat, Keys::GamePlayedAmount3Stat, Keys::BestScore3Stat,
+                                 Keys::BestMoveCount3Stat, Keys::BestDuration3Stat, Keys::TotalDuration3Stat})
     {
         SCOPED_TRACE(key);
         EXPECT_TRUE(Engine::Preferences::HasKey(key));

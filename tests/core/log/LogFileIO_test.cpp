@@ -1,11 +1,8 @@
+#include "LogTestSupport.h"
 #include "core/log/LogFileIO.h"
-
 #include "core/log/LogTime.h"
 
-#include "LogTestSupport.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace
@@ -19,7 +16,11 @@ protected:
     LoggerConfig::Builder Builder()
     {
         LoggerConfig::Builder builder;
-        builder.Path(_folder.Path()).Prefix("ruzaruvi-").RotationDays(7).MaxArchiveFiles(100).TimeProvider(_time);
+        builder.Path(_folder.Path())
+            .Prefix("ruzaruvi-")
+            .RotationDays(7)
+            .MaxArchiveFiles(100)
+            .TimeProvider(_time);
         return builder;
     }
 
@@ -74,9 +75,9 @@ TEST_F(LogFileIOTest, RotatesWhenFullOrADayOld)
     builder.MaxFileSize(20);
     const auto start = _time->GetTime();
     auto io = Open(builder);
-    EXPECT_TRUE(Write(*io, "0123456789"));         // 11 bytes
+    EXPECT_TRUE(Write(*io, "0123456789")); // 11 bytes
     _time->Advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(Write(*io, "0123456789"));         // 22 bytes: full from now on
+    EXPECT_TRUE(Write(*io, "0123456789")); // 22 bytes: full from now on
     EXPECT_EQ(io->CurrentLogFile(), _folder.Path() + Name(start));
     _time->Advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(Write(*io, "next"));
@@ -171,7 +172,8 @@ TEST_F(LogFileIOTest, ForeignFilesAreReportedNotCountedButStillPruned)
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("Error occured while checking a log file: "), std::string::npos) << errors;
     // The foreign file's 500 bytes were not counted, so the recent file stays.
-    EXPECT_EQ(_folder.FileNames(), (std::vector<std::string>{"other.log", "ruzaruvi-0-notes.log", recent, Name(now)}));
+    EXPECT_EQ(_folder.FileNames(),
+              (std::vector<std::string>{"other.log", "ruzaruvi-0-notes.log", recent, Name(now)}));
 
     // The count rule deletes it like any other file.
     LoggerConfig::Builder few = Builder();

@@ -50,8 +50,8 @@ void TemporaryFolder::Write(const std::string& name, const std::string& text) co
     out << text;
 }
 
-std::chrono::system_clock::time_point UtcTime(int year, unsigned month, unsigned day, int hour, int minute, int second,
-                                              int millisecond)
+std::chrono::system_clock::time_point UtcTime(int year, unsigned month, unsigned day, int hour, int minute,
+                                              int second, int millisecond)
 {
     using namespace std::chrono;
     const sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};

@@ -46,5 +46,5 @@ private:
 };
 
 // 2026-12-26 10:00:00.000 UTC and friends.
-std::chrono::system_clock::time_point UtcTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
-                                              int second = 0, int millisecond = 0);
+std::chrono::system_clock::time_point UtcTime(int year, unsigned month, unsigned day, int hour = 0,
+                                              int minute = 0, int second = 0, int millisecond = 0);

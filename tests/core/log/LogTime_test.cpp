@@ -1,11 +1,9 @@
-#include "core/log/LogTime.h"
-
 #include "LogTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "core/log/LogTime.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -24,10 +22,18 @@ TEST(LogTimeTest, ParsesExactlyTheFileNameForm)
         bool parses;
     };
     constexpr Case cases[] = {
-        {"20261226-09.05.07.042", true},  {"20240229-23.59.59.999", true}, {"20230229-10.00.00.000", false},
-        {"20261226-24.00.00.000", false}, {"20261326-10.00.00.000", false}, {"20261226-10.60.00.000", false},
-        {"20261226 10.00.00.000", false}, {"20261226-10:00:00.000", false}, {"2026122a-10.00.00.000", false},
-        {"20261226-10.00.00.00", false},  {"", false},                      {"00001226-10.00.00.000", false},
+        {"20261226-09.05.07.042", true},
+        {"20240229-23.59.59.999", true},
+        {"20230229-10.00.00.000", false},
+        {"20261226-24.00.00.000", false},
+        {"20261326-10.00.00.000", false},
+        {"20261226-10.60.00.000", false},
+        {"20261226 10.00.00.000", false},
+        {"20261226-10:00:00.000", false},
+        {"2026122a-10.00.00.000", false},
+        {"20261226-10.00.00.00", false},
+        {"", false},
+        {"00001226-10.00.00.000", false},
     };
     for (const Case& c : cases)
     {

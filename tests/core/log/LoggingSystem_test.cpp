@@ -1,13 +1,10 @@
-#include "core/log/LoggingSystem.h"
-
 #include "LogTestSupport.h"
-
+#include "core/log/LoggingSystem.h"
 #include "engine/tasks/ManualClock.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -65,7 +62,8 @@ TEST_F(LoggingSystemTest, NineLinesWaitForTheAutosaveAndArriveInOrder)
     ASSERT_EQ(lines.size(), 9u);
     for (int k = 1; k <= 9; ++k)
     {
-        EXPECT_NE(lines[static_cast<std::size_t>(k - 1)].find("| I | line " + std::to_string(k)), std::string::npos);
+        EXPECT_NE(lines[static_cast<std::size_t>(k - 1)].find("| I | line " + std::to_string(k)),
+                  std::string::npos);
     }
     // The autosave goes on.
     _system.Log("later", LogLevel::Warn);
@@ -78,12 +76,14 @@ TEST_F(LoggingSystemTest, TheTenthLineIsWrittenAtOnceWithoutTheCallerWaiting)
     Start();
     std::promise<void> tenth;
     std::once_flag once;
-    _system.AddLogListener([&](const std::string& line) {
-        if (line.find("line 10") != std::string::npos)
+    _system.AddLogListener(
+        [&](const std::string& line)
         {
-            std::call_once(once, [&] { tenth.set_value(); });
-        }
-    });
+            if (line.find("line 10") != std::string::npos)
+            {
+                std::call_once(once, [&] { tenth.set_value(); });
+            }
+        });
     for (int k = 1; k <= 10; ++k)
     {
         _system.Log("line " + std::to_string(k), LogLevel::Info);
@@ -105,8 +105,8 @@ TEST_F(LoggingSystemTest, LineHoldsTheLocalTimeLevelAndMessage)
     _system.Log("bad\nsecond line", LogLevel::Error);
     _system.Flush();
     EXPECT_EQ(FileLines(), (std::vector<std::string>{"20261226 10:11:12.345 | I | Application did start",
-                                                      "20261226 10:11:12.345 | W | careful",
-                                                      "20261226 10:11:12.345 | E | bad", "second line"}));
+                                                     "20261226 10:11:12.345 | W | careful",
+                                                     "20261226 10:11:12.345 | E | bad", "second line"}));
     ::unsetenv("TZ");
     ::tzset();
 }
@@ -137,12 +137,14 @@ TEST_F(LoggingSystemTest, LinesFromManyThreadsAreNeitherLostNorTorn)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
     {
-        threads.emplace_back([this, t] {
-            for (int k = 0; k < kLines; ++k)
+        threads.emplace_back(
+            [this, t]
             {
-                _system.Log("t" + std::to_string(t) + " n" + std::to_string(k), LogLevel::Info);
-            }
-        });
+                for (int k = 0; k < kLines; ++k)
+                {
+                    _system.Log("t" + std::to_string(t) + " n" + std::to_string(k), LogLevel::Info);
+                }
+            });
     }
     for (std::thread& thread : threads)
     {

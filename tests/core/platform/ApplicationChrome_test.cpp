@@ -1,9 +1,7 @@
 #include "core/platform/ApplicationChrome.h"
-
 #include "core/platform/DesktopAndroidWindow.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

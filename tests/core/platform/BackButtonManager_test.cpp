@@ -1,9 +1,7 @@
 #include "core/platform/BackButtonManager.h"
-
 #include "engine/runtime/Application.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "core/platform/HashUtils.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

@@ -1,7 +1,5 @@
-#include "core/platform/SolitaireAudioManager.h"
-
 #include "core/engine/SettingsManager.h"
-
+#include "core/platform/SolitaireAudioManager.h"
 #include "engine/runtime/Application.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "core/platform/TKLSwipeDetector.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace
@@ -14,10 +13,12 @@ class SwipeTest : public ::testing::Test
 protected:
     SwipeTest()
     {
-        _detector.AddSwipeListener([this](SwipeDirection direction, Engine::Vector2 start) {
-            _swipes.push_back(direction);
-            _start = start;
-        });
+        _detector.AddSwipeListener(
+            [this](SwipeDirection direction, Engine::Vector2 start)
+            {
+                _swipes.push_back(direction);
+                _start = start;
+            });
     }
 
     void Down(float x, float y, float now)
