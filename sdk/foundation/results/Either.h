@@ -18,17 +18,19 @@ class Either {
   static Either Left(TLeft left) { return Either(true, std::move(left), TRight{}); }
   static Either Right(TRight right) { return Either(false, TLeft{}, std::move(right)); }
 
-  // A value of exactly one side's type converts to that side.
+  // A value that converts to exactly one side's type becomes that side.
   template <typename U>
-    requires(!std::is_same_v<std::remove_cvref_t<U>, Either> && std::is_convertible_v<U, TLeft> &&
-             !std::is_convertible_v<U, TRight>)
-  Either(U&& left)  // NOLINT(google-explicit-constructor)
-      : _left(std::forward<U>(left)), _isLeft(true) {}
-  template <typename U>
-    requires(!std::is_same_v<std::remove_cvref_t<U>, Either> && std::is_convertible_v<U, TRight> &&
-             !std::is_convertible_v<U, TLeft>)
-  Either(U&& right)  // NOLINT(google-explicit-constructor)
-      : _right(std::forward<U>(right)), _isLeft(false) {}
+    requires(!std::is_same_v<std::remove_cvref_t<U>, Either> &&
+             std::is_convertible_v<U, TLeft> != std::is_convertible_v<U, TRight>)
+  Either(U&& value) {  // NOLINT(google-explicit-constructor)
+    if constexpr (std::is_convertible_v<U, TLeft>) {
+      _left = std::forward<U>(value);
+      _isLeft = true;
+    } else {
+      _right = std::forward<U>(value);
+      _isLeft = false;
+    }
+  }
   virtual ~Either() = default;
   Either(const Either&) = default;
   Either& operator=(const Either&) = default;
