@@ -27,3 +27,29 @@ TEST(ConsoleAppenderTest, LineText) {
 
 }  // namespace
 }  // namespace Qavix::Core::QLogger
+
+#include <thread>
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+#include "sdk/foundation/log/QLoggerDispatcherScript.h"
+
+namespace Qavix::Core::QLogger {
+namespace {
+
+TEST(QLoggerDispatcherScriptTest, DropsWhatOtherThreadsQueue) {
+  Engine::Application app;
+  auto* holder = Engine::GameObject::Create("QLogger");
+  auto* script = holder->AddComponent<QLoggerDispatcherScript>();
+  script->AddLogMessage(nullptr, LogLevel::Info, "n", "main thread", nullptr, "", Util::DateTime::UtcNow());
+  EXPECT_EQ(script->PendingCount(), 0u);
+  std::thread([&] {
+    script->AddLogMessage(nullptr, LogLevel::Info, "n", "worker", nullptr, "", Util::DateTime::UtcNow());
+  }).join();
+  EXPECT_EQ(script->PendingCount(), 1u);
+  app.Step();
+  EXPECT_EQ(script->PendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Qavix::Core::QLogger
