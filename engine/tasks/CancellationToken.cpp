@@ -1,6 +1,7 @@
 #include "engine/tasks/CancellationToken.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Engine::Tasks {
 
@@ -39,7 +40,16 @@ bool CancellationState::Cancel() {
     _canceled = true;
     toRun.swap(_callbacks);
   }
-  for (auto& entry : toRun) entry.second();
+  // Every callback runs even when one throws; the first exception then leaves Cancel().
+  std::exception_ptr first;
+  for (auto& entry : toRun) {
+    try {
+      entry.second();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
   return true;
 }
 

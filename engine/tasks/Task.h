@@ -112,8 +112,12 @@ class Task<void> {
       _state->Wait();
       return true;
     }
-    constexpr auto longest = std::chrono::hours(24 * 365);
-    if (timeout >= longest) return _state->WaitFor(longest) || (Wait(), true);
+    // Beyond a year the wait is as good as unbounded, and the conversion to nanoseconds could
+    // overflow.
+    if (timeout >= std::chrono::hours(24 * 365)) {
+      _state->Wait();
+      return true;
+    }
     return _state->WaitFor(std::chrono::duration_cast<std::chrono::nanoseconds>(timeout));
   }
 

@@ -24,7 +24,7 @@ std::shared_ptr<ITimer> ImmediateThreadDispatcher::StartTimer(std::chrono::nanos
 
 std::shared_ptr<IHeartBeat> ImmediateThreadDispatcher::GenerateHeartBeat() {
   if (!CheckNotDisposed()) return nullptr;
-  return std::make_shared<TimerHeartBeat>(*this, std::chrono::milliseconds(100), _clock);
+  return std::make_shared<TimerHeartBeat>(*this, std::chrono::milliseconds(100), _clock, Lifetime());
 }
 
 }  // namespace Qavix::Core::Threading

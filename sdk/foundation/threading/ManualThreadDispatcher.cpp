@@ -54,7 +54,7 @@ std::shared_ptr<ITimer> ManualThreadDispatcher::StartTimer(std::chrono::nanoseco
 
 std::shared_ptr<IHeartBeat> ManualThreadDispatcher::GenerateHeartBeat() {
   if (!CheckNotDisposed()) return nullptr;
-  return std::make_shared<TimerHeartBeat>(*this, std::chrono::milliseconds(100), _clock);
+  return std::make_shared<TimerHeartBeat>(*this, std::chrono::milliseconds(100), _clock, Lifetime());
 }
 
 void ManualThreadDispatcher::Dispose(bool) {

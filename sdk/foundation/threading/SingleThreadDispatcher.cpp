@@ -107,7 +107,7 @@ std::shared_ptr<ITimer> SingleThreadDispatcher::StartTimer(std::chrono::nanoseco
 
 std::shared_ptr<IHeartBeat> SingleThreadDispatcher::GenerateHeartBeat() {
   if (!CheckNotDisposed()) return nullptr;
-  return std::make_shared<TimerHeartBeat>(*this, std::chrono::milliseconds(100), _clock);
+  return std::make_shared<TimerHeartBeat>(*this, std::chrono::milliseconds(100), _clock, Lifetime());
 }
 
 void SingleThreadDispatcher::WaitToFinish() {

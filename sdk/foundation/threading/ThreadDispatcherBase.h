@@ -24,12 +24,16 @@ class ThreadDispatcherBase : public IThreadDispatcher {
   virtual void Dispose(bool disposing) = 0;
 
   bool IsDisposed() const { return _disposed.load(); }
+  // Expires when the dispatcher is destroyed; timers and heartbeats that post to it check it so a
+  // late tick never reaches a dispatcher that has gone.
+  std::weak_ptr<void> Lifetime() const { return _lifetime; }
 
  protected:
   // False (after reporting the failed precondition) when disposed.
   bool CheckNotDisposed() const;
 
   std::atomic<bool> _disposed{false};
+  std::shared_ptr<void> _lifetime = std::make_shared<char>(0);
 };
 
 }  // namespace Qavix::Core::Threading

@@ -7,9 +7,11 @@
 namespace Qavix::Core::Threading {
 
 TimerHeartBeat::TimerHeartBeat(IThreadDispatcher& threadDispatcher, std::chrono::nanoseconds period,
-                               Engine::Tasks::IMonotonicClock* clock)
+                               Engine::Tasks::IMonotonicClock* clock, std::weak_ptr<void> dispatcherLifetime)
     : _shared(std::make_shared<Shared>(threadDispatcher, clock ? *clock : Engine::Tasks::SystemClock(),
                                        std::max(period, std::chrono::nanoseconds(std::chrono::milliseconds(1))))) {
+  _shared->watchLifetime = !dispatcherLifetime.expired();
+  _shared->dispatcherLifetime = std::move(dispatcherLifetime);
   std::weak_ptr<Shared> weak = _shared;
   _shared->beat = [weak] {
     if (auto shared = weak.lock()) shared->handlers.Raise();
@@ -19,8 +21,8 @@ TimerHeartBeat::TimerHeartBeat(IThreadDispatcher& threadDispatcher, std::chrono:
 }
 
 TimerHeartBeat::TimerHeartBeat(IThreadDispatcher& threadDispatcher, float periodSeconds,
-                               Engine::Tasks::IMonotonicClock* clock)
-    : TimerHeartBeat(threadDispatcher, SecondsToDuration(periodSeconds), clock) {}
+                               Engine::Tasks::IMonotonicClock* clock, std::weak_ptr<void> dispatcherLifetime)
+    : TimerHeartBeat(threadDispatcher, SecondsToDuration(periodSeconds), clock, std::move(dispatcherLifetime)) {}
 
 TimerHeartBeat::~TimerHeartBeat() { Dispose(true); }
 
@@ -37,7 +39,13 @@ void TimerHeartBeat::Schedule(const std::shared_ptr<Shared>& shared) {
       if (s->stopped) return;
       s->nextDue += s->period;
     }
-    s->dispatcher.Invoke(s->beat);
+    if (s->watchLifetime) {
+      auto alive = s->dispatcherLifetime.lock();
+      if (!alive) return;
+      s->dispatcher.Invoke(s->beat);
+    } else {
+      s->dispatcher.Invoke(s->beat);
+    }
     Schedule(s);
   });
 }

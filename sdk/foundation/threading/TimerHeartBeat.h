@@ -19,10 +19,11 @@ namespace Qavix::Core::Threading {
 // shift the later ones.
 class TimerHeartBeat final : public IHeartBeat {
  public:
+  // With `dispatcherLifetime`, ticks stop once it expires (the dispatcher has gone).
   TimerHeartBeat(IThreadDispatcher& threadDispatcher, std::chrono::nanoseconds period,
-                 Engine::Tasks::IMonotonicClock* clock = nullptr);
+                 Engine::Tasks::IMonotonicClock* clock = nullptr, std::weak_ptr<void> dispatcherLifetime = {});
   TimerHeartBeat(IThreadDispatcher& threadDispatcher, float periodSeconds,
-                 Engine::Tasks::IMonotonicClock* clock = nullptr);
+                 Engine::Tasks::IMonotonicClock* clock = nullptr, std::weak_ptr<void> dispatcherLifetime = {});
   ~TimerHeartBeat() override;
 
   Token AddHeartBeat(Handler handler) override { return _shared->handlers.Add(std::move(handler)); }
@@ -36,6 +37,8 @@ class TimerHeartBeat final : public IHeartBeat {
     Shared(IThreadDispatcher& d, Engine::Tasks::IMonotonicClock& c, std::chrono::nanoseconds p)
         : dispatcher(d), clock(c), period(p) {}
     IThreadDispatcher& dispatcher;
+    std::weak_ptr<void> dispatcherLifetime;
+    bool watchLifetime = false;
     Engine::Tasks::IMonotonicClock& clock;
     std::chrono::nanoseconds period;
     HeartBeatHandlers handlers;

@@ -225,6 +225,32 @@ TEST(TaskTest, DelayCompletesWhenTheClockReachesTheDueTime) {
   EXPECT_EQ(clock.PendingTimers(), 0u);
 }
 
+TEST(TaskTest, EveryTokenCallbackRunsEvenWhenOneThrows) {
+  CancellationTokenSource cts;
+  std::vector<int> ran;
+  cts.Token().Register([&] { ran.push_back(1); });
+  cts.Token().Register([&] { throw std::runtime_error("callback"); });
+  cts.Token().Register([&] { ran.push_back(3); });
+  auto removed = cts.Token().Register([&] { ran.push_back(4); });
+  removed.Dispose();
+  EXPECT_THROW(cts.Cancel(), std::runtime_error);
+  EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+  bool late = false;
+  cts.Token().Register([&] { late = true; });  // after cancellation: runs at once
+  EXPECT_TRUE(late);
+  EXPECT_NO_THROW(cts.Cancel());
+}
+
+TEST(TaskTest, CancelAfterUsesTheGivenClock) {
+  ManualClock clock;
+  CancellationTokenSource cts;
+  cts.CancelAfter(3s, &clock);
+  clock.Advance(2s);
+  EXPECT_FALSE(cts.IsCancellationRequested());
+  clock.Advance(1s);
+  EXPECT_TRUE(cts.IsCancellationRequested());
+}
+
 TEST(TaskTest, DelayIsCanceledByItsTokenAndStopsItsTimer) {
   ManualClock clock;
   CancellationTokenSource cts;

@@ -154,6 +154,21 @@ TEST(TimerHeartBeatTest, TicksAtOnceThenEveryPeriodThroughTheDispatcher) {
   EXPECT_EQ(beats, 4);
 }
 
+TEST(TimerHeartBeatTest, HeartBeatThatOutlivesItsDispatcherStopsTicking) {
+  ManualClock clock;
+  std::shared_ptr<IHeartBeat> beat;
+  int beats = 0;
+  {
+    ManualThreadDispatcher dispatcher(true, &clock);
+    beat = dispatcher.GenerateHeartBeat();
+    beat->AddHeartBeat([&] { ++beats; });
+    clock.RunDue();
+    EXPECT_EQ(beats, 1);
+  }
+  clock.Advance(1s);  // would reach the destroyed dispatcher without the lifetime check
+  EXPECT_EQ(beats, 1);
+}
+
 TEST(ManualThreadDispatcherTest, TimerPostsItsActionThroughTheDispatcher) {
   ManualClock clock;
   ManualThreadDispatcher dispatcher(false, &clock);
