@@ -81,10 +81,34 @@ void SoftwareRenderer::Blit(const Surface& image, int dx, int dy, Rgba8 tint, Re
         return;
     }
     bool plain = tint.IsOpaqueWhite();
+    if (plain && image.IsOpaque()) {
+        for (int y = region.y; y < region.Bottom(); ++y) {
+            const uint32_t* src = image.Row(y - dy) - dx;
+            std::copy(src + region.x, src + region.Right(), _target->Row(y) + region.x);
+        }
+        _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
+        _target->Touch();
+        return;
+    }
     for (int y = region.y; y < region.Bottom(); ++y) {
         uint32_t* row = _target->Row(y);
         const uint32_t* src = image.Row(y - dy) - dx;
-        for (int x = region.x; x < region.Right(); ++x) {
+        int x = region.x;
+        int end = region.Right();
+        if (plain) {
+            // Copy the opaque middle of the row, blend only its edges.
+            auto run = image.OpaqueRun(y - dy);
+            int l = std::max(run.first + dx, region.x);
+            int r = std::min(run.second + dx, end);
+            if (r > l) {
+                for (; x < l; ++x) {
+                    row[x] = Pixel::Over(row[x], src[x]);
+                }
+                std::copy(src + l, src + r, row + l);
+                x = r;
+            }
+        }
+        for (; x < end; ++x) {
             uint32_t s = src[x];
             if (!plain) {
                 s = Pixel::Tint(s, tint);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Engine::Render {
@@ -34,6 +35,13 @@ public:
     void Resize(int width, int height, uint32_t fill = 0);
 
     // Caches of scaled copies key on the id and the version, so every edit must call Touch().
+    // Every pixel fully opaque (worked out once per version): such images are copied, not blended.
+    bool IsOpaque() const;
+    // Whether row y is fully opaque between columns x0 (inclusive) and x1 (exclusive).
+    bool RowOpaque(int y, int x0, int x1) const;
+    // The fully opaque run around the middle of row y: [first, second).
+    std::pair<int, int> OpaqueRun(int y) const;
+
     uint64_t Id() const { return _id; }
     uint64_t Version() const { return _version; }
     void Touch() { ++_version; }
@@ -46,6 +54,11 @@ private:
     std::vector<uint32_t> _pixels;
     uint64_t _id = NextId();
     uint64_t _version = 0;
+    mutable uint64_t _opaqueVersion = ~uint64_t{0};
+    mutable bool _opaque = false;
+    // Per row: the first and one past the last column of its fully opaque middle run.
+    mutable std::vector<std::pair<int, int>> _opaqueRuns;
+    void ComputeOpaque() const;
 };
 
 } // namespace Engine::Render
