@@ -1,5 +1,7 @@
 #include "sdk/foundation/json/JsonWriter.h"
 
+#include <charconv>
+
 #include "sdk/foundation/json/JsonString.h"
 #include "sdk/foundation/results/Preconditions.h"
 #include "sdk/foundation/util/NumberText.h"
@@ -73,8 +75,8 @@ void JsonWriter::WriteInt(int32_t value) { WriteLong(value); }
 void JsonWriter::WriteLong(int64_t value) {
   BeforeValue();
   char buffer[24];
-  int n = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-  Raw(std::string_view(buffer, static_cast<size_t>(n)));
+  auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
+  Raw(std::string_view(buffer, static_cast<size_t>(res.ptr - buffer)));
   AfterValue();
 }
 

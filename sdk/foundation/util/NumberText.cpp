@@ -111,7 +111,9 @@ std::string GeneralImpl(double value, int precision, bool lowerE) {
   if (precision <= 0) precision = 15;
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
+  // Correctly rounded like printf's %e, without its locale and format parsing.
+  auto res = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, precision - 1);
+  *res.ptr = 0;
   bool negative;
   std::string digits;
   int exponent;
