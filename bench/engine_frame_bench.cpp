@@ -69,9 +69,8 @@ void BM_EngineFrame(benchmark::State& state)
 
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-void* operator new(std::size_t size)
+// Kept out of line: inlined into the replaced operators, malloc and free look mismatched to the compiler.
+[[gnu::noinline]] void* CountedAllocate(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
@@ -81,7 +80,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+
+} // namespace
+
+void* operator new(std::size_t size) { return CountedAllocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 BENCHMARK_MAIN();
