@@ -1,0 +1,133 @@
+#include "engine/ui/Slider.h"
+
+#include "UiFixture.h"
+
+#include "engine/platform/PlatformEvent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine::UI {
+namespace {
+
+class ControlsTest : public Testing::UiFixture {
+protected:
+    void Press(Vector2 p)
+    {
+        app->PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerDown, 0, p));
+        Frame();
+    }
+    void Move(Vector2 p)
+    {
+        app->PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerMove, 0, p));
+        Frame();
+    }
+    void Release(Vector2 p)
+    {
+        app->PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerUp, 0, p));
+        Frame();
+    }
+};
+
+TEST_F(ControlsTest, SliderFollowsThePointerAndMovesItsFill)
+{
+    RectTransform* rt = Child(canvasObject, "Volume", {0, 0}, {200, 40});
+    rt->GetGameObject()->AddComponent<Image>();
+    auto* slider = rt->GetGameObject()->AddComponent<Slider>();
+    RectTransform* fill = Child(rt->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
+    fill->SetAnchorMax({0, 1});
+    slider->SetFillRect(fill);
+    std::vector<float> values;
+    slider->OnValueChanged().AddListener([&](float v) { values.push_back(v); });
+    Press({270 - 50, 480});
+    EXPECT_NEAR(slider->Value(), 0.25f, 0.01f);
+    Move({270 + 50, 480});
+    Move({270 + 150, 480});
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+    Release({270 + 150, 480});
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 1.0f);
+    EXPECT_GE(values.size(), 2u);
+    slider->SetValueWithoutNotify(0.5f);
+    size_t seen = values.size();
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.5f);
+    EXPECT_EQ(values.size(), seen);
+    slider->SetRange(0, 10);
+    slider->SetWholeNumbers(true);
+    slider->SetValue(3.4f);
+    EXPECT_FLOAT_EQ(slider->Value(), 3);
+}
+
+TEST_F(ControlsTest, ToggleFlipsOnTapAndShowsItsCheck)
+{
+    RectTransform* rt = Child(canvasObject, "Switch", {0, 0}, {80, 40});
+    rt->GetGameObject()->AddComponent<Image>();
+    auto* toggle = rt->GetGameObject()->AddComponent<Toggle>();
+    RectTransform* check = Child(rt->GetGameObject(), "Check", {0, 0}, {20, 20});
+    auto* checkImage = check->GetGameObject()->AddComponent<Image>();
+    checkImage->SetRaycastTarget(false);
+    toggle->SetCheckGraphic(checkImage);
+    EXPECT_FALSE(checkImage->Enabled());
+    std::vector<bool> changes;
+    toggle->OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    Press({270, 480});
+    Release({270, 480});
+    Frame();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_TRUE(checkImage->Enabled());
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+}
+
+TEST_F(ControlsTest, PressTintsTheTargetGraphicAtOnce)
+{
+    RectTransform* rt = Child(canvasObject, "Button", {0, 0}, {80, 40});
+    auto* image = rt->GetGameObject()->AddComponent<Image>();
+    auto* toggle = rt->GetGameObject()->AddComponent<Toggle>();
+    Frame();
+    EXPECT_EQ(image->TransitionTint(), toggle->Colors().normalColor);
+    Press({270, 480});
+    EXPECT_EQ(image->TransitionTint(), toggle->Colors().pressedColor);
+    Release({270, 480});
+    toggle->SetInteractable(false);
+    EXPECT_EQ(image->TransitionTint(), toggle->Colors().disabledColor);
+    // The graphic's own colour is left alone.
+    EXPECT_EQ(image->GetColor(), Color::White());
+}
+
+TEST_F(ControlsTest, DraggingScrollsAndReleaseCoasts)
+{
+    RectTransform* viewport = Child(canvasObject, "List", {0, 0}, {300, 400});
+    viewport->GetGameObject()->AddComponent<Image>();
+    auto* scroll = viewport->GetGameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = Child(viewport->GetGameObject(), "Content", {0, 0}, {300, 2000}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4f);
+    Press({270, 400});
+    Move({270, 420});
+    for (int y = 440; y <= 600; y += 40) {
+        Move({270, static_cast<float>(y)});
+    }
+    float dragged = content->AnchoredPosition().y;
+    EXPECT_NEAR(dragged, 200 - 10, 25); // moved with the finger, after the drag threshold
+    Release({270, 600});
+    EXPECT_GT(scroll->Velocity().y, 100);
+    Frame(10);
+    EXPECT_GT(content->AnchoredPosition().y, dragged);
+    Frame(300);
+    EXPECT_FLOAT_EQ(scroll->Velocity().y, 0);
+    // Never beyond the end.
+    EXPECT_LE(content->AnchoredPosition().y, 1600.01f);
+    EXPECT_GE(scroll->VerticalNormalizedPosition(), -1e-4f);
+    // The wheel scrolls back up.
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    scroll->OnScroll({270, 480}, {0, 1});
+    EXPECT_NEAR(content->AnchoredPosition().y, 800 - 40, 0.01f);
+    scroll->SetVertical(false);
+    scroll->OnScroll({270, 480}, {0, 1});
+    EXPECT_NEAR(content->AnchoredPosition().y, 800 - 40, 0.01f);
+}
+
+} // namespace
+} // namespace Engine::UI
