@@ -5,6 +5,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/ui/PointerEventReceiver.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Engine::UI {
 namespace {
@@ -55,6 +58,60 @@ TEST_F(CameraCanvasTest, OverlaysAreHitBeforeCameraCanvases)
     RectTransform* over = Child(canvasObject, "Button", {0, 0}, {50, 50});
     over->GetGameObject()->AddComponent<Image>();
     EXPECT_EQ(app->Input().ObjectAt({270, 480}), over->GetGameObject());
+}
+
+} // namespace
+} // namespace Engine::UI
+
+
+namespace Engine::UI {
+namespace {
+
+TEST_F(CameraCanvasTest, ScreenPointsToRectangleSpaceWithAndWithoutACamera)
+{
+    struct Case {
+        const char* name;
+        bool throughCamera;
+        Vector2 screen;
+        bool inside;
+        Vector2 local;
+    };
+    const Case cases[] = {
+        {"overlay centre", false, {270, 480}, true, {0, 0}},
+        {"overlay corner", false, {270 + 49, 480 - 49}, true, {49, -49}},
+        {"overlay outside", false, {270 + 51, 480}, false, {51, 0}},
+        {"camera centre", true, {270, 480}, true, {0, 0}},
+        {"camera offset", true, {270 + 20, 480 + 10}, true, {20, 10}},
+        {"camera outside", true, {270, 480 + 60}, false, {0, 60}},
+    };
+    RectTransform* overlayBox = Child(canvasObject, "Box", {0, 0}, {100, 100});
+    RectTransform* cameraBox = Child(cameraCanvas->GetGameObject(), "Box", {0, 0}, {100, 100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* box = c.throughCamera ? cameraBox : overlayBox;
+        const Camera* cam = c.throughCamera ? camera : nullptr;
+        Vector2 local;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, c.screen, cam, local));
+        EXPECT_NEAR(local.x, c.local.x, 0.05f);
+        EXPECT_NEAR(local.y, c.local.y, 0.05f);
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(*box, c.screen, cam), c.inside);
+    }
+}
+
+TEST_F(CameraCanvasTest, ReceiverGetsDownUpAndClickOfItsElement)
+{
+    RectTransform* box = Child(canvasObject, "Box", {0, 0}, {100, 100});
+    box->GetGameObject()->AddComponent<Image>();
+    auto* receiver = box->GetGameObject()->AddComponent<PointerEventReceiver>();
+    std::string seen;
+    receiver->OnDown().AddListener([&](PointerEventData&) { seen += "d"; });
+    receiver->OnUp().AddListener([&](PointerEventData&) { seen += "u"; });
+    receiver->OnClick().AddListener([&](PointerEventData&) { seen += "c"; });
+    app->PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerDown, 0, {270, 480}));
+    Frame();
+    app->PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerUp, 0, {270, 480}));
+    Frame(2);
+    EXPECT_EQ(seen, "duc");
 }
 
 } // namespace
