@@ -7,7 +7,6 @@
 #include "engine/runtime/Scene.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace Engine {
 
@@ -496,7 +495,7 @@ std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject* original, Obj
     {
         if (oc->_cloner == nullptr)
         {
-            error = std::string("component ") + typeid(*oc).name() + " on \"" + original->_name +
+            error = "component " + Runtime::TypeName(*oc) + " on \"" + original->_name +
                     "\" cannot be copied (no copy constructor)";
             return nullptr;
         }

@@ -5,6 +5,8 @@
 #include "engine/runtime/GameObject.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace Engine {
@@ -25,9 +27,19 @@ void Runtime::ReportException(Component* c, const char* what)
     std::string context = what;
     if (c != nullptr && c->GetGameObject() != nullptr)
     {
-        context += " of " + std::string(typeid(*c).name()) + " on \"" + c->GetGameObject()->Path() + "\"";
+        context += " of " + TypeName(*c) + " on \"" + c->GetGameObject()->Path() + "\"";
     }
     Debug::LogException(std::current_exception(), context);
+}
+
+std::string Runtime::TypeName(const Component& c)
+{
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && readable != nullptr) ? readable : mangled;
+    std::free(readable);
+    return name;
 }
 
 void Runtime::Guard(Component* c, const char* what, const std::function<void()>& fn) { GuardCall(c, what, fn); }

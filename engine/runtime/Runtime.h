@@ -74,6 +74,8 @@ public:
     void DestroyNow(Component* c);
     bool IsLive(const GameObject* o) const;
 
+    // The component's type name as written in the source, for messages.
+    static std::string TypeName(const Component& c);
     // Calls fn, reporting any exception to Debug with `what` naming the callback.
     static void Guard(Component* c, const char* what, const std::function<void()>& fn);
     template <class F>

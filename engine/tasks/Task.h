@@ -204,8 +204,14 @@ class Task : public Task<void> {
   explicit Task(std::shared_ptr<TaskState<T>> state) : Task<void>(std::move(state)) {}
 
   // Waits, then returns the value, or rethrows the first exception, or throws
-  // TaskCanceledException.
-  const T& Result() const {
+  // TaskCanceledException. On a temporary handle the value is returned by copy, so
+  // `const auto& v = MakeTask().Result();` cannot dangle.
+  const T& Result() const& {
+    Wait();
+    ThrowIfUnsuccessful();
+    return TypedState().Value();
+  }
+  T Result() const&& {
     Wait();
     ThrowIfUnsuccessful();
     return TypedState().Value();

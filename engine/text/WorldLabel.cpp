@@ -22,7 +22,8 @@ uint8_t Channel(float v)
 
 WorldLabel::WorldLabel(const WorldLabel& other)
     : Component(other), Render::WorldDrawable(other), IAlphaTweenTarget(other), IColorTweenTarget(other),
-      _settings(other._settings), _block(other._block), _color(other._color), _box(other._box), _pivot(other._pivot)
+      _settings(other._settings), _block(other._block), _color(other._color), _box(other._box), _pivot(other._pivot),
+      _unitsPerPoint(other._unitsPerPoint)
 {
 }
 
@@ -72,6 +73,14 @@ void WorldLabel::SetBoxSize(Vector2 points)
     Application::RequestRedraw();
 }
 
+void WorldLabel::SetUnitsPerPoint(float units)
+{
+    if (units > 0) {
+        _unitsPerPoint = units;
+        Application::RequestRedraw();
+    }
+}
+
 void WorldLabel::SetPivot(Vector2 pivot)
 {
     _pivot = pivot;
@@ -110,7 +119,7 @@ void WorldLabel::SetCharacterColor(int index, Color color)
 
 std::array<Vector3, 4> WorldLabel::WorldCorners() const
 {
-    float w = _box.x * UnitsPerPoint, h = _box.y * UnitsPerPoint;
+    float w = _box.x * _unitsPerPoint, h = _box.y * _unitsPerPoint;
     float x0 = -_pivot.x * w, y0 = -_pivot.y * h;
     std::array<Vector3, 4> c = {Vector3{x0, y0, 0}, Vector3{x0, y0 + h, 0}, Vector3{x0 + w, y0 + h, 0},
                                 Vector3{x0 + w, y0, 0}};

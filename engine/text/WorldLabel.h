@@ -3,7 +3,7 @@
 // Rich text drawn in the world (the rank and suit texts of a card face), on a sorting layer at an
 // order like a sprite. The text box lies in the object's x/y plane, centred on the object by its
 // pivot; sizes are in points, ten points to a world unit, so a box of 3 × 4.5 points matches a card
-// of 0.3 × 0.45 units. The layout is made at the drawn pixel size and kept until something changes;
+// of 0.3 × 0.45 units (SetUnitsPerPoint changes the ratio per label). The layout is made at the drawn pixel size and kept until something changes;
 // under rotations and mirrors (a card's flip) the text is painted once and mapped.
 
 #include "engine/math/Color.h"
@@ -22,7 +22,7 @@ namespace Engine {
 
 class WorldLabel : public Component, public Render::WorldDrawable, public IAlphaTweenTarget, public IColorTweenTarget {
 public:
-    static constexpr float UnitsPerPoint = 0.1f;
+    static constexpr float DefaultUnitsPerPoint = 0.1f;
 
     WorldLabel() = default;
     WorldLabel(const WorldLabel& other);
@@ -41,6 +41,8 @@ public:
     // The text box in points and its pivot.
     Vector2 BoxSize() const { return _box; }
     void SetBoxSize(Vector2 points);
+    float UnitsPerPoint() const { return _unitsPerPoint; }
+    void SetUnitsPerPoint(float units);
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot);
 
@@ -72,6 +74,7 @@ private:
     Color _color = Color::White();
     Vector2 _box{3, 1};
     Vector2 _pivot{0.5f, 0.5f};
+    float _unitsPerPoint = DefaultUnitsPerPoint;
     Render::Surface _raster;
     uint64_t _rasterVersion = ~uint64_t{0};
     float _rasterX = 0, _rasterY = 0;

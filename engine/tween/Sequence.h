@@ -29,7 +29,6 @@ public:
 
 private:
     Sequence& Add(TweenCore* child, double at, bool join);
-    double _lastAppendAt = 0.0;
 };
 
 } // namespace Engine
