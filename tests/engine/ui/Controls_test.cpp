@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Engine::UI {
 namespace {
@@ -127,6 +130,30 @@ TEST_F(ControlsTest, DraggingScrollsAndReleaseCoasts)
     scroll->SetVertical(false);
     scroll->OnScroll({270, 480}, {0, 1});
     EXPECT_NEAR(content->AnchoredPosition().y, 800 - 40, 0.01f);
+}
+
+} // namespace
+} // namespace Engine::UI
+
+
+namespace Engine::UI {
+namespace {
+
+TEST_F(ControlsTest, ScrollPositionAndPreferredHeightAreTweened)
+{
+    RectTransform* viewport = Child(canvasObject, "List", {0, 0}, {300, 400});
+    auto* scroll = viewport->GetGameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = Child(viewport->GetGameObject(), "Content", {0, 0}, {300, 2000}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    scroll->SetContent(content);
+    UiTweens::VerticalNormalizedPosition(*scroll, 0.25f, 0.5f);
+    auto* element = viewport->GetGameObject()->AddComponent<LayoutElement>();
+    element->SetPreferredHeight(100);
+    UiTweens::PreferredHeight(*element, 300, 0.5f);
+    Frame(40);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-3f);
+    EXPECT_NEAR(element->PreferredHeight(), 300, 1e-3f);
+    EXPECT_FALSE(Tweens::IsTweening(*scroll));
 }
 
 } // namespace
