@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "sdk/foundation/net/INetPackage.h"
 #include "sdk/foundation/net/WebClientBase.h"
 #include "sdk/services/common/ServicesCommonPackageBase.h"
 
@@ -20,6 +21,8 @@ class ServicesCommonPackage : public ServicesCommonPackageBase {
  public:
   using ServicesCommonPackageBase::Dispose;
   // Creates the service client over the network package's web client.
+  ServicesCommonPackage(const Qavix::Core::Net::INetPackage& netPackage, SettingsPtr settings);
+  // The same over a web client directly, for hosts and tests without a network package.
   ServicesCommonPackage(std::shared_ptr<Qavix::Core::Net::WebClientBase> webClient, SettingsPtr settings);
   ~ServicesCommonPackage() override;
 
