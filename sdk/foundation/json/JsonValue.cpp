@@ -6,6 +6,12 @@
 
 namespace Qavix::Core::Json {
 
+JsonValue::JsonValue(const JsonValue& other) = default;
+JsonValue::JsonValue(JsonValue&& other) noexcept = default;
+JsonValue& JsonValue::operator=(const JsonValue& other) = default;
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept = default;
+JsonValue::~JsonValue() = default;
+
 JsonValue::JsonValue(JsonArray value) : _value(std::make_shared<JsonArray>(std::move(value))) {}
 
 JsonValue::JsonValue(JsonObject value) : _value(std::make_shared<JsonObject>(std::move(value))) {}

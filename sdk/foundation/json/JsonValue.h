@@ -46,6 +46,12 @@ class JsonValue {
   }
   JsonValue(JsonArray value);   // NOLINT
   JsonValue(JsonObject value);  // NOLINT
+  // Out of line: inlined copies of the variant make GCC 12 warn about uninitialised members in callers.
+  JsonValue(const JsonValue& other);
+  JsonValue(JsonValue&& other) noexcept;
+  JsonValue& operator=(const JsonValue& other);
+  JsonValue& operator=(JsonValue&& other) noexcept;
+  ~JsonValue();
 
   Kind GetKind() const { return static_cast<Kind>(_value.index()); }
   bool IsNull() const { return GetKind() == Kind::Null; }
