@@ -186,14 +186,43 @@ void ScrollRect::NotifyIfMoved()
     }
 }
 
+void ScrollRect::Limits(int axis, float& lo, float& hi, float& cMin, float& viewSize) const
+{
+    Rect view = ViewRect();
+    Rect content = ContentRect();
+    float viewMin = axis == 0 ? view.XMin() : view.YMin();
+    float viewMax = axis == 0 ? view.XMax() : view.YMax();
+    cMin = axis == 0 ? content.XMin() : content.YMin();
+    float size = axis == 0 ? content.width : content.height;
+    viewSize = viewMax - viewMin;
+    if (size <= viewSize) {
+        // Content smaller than the view rests at the start (the top for vertical lists).
+        lo = hi = axis == 1 ? viewMax - size : viewMin;
+    } else {
+        lo = viewMax - size;
+        hi = viewMin;
+    }
+}
+
+float ScrollRect::Overshoot(int axis) const
+{
+    float lo = 0, hi = 0, cMin = 0, viewSize = 0;
+    Limits(axis, lo, hi, cMin, viewSize);
+    if (cMin < lo) {
+        return cMin - lo;
+    }
+    if (cMin > hi) {
+        return cMin - hi;
+    }
+    return 0;
+}
+
 void ScrollRect::MoveContent(Vector2 delta, bool clampToEnds)
 {
     RectTransform* c = Content();
     if (c == nullptr) {
         return;
     }
-    Rect view = ViewRect();
-    Rect content = ContentRect();
     Vector2 p = c->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
         bool enabled = axis == 0 ? _horizontal : _vertical;
@@ -201,27 +230,29 @@ void ScrollRect::MoveContent(Vector2 delta, bool clampToEnds)
             continue;
         }
         float d = At(delta, axis);
-        if (clampToEnds && _movement != MovementType::Unrestricted) {
-            float viewMin = axis == 0 ? view.XMin() : view.YMin();
-            float viewMax = axis == 0 ? view.XMax() : view.YMax();
-            float cMin = axis == 0 ? content.XMin() : content.YMin();
-            float cMax = axis == 0 ? content.XMax() : content.YMax();
-            float size = cMax - cMin;
-            float viewSize = viewMax - viewMin;
-            // Allowed content minimum: from viewMax - size (scrolled to the far end) to viewMin.
-            float lo, hi;
-            if (size <= viewSize) {
-                // Content smaller than the view stays where the normalized position pins it.
-                lo = hi = axis == 1 ? viewMax - size : viewMin;
+        if (_movement != MovementType::Unrestricted) {
+            float lo = 0, hi = 0, cMin = 0, viewSize = 0;
+            Limits(axis, lo, hi, cMin, viewSize);
+            float target = cMin + d;
+            if (_movement == MovementType::Clamped || clampToEnds) {
+                float clamped = std::clamp(target, lo, hi);
+                if (clamped != target) {
+                    At(_velocity, axis) = 0;
+                }
+                target = clamped;
             } else {
-                lo = viewMax - size;
-                hi = viewMin;
+                // Elastic drag: the part beyond the ends is pulled in with growing resistance.
+                auto rubber = [viewSize](float over) {
+                    float k = viewSize > 0 ? (1.0f - 1.0f / (std::abs(over) * 0.55f / viewSize + 1.0f)) * viewSize : 0.0f;
+                    return over < 0 ? -k : k;
+                };
+                if (target < lo) {
+                    target = lo + rubber(target - lo);
+                } else if (target > hi) {
+                    target = hi + rubber(target - hi);
+                }
             }
-            float target = std::clamp(cMin + d, lo, hi);
             d = target - cMin;
-            if (target == lo || target == hi) {
-                At(_velocity, axis) = 0;
-            }
         }
         At(p, axis) += d;
     }
@@ -273,6 +304,29 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
         return;
     }
     Vector2 wanted = _contentStart + (local - _pointerStart);
+    if (_movement == MovementType::Elastic) {
+        // Rubber-band from where the content would rest without resistance.
+        RectTransform* c = Content();
+        Vector2 before = c->AnchoredPosition();
+        Vector2 free = before;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (axis == 0 ? _horizontal : _vertical) {
+                At(free, axis) = At(wanted, axis);
+            }
+        }
+        float over[2] = {0, 0};
+        c->SetAnchoredPosition(free);
+        for (int axis = 0; axis < 2; ++axis) {
+            over[axis] = (axis == 0 ? _horizontal : _vertical) ? Overshoot(axis) : 0;
+        }
+        c->SetAnchoredPosition(before);
+        Vector2 inside = free;
+        At(inside, 0) -= over[0];
+        At(inside, 1) -= over[1];
+        MoveContent(inside - before, true);
+        MoveContent(Vector2{over[0], over[1]}, false);
+        return;
+    }
     Vector2 current = Content()->AnchoredPosition();
     MoveContent(wanted - current, true);
 }
@@ -303,6 +357,25 @@ void ScrollRect::LateUpdate()
         return;
     }
     float dt = Time::UnscaledDeltaTime();
+    if (!_dragging && _movement == MovementType::Elastic && dt > 0) {
+        Vector2 back{};
+        bool out = false;
+        for (int axis = 0; axis < 2; ++axis) {
+            float over = (axis == 0 ? _horizontal : _vertical) ? Overshoot(axis) : 0;
+            if (over != 0) {
+                out = true;
+                At(_velocity, axis) = 0;
+                // Exponential return: about 95 % of the way back after Elasticity seconds.
+                float keep = std::abs(over) < 0.5f ? 0.0f : std::exp(-3.0f * dt / std::max(0.01f, _elasticity));
+                At(back, axis) = -over * (1.0f - keep);
+            }
+        }
+        if (out) {
+            Vector2 p = c->AnchoredPosition();
+            c->SetAnchoredPosition(p + back);
+            NotifyIfMoved();
+        }
+    }
     Vector2 position = c->AnchoredPosition();
     if (_dragging && _inertia && dt > 0) {
         Vector2 v = (position - _prevPosition) / dt;

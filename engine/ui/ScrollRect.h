@@ -3,7 +3,9 @@
 // A scroll area: its content rectangle moves inside the viewport rectangle (the area's own unless
 // set) along the enabled axes, by dragging (the content follows the finger; on release it coasts
 // with the drag's velocity, slowing by DecelerationRate per second), by the mouse wheel, or by code.
-// Movement stops at the content's ends. The normalized position runs 0..1 per axis: horizontal 0 at
+// Clamped movement stops at the content's ends; Elastic lets a drag pull past them against a
+// growing resistance and springs back within about Elasticity seconds after release (the normalized
+// position then reads below 0 or above 1); Unrestricted never stops. The normalized position runs 0..1 per axis: horizontal 0 at
 // the left end, vertical 1 at the top; OnValueChanged tells it whenever the content moved. A disabled
 // area takes no drags and does not coast.
 
@@ -43,6 +45,8 @@ public:
     void SetVertical(bool on) { _vertical = on; }
     MovementType GetMovementType() const { return _movement; }
     void SetMovementType(MovementType t) { _movement = t; }
+    float Elasticity() const { return _elasticity; }
+    void SetElasticity(float seconds) { _elasticity = seconds; }
     bool Inertia() const { return _inertia; }
     void SetInertia(bool on);
     float DecelerationRate() const { return _deceleration; }
@@ -82,6 +86,9 @@ private:
     // Moves the content by `delta` (viewport units) along the enabled axes, within its ends.
     void MoveContent(Vector2 delta, bool clampToEnds);
     void SetNormalizedAxis(int axis, float value);
+    // How far the content's near edge lies beyond its allowed range on an axis (0 inside).
+    float Overshoot(int axis) const;
+    void Limits(int axis, float& lo, float& hi, float& cMin, float& viewSize) const;
     float NormalizedAxis(int axis) const;
     void NotifyIfMoved();
 
@@ -92,6 +99,7 @@ private:
     MovementType _movement = MovementType::Clamped;
     bool _inertia = true;
     float _deceleration = 0.135f;
+    float _elasticity = 0.1f;
     float _sensitivity = 40.0f;
     Vector2 _velocity{};
     bool _dragging = false;

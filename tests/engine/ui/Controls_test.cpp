@@ -158,3 +158,35 @@ TEST_F(ControlsTest, ScrollPositionAndPreferredHeightAreTweened)
 
 } // namespace
 } // namespace Engine::UI
+
+namespace Engine::UI {
+namespace {
+
+TEST_F(ControlsTest, ElasticAreaPullsPastTheEndAndSpringsBack)
+{
+    RectTransform* viewport = Child(canvasObject, "Wall", {0, 0}, {400, 300});
+    viewport->GetGameObject()->AddComponent<Image>();
+    auto* scroll = viewport->GetGameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = Child(viewport->GetGameObject(), "Cards", {0, 0}, {2000, 300}, {0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    content->SetAnchoredPosition({0, 0});
+    scroll->SetContent(content);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Elastic);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-4f);
+    // Drag right at the start: the content follows less and less.
+    Press({270, 480});
+    Move({290, 480});
+    Move({470, 480});
+    float pulled = content->AnchoredPosition().x;
+    EXPECT_GT(pulled, 20);
+    EXPECT_LT(pulled, 180);
+    EXPECT_LT(scroll->HorizontalNormalizedPosition(), 0);
+    Release({470, 480});
+    Frame(60);
+    EXPECT_NEAR(content->AnchoredPosition().x, 0, 0.5f);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-3f);
+}
+
+} // namespace
+} // namespace Engine::UI
