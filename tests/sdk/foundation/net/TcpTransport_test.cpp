@@ -1,0 +1,134 @@
+#include "sdk/foundation/net/TcpTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/net/TcpEchoServer.h"
+#include "sdk/foundation/net/NetUtils.h"
+#include "sdk/foundation/net/TcpTransportFactory.h"
+#include "sdk/foundation/net/TcpWrapperFactory.h"
+
+namespace {
+
+using namespace Qavix::Core::Net;
+using namespace std::chrono_literals;
+
+template <typename T>
+T Finished(const Engine::Tasks::Task<T>& task) {
+  EXPECT_TRUE(task.Wait(10s));
+  return task.Result();
+}
+
+int RefusedPort() {
+  asio::io_context context;
+  asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+  const int port = acceptor.local_endpoint().port();
+  acceptor.close();
+  return port;
+}
+
+TEST(TcpTransportTest, WritesAndReadsBackThroughAnEchoServer) {
+  TestSupport::TcpEchoServer server;
+  TcpTransportFactory factory;
+  auto transport = factory.CreateTransport();
+  ASSERT_TRUE(Finished(transport->Connect("127.0.0.1", server.Port())).IsSuccessful());
+  EXPECT_TRUE(transport->Connected());
+
+  const std::string message = "ping over tcp";
+  ASSERT_TRUE(Finished(transport->Write(message)).IsSuccessful());
+  std::vector<std::uint8_t> buffer(64, 0);
+  std::string received;
+  while (received.size() < message.size()) {
+    const auto read = Finished(transport->Read(buffer, 4, 32));
+    ASSERT_TRUE(read.IsSuccessful());
+    ASSERT_GT(read.BytesRead, 0);
+    received.append(buffer.begin() + 4, buffer.begin() + 4 + read.BytesRead);
+  }
+  EXPECT_EQ(received, message);
+
+  std::vector<std::uint8_t> bytes = {'x', 'a', 'b', 'y'};
+  ASSERT_TRUE(Finished(transport->Write(bytes, 1, 2)).IsSuccessful());
+  const auto read = Finished(transport->Read(buffer, 0, 2));
+  ASSERT_TRUE(read.IsSuccessful());
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + read.BytesRead), std::string("ab").substr(0, read.BytesRead));
+}
+
+TEST(TcpTransportTest, ConnectToAClosedPortFailsWithHostAndPort) {
+  TcpTransport transport;
+  const int port = RefusedPort();
+  const auto result = Finished(transport.Connect("127.0.0.1", port));
+  ASSERT_FALSE(result.IsSuccessful());
+  EXPECT_EQ(result.ErrorInfo()->Message(), "Error connecting to 127.0.0.1:" + std::to_string(port));
+  EXPECT_TRUE(result.ErrorInfo()->Exception());
+  EXPECT_FALSE(transport.Connected());
+}
+
+TEST(TcpTransportTest, PeerClosingReadsZeroBytesSuccessfully) {
+  TestSupport::TcpEchoServer server(/*closeOnAccept=*/true);
+  TcpWrapperFactory wrappers;
+  TcpTransport transport(wrappers);
+  ASSERT_TRUE(Finished(transport.Connect("localhost", server.Port())).IsSuccessful());
+  std::vector<std::uint8_t> buffer(8);
+  const auto read = Finished(transport.Read(buffer, 0, 8));
+  ASSERT_TRUE(read.IsSuccessful());
+  EXPECT_EQ(read.BytesRead, 0);
+}
+
+TEST(TcpTransportTest, EmptyTextWritesNothingAndSucceeds) {
+  TestSupport::TcpEchoServer server;
+  TcpTransport transport;
+  ASSERT_TRUE(Finished(transport.Connect("127.0.0.1", server.Port())).IsSuccessful());
+  EXPECT_TRUE(Finished(transport.Write(std::string())).IsSuccessful());
+}
+
+TEST(TcpTransportTest, EveryOperationAfterDisposeFailsAtOnce) {
+  TestSupport::TcpEchoServer server;
+  TcpTransport transport;
+  ASSERT_TRUE(Finished(transport.Connect("127.0.0.1", server.Port())).IsSuccessful());
+  transport.Dispose();
+  EXPECT_TRUE(transport.IsDisposed());
+  EXPECT_FALSE(transport.Connected());
+  std::vector<std::uint8_t> buffer(4);
+  auto connect = transport.Connect("127.0.0.1", server.Port());
+  auto read = transport.Read(buffer, 0, 4);
+  auto write = transport.Write(buffer, 0, 4);
+  ASSERT_TRUE(connect.IsCompleted() && read.IsCompleted() && write.IsCompleted());
+  for (const Qavix::Core::Result<>* result : {static_cast<const Qavix::Core::Result<>*>(&connect.Result()),
+                                              static_cast<const Qavix::Core::Result<>*>(&read.Result()),
+                                              static_cast<const Qavix::Core::Result<>*>(&write.Result())}) {
+    ASSERT_FALSE(result->IsSuccessful());
+    EXPECT_EQ(result->ErrorInfo()->Message(), "TcpTransport is disposed");
+  }
+}
+
+TEST(TcpTransportTest, RangesOutsideTheBufferAreRefused) {
+  TestSupport::TcpEchoServer server;
+  TcpTransport transport;
+  ASSERT_TRUE(Finished(transport.Connect("127.0.0.1", server.Port())).IsSuccessful());
+  std::vector<std::uint8_t> buffer(4);
+  EXPECT_FALSE(Finished(transport.Read(buffer, 2, 4)).IsSuccessful());
+  EXPECT_FALSE(Finished(transport.Write(buffer, -1, 2)).IsSuccessful());
+}
+
+TEST(NetUtilsTest, LiteralsOfEitherFamilyGiveIPv4) {
+  struct Case {
+    const char* host;
+    bool literal;
+  };
+  constexpr Case cases[] = {{"127.0.0.1", true}, {"::1", true}, {"2001:db8::5", true}, {"example.com", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    EXPECT_EQ(NetUtils::IsIPv4Address(c.host), c.literal);
+    if (c.literal) {
+      EXPECT_EQ(NetUtils::GetAddressFamilyFromHost(c.host), AddressFamily::InterNetwork);
+    }
+  }
+}
+
+}  // namespace
