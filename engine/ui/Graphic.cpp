@@ -182,19 +182,20 @@ std::optional<Rect> Graphic::ScreenRect() const
 
 void Graphic::Register()
 {
-    if (!_registered && Application::HasCurrent()) {
-        Application::Current().Input().RegisterTarget(this);
-        _registered = true;
+    if (_input == nullptr && Application::HasCurrent()) {
+        _input = &Application::Current().Input();
+        _input->RegisterTarget(this);
     }
 }
 
 void Graphic::Unregister()
 {
-    if (_registered) {
-        if (Application::HasCurrent()) {
-            Application::Current().Input().UnregisterTarget(this);
+    if (_input != nullptr) {
+        // The application may be gone already when its objects are torn down last.
+        if (Application::HasCurrent() && &Application::Current().Input() == _input) {
+            _input->UnregisterTarget(this);
         }
-        _registered = false;
+        _input = nullptr;
     }
 }
 

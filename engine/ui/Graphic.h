@@ -18,6 +18,7 @@
 #include <optional>
 
 namespace Engine {
+class InputSystem;
 class RectTransform;
 }
 
@@ -93,7 +94,8 @@ private:
     bool _raycastTarget = true;
     MaterialPtr _material;
     Color _tint = Color::White();
-    bool _registered = false;
+    // The input system registered with (the Application current at the time).
+    InputSystem* _input = nullptr;
 };
 
 } // namespace Engine::UI
