@@ -140,9 +140,7 @@ void BM_LogLineOnTheMainThread(benchmark::State& state)
         {
             system.Log(line, LogLevel::Info);
         }
-        state.PauseTiming();
         system.Flush();
-        state.ResumeTiming();
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,9 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/SceneManager.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -151,6 +154,32 @@ TEST_F(SolitaireTaskQueueTest, TheTwelfthPassStartsTheNextCycle)
     _queue.PassTask(Named(SolitaireTaskType::GameStart, "start again"));
     EXPECT_EQ(_log,
               (std::vector<std::string>{"start", "activated", "deactivated", "start again", "activated"}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(SolitaireTaskQueueSceneTest, MainTaskQueueIsFoundByItsTagAndFoundAgainAfterDestruction)
+{
+    Engine::Application app;
+    Engine::SceneManager::RegisterBuilder("CoreTaskQueueTest",
+                                          [](Engine::Scene&)
+                                          {
+                                              Engine::GameObject* object =
+                                                  Engine::GameObject::Create("TaskQueue");
+                                              object->SetTag(SolitaireTaskQueue::Tag);
+                                              object->AddComponent<SolitaireTaskQueue>();
+                                          });
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("CoreTaskQueueTest"));
+    SolitaireTaskQueue* first = SolitaireTaskQueue::MainTaskQueue();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SolitaireTaskQueue::MainTaskQueue(), first);
+    Engine::GameObject::DestroyImmediate(first->GetGameObject());
+    EXPECT_EQ(SolitaireTaskQueue::MainTaskQueue(), nullptr);
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("CoreTaskQueueTest"));
+    EXPECT_NE(SolitaireTaskQueue::MainTaskQueue(), nullptr);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -97,6 +99,55 @@ TEST(RandomDeckCreatorTest, GeneratorStepsAndEndValues)
     }
     EXPECT_TRUE(sawMin);
     EXPECT_TRUE(sawMax);
+}
+
+// The deal with one rounding rule changed: double-precision arithmetic, or the final rounding
+// with halves to even.
+enum class Variant
+{
+    DoublePrecision,
+    HalvesToEven
+};
+
+std::vector<int> DealWith(std::int64_t seed, Variant variant)
+{
+    std::int64_t state = seed % 400000;
+    std::vector<int> deck = RandomDeckCreator::GetOriginalDeck();
+    for (int i = 0; i < 51; ++i)
+    {
+        state = (state * 9301 + 49297) % 233280;
+        int j;
+        if (variant == Variant::DoublePrecision)
+        {
+            const double q = static_cast<double>(state) / 233280.0;
+            j = i + static_cast<int>(std::round(q * static_cast<double>(51 - i)));
+        }
+        else
+        {
+            const float q = static_cast<float>(state) / 233280.0f;
+            const float p = q * static_cast<float>(51 - i);
+            j = i + static_cast<int>(std::nearbyint(static_cast<double>(p)));
+        }
+        std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
+    }
+    return deck;
+}
+
+// Over all 400 000 seeds, double precision changes exactly 6 deals and halves to even exactly
+// 410: a build whose arithmetic drifts from single precision shows up here even when the listed
+// seeds still deal right.
+TEST(RandomDeckCreatorTest, EverySeedDependsOnTheExactRounding)
+{
+    int doubleDiffers = 0;
+    int halvesToEvenDiffers = 0;
+    for (std::int64_t seed = 0; seed < 400000; ++seed)
+    {
+        const std::vector<int> deck = RandomDeckCreator::GetShuffledDeck(seed);
+        doubleDiffers += DealWith(seed, Variant::DoublePrecision) != deck;
+        halvesToEvenDiffers += DealWith(seed, Variant::HalvesToEven) != deck;
+    }
+    EXPECT_EQ(doubleDiffers, 6);
+    EXPECT_EQ(halvesToEvenDiffers, 410);
 }
 
 TEST(RandomDeckCreatorTest, ExplicitSeedsAreReturnedUnchanged)

@@ -6,6 +6,9 @@
 #include "core/engine/StatsKeeper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/SceneManager.h"
+#include "operations/OperationServices.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,39 @@ TEST_F(GameScoreKeeperTest, BlockersHoldTheClock)
     _stopwatch.RemoveBlocker(SolitaireStopwatch::StopwatchBlocker::Settings);
     Play(2);
     EXPECT_EQ(_keeper.GetCurrentGameScore().Duration, 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(GameScoreKeeperSceneTest, TheFortiethMoveReachesAttributionOnce)
+{
+    Engine::Application app;
+    SettingsManager::Instance().ReadSettings();
+    Engine::SceneManager::RegisterBuilder("CoreAttributionTest",
+                                          [](Engine::Scene&)
+                                          {
+                                              Engine::GameObject* operations =
+                                                  Engine::GameObject::Create("Operations");
+                                              operations->SetTag(OperationServices::Tag);
+                                              operations->AddComponent<OperationServices>();
+                                          });
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("CoreAttributionTest"));
+    OperationServices* services = OperationServices::MainOperationServices();
+    ASSERT_NE(services, nullptr);
+
+    GamePersistentStore store;
+    GameScoreKeeper keeper(store, nullptr);
+    keeper.GameStarted();
+    for (int move = 1; move <= 45; ++move)
+    {
+        // The extra entries of a draw-3 draw never count towards the milestone.
+        keeper.GameActionSubmitted(GameAction{0, 1, 0, false, move}, true);
+        keeper.GameActionSubmitted(GameAction{0, 1, 0, false, move}, false);
+        EXPECT_EQ(services->AttributionHelper().GamesThatReached40Moves(), move >= 40 ? 1 : 0) << move;
+    }
 }
 
 } // namespace
