@@ -401,7 +401,8 @@ ServicesReply ServicesServer::Assignments(const ServicesRequest& request) {
     json variables = json::object();
     for (const auto& [key, value] : it->second.variables) variables[key] = value;
     json entry{{"experiment", name}, {"variant", it->second.variant}, {"variables", variables}};
-    entry["eventPayload"] = it->second.eventPayload;
+    // An empty payload would make the client drop the whole assignment, so none is sent then.
+    if (!it->second.eventPayload.empty()) entry["eventPayload"] = it->second.eventPayload;
     data.push_back(entry);
   }
   return JsonReply(200, json{{"success", true}, {"data", data}});
