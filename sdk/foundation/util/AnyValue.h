@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -25,6 +26,8 @@ class AnyValue {
     using V = std::decay_t<T>;
     if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
       if (value != nullptr) Store(std::string(value));
+    } else if constexpr (std::is_same_v<V, std::string_view>) {
+      Store(std::string(value));  // a view could outlive the text it looks at
     } else if constexpr (IsOptional<V>::value) {
       if (value.has_value()) Store(*value);
     } else {

@@ -80,6 +80,15 @@ TEST(ResultTest, TextForms) {
   }
 }
 
+TEST(ResultTest, ErrorValueOutlivesTheTextItCameFrom) {
+  std::optional<Result<>> result;
+  {
+    std::string temporary = "temporary error text";
+    result = Result<>::Error(std::string_view(temporary), "m");
+  }
+  EXPECT_EQ(result->ErrorInfo()->Error().ToString(), "temporary error text");
+}
+
 TEST(ResultTest, TextFormWithExceptionNamesItsType) {
   auto result = Result<>::Error(7, "M", nullptr, std::make_exception_ptr(std::invalid_argument("why")));
   EXPECT_EQ(result.ToString(),
