@@ -346,7 +346,7 @@ Render::Surface GameArt::PaintFace(int rawIndex)
     int suit = (rawIndex - 1) / 13;
     Rgba8 color = suit >= 2 ? kRed : kBlack;
     float w = static_cast<float>(CardWidth), h = static_cast<float>(CardHeight);
-    p.Text(RankText(rank), "DejaVuSansCondensed", true, 64, 40, 44, color);
+    p.Text(RankText(rank), "DejaVuSans", true, rank == 10 ? 52 : 60, 40, 44, color);
     p.Text(SuitText(suit), "DejaVuSans", false, 46, 40, 100, color);
     p.Text(SuitText(suit), "DejaVuSans", false, 40, w - 36, 40, color);
     if (rank >= 11 || rank == 0) {

@@ -155,7 +155,8 @@ std::shared_ptr<FontFace> FontLibrary::GetFace(std::string_view family, bool bol
     std::string path = FontDirectory() + "/" + (bold ? files.bold : files.regular);
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr && std::string_view(files.family) != kFamilies[0].family) {
-        path = FontDirectory() + "/" + kFamilies[0].regular;
+        // Only DejaVu Sans, Mono and Serif come with the core font package; others fall back to Sans.
+        path = FontDirectory() + "/" + (bold ? kFamilies[0].bold : kFamilies[0].regular);
         font = TTF_OpenFont(path.c_str(), pixelSize);
     }
     if (font == nullptr) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Fonts by family name, style and pixel size, opened from the DejaVu files of the system
-// (RUZARUVI_FONT_DIR overrides the folder). Each face keeps the glyphs it has rasterised, so a
+// (RUZARUVI_FONT_DIR overrides the folder; the condensed family needs fonts-dejavu-extra and falls
+// back to DejaVu Sans without it). Each face keeps the glyphs it has rasterised, so a
 // glyph is drawn by FreeType once per size. Families: "DejaVuSans" (the default; unknown names
 // fall back to it), "DejaVuSansCondensed", "DejaVuSerif", "DejaVuSansMono" and "CardFace", the
 // card-face font: DejaVu Sans Bold in which '$', '#', '!' and '"' draw spade, diamond, heart and
