@@ -6,8 +6,8 @@
 // - the engine's real-time clock (seconds since start-up), which measures request ages, budgets and
 //   the no-progress watchdog;
 // - the wall clock that measures the engine-level time-out of one attempt.
-// The defaults are the engine's own: routines on a hidden, persistent runner object, the engine's
-// real-time clock and the steady clock. Tests install a runner they step by hand and manual clocks.
+// The defaults are the engine's own: routines through TaskUtil::RunFrameRoutine (the hidden,
+// persistent runner object), the engine's real-time clock and the steady clock. Tests install a runner they step by hand and manual clocks.
 
 #include <functional>
 

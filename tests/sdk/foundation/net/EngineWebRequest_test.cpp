@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "NetTestSupport.h"
+#include "engine/runtime/Application.h"
+#include "sdk/foundation/tasks/TaskUtil.h"
 #include "sdk/foundation/net/BasicWebResponse.h"
 #include "sdk/foundation/net/EngineWebRequestProxy.h"
 #include "sdk/foundation/net/EngineWebClient.h"
@@ -473,6 +475,31 @@ TEST(EngineWebRequestClassificationTest, ErrorTextsMapToWebErrors) {
     EXPECT_EQ(EngineWebRequest::IsRetryableLowLevelNetworkError(text), c.retryable);
   }
   EXPECT_EQ(EngineWebRequest::GetWebError(std::nullopt), WebError::None);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road on the engine itself: the request's attempt runs as an engine frame routine
+// through the task bridge, and its completion arrives through the posted completions.
+TEST(EngineWebRequestOnEngineFramesTest, CompletesOnSteppedEngineFrames) {
+  Engine::Application app;
+  NetTest::CompletionQueue completions;
+  Loopback::ScriptedHttpServer server;
+  ASSERT_TRUE(server.Start());
+  server.Route("GET", "/time.php", Loopback::ScriptedReply::Status(200, R"({"timestamp":1766743200})"));
+  auto client = std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(),
+                                                                    nullptr);
+  auto task = client->CreateRequest(Qavix::Core::Net::WebMethod::Get, server.Url("/time.php"), std::nullopt)->Send();
+  for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+    app.Step();
+    completions.RunArrived(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_TRUE(task.Result().PeekSuccessful());
+  EXPECT_EQ(task.Result().Response()->Text(), R"({"timestamp":1766743200})");
+  Qavix::Core::Tasks::TaskUtil::Cleanup();
 }
 
 }  // namespace
