@@ -46,7 +46,16 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text, std::shared_ptr<const std::string> owner, int offset)
-    : _owner(std::move(owner)), _text(text), _position(offset), _tokenPosition(offset) {}
+    : _owner(std::move(owner)), _text(text), _position(offset), _tokenPosition(offset) {
+  CheckSize();
+}
+
+void JsonReader::CheckSize() const {
+  // Positions are 32-bit; a larger text could not be addressed safely.
+  if (_text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    throw ArgumentException("JSON text too large: " + std::to_string(_text.size()) + " bytes");
+  }
+}
 
 JsonReader::JsonReader(std::string jsonString, int offset)
     : JsonReader(std::make_shared<const std::string>(std::move(jsonString)), offset) {}
@@ -55,7 +64,9 @@ JsonReader::JsonReader(std::shared_ptr<const std::string> jsonString, int offset
     : _owner(jsonString ? std::move(jsonString) : std::make_shared<const std::string>()),
       _text(*_owner),
       _position(offset),
-      _tokenPosition(offset) {}
+      _tokenPosition(offset) {
+  CheckSize();
+}
 
 JsonReader JsonReader::Borrow(std::string_view jsonString, int offset) { return JsonReader(jsonString, nullptr, offset); }
 

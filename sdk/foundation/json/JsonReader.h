@@ -16,8 +16,8 @@
 // ReadDouble, ReadFloat, ReadObject and IgnoreObject take any integer part (a large number in a field
 // nobody reads must not fail the reply). Doubles are converted with correct rounding.
 // Failures: ParseException (with TextLocation) for wrong tokens, OverflowException for integer overflow,
-// ArgumentException for bad escapes (raised when a string is decoded), IndexOutOfRangeException at the
-// end of the text. After a failure the reader's position is unspecified; callers discard it.
+// ArgumentException for bad escapes (raised when a string is decoded) and for texts beyond 2 GiB,
+// IndexOutOfRangeException at the end of the text. After a failure the reader's position is unspecified; callers discard it.
 
 #include <cstdint>
 #include <memory>
@@ -84,6 +84,7 @@ class JsonReader {
 
   JsonReader(std::string_view text, std::shared_ptr<const std::string> owner, int offset);
   [[noreturn]] void Fail(const std::string& message);
+  void CheckSize() const;
   char At(int index) const;
   Number ParseNumber(NumberKind kind);
   double ConvertDouble(int start, int end, bool negative, int digitsStart, int digitsEnd) const;
