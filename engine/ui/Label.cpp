@@ -93,8 +93,9 @@ void Label::SetLineSpacing(float em)
 
 void Label::SetColor(Color color)
 {
-    // The base colour is baked into the characters' colours by the layout.
-    _settings.color = ToRgba8(color);
+    // The colour (without its alpha) is baked into the characters by the layout; the alpha is
+    // applied when drawn, so fades do not lay the text out again.
+    _settings.color = ToRgba8(color.WithAlpha(1));
     Graphic::SetColor(color);
 }
 
@@ -116,7 +117,7 @@ float Label::DefaultPixelsPerUnit() const
 void Label::Prepare(float pixelsPerUnit)
 {
     Text::TextLayoutSettings s = _settings;
-    s.color = ToRgba8(GetColor());
+    s.color = ToRgba8(GetColor().WithAlpha(1));
     if (const RectTransform* rt = GetRectTransform()) {
         Rect r = rt->GetRect();
         s.boxWidth = r.width;
@@ -229,16 +230,20 @@ void Label::Draw(DrawContext& ctx)
     _lastPpu = ppu;
     Prepare(ppu);
     const Text::TextLayoutResult& layout = _block.Layout();
+    float alpha = ctx.alpha * GetColor().a * TransitionTint().a;
+    if (alpha <= 0) {
+        return;
+    }
     Render::RectF box;
     if (DrawContext::AxisAligned(corners, box)) {
-        Text::TextPainter::Draw(*ctx.renderer, layout, box.x, box.y, ctx.alpha);
+        Text::TextPainter::Draw(*ctx.renderer, layout, box.x, box.y, alpha);
         return;
     }
     // Rotated or mirrored: paint the text once into its own surface and map that.
-    if (_rasterVersion != _block.Version() || _rasterAlpha != ctx.alpha) {
-        _raster = Text::TextPainter::Rasterize(layout, ctx.alpha, _rasterX, _rasterY);
+    if (_rasterVersion != _block.Version() || _rasterAlpha != alpha) {
+        _raster = Text::TextPainter::Rasterize(layout, alpha, _rasterX, _rasterY);
         _rasterVersion = _block.Version();
-        _rasterAlpha = ctx.alpha;
+        _rasterAlpha = alpha;
     }
     if (_raster.Empty() || !(widthPx > 0) || !(heightPx > 0)) {
         return;

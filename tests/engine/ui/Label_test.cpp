@@ -106,3 +106,27 @@ TEST_F(LabelTest, InputFieldTakesTypedTextAfterATap)
 
 } // namespace
 } // namespace Engine::UI
+
+namespace Engine::UI {
+namespace {
+
+TEST_F(LabelTest, FadingDoesNotLayTheTextOutAgain)
+{
+    RectTransform* rt = Child(canvasObject, "Title", {0, 0}, {300, 50});
+    auto* label = rt->GetGameObject()->AddComponent<Label>();
+    label->SetText("Congratulations");
+    label->ForceMeshUpdate();
+    uint64_t layouts = label->Block().LayoutCount();
+    for (float a = 1; a >= 0; a -= 0.1f) {
+        label->SetAlpha(a);
+        label->ForceMeshUpdate();
+    }
+    EXPECT_EQ(label->Block().LayoutCount(), layouts);
+    label->SetColor(Color::Red());
+    label->ForceMeshUpdate();
+    EXPECT_EQ(label->Block().LayoutCount(), layouts + 1);
+    EXPECT_EQ(label->CharacterColor(0), Color::Red());
+}
+
+} // namespace
+} // namespace Engine::UI
