@@ -42,8 +42,10 @@ Common::StringTask SessionOnlyServiceClient::RequestString(const Common::Optiona
 Common::StringTask SessionOnlyServiceClient::RequestString(const Common::OptionalText&, Common::WebMethod) {
   return NoString();
 }
-Common::StringTask SessionOnlyServiceClient::RequestString(const Common::OptionalText&, Common::WebMethod,
-                                                           const Common::OptionalText&) {
+Common::StringTask SessionOnlyServiceClient::RequestString(const Common::OptionalText& uri, Common::WebMethod,
+                                                           const Common::OptionalText& request) {
+  Posted.emplace_back(uri.value_or(""), request.value_or(""));
+  if (NextReply) return *NextReply;
   return NoString();
 }
 Common::StringTask SessionOnlyServiceClient::RequestString(const Common::OptionalText&, Common::WebMethod,

@@ -48,6 +48,9 @@ class SessionOnlyServiceClient : public Common::IServiceClient {
   Qavix::Core::Util::Notification<>& Ready() override { return _ready; }
 
   std::optional<std::int64_t> LastAppLoadIdHeader;
+  // Text requests: recorded, answered with NextReply when set (else a failure without response).
+  std::vector<std::pair<std::string, std::string>> Posted;
+  std::optional<Common::StringTask> NextReply;
 
  private:
   Common::SessionPtr _session;

@@ -1,0 +1,109 @@
+#pragma once
+
+// The loopback web client with its completions moved to the test's main thread, as the engine web
+// client completes there: each finished send is posted to the given dispatcher, which the test
+// drains in its frame loop. The batched track service relies on this (it has no locks).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/TaskCompletionSource.h"
+#include "sdk/foundation/threading/IThreadDispatcher.h"
+#include "sdk/services/LoopbackWebClient.h"
+
+namespace Qavix::Qdk::Services::Track {
+
+namespace Net = Qavix::Core::Net;
+
+class MainThreadWebRequest final : public Net::WebRequestBase {
+ public:
+  MainThreadWebRequest(std::shared_ptr<Net::WebRequestBase> inner,
+                       std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> mainThread)
+      : _inner(std::move(inner)), _mainThread(std::move(mainThread)) {}
+
+  Net::WebRequestEvent& OnRequestStarted() override { return _inner->OnRequestStarted(); }
+  Net::WebRequestEvent& OnError() override { return _inner->OnError(); }
+  Net::WebRequestEvent& OnSuccess() override { return _inner->OnSuccess(); }
+  std::string Url() const override { return _inner->Url(); }
+  void SetUrl(std::string url) override { _inner->SetUrl(std::move(url)); }
+  Net::WebMethod Method() const override { return _inner->Method(); }
+  void SetMethod(Net::WebMethod method) override { _inner->SetMethod(method); }
+  Net::WebHeaders& Headers() override { return _inner->Headers(); }
+  float Age() const override { return _inner->Age(); }
+  TimeSpan AgeTimeSpan() const override { return _inner->AgeTimeSpan(); }
+  float Timeout() const override { return _inner->Timeout(); }
+  void SetTimeout(float s) override { _inner->SetTimeout(s); }
+  TimeSpan TimeoutTimeSpan() const override { return _inner->TimeoutTimeSpan(); }
+  void SetTimeoutTimeSpan(TimeSpan t) override { _inner->SetTimeoutTimeSpan(t); }
+  float ProgressTimeout() const override { return _inner->ProgressTimeout(); }
+  void SetProgressTimeout(float s) override { _inner->SetProgressTimeout(s); }
+  TimeSpan ProgressTimeoutTimeSpan() const override { return _inner->ProgressTimeoutTimeSpan(); }
+  void SetProgressTimeoutTimeSpan(TimeSpan t) override { _inner->SetProgressTimeoutTimeSpan(t); }
+  std::optional<std::vector<std::uint8_t>> Bytes() const override { return _inner->Bytes(); }
+  void SetBytes(std::optional<std::vector<std::uint8_t>> bytes) override { _inner->SetBytes(std::move(bytes)); }
+  std::optional<std::string> Text() const override { return _inner->Text(); }
+  void SetText(const std::string& text) override { _inner->SetText(text); }
+  bool HoldCompletion() const override { return _inner->HoldCompletion(); }
+  void SetHoldCompletion(bool hold) override { _inner->SetHoldCompletion(hold); }
+  bool HasSent() const override { return _inner->HasSent(); }
+  float Progress() const override { return _inner->Progress(); }
+  float UploadProgress() const override { return _inner->UploadProgress(); }
+  std::string ToString() const override { return _inner->ToString(); }
+  void Dispose() override { _inner->Dispose(); }
+
+  Engine::Tasks::Task<Net::WebResult> Send() override {
+    Engine::Tasks::TaskCompletionSource<Net::WebResult> source;
+    auto sent = _inner->Send();
+    auto mainThread = _mainThread;
+    sent.OnCompleted([source, sent, mainThread]() mutable {
+      mainThread->Invoke([source, sent]() mutable {
+        if (sent.IsCompletedSuccessfully()) {
+          source.SetResult(sent.Result());
+        } else if (sent.IsFaulted()) {
+          source.SetException(sent.Exception());
+        } else {
+          source.SetCanceled();
+        }
+      });
+    });
+    return source.Task();
+  }
+
+ private:
+  std::shared_ptr<Net::WebRequestBase> _inner;
+  std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> _mainThread;
+};
+
+class MainThreadWebClient final : public Net::WebClientBase {
+ public:
+  explicit MainThreadWebClient(std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> mainThread)
+      : _mainThread(std::move(mainThread)) {}
+
+  Net::RewriteHookAction RewriteHook() const override { return _inner->RewriteHook(); }
+  void SetRewriteHook(Net::RewriteHookAction hook) override { _inner->SetRewriteHook(std::move(hook)); }
+  Net::WebRequestEvent& OnRequestStarted() override { return _inner->OnRequestStarted(); }
+  Net::WebRequestEvent& OnError() override { return _inner->OnError(); }
+  Net::WebRequestEvent& OnSuccess() override { return _inner->OnSuccess(); }
+  bool HoldCompletion() const override { return false; }
+  void SetHoldCompletion(bool) override {}
+  std::shared_ptr<Net::WebRequestBase> CreateRequest(const std::optional<std::string>&,
+                                                     const std::optional<Net::WebParameters>&) override {
+    return nullptr;
+  }
+  std::shared_ptr<Net::WebRequestBase> CreateRequest(Net::WebMethod method, const std::optional<std::string>& url,
+                                                     std::optional<std::vector<std::uint8_t>> payload) override {
+    auto inner = _inner->CreateRequest(method, url, std::move(payload));
+    if (!inner) return nullptr;
+    return std::make_shared<MainThreadWebRequest>(inner, _mainThread);
+  }
+  void Dispose() override { _inner->Dispose(); }
+  void JoinAll() { _inner->JoinAll(); }
+
+ private:
+  std::shared_ptr<ServicesTest::LoopbackWebClient> _inner = std::make_shared<ServicesTest::LoopbackWebClient>();
+  std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> _mainThread;
+};
+
+}  // namespace Qavix::Qdk::Services::Track
