@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+#include "engine/runtime/ObjectRemap.h"
+
 namespace Engine::UI {
 
 namespace {
@@ -242,6 +244,14 @@ void InputField::Update()
             PlaceCaret();
         }
     }
+}
+
+void InputField::RemapReferences(const ObjectRemap& map)
+{
+    Selectable::RemapReferences(map);
+    _label = Handle<Label>(map(_label.Get()));
+    _placeholder = Handle<Graphic>(map(_placeholder.Get()));
+    _caret = Handle<Image>(map(_caret.Get()));
 }
 
 } // namespace Engine::UI

@@ -53,6 +53,7 @@ public:
 
     void OnDisable() override;
     void Update() override;
+    void RemapReferences(const ObjectRemap& map) override;
     std::optional<std::string> DumpText() const override { return _text; }
 
 private:

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/ObjectRemap.h"
+
 namespace Engine::UI {
 
 RecyclingListView::RecyclingListView(const RecyclingListView& other)
@@ -368,6 +370,11 @@ void RecyclingListView::LateUpdate()
     if (ScrollPosition() != _lastPosition || ScrollRectSize() != _lastViewSize) {
         RefreshVisible(false);
     }
+}
+
+void RecyclingListView::RemapReferences(const ObjectRemap& map)
+{
+    _scrollRect = Handle<ScrollRect>(map(_scrollRect.Get()));
 }
 
 } // namespace Engine::UI

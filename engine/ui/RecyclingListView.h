@@ -73,6 +73,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void RemapReferences(const ObjectRemap& map) override;
 
 private:
     RectTransform* ContentRect() const;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/ObjectRemap.h"
+
 namespace Engine::UI {
 
 namespace {
@@ -403,6 +405,12 @@ void ScrollRect::OnDisable()
 {
     _dragging = false;
     _velocity = Vector2{};
+}
+
+void ScrollRect::RemapReferences(const ObjectRemap& map)
+{
+    _content = Handle<RectTransform>(map(_content.Get()));
+    _viewport = Handle<RectTransform>(map(_viewport.Get()));
 }
 
 } // namespace Engine::UI

@@ -80,6 +80,7 @@ public:
 
     void LateUpdate() override;
     void OnDisable() override;
+    void RemapReferences(const ObjectRemap& map) override;
 
 private:
     bool PointerInViewport(Vector2 screenPoint, Vector2& local) const;

@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
+#include "engine/runtime/ObjectRemap.h"
+
 namespace Engine::UI {
 
 Selectable::Selectable(const Selectable& other)
@@ -150,6 +152,12 @@ std::optional<Rect> Selectable::ScreenRect() const
         return g->ScreenRect();
     }
     return std::nullopt;
+}
+
+void Selectable::RemapReferences(const ObjectRemap& map)
+{
+    // A copy tints its own graphic, not the template's.
+    _targetGraphic = Handle<Graphic>(map(_targetGraphic.Get()));
 }
 
 } // namespace Engine::UI

@@ -58,6 +58,7 @@ public:
     void Update() override;
     std::optional<bool> DumpInteractable() const override { return IsInteractable(); }
     std::optional<Rect> ScreenRect() const override;
+    void RemapReferences(const ObjectRemap& map) override;
 
 protected:
     void ApplyState();

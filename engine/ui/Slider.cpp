@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/ObjectRemap.h"
+
 namespace Engine::UI {
 
 Slider::Slider(const Slider& other)
@@ -158,6 +160,13 @@ void Slider::OnEnable()
 {
     Selectable::OnEnable();
     UpdateVisuals();
+}
+
+void Slider::RemapReferences(const ObjectRemap& map)
+{
+    Selectable::RemapReferences(map);
+    _fill = Handle<RectTransform>(map(_fill.Get()));
+    _handle = Handle<RectTransform>(map(_handle.Get()));
 }
 
 } // namespace Engine::UI

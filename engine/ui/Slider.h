@@ -41,6 +41,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnEnable() override;
+    void RemapReferences(const ObjectRemap& map) override;
 
 private:
     void Set(float v, bool notify);

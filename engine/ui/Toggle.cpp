@@ -2,6 +2,8 @@
 
 #include "engine/ui/Graphic.h"
 
+#include "engine/runtime/ObjectRemap.h"
+
 namespace Engine::UI {
 
 Toggle::Toggle(const Toggle& other)
@@ -55,6 +57,12 @@ void Toggle::OnEnable()
 {
     Selectable::OnEnable();
     Show();
+}
+
+void Toggle::RemapReferences(const ObjectRemap& map)
+{
+    Selectable::RemapReferences(map);
+    _check = Handle<Graphic>(map(_check.Get()));
 }
 
 } // namespace Engine::UI

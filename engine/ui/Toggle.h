@@ -25,6 +25,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;
+    void RemapReferences(const ObjectRemap& map) override;
 
 private:
     void Show();

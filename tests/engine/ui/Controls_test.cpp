@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include "engine/platform/PlatformEvent.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -186,6 +187,32 @@ TEST_F(ControlsTest, ElasticAreaPullsPastTheEndAndSpringsBack)
     Frame(60);
     EXPECT_NEAR(content->AnchoredPosition().x, 0, 0.5f);
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-3f);
+}
+
+} // namespace
+} // namespace Engine::UI
+
+
+namespace Engine::UI {
+namespace {
+
+TEST_F(ControlsTest, CopiesOfATemplatePointAtTheirOwnParts)
+{
+    RectTransform* rt = Child(canvasObject, "Row", {0, 0}, {200, 40});
+    auto* image = rt->GetGameObject()->AddComponent<Image>();
+    auto* button = rt->GetGameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(image);
+    RectTransform* fill = Child(rt->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
+    auto* slider = rt->GetGameObject()->AddComponent<Slider>();
+    slider->SetFillRect(fill);
+    GameObject* copy = GameObject::Instantiate(rt->GetGameObject(), canvasObject);
+    auto* copiedButton = copy->GetComponent<Button>();
+    ASSERT_NE(copiedButton, nullptr);
+    EXPECT_EQ(copiedButton->TargetGraphic(), copy->GetComponent<Image>());
+    copiedButton->SetInteractable(false);
+    EXPECT_EQ(image->TransitionTint(), button->Colors().normalColor);
+    copy->GetComponent<Slider>()->SetValue(1);
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0);
 }
 
 } // namespace
