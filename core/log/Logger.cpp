@@ -23,14 +23,16 @@ std::shared_ptr<const std::function<void(const std::string&)>> g_crashLog;
 void Logger::Initialize(LoggerConfig config)
 {
     std::lock_guard<std::mutex> guard(g_setupMutex);
-    LoggingSystem* system = g_logger.load();
-    if (!system)
+    if (LoggingSystem* system = g_logger.load())
     {
-        system = new LoggingSystem();
-        g_logger.store(system);
+        system->Initialize(std::move(config)); // already running: nothing changes
+        return;
     }
     g_consoleLogs = config.EnableConsoleLogs;
+    // Published only once it runs, so a pool thread logging meanwhile never sees it half made.
+    auto* system = new LoggingSystem();
     system->Initialize(std::move(config));
+    g_logger.store(system);
 }
 
 void Logger::Write(const std::string& text, LogLevel level)

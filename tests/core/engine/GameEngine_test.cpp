@@ -4,6 +4,7 @@
 #include "core/engine/GameEngine.h"
 #include "core/engine/GameSaveJson.h"
 #include "core/engine/SettingsManager.h"
+#include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 
@@ -181,6 +182,21 @@ TEST_F(GameEngineTest, UndoInDrawThreeRemovesTheWholeDraw)
     }
 }
 
+TEST_F(GameEngineTest, NewLoadAndReplayAreLogged)
+{
+    std::vector<std::string> logged;
+    Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
+    Preferences::SetInt(Keys::BackupSeedNumber, 93017);
+    Deal();
+    _engine.SaveGame();
+    _engine.ReplayGame();
+    GameEngine restored(&_board, &_stopwatch);
+    restored.LoadGame();
+    Logger::SetCrashReportingLog(nullptr);
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"New Game: 93017", "Replay Game: 93017", "Load Game: 93017"}));
+}
+
 TEST_F(GameEngineTest, ARecordWithItsIndexKeepsIt)
 {
     Deal();
@@ -293,8 +309,13 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched)
         Preferences::SetString(Keys::Settings, "1000001");
         Preferences::SetInt(Keys::GamePlayedAmountStat, 12);
 
+        std::vector<std::string> logged;
+        Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
         GameEngine engine(&_board, &_stopwatch);
         EXPECT_FALSE(engine.LoadGame().has_value());
+        Logger::SetCrashReportingLog(nullptr);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].rfind("Saved game of seed 7 cannot be restored: ", 0), 0u) << logged[0];
         EXPECT_FALSE(engine.IsSaveGameExist());
         EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString, "x"), "");
         EXPECT_EQ(Preferences::GetString(Keys::GameActionsString, "x"), "");
