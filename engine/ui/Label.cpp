@@ -269,6 +269,9 @@ void Label::OnRectTransformDimensionsChange()
 
 std::optional<std::string> Label::DumpText() const
 {
+    if (!_block.RichTextEnabled()) {
+        return _block.GetText();
+    }
     return Text::RichText::StripTags(_block.GetText());
 }
 

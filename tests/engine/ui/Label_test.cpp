@@ -91,6 +91,9 @@ TEST_F(LabelTest, InputFieldTakesTypedTextAfterATap)
     field->OnTextInput("h\xC3\xA9llo <b>");
     EXPECT_EQ(field->GetText(), "h\xC3\xA9llo <b>");
     EXPECT_EQ(text->GetText(), "h\xC3\xA9llo <b>");
+    // Typed markup is shown and reported as typed.
+    EXPECT_EQ(text->DumpText(), std::optional<std::string>("h\xC3\xA9llo <b>"));
+    EXPECT_EQ(text->CharacterCount(), 9);
     field->OnTextInput(" world");
     EXPECT_EQ(field->GetText(), "h\xC3\xA9llo <b> ");
     field->OnTextKey(KeyCode::Backspace);
