@@ -14,6 +14,16 @@ std::string Hex(std::uint32_t value)
 
 } // namespace
 
+void DesktopAndroidWindow::RunOnUiThread(std::function<void()> step)
+{
+    if (_deferSteps)
+    {
+        _pending.push_back(std::move(step));
+        return;
+    }
+    step();
+}
+
 void DesktopAndroidWindow::SetFlags(int flags, int mask)
 {
     calls.push_back("setFlags " + Hex(static_cast<std::uint32_t>(flags)) + " " + std::to_string(mask));

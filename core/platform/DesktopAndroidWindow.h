@@ -6,14 +6,18 @@
 #include <vector>
 
 // The desktop's stand-in for the Android window: a desktop window has no system bars, so every
-// call is only recorded (tests read the record); UI-thread steps run on the next Pump, in order.
+// call is only recorded (tests read the record). There is no separate UI thread: a posted step
+// runs at once, or, for a window made with deferSteps, on the next Pump, in posting order.
 class DesktopAndroidWindow final : public IAndroidWindowBridge
 {
 public:
-    explicit DesktopAndroidWindow(int sdkInt = 30) : _sdkInt(sdkInt) {}
+    explicit DesktopAndroidWindow(int sdkInt = 30, bool deferSteps = false)
+        : _sdkInt(sdkInt), _deferSteps(deferSteps)
+    {
+    }
 
     int SdkInt() override { return _sdkInt; }
-    void RunOnUiThread(std::function<void()> step) override { _pending.push_back(std::move(step)); }
+    void RunOnUiThread(std::function<void()> step) override;
 
     void SetFlags(int flags, int mask) override;
     void AddFlags(int flags) override;
@@ -36,5 +40,6 @@ public:
 
 private:
     int _sdkInt;
+    bool _deferSteps;
     std::vector<std::function<void()>> _pending;
 };

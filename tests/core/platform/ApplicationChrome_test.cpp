@@ -17,7 +17,7 @@ class ApplicationChromeTest : public ::testing::Test
 protected:
     void Start(int sdkInt, std::optional<int> cutoutTop = std::nullopt)
     {
-        _window = std::make_shared<DesktopAndroidWindow>(sdkInt);
+        _window = std::make_shared<DesktopAndroidWindow>(sdkInt, true);
         _window->stableInsetTop = 63;
         _window->cutoutSafeInsetTop = cutoutTop;
         ApplicationChrome::SetWindowBridge(_window);
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ApplicationChromeTest, FirstUseAppliesColoursOnce)
 {
-    auto window = std::make_shared<DesktopAndroidWindow>(28);
+    auto window = std::make_shared<DesktopAndroidWindow>(28, true);
     ApplicationChrome::SetWindowBridge(window);
     window->Pump();
     EXPECT_EQ(window->calls, (Calls{"setStatusBarColor 0xFF000000", "setNavigationBarColor 0xFF000000"}));
@@ -119,6 +119,14 @@ TEST_F(ApplicationChromeTest, TranslucencyIsRememberedWhileHidden)
     ApplicationChrome::SetNavigationBarState(States::TranslucentOverContent);
     ApplicationChrome::SetNavigationBarState(States::Hidden);
     EXPECT_EQ(ApplicationChrome::FlagsValue(), 0x4000500 | 0x8000000);
+}
+
+TEST_F(ApplicationChromeTest, StepsWaitForTheUiThread)
+{
+    Start(28);
+    ApplicationChrome::SetStatusBarState(States::Hidden);
+    EXPECT_TRUE(_window->calls.empty()) << "nothing reaches the window before the UI thread runs";
+    EXPECT_EQ(Sent(), (Calls{"setFlags 0x500 -1"}));
 }
 
 TEST_F(ApplicationChromeTest, AColouredBarDrawsItsBackground)
