@@ -73,7 +73,7 @@ SessionPtr ServiceClientCommon::Session() const {
 void ServiceClientCommon::SetInternalAuth(const OptionalText& appSecret) {
   if (!Preconditions::False(_disposed, "disposed")) return;
   _isInternalAuth = true;
-  if (appSecret) _appSecret = appSecret;
+  _appSecret = appSecret;
 }
 
 void ServiceClientCommon::SetAdditionnalHeaders(std::optional<OrderedHeaders> headers) {
@@ -87,7 +87,8 @@ void ServiceClientCommon::SetQxAppLoadId(std::optional<std::int64_t> qxAppLoadId
 }
 
 Engine::Tasks::Task<> ServiceClientCommon::WaitForReady() {
-  if (!Preconditions::False(_disposed, "disposed") || !_waitForReadySrc) return {};
+  // A disposed client will never be ready; a canceled task says so to anyone who waits or chains.
+  if (!Preconditions::False(_disposed, "disposed") || !_waitForReadySrc) return Engine::Tasks::Task<>::FromCanceled();
   return _waitForReadySrc->Task();
 }
 

@@ -9,6 +9,7 @@
 // empty). An error table maps key fragments to errors and is walked in its order; the first entry
 // whose text occurs in the key wins.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -186,6 +187,24 @@ class ServiceUtils {
       } while (reader.ReadArrayNext());
     }
     return list;
+  }
+
+  template <typename T, typename F>
+  static std::shared_ptr<const std::vector<std::pair<std::string, T>>> ParseReadOnlyDictionary(JsonReader& reader,
+                                                                                              F&& parser) {
+    if (!reader.ReadObjectStart()) return nullptr;
+    auto entries = std::make_shared<std::vector<std::pair<std::string, T>>>();
+    while (auto key = reader.ReadKey()) {
+      std::string name = key->ToString();
+      T value = parser(reader);
+      auto found = std::find_if(entries->begin(), entries->end(), [&](const auto& e) { return e.first == name; });
+      if (found != entries->end()) {
+        found->second = std::move(value);  // a repeated key keeps the last value
+      } else {
+        entries->emplace_back(std::move(name), std::move(value));
+      }
+    }
+    return entries;
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "sdk/services/ServicesTestFixture.h"
 #include "engine/tasks/ManualClock.h"
+#include "sdk/services/common/ServiceClientDecorator.h"
 #include "sdk/foundation/tasks/TaskUtil.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 
@@ -323,6 +324,26 @@ TEST_F(ServiceClientTest, ResultTextRedactsTokens) {
                                                                  OptionalText("{}"), std::nullopt, nullptr));
   ASSERT_TRUE(result.IsSuccessful());
   EXPECT_EQ(result.ToString().find("tok-secret"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceClientTest, DecoratorSendsWithItsOwnSettings) {
+  LogIn();
+  auto other = std::make_shared<ServicesSettings>(std::string("other-app"), server.BaseUrl(), 10.0f, true, 512u);
+  auto decorated = std::make_shared<ServiceClientDecorator>(client, other);
+  EXPECT_EQ(decorated->Settings(), other);
+  EXPECT_TRUE(decorated->HasUserAuth());
+  EXPECT_EQ(decorated->Session(), client->Session());
+  Await(decorated->RequestString(std::string("userdata/getLevel"), WebMethod::Post, OptionalText("{}")));
+  EXPECT_EQ(server.LastRequest()->Header("app-id"), "other-app");
+  EXPECT_EQ(ServiceClientDecorator(client, nullptr).Settings(), settings);
+  decorated->Dispose();
+  const StringResult refused = Await(client->RequestString(std::string("x"), WebMethod::Get));
+  EXPECT_EQ(refused.ErrorValue().ErrorType, TransportError::PreconditionFailed);
+  EXPECT_TRUE(client->WaitForReady().IsCanceled());
 }
 
 }  // namespace
