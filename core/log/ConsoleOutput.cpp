@@ -9,10 +9,10 @@ void WriteConsole(const std::string& text)
     Engine::Debug::Log(text);
 }
 
-void SubscribeEngineErrors(
+int SubscribeEngineErrors(
     std::function<void(const std::string& message, const std::string& stackTrace)> handler)
 {
-    Engine::Debug::AddHandler(
+    return Engine::Debug::AddHandler(
         [handler = std::move(handler)](Engine::LogType type, const std::string& message,
                                        const std::string& context)
         {
@@ -22,4 +22,9 @@ void SubscribeEngineErrors(
                 handler(message, context);
             }
         });
+}
+
+void UnsubscribeEngineErrors(int id)
+{
+    Engine::Debug::RemoveHandler(id);
 }

@@ -10,6 +10,10 @@ LoggingSystem::LoggingSystem() : _state(std::make_shared<State>()) {}
 LoggingSystem::~LoggingSystem()
 {
     Terminate();
+    if (_callbacksRegistered)
+    {
+        UnsubscribeEngineErrors(_engineErrorsSubscription);
+    }
 }
 
 std::uint64_t LoggingSystem::AddLogListener(LogListener listener)
@@ -61,7 +65,7 @@ void LoggingSystem::EnableNativeLogs()
     }
     _callbacksRegistered = true;
     std::weak_ptr<State> weak = _state;
-    SubscribeEngineErrors(
+    _engineErrorsSubscription = SubscribeEngineErrors(
         [weak](const std::string& message, const std::string& stackTrace)
         {
             if (std::shared_ptr<State> state = weak.lock())

@@ -67,4 +67,5 @@ private:
 
     std::shared_ptr<State> _state;
     bool _callbacksRegistered = false;
+    int _engineErrorsSubscription = 0;
 };
