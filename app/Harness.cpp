@@ -11,6 +11,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Application.h"
+#include "engine/window/WindowLayer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -105,6 +106,7 @@ int Harness::Run(const std::vector<std::string>& args)
         return 1;
     }
 
+    Engine::Window::WindowLayer::Register();
     std::unique_ptr<Engine::IPlatformWindow> window;
     if (!cl.headless)
     {
