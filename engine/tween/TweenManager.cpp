@@ -83,7 +83,7 @@ int TweenManager::ActiveCount() const
     int n = 0;
     for (const TweenCore* c : _active)
     {
-        n += c->killed ? 0 : 1;
+        n += (c->killed || c->parent != nullptr) ? 0 : 1;
     }
     return n;
 }
@@ -133,7 +133,7 @@ void TweenManager::Step(double scaledDelta, double unscaledDelta)
     for (size_t i = 0; i < n; ++i)
     {
         TweenCore* c = _active[i];
-        if (c->killed || c->paused || c->complete)
+        if (c->killed || c->paused || c->complete || c->parent != nullptr)
         {
             continue;
         }
@@ -420,7 +420,7 @@ int TweenManager::KillTarget(const void* target, bool complete)
     std::vector<TweenCore*> matches;
     for (TweenCore* c : _active)
     {
-        if (!c->killed && c->target == target)
+        if (!c->killed && c->parent == nullptr && c->target == target)
         {
             matches.push_back(c);
         }
@@ -436,7 +436,7 @@ int TweenManager::KillTarget(const void* target, bool complete)
 bool TweenManager::IsTweening(const void* target) const
 {
     return std::any_of(_active.begin(), _active.end(), [&](const TweenCore* c) {
-        return !c->killed && !c->complete && c->target == target;
+        return !c->killed && !c->complete && c->parent == nullptr && c->target == target;
     });
 }
 
@@ -445,7 +445,7 @@ int TweenManager::KillAll(bool complete)
     std::vector<TweenCore*> all;
     for (TweenCore* c : _active)
     {
-        if (!c->killed)
+        if (!c->killed && c->parent == nullptr)
         {
             all.push_back(c);
         }
@@ -479,6 +479,11 @@ void TweenManager::Compact()
     for (size_t r = 0; r < _active.size(); ++r)
     {
         TweenCore* c = _active[r];
+        if (c->parent != nullptr)
+        {
+            // Nested while the list was being stepped: its sequence owns it now.
+            continue;
+        }
         if (c->killed)
         {
             Release(*c);
@@ -502,7 +507,15 @@ void TweenManager::Nest(TweenCore* sequence, TweenCore* child, double at)
     {
         return;
     }
-    _active.erase(it);
+    if (_stepDepth == 0)
+    {
+        _active.erase(it);
+    }
+    else
+    {
+        // Erasing now would shift the list being stepped; Compact drops it after the step.
+        _needsCompact = true;
+    }
     child->parent = sequence;
     sequence->items.push_back(TweenCore::Item{child, {}, at, false});
     sequence->duration = std::max(sequence->duration, at + child->FullSpan());

@@ -261,3 +261,33 @@ TEST_F(TweensTest, RestartLoopsOfASequenceReplayFromTheStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweensTest, TweensMadeAndNestedInsideACallbackJoinTheNextFrame)
+{
+    float a = 0.0f;
+    float b = 0.0f;
+    std::vector<Engine::Tween> kept;
+    // Several tweens playing, one of which builds a sequence when it completes, in mid-step.
+    for (int i = 0; i < 5; ++i)
+    {
+        kept.push_back(Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f));
+    }
+    Tweens::To(get, set, 1.0f, 0.0f).OnComplete([&] {
+        Tweens::NewSequence()
+            .Append(Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f))
+            .Append(Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.1f));
+    });
+    Frames(1);
+    EXPECT_EQ(Tweens::ActiveCount(), 6) << "five tweens and the new sequence";
+    Frames(12);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 1.0f);
+    for (auto& t : kept)
+    {
+        EXPECT_TRUE(t.IsPlaying());
+    }
+}
+
+} // namespace
