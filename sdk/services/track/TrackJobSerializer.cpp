@@ -37,7 +37,11 @@ std::string TrackJobSerializer::Serialize(const TrackCallPtr& job) const {
 }
 
 bool TrackJobSerializer::IsCompletePairs(const std::string& pairs) {
-  const std::string text = "{" + pairs + "}";
+  std::string text;
+  text.reserve(pairs.size() + 2);
+  text.push_back('{');
+  text.append(pairs);
+  text.push_back('}');
   try {
     auto reader = Qavix::Core::Json::JsonReader::Borrow(text);
     reader.IgnoreObject();

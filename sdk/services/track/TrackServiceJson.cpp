@@ -66,7 +66,9 @@ LogBatchCallResult CallError(int code, const std::string& message) {
 std::string SinglePath(const std::string& type) {
   std::string name = type;
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return "/track/log" + name;
+  std::string path = "/track/log";
+  path.append(name);
+  return path;
 }
 
 }  // namespace
@@ -257,7 +259,13 @@ TrackTask TrackServiceJson::SendSingle(const TrackCallPtr& call) {
         TrackResult::Error(Qavix::Core::Util::AnyValue(), "serviceClient.Session.Qid cannot be parsed"));
   }
   WriteSessionAndLoadId(rest);
-  std::string text = "{" + call->SerializeData() + "," + rest.ToString() + "}";
+  std::string text;
+  text.reserve(call->SerializeData().size() + rest.ToString().size() + 3);
+  text.push_back('{');
+  text.append(call->SerializeData());
+  text.push_back(',');
+  text.append(rest.ToString());
+  text.push_back('}');
   return _serviceClient->RequestString(SinglePath(call->TrackType()), Common::WebMethod::Post, Common::OptionalText(text))
       .ContinueWith([](const Common::StringTask& task) -> TrackResult {
         const Common::StringResult& result = task.Result();
