@@ -152,6 +152,11 @@ void Application::Step(float deltaSeconds)
     clock.realtime += dt;
     if (_paused)
     {
+        // No frame runs while paused, but a quit asked for meanwhile (a closed window) still happens.
+        if (_quitRequested)
+        {
+            RunQuitPath();
+        }
         g_current = saved;
         return;
     }

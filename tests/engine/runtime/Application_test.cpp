@@ -72,6 +72,16 @@ TEST(Application, QuitRequestedInAFrameRunsTheQuitPathAtItsEnd)
     app.Step(); // nothing runs after the quit
 }
 
+TEST(Application, AQuitAskedForWhilePausedStillEndsTheApp)
+{
+    Application app;
+    app.Step();
+    app.SetPaused(true);
+    Application::Quit();
+    app.Step();
+    EXPECT_TRUE(app.HasQuit());
+}
+
 TEST(Application, TheNewestApplicationIsCurrentUntilItEnds)
 {
     Application outer;
