@@ -5,7 +5,10 @@ namespace Qavix::Core::Tasks {
 struct TaskLock::Inner {
   mutable std::mutex mutex;
   std::deque<Job> queue;  // the front entry is the running job
-  // Set while a pump loop is starting the front job; a completion that arrives inside that call
+  // True from the Lock() that finds the lock idle until a pump loop finds the queue empty: exactly
+  // one thread at a time starts jobs.
+  bool active = false;
+  // Set while the pump loop is starting the front job; a completion that arrives inside that call
   // leaves the next start to the loop instead of nesting another one.
   bool starting = false;
   bool finishedWhileStarting = false;
@@ -19,13 +22,16 @@ std::size_t TaskLock::QueuedCount() const {
 }
 
 void TaskLock::Enqueue(Job job) {
-  bool idle = false;
+  bool start = false;
   {
     std::lock_guard lock(_inner->mutex);
     _inner->queue.push_back(std::move(job));
-    idle = _inner->queue.size() == 1;
+    if (!_inner->active) {
+      _inner->active = true;
+      start = true;
+    }
   }
-  if (idle) Pump(_inner);
+  if (start) Pump(_inner);
 }
 
 void TaskLock::Pump(const std::shared_ptr<Inner>& inner) {
@@ -33,7 +39,10 @@ void TaskLock::Pump(const std::shared_ptr<Inner>& inner) {
     Job front;
     {
       std::lock_guard lock(inner->mutex);
-      if (inner->queue.empty()) return;
+      if (inner->queue.empty()) {
+        inner->active = false;
+        return;
+      }
       front = inner->queue.front();
       inner->starting = true;
       inner->finishedWhileStarting = false;
@@ -41,18 +50,16 @@ void TaskLock::Pump(const std::shared_ptr<Inner>& inner) {
     Started started = front();
     started.task.OnCompleted([inner, complete = std::move(started.complete)] {
       complete();
-      bool startNext;
       {
         std::lock_guard lock(inner->mutex);
         inner->queue.pop_front();
         if (inner->starting) {
           inner->finishedWhileStarting = true;
-          startNext = false;
-        } else {
-          startNext = !inner->queue.empty();
+          return;
         }
       }
-      if (startNext) Pump(inner);
+      // The job finished later, on this thread: this thread now carries the queue on.
+      Pump(inner);
     });
     {
       std::lock_guard lock(inner->mutex);

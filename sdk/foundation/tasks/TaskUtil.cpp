@@ -33,6 +33,9 @@ namespace {
 
 struct ExclusiveQueue {
   std::deque<std::function<Task<>()>> steps;  // the front one is running
+  // True from the call that finds the queue idle until a pump loop finds it empty: exactly one
+  // thread at a time starts this identifier's jobs.
+  bool active = false;
   bool starting = false;
   bool finishedWhileStarting = false;
   bool dropped = false;  // forgotten by Cleanup
@@ -67,7 +70,12 @@ void Pump(const std::string& id, const std::shared_ptr<ExclusiveQueue>& queue) {
     std::function<Task<>()> step;
     {
       std::lock_guard lock(registry.mutex);
-      if (queue->dropped || queue->steps.empty()) return;
+      if (queue->dropped) return;
+      if (queue->steps.empty()) {
+        queue->active = false;
+        EraseIfCurrent(registry, id, queue);
+        return;
+      }
       step = queue->steps.front();
       queue->starting = true;
       queue->finishedWhileStarting = false;
@@ -75,19 +83,16 @@ void Pump(const std::string& id, const std::shared_ptr<ExclusiveQueue>& queue) {
     Task<> job = step();
     job.OnCompleted([id, queue] {
       auto& reg = Exclusive();
-      bool next = false;
       {
         std::lock_guard lock(reg.mutex);
         if (queue->dropped) return;
         queue->steps.pop_front();
-        if (queue->steps.empty()) EraseIfCurrent(reg, id, queue);
         if (queue->starting) {
           queue->finishedWhileStarting = true;
-        } else {
-          next = !queue->steps.empty();
+          return;
         }
       }
-      if (next) Pump(id, queue);
+      Pump(id, queue);
     });
     {
       std::lock_guard lock(registry.mutex);
@@ -182,7 +187,10 @@ bool TaskUtil::EnqueueExclusive(const std::string& id, StartStep start, std::str
     if (failure.empty()) {
       queue = it->second;
       queue->steps.push_back(std::move(start));
-      idle = queue->steps.size() == 1;
+      if (!queue->active) {
+        queue->active = true;
+        idle = true;
+      }
     }
   }
   if (!failure.empty()) {

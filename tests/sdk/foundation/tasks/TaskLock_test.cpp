@@ -125,6 +125,23 @@ TEST(TaskLockTest, ManyFinishedJobsQueuedBehindARunningOneDoNotNest) {
   EXPECT_EQ(lock.QueuedCount(), 0u);
 }
 
+TEST(TaskLockTest, CallerContinuationRunsOnThePoolThreadThatFinishedTheJob) {
+  TaskLock lock;
+  TaskCompletionSource<> gate;
+  auto caller = lock.Lock([&] {
+    return Task<>::Run([&] {
+      gate.Task().Wait();
+      return std::this_thread::get_id();
+    });
+  });
+  std::thread::id continuationThread;
+  auto done = caller.ContinueWith([&](const Task<std::thread::id>&) { continuationThread = std::this_thread::get_id(); });
+  gate.SetResult();
+  ASSERT_TRUE(done.Wait(std::chrono::seconds(30)));
+  EXPECT_EQ(continuationThread, caller.Result());
+  EXPECT_NE(continuationThread, std::this_thread::get_id());
+}
+
 TEST(TaskLockTest, PoolThreadsQueueAndFinishJobsOneAtATime) {
   TaskLock lock;
   std::atomic<int> running{0};

@@ -1,5 +1,7 @@
 #include "sdk/foundation/tasks/TaskUtil.h"
 
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -175,6 +177,41 @@ TEST_F(TaskUtilTest, HundredsOfFinishedExclusiveJobsIterate) {
   gate.SetResult();
   EXPECT_EQ(last.Result(), 19999);
   EXPECT_EQ(TaskUtil::ExclusiveTaskCount(), 0);
+}
+
+TEST_F(TaskUtilTest, ExclusiveJobsFromSeveralThreadsNeverOverlap) {
+  std::atomic<int> running{0};
+  std::atomic<int> worst{0};
+  std::atomic<int> done{0};
+  std::mutex callersMutex;
+  std::vector<Task<int>> callers;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 50; ++i) {
+        auto caller = TaskUtil::RunExclusively(
+            [&] {
+              const int now = ++running;
+              int seen = worst.load();
+              while (now > seen && !worst.compare_exchange_weak(seen, now)) {
+              }
+              return Task<>::Run([&] {
+                --running;
+                return ++done;
+              });
+            },
+            "shared");
+        std::lock_guard lock(callersMutex);
+        callers.push_back(caller);
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (auto& c : callers) ASSERT_TRUE(c.Wait(std::chrono::seconds(30)));
+  // The identifier leaves the registry just after the last caller hears back, on the pool
+  // thread, so its count is not checked here.
+  EXPECT_EQ(done.load(), 200);
+  EXPECT_EQ(worst.load(), 1);
 }
 
 TEST_F(TaskUtilTest, CallbackWithTimeoutTaskWinsOrTimeWins) {
