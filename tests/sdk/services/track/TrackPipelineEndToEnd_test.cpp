@@ -204,6 +204,28 @@ TEST_F(TrackPipelineTest, CallsBeforeLoginWaitInTheQueueFileThenArriveOnceInTheW
   EXPECT_EQ(QueueFiles().find("\\\"counter\\\":\\\"e0"), std::string::npos) << "delivered calls leave the files";
 }
 
+TEST_F(TrackPipelineTest, QueueFilesLiveInThePriorityFolders) {
+  Count("normal");
+  (void)_package->BatchedService()->LogLevel({.level = 3});
+  _package->NormalPriorityStorage()->WaitForFileWork();
+  _package->HighPriorityStorage()->WaitForFileWork();
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  const auto base = std::filesystem::path(_folder);
+  EXPECT_EQ(_package->NormalPriorityStorage()->Folder(), (base / "trackCallsNormal" / "trackCalls").string());
+  const auto normal = read(base / "trackCallsNormal" / "trackCalls" / "TrackCalls0.txt");
+  const auto high = read(base / "trackCallsHigh" / "trackCalls" / "TrackCalls0.txt");
+  EXPECT_NE(normal.find(R"({"trackCall":"\"counter\":\"normal\",)"), std::string::npos) << normal;
+  EXPECT_NE(normal.find("},count|v1\n"), std::string::npos);
+  EXPECT_NE(high.find(R"({"trackCall":"\"level\":3,)"), std::string::npos) << high;
+  EXPECT_NE(high.find("},level|v1\n"), std::string::npos);
+  EXPECT_EQ(high.find("normal"), std::string::npos);
+}
+
 TEST_F(TrackPipelineTest, OfflineCallsWaitUntilTheDeviceIsOnline) {
   LogIn();
   _online = false;
