@@ -223,6 +223,16 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
         return EnvelopeError(400, 2, "qis.request.invalidAppId", "Unknown app id.");
       return create ? Create(request) : Refresh(request);
     }
+    // The other identity calls that go without a session. The server keeps no logins, so a login
+    // is never found; the replies still have the service's shapes.
+    const std::string call = parts[4] + "/" + parts[5];
+    if (call == "account/recover" && request.method == "POST")
+      return EnvelopeError(404, 8, "qis.account.accountNotFound", "No account for this login.");
+    if (call == "account/info" && request.method == "PUT")
+      return EnvelopeError(404, 8, "qis.account.accountNotFound", "No account for this login.");
+    if (call == "user_account/exists" && request.method == "PUT")
+      return JsonReply(200, Envelope(json{{"user_account_exists", false}}));
+    if (call == "auth_code/request" && request.method == "POST") return JsonReply(200, Envelope(nullptr));
   }
 
   std::int64_t callerQid = 0;
@@ -251,6 +261,24 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
       return AuthError("zuz.auth.NetworkTokenInvalid", "Token does not belong to this player.");
     std::lock_guard lock(_mutex);
     return JsonReply(200, json{{"data", {{"pin", _pin}}}});
+  }
+  if (parts.size() == 6 && parts[0] == "qis" && parts[4] == "account" && parts[5] == "attach" &&
+      request.method == "PUT") {
+    std::lock_guard lock(_mutex);
+    std::string token = NewTokenLocked(callerQid);
+    json data{{"game_account", json::parse(GameAccountJsonLocked(callerQid))},
+              {"qis_token", json::parse(TokenJsonLocked(token))}};
+    return JsonReply(200, Envelope(data));
+  }
+  if (request.path == "/qis/v1/token/impersonate" && request.method == "POST") {
+    auto body = ParseBody(request.body);
+    auto qid = body && body->is_object() && body->contains("qid") ? ParseDecimal((*body)["qid"]) : std::nullopt;
+    if (!qid) return EnvelopeError(400, 13, "qis.request.malformed", "Impersonation needs a qid.");
+    std::lock_guard lock(_mutex);
+    std::string token = NewTokenLocked(*qid);
+    json data{{"account", {{"app_id", _options.numericAppId}, {"id", std::to_string(*qid)}}},
+              {"token", {{"token", token}, {"expires_at", _tokens.at(token).expiresAt}}}};
+    return JsonReply(200, Envelope(data));
   }
   if (parts.size() == 7 && parts[0] == "qis" && parts[4] == "facebook_users" &&
       parts[6] == "game_account" && request.method == "GET")

@@ -195,3 +195,40 @@ TEST_F(IdentityServiceTest, BatchErrorNamesStatusCategoryAndMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IdentityServiceTest, FurtherOperationsUseTheirRoutes) {
+  LogIn(1000);
+  auto attach = Await(identity->Attach(std::make_shared<InstallCredentials>(1000, std::string("s")),
+                                       std::make_shared<LoginCredentials>(AuthenticationMethod::Facebook,
+                                                                          std::string("fb"), std::string("x")),
+                                       std::string("en_US"), true, nullptr));
+  ASSERT_TRUE(attach.IsSuccessful()) << attach.ToString();
+  auto seen = server.LastRequest();
+  EXPECT_EQ(seen->method, "PUT");
+  EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/account/attach");
+  EXPECT_TRUE(seen->HasHeader("Authorization"));
+  EXPECT_EQ(seen->body, R"({"login":{"type":"FB","id":"fb","secret":"x"},"locale":"en_US","marketing_opt_in":true,)"
+                        R"("install_credentials":{"id":"1000","secret":"s"}})");
+
+  auto impersonated = Await(identity->Impersonate(Pid(31)));
+  ASSERT_TRUE(impersonated.IsSuccessful()) << impersonated.ToString();
+  EXPECT_EQ(server.LastRequest()->path, "/qis/v1/token/impersonate");
+  EXPECT_EQ(server.LastRequest()->body, std::string(R"({"app_id":")") + kAppId + R"(","qid":"31"})");
+  EXPECT_EQ(impersonated.SuccessValue()->GameAccountValue->PlayerId, Pid(31));
+  EXPECT_TRUE(impersonated.SuccessValue()->GameAccountValue->Active);
+  EXPECT_EQ(impersonated.SuccessValue()->Token->IssuedAt.AddSeconds(7200),
+            impersonated.SuccessValue()->Token->ExpiresAt);
+
+  auto code = Await(identity->RequestAuthCode(std::make_shared<LoginCredentials>(), std::string("en_US")));
+  EXPECT_TRUE(code.IsSuccessful()) << code.ToString();
+  EXPECT_FALSE(server.LastRequest()->HasHeader("Authorization"));
+
+  auto info = Await(identity->Info(std::make_shared<LoginCredentials>()));
+  ASSERT_FALSE(info.IsSuccessful());
+  EXPECT_EQ(info.ErrorValue().Category, Category::NotFound);
+  EXPECT_EQ(server.LastRequest()->method, "PUT");
+}
+
+}  // namespace
