@@ -144,6 +144,17 @@ int Harness::Run(const std::vector<std::string>& args)
     options.dpi = cl.dpi;
     options.preferencesFolder = folders.data;
     Engine::Application app(options);
+    // The window detaches its presenter when it closes, so it closes while the app still holds that presenter.
+    struct WindowCloser {
+        Engine::IPlatformWindow* window;
+        ~WindowCloser()
+        {
+            if (window != nullptr)
+            {
+                window->Close();
+            }
+        }
+    } closer{window.get()};
     app.SetRenderBackend(window ? window->CreateRenderBackend() : Engine::PlatformWindow::CreateHeadlessRenderer());
     AppScenes::Register();
     if (!app.Launch(AppScenes::BootScene))
