@@ -46,7 +46,7 @@ Application::~Application()
     {
         _runtime->DestroyAll();
     }
-    _tweens->KillAll(false);
+    _tweens->Clear();
     g_current = saved == this ? _previous : saved;
     if (g_default == this)
     {
@@ -244,7 +244,7 @@ void Application::RunQuitPath()
     _runtime->BroadcastQuit();
     _prefs->Save();
     _runtime->DestroyAll();
-    _tweens->KillAll(false);
+    _tweens->Clear();
     _quit = true;
 }
 

@@ -457,6 +457,19 @@ int TweenManager::KillAll(bool complete)
     return static_cast<int>(all.size());
 }
 
+void TweenManager::Clear()
+{
+    for (TweenCore* c : _active)
+    {
+        if (c->parent == nullptr)
+        {
+            Release(*c);
+        }
+    }
+    _active.clear();
+    _needsCompact = false;
+}
+
 void TweenManager::Release(TweenCore& c)
 {
     for (auto& item : c.items)

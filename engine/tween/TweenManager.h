@@ -24,6 +24,8 @@ public:
     int CompleteTarget(const void* target) { return KillTarget(target, true); }
     bool IsTweening(const void* target) const;
     int KillAll(bool complete = false);
+    // Drops every tween without any callback (teardown: the objects the callbacks know are gone).
+    void Clear();
     int ActiveCount() const;
     void SetCapacity(size_t tweens, size_t sequences);
 
