@@ -76,6 +76,23 @@ InputSystem::InputSystem()
 
 void InputSystem::Post(const PlatformEvent& e) { _queue.push_back(e); }
 
+void InputSystem::SetTextFocus(ITextInputTarget* target)
+{
+    _textFocus = target;
+    auto* component = dynamic_cast<Component*>(target);
+    _textFocusIsComponent = component != nullptr;
+    _textFocusOwner = Handle<Component>(component);
+}
+
+ITextInputTarget* InputSystem::TextFocus() const
+{
+    if (_textFocusIsComponent && _textFocusOwner.Get() == nullptr)
+    {
+        return nullptr;
+    }
+    return _textFocus;
+}
+
 int InputSystem::FirstFinger() const
 {
     for (const auto& [id, p] : _pointers)
@@ -198,9 +215,9 @@ void InputSystem::BeginFrame(float unscaledDelta)
             {
                 _down[Index(e.key)] = !_held[Index(e.key)];
                 _held[Index(e.key)] = true;
-                if (_textFocus != nullptr)
+                if (ITextInputTarget* focus = TextFocus())
                 {
-                    _textFocus->OnTextKey(e.key);
+                    focus->OnTextKey(e.key);
                 }
             }
             break;
@@ -213,9 +230,9 @@ void InputSystem::BeginFrame(float unscaledDelta)
             break;
         case PlatformEvent::Type::Text:
             _typed += e.text;
-            if (_textFocus != nullptr)
+            if (ITextInputTarget* focus = TextFocus())
             {
-                _textFocus->OnTextInput(e.text);
+                focus->OnTextInput(e.text);
             }
             break;
         default:

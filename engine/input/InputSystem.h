@@ -64,8 +64,9 @@ public:
     // The gesture state of a pointer (for tests and for code that polls the drag state).
     const PointerEventData* Pointer(int pointerId) const;
 
-    void SetTextFocus(ITextInputTarget* target) { _textFocus = target; }
-    ITextInputTarget* TextFocus() const { return _textFocus; }
+    // A focused component that is destroyed loses the focus by itself.
+    void SetTextFocus(ITextInputTarget* target);
+    ITextInputTarget* TextFocus() const;
 
 private:
     struct Change {
@@ -105,6 +106,8 @@ private:
     float _dragThreshold = 10.0f;
     float _frameDelta = 0.0f;
     ITextInputTarget* _textFocus = nullptr;
+    Handle<Component> _textFocusOwner;
+    bool _textFocusIsComponent = false;
 };
 
 } // namespace Engine

@@ -266,3 +266,27 @@ TEST_F(InputSystemTest, WorldBoxesAreHitThroughTheMainCameraHigherSortingOrderFi
 }
 
 } // namespace
+
+namespace {
+
+class TypedInto : public Engine::Component, public Engine::ITextInputTarget {
+public:
+    void OnTextInput(std::string_view s) override { text += s; }
+    std::string text;
+};
+
+TEST_F(InputSystemTest, TypedTextGoesToTheFocusUntilItIsDestroyed)
+{
+    auto* field = GameObject::Create("field")->AddComponent<TypedInto>();
+    app.Input().SetTextFocus(field);
+    app.PostEvent(PlatformEvent::Typed("ab"));
+    app.Step();
+    EXPECT_EQ(field->text, "ab");
+    EXPECT_EQ(Engine::Input::InputString(), "ab");
+    GameObject::DestroyImmediate(field->GetGameObject());
+    EXPECT_EQ(app.Input().TextFocus(), nullptr);
+    app.PostEvent(PlatformEvent::Typed("c"));
+    app.Step(); // must not reach the destroyed field
+}
+
+} // namespace
