@@ -1,6 +1,7 @@
+#include "core/bus/SolitaireTaskQueue.h"
+
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
-#include "core/bus/SolitaireTaskQueue.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"

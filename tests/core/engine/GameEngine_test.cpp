@@ -1,15 +1,20 @@
+#include "core/engine/GameEngine.h"
+
 #include "EngineTestSupport.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/cards/RandomDeckCreator.h"
-#include "core/engine/GameEngine.h"
 #include "core/engine/GameSaveJson.h"
 #include "core/engine/SettingsManager.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <stdlib.h>
 #include <string>
 
 namespace
@@ -347,6 +352,45 @@ TEST_F(GameEngineTest, AnEmptyMoveLogTextLoadsAsAnEmptyLog)
     GameAction move{0, 1, 0, false, 0};
     engine.RegisterGameAction(move, false);
     EXPECT_EQ(engine.GetGameActionIndex(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+// The saved game reaches prefs.json in one save, right when SaveGame returns.
+TEST(GameEngineOnDiskTest, SaveGameWritesTheFileAtOnce)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "ruzaruvi-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    {
+        Engine::ApplicationOptions options;
+        options.preferencesFolder = folder;
+        Engine::Application app(options);
+        SettingsManager::Instance().ReadSettings();
+        FakeBoard board;
+        GameEngine engine(&board, nullptr);
+        Preferences::SetInt(Keys::BackupSeedNumber, 12);
+        board.snapshot = DealtSnapshot(engine.NewGame());
+        GameAction move{0, 1, 0, false, 0};
+        engine.RegisterGameAction(move, false);
+        engine.SaveGame();
+
+        std::ifstream in(folder / "prefs.json");
+        const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(onDisk.find("\"SeedNumber\":12"), std::string::npos) << onDisk;
+        EXPECT_NE(onDisk.find("ShadowBoardString"), std::string::npos);
+        EXPECT_NE(onDisk.find("GameActionsString"), std::string::npos);
+        EXPECT_NE(onDisk.find("\"GameMoveCount\":1"), std::string::npos);
+
+        engine.GameWon();
+        std::ifstream after(folder / "prefs.json");
+        const std::string cleared((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>());
+        EXPECT_NE(cleared.find("\"SeedNumber\":-1"), std::string::npos) << cleared;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

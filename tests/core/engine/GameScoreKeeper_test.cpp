@@ -1,7 +1,8 @@
+#include "core/engine/GameScoreKeeper.h"
+
 #include "EngineTestSupport.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
-#include "core/engine/GameScoreKeeper.h"
 #include "core/engine/SettingsManager.h"
 #include "core/engine/StatsKeeper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"

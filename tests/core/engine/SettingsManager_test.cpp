@@ -1,8 +1,9 @@
+#include "core/engine/SettingsManager.h"
+
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/engine/SettingAnimationHelper.h"
 #include "core/engine/SettingDraw3CardHelper.h"
-#include "core/engine/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"

@@ -1,6 +1,7 @@
+#include "core/engine/StatsKeeper.h"
+
 #include "EngineTestSupport.h"
 #include "core/engine/SettingsManager.h"
-#include "core/engine/StatsKeeper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 

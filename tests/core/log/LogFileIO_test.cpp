@@ -1,5 +1,6 @@
-#include "LogTestSupport.h"
 #include "core/log/LogFileIO.h"
+
+#include "LogTestSupport.h"
 #include "core/log/LogTime.h"
 
 #include <gtest/gtest.h>

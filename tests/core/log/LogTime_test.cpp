@@ -1,5 +1,6 @@
-#include "LogTestSupport.h"
 #include "core/log/LogTime.h"
+
+#include "LogTestSupport.h"
 
 #include <cstdlib>
 #include <ctime>

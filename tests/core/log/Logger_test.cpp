@@ -1,5 +1,6 @@
-#include "LogTestSupport.h"
 #include "core/log/Logger.h"
+
+#include "LogTestSupport.h"
 #include "core/log/LoggerAppender.h"
 #include "engine/platform/Debug.h"
 #include "engine/tasks/ManualClock.h"

@@ -1,5 +1,6 @@
-#include "LogTestSupport.h"
 #include "core/log/LoggingSystem.h"
+
+#include "LogTestSupport.h"
 #include "engine/tasks/ManualClock.h"
 
 #include <chrono>

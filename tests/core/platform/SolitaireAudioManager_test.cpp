@@ -1,5 +1,6 @@
-#include "core/engine/SettingsManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+
+#include "core/engine/SettingsManager.h"
 #include "engine/runtime/Application.h"
 
 #include <gtest/gtest.h>
