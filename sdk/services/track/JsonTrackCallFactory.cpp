@@ -89,4 +89,29 @@ TrackCallPtr JsonTrackCallFactory::CreateMessageClickTrack(const MessageClickArg
   return Make(TrackApi::LogMessageClick, &TrackUtils::WriteMessageClick, a);
 }
 
+TrackCallPtr JsonTrackCallFactory::CreateNumFriendsTrack(const NumFriendsArgs& a) const {
+  return Make(TrackApi::LogNumFriends, &TrackUtils::WriteNumFriends, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateEncryptAssociateTrack(const EncryptAssociateArgs& a) const {
+  return Make(TrackApi::LogEncryptAssociate, &TrackUtils::WriteEncryptAssociate, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateSocialNetworkTransitionTrack(const SocialNetworkTransitionArgs& a) const {
+  return Make(TrackApi::LogSocialNetworkTransition, &TrackUtils::WriteSocialNetworkTransition, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateVisitSendKeyTrack(const VisitSendKeyArgs& a) const {
+  return Make(TrackApi::LogVisitSendKey, &TrackUtils::WriteVisitSendKey, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreatePreInstallTrack(const PreInstallArgs& a) const {
+  return Make(TrackApi::LogPreInstall, &TrackUtils::WritePreInstall, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateInstallSendKeyTrack(const SendKeyInstallArgs& a) const {
+  return Make(TrackApi::LogInstallSendKey, &TrackUtils::WriteSendKeyInstall, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreatePreinstallSendkeyTrack(const SendKeyInstallArgs& a) const {
+  return Make(TrackApi::LogPreinstallSendkey, &TrackUtils::WriteSendKeyInstall, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateUserAgentTrack(const UserAgentArgs& a) const {
+  return Make(TrackApi::LogUserAgent, &TrackUtils::WriteUserAgent, a);
+}
+
 }  // namespace Qavix::Qdk::Services::Track

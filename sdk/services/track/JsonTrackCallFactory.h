@@ -32,6 +32,14 @@ class JsonTrackCallFactory : public TrackCallFactoryBase {
   TrackCallPtr CreateMessageTrack(const MessageArgs& args) const override;
   TrackCallPtr CreateMessageClickSendKeyTrack(const MessageClickSendKeyArgs& args) const override;
   TrackCallPtr CreateMessageClickTrack(const MessageClickArgs& args) const override;
+  TrackCallPtr CreateNumFriendsTrack(const NumFriendsArgs& args) const override;
+  TrackCallPtr CreateEncryptAssociateTrack(const EncryptAssociateArgs& args) const override;
+  TrackCallPtr CreateSocialNetworkTransitionTrack(const SocialNetworkTransitionArgs& args) const override;
+  TrackCallPtr CreateVisitSendKeyTrack(const VisitSendKeyArgs& args) const override;
+  TrackCallPtr CreatePreInstallTrack(const PreInstallArgs& args) const override;
+  TrackCallPtr CreateInstallSendKeyTrack(const SendKeyInstallArgs& args) const override;
+  TrackCallPtr CreatePreinstallSendkeyTrack(const SendKeyInstallArgs& args) const override;
+  TrackCallPtr CreateUserAgentTrack(const UserAgentArgs& args) const override;
 };
 
 }  // namespace Qavix::Qdk::Services::Track

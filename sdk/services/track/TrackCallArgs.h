@@ -195,4 +195,58 @@ struct MessageClickSendKeyArgs {
   std::optional<std::int64_t> sendPrimaryQid{};
 };
 
+struct NumFriendsArgs {
+  NumFriendsMetric metric = NumFriendsMetric::NumNeighbor;
+  std::int64_t numFriends = 0;
+  OptTime clientDeviceTs{};
+  OptText experimentName{};
+};
+
+struct EncryptAssociateArgs {
+  std::vector<std::string> encryptFields{};  // names from TrackServiceConstants' allowed list
+  std::string key{};
+  std::string value{};
+  OptTime clientDeviceTs{};
+  std::optional<Taxonomy> taxonomy{};
+  std::optional<std::int64_t> value3{};
+  OptText value4{};
+  std::optional<std::int64_t> overrideSnid{};
+  std::optional<std::int64_t> qid{};
+};
+
+struct SocialNetworkTransitionArgs {
+  std::int64_t priorSnid = 0;  // "value2"
+  std::string priorQid{};      // "value3", decimal text
+  OptTime clientDeviceTs{};
+};
+
+struct VisitSendKeyArgs {
+  OptText sendKey{};
+  std::optional<bool> isActive{};
+  OptText overrideAppId{};
+  OptTime clientDeviceTs{};
+};
+
+struct PreInstallArgs {
+  std::optional<Taxonomy> taxonomy{};
+  OptText fromPlayerId{};
+  OptTime clientDeviceTs{};
+};
+
+// Both "installSendKey" and "preinstallSendkey".
+struct SendKeyInstallArgs {
+  std::string sendKey{};
+  OptText externalSendId{};
+  OptTime clientDeviceTs{};
+};
+
+struct UserAgentArgs {
+  std::string userAgent{};
+  OptText browser{};
+  OptText version{};
+  OptText os{};
+  OptText locale{};
+  OptTime clientDeviceTs{};
+};
+
 }  // namespace Qavix::Qdk::Services::Track

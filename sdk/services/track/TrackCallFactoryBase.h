@@ -43,6 +43,14 @@ class TrackCallFactoryBase {
   virtual TrackCallPtr CreateMessageTrack(const MessageArgs& args) const = 0;
   virtual TrackCallPtr CreateMessageClickSendKeyTrack(const MessageClickSendKeyArgs& args) const = 0;
   virtual TrackCallPtr CreateMessageClickTrack(const MessageClickArgs& args) const = 0;
+  virtual TrackCallPtr CreateNumFriendsTrack(const NumFriendsArgs& args) const = 0;
+  virtual TrackCallPtr CreateEncryptAssociateTrack(const EncryptAssociateArgs& args) const = 0;
+  virtual TrackCallPtr CreateSocialNetworkTransitionTrack(const SocialNetworkTransitionArgs& args) const = 0;
+  virtual TrackCallPtr CreateVisitSendKeyTrack(const VisitSendKeyArgs& args) const = 0;
+  virtual TrackCallPtr CreatePreInstallTrack(const PreInstallArgs& args) const = 0;
+  virtual TrackCallPtr CreateInstallSendKeyTrack(const SendKeyInstallArgs& args) const = 0;
+  virtual TrackCallPtr CreatePreinstallSendkeyTrack(const SendKeyInstallArgs& args) const = 0;
+  virtual TrackCallPtr CreateUserAgentTrack(const UserAgentArgs& args) const = 0;
 };
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -34,6 +34,9 @@ void TrackJsonFragment::AppendEscaped(std::string& out, std::string_view text) {
 }
 
 std::string TrackJsonFragment::Number(double value) {
+  // NaN and the infinities have no JSON form; written as words they would make the server refuse
+  // the whole batch (and with it every other call in it), so they go out as null.
+  if (!std::isfinite(value)) return "null";
   // Invariant general format with 15 significant digits, as the SDK's JSON writer writes doubles.
   return Qavix::Core::Util::NumberText::General(value, 15);
 }

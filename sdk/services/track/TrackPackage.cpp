@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "sdk/foundation/net/INetStatus.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/services/track/TrackPreconditions.h"
 
@@ -34,6 +35,27 @@ bool TrackPackage::IsHighPriorityTrackCall(const TrackCallBase& call) {
   }
   return false;
 }
+
+TrackPackage::OnlineCheck TrackPackage::OnlineCheckOf(std::shared_ptr<Qavix::Core::Net::INetPackage> net) {
+  return [net = std::move(net)] {
+    auto status = net ? net->NetStatus() : nullptr;
+    return !status || status->IsOnline();
+  };
+}
+
+TrackPackage::TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
+                           std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
+                           std::shared_ptr<Qavix::Core::Net::INetPackage> net,
+                           std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,
+                           std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
+                           std::optional<std::string> storagePath,
+                           std::shared_ptr<BatchedTrackSettings> batchedTrackSettings,
+                           std::optional<std::string> appVersion, bool initializeForServer,
+                           int trackHeartbeatIntervalSecs, Engine::Tasks::IMonotonicClock* clock)
+    : TrackPackage(std::move(servicesCommon), std::move(heartBeat), OnlineCheckOf(std::move(net)),
+                   std::move(threadDispatcher), std::move(prefs), std::move(storagePath),
+                   std::move(batchedTrackSettings), std::move(appVersion), initializeForServer,
+                   trackHeartbeatIntervalSecs, clock) {}
 
 TrackPackage::TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
                            std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat, OnlineCheck isOnline,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/tasks/IMonotonicClock.h"
+#include "sdk/foundation/net/INetPackage.h"
 #include "sdk/foundation/threading/IHeartBeat.h"
 #include "sdk/foundation/threading/IThreadDispatcher.h"
 #include "sdk/foundation/util/PreferencesBase.h"
@@ -44,7 +45,15 @@ class TrackPackage : public TrackPackageBase {
   // Whether the device is online (the network package's status).
   using OnlineCheck = BatchedTrackService::OnlineCheck;
 
-  // The game's form: settings made with CreateDefaultTrackSettings.
+  // The game's form: the network package's status, settings made with CreateDefaultTrackSettings.
+  TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
+               std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
+               std::shared_ptr<Qavix::Core::Net::INetPackage> net,
+               std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,
+               std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs, std::optional<std::string> storagePath,
+               std::shared_ptr<BatchedTrackSettings> batchedTrackSettings, std::optional<std::string> appVersion,
+               bool initializeForServer, int trackHeartbeatIntervalSecs, Engine::Tasks::IMonotonicClock* clock = nullptr);
+  // The same with any source of the online state (tests switch it by hand).
   TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
                std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat, OnlineCheck isOnline,
                std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,
@@ -66,6 +75,8 @@ class TrackPackage : public TrackPackageBase {
       bool initializeForServer, int trackHeartbeatIntervalSecs);
 
   static bool IsHighPriorityTrackCall(const TrackCallBase& call);
+  // The online state of a network package's status monitor; online when it has none.
+  static OnlineCheck OnlineCheckOf(std::shared_ptr<Qavix::Core::Net::INetPackage> net);
 
   std::shared_ptr<TrackServiceBase> Service() const override { return _service; }
   std::shared_ptr<BatchedTrackServiceBase> BatchedService() const override { return _batchedService; }

@@ -48,6 +48,14 @@ class TrackServiceBase {
   virtual TrackTask LogMessageClick(const MessageClickArgs& args) = 0;
   virtual TrackTask LogEconomy(const EconomyArgs& args) = 0;
   virtual TrackTask LogPayment(const PaymentArgs& args) = 0;
+  virtual TrackTask LogNumFriends(const NumFriendsArgs& args) = 0;
+  virtual TrackTask LogEncryptAssociate(const EncryptAssociateArgs& args) = 0;
+  virtual TrackTask LogSocialNetworkTransition(const SocialNetworkTransitionArgs& args) = 0;
+  virtual TrackTask LogVisitSendKey(const VisitSendKeyArgs& args) = 0;
+  virtual TrackTask LogPreInstall(const PreInstallArgs& args) = 0;
+  virtual TrackTask LogInstallSendKey(const SendKeyInstallArgs& args) = 0;
+  virtual TrackTask LogPreinstallSendkey(const SendKeyInstallArgs& args) = 0;
+  virtual TrackTask LogUserAgent(const UserAgentArgs& args) = 0;
 
   // Sends the calls as one "/track/logBatch" request.
   virtual LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) = 0;

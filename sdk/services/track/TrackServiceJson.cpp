@@ -306,5 +306,13 @@ TrackTask TrackServiceJson::LogMessageClick(const MessageClickArgs& a) {
 }
 TrackTask TrackServiceJson::LogEconomy(const EconomyArgs& a) { return SendSingle(_factory->CreateEconomyTrack(a)); }
 TrackTask TrackServiceJson::LogPayment(const PaymentArgs& a) { return SendSingle(_factory->CreatePaymentTrack(a)); }
+TrackTask TrackServiceJson::LogNumFriends(const NumFriendsArgs& a) { return SendSingle(_factory->CreateNumFriendsTrack(a)); }
+TrackTask TrackServiceJson::LogEncryptAssociate(const EncryptAssociateArgs& a) { return SendSingle(_factory->CreateEncryptAssociateTrack(a)); }
+TrackTask TrackServiceJson::LogSocialNetworkTransition(const SocialNetworkTransitionArgs& a) { return SendSingle(_factory->CreateSocialNetworkTransitionTrack(a)); }
+TrackTask TrackServiceJson::LogVisitSendKey(const VisitSendKeyArgs& a) { return SendSingle(_factory->CreateVisitSendKeyTrack(a)); }
+TrackTask TrackServiceJson::LogPreInstall(const PreInstallArgs& a) { return SendSingle(_factory->CreatePreInstallTrack(a)); }
+TrackTask TrackServiceJson::LogInstallSendKey(const SendKeyInstallArgs& a) { return SendSingle(_factory->CreateInstallSendKeyTrack(a)); }
+TrackTask TrackServiceJson::LogPreinstallSendkey(const SendKeyInstallArgs& a) { return SendSingle(_factory->CreatePreinstallSendkeyTrack(a)); }
+TrackTask TrackServiceJson::LogUserAgent(const UserAgentArgs& a) { return SendSingle(_factory->CreateUserAgentTrack(a)); }
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -60,6 +60,14 @@ class TrackServiceJson : public TrackServiceBase {
   TrackTask LogMessageClick(const MessageClickArgs& args) override;
   TrackTask LogEconomy(const EconomyArgs& args) override;
   TrackTask LogPayment(const PaymentArgs& args) override;
+  TrackTask LogNumFriends(const NumFriendsArgs& args) override;
+  TrackTask LogEncryptAssociate(const EncryptAssociateArgs& args) override;
+  TrackTask LogSocialNetworkTransition(const SocialNetworkTransitionArgs& args) override;
+  TrackTask LogVisitSendKey(const VisitSendKeyArgs& args) override;
+  TrackTask LogPreInstall(const PreInstallArgs& args) override;
+  TrackTask LogInstallSendKey(const SendKeyInstallArgs& args) override;
+  TrackTask LogPreinstallSendkey(const SendKeyInstallArgs& args) override;
+  TrackTask LogUserAgent(const UserAgentArgs& args) override;
 
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override { return _factory; }

@@ -1,5 +1,6 @@
 #include "sdk/services/track/TrackUtils.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -323,6 +324,84 @@ bool TrackUtils::WriteMessageClickSendKey(TrackJsonFragment& json, const Message
   json.PutIfSet("clickType3", a.clickType3);
   json.PutIfSet("sendPrimarySn", a.sendPrimarySn);
   json.PutIfSet("sendPrimaryQid", a.sendPrimaryQid);
+  return true;
+}
+
+bool TrackUtils::WriteNumFriends(TrackJsonFragment& json, const NumFriendsArgs& a) {
+  auto metric = TrackEnums::ToText(a.metric);
+  if (!metric) return false;
+  json.Put("metric", *metric);
+  json.Put("numFriends", a.numFriends);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("experimentName", a.experimentName);
+  return true;
+}
+
+const std::vector<std::string>& TrackUtils::EncryptAssociateAllowedEncryptFields() {
+  static const std::vector<std::string> fields = {"value", "kingdom", "class", "family", "genus", "value4"};
+  return fields;
+}
+
+bool TrackUtils::WriteEncryptAssociate(TrackJsonFragment& json, const EncryptAssociateArgs& a) {
+  const auto& allowed = EncryptAssociateAllowedEncryptFields();
+  bool fieldsValid = !a.encryptFields.empty();
+  for (const auto& f : a.encryptFields) {
+    if (std::find(allowed.begin(), allowed.end(), f) == allowed.end()) fieldsValid = false;
+  }
+  bool ok = TrackPreconditions::Check(fieldsValid, "invalid encryptFields array");
+  ok = NotEmpty(a.key, "!string.IsNullOrEmpty(key)") && ok;
+  ok = NotEmpty(a.value, "!string.IsNullOrEmpty(value)") && ok;
+  if (!ok) return false;
+  json.Put("encryptFields", a.encryptFields);
+  json.Put("key", a.key);
+  json.Put("value", a.value);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  WriteTaxonomy(json, a.taxonomy);
+  json.PutIfSet("value3", a.value3);
+  json.PutIfSet("value4", a.value4);
+  json.PutIfSet("overrideSnid", a.overrideSnid);
+  json.PutIfSet("qid", a.qid);
+  return true;
+}
+
+bool TrackUtils::WriteSocialNetworkTransition(TrackJsonFragment& json, const SocialNetworkTransitionArgs& a) {
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.Put("value2", a.priorSnid);
+  json.Put("value3", a.priorQid);
+  return true;
+}
+
+bool TrackUtils::WriteVisitSendKey(TrackJsonFragment& json, const VisitSendKeyArgs& a) {
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("sendKey", a.sendKey);
+  json.PutIfSet("isActive", a.isActive);
+  json.PutIfSet("overrideAppId", a.overrideAppId);
+  return true;
+}
+
+bool TrackUtils::WritePreInstall(TrackJsonFragment& json, const PreInstallArgs& a) {
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("fromPlayerId", a.fromPlayerId);
+  WriteTaxonomy(json, a.taxonomy);
+  return true;
+}
+
+bool TrackUtils::WriteSendKeyInstall(TrackJsonFragment& json, const SendKeyInstallArgs& a) {
+  if (!NotEmpty(a.sendKey, "!string.IsNullOrEmpty(sendKey)")) return false;
+  json.Put("sendKey", a.sendKey);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("externalSendId", a.externalSendId);
+  return true;
+}
+
+bool TrackUtils::WriteUserAgent(TrackJsonFragment& json, const UserAgentArgs& a) {
+  if (!NotEmpty(a.userAgent, "!string.IsNullOrEmpty(userAgent)")) return false;
+  json.Put("userAgent", a.userAgent);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("browser", a.browser);
+  json.PutIfSet("version", a.version);
+  json.PutIfSet("os", a.os);
+  json.PutIfSet("locale", a.locale);
   return true;
 }
 

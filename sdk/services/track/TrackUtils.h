@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sdk/services/track/Taxonomy.h"
 #include "sdk/services/track/TrackCallArgs.h"
@@ -40,6 +41,17 @@ class TrackUtils {
   static bool WriteMessage(TrackJsonFragment& json, const MessageArgs& a);
   static bool WriteMessageClick(TrackJsonFragment& json, const MessageClickArgs& a);
   static bool WriteMessageClickSendKey(TrackJsonFragment& json, const MessageClickSendKeyArgs& a);
+
+  static bool WriteNumFriends(TrackJsonFragment& json, const NumFriendsArgs& a);
+  static bool WriteEncryptAssociate(TrackJsonFragment& json, const EncryptAssociateArgs& a);
+  static bool WriteSocialNetworkTransition(TrackJsonFragment& json, const SocialNetworkTransitionArgs& a);
+  static bool WriteVisitSendKey(TrackJsonFragment& json, const VisitSendKeyArgs& a);
+  static bool WritePreInstall(TrackJsonFragment& json, const PreInstallArgs& a);
+  static bool WriteSendKeyInstall(TrackJsonFragment& json, const SendKeyInstallArgs& a);
+  static bool WriteUserAgent(TrackJsonFragment& json, const UserAgentArgs& a);
+
+  // The fields an encrypt-associate call may name, in this order.
+  static const std::vector<std::string>& EncryptAssociateAllowedEncryptFields();
 
   // "kingdom".."genus", each only when the level is not empty.
   static void WriteTaxonomy(TrackJsonFragment& json, const std::optional<Taxonomy>& taxonomy);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "sdk/services/track/JsonTrackCall.h"
 #include "sdk/services/track/TrackTime.h"
 
@@ -34,6 +36,16 @@ TEST_F(JsonTrackCallFactoryTest, CountCallWithEveryOption) {
   EXPECT_EQ(call->SerializeData(),
             R"("counter":"c","clientDeviceTs":1600000000,"value":5,"sampleByUser":true,"sampleRate":0.5,)"
             R"("overrideAppId":"1234567")");
+}
+
+TEST_F(JsonTrackCallFactoryTest, NumbersWithoutAJsonFormAreWrittenAsNull) {
+  auto call = _factory.CreateCountTrack("c", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                        std::numeric_limits<double>::quiet_NaN());
+  ASSERT_TRUE(call);
+  EXPECT_NE(call->SerializeData().find(R"("sampleRate":null)"), std::string::npos) << call->SerializeData();
+  auto detail = _factory.CreateCountDetailTrack({.numberValues = {1.5, std::numeric_limits<double>::infinity()}});
+  ASSERT_TRUE(detail);
+  EXPECT_NE(detail->SerializeData().find(R"("number1":1.5,"number2":null)"), std::string::npos);
 }
 
 TEST_F(JsonTrackCallFactoryTest, EmptyCounterMakesNoCall) {
@@ -91,6 +103,58 @@ TEST_F(JsonTrackCallFactoryTest, FailedChecksMakeNoCall) {
                                          .channel = "c",
                                          .targetPlayerIds = {"1", "2"}}),
             nullptr);
+}
+
+TEST_F(JsonTrackCallFactoryTest, EncryptAssociateFieldList) {
+  struct Case {
+    std::vector<std::string> fields;
+    bool made;
+  };
+  const Case cases[] = {{{}, false}, {{"phylum"}, false}, {{"value", "value3"}, false}, {{"value", "genus"}, true},
+                        {{"kingdom", "class", "family", "value4"}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields.size());
+    auto call = _factory.CreateEncryptAssociateTrack({.encryptFields = c.fields, .key = "email", .value = "x"});
+    EXPECT_EQ(call != nullptr, c.made);
+  }
+  auto call = _factory.CreateEncryptAssociateTrack({.encryptFields = {"value", "genus"}, .key = "k", .value = "v"});
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->SerializeData(),
+            R"("encryptFields":["value","genus"],"key":"k","value":"v","clientDeviceTs":1700000000)");
+  EXPECT_EQ(_factory.CreateEncryptAssociateTrack({.encryptFields = {"value"}, .key = "", .value = "v"}), nullptr);
+}
+
+TEST_F(JsonTrackCallFactoryTest, MoreTypedCalls) {
+  struct Case {
+    const char* name;
+    TrackCallPtr call;
+    const char* type;
+    const char* data;
+  };
+  const Case cases[] = {
+      {"numFriends", _factory.CreateNumFriendsTrack({.metric = NumFriendsMetric::NumSnFriends, .numFriends = 12}),
+       "numFriends", R"("metric":"num_sn_friends","numFriends":12,"clientDeviceTs":1700000000)"},
+      {"transition", _factory.CreateSocialNetworkTransitionTrack({.priorSnid = 24, .priorQid = "900"}),
+       "socialNetworkTransition", R"("clientDeviceTs":1700000000,"value2":24,"value3":"900")"},
+      {"visitSendKey", _factory.CreateVisitSendKeyTrack({.sendKey = "sk", .isActive = false}), "visitSendKey",
+       R"("clientDeviceTs":1700000000,"sendKey":"sk","isActive":false)"},
+      {"preInstall", _factory.CreatePreInstallTrack({.taxonomy = Taxonomy("k", {}, {}, {}, {})}), "preInstall",
+       R"("clientDeviceTs":1700000000,"kingdom":"k")"},
+      {"installSendKey", _factory.CreateInstallSendKeyTrack({.sendKey = "s1"}), "installSendKey",
+       R"("sendKey":"s1","clientDeviceTs":1700000000)"},
+      {"preinstallSendkey", _factory.CreatePreinstallSendkeyTrack({.sendKey = "s2", .externalSendId = "e"}),
+       "preinstallSendkey", R"("sendKey":"s2","clientDeviceTs":1700000000,"externalSendId":"e")"},
+      {"userAgent", _factory.CreateUserAgentTrack({.userAgent = "ua", .os = "Android"}), "userAgent",
+       R"("userAgent":"ua","clientDeviceTs":1700000000,"os":"Android")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.call);
+    EXPECT_EQ(c.call->TrackType(), c.type);
+    EXPECT_EQ(c.call->SerializeData(), c.data);
+  }
+  EXPECT_EQ(_factory.CreateInstallSendKeyTrack({.sendKey = ""}), nullptr);
+  EXPECT_EQ(_factory.CreateUserAgentTrack({.userAgent = ""}), nullptr);
 }
 
 TEST_F(JsonTrackCallFactoryTest, FromStringNeedsAFragmentBeginningWithAKey) {

@@ -95,6 +95,14 @@ class ScriptedTrackService : public TrackServiceBase {
   TrackTask LogMessageClick(const MessageClickArgs&) override { return Unused(); }
   TrackTask LogEconomy(const EconomyArgs&) override { return Unused(); }
   TrackTask LogPayment(const PaymentArgs&) override { return Unused(); }
+  TrackTask LogNumFriends(const NumFriendsArgs&) override { return Unused(); }
+  TrackTask LogEncryptAssociate(const EncryptAssociateArgs&) override { return Unused(); }
+  TrackTask LogSocialNetworkTransition(const SocialNetworkTransitionArgs&) override { return Unused(); }
+  TrackTask LogVisitSendKey(const VisitSendKeyArgs&) override { return Unused(); }
+  TrackTask LogPreInstall(const PreInstallArgs&) override { return Unused(); }
+  TrackTask LogInstallSendKey(const SendKeyInstallArgs&) override { return Unused(); }
+  TrackTask LogPreinstallSendkey(const SendKeyInstallArgs&) override { return Unused(); }
+  TrackTask LogUserAgent(const UserAgentArgs&) override { return Unused(); }
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override { return _factory; }
   std::optional<std::int64_t> AppLoadId() override { return std::nullopt; }
