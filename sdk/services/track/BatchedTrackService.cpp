@@ -308,10 +308,17 @@ QAVIX_TRACK_TYPED_CALL(LogPreInstall, CreatePreInstallTrack, PreInstallArgs, tru
 QAVIX_TRACK_TYPED_CALL(LogInstallSendKey, CreateInstallSendKeyTrack, SendKeyInstallArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogPreinstallSendkey, CreatePreinstallSendkeyTrack, SendKeyInstallArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogUserAgent, CreateUserAgentTrack, UserAgentArgs, true)
-// Message calls carry their own player ids.
+// Message and social calls carry their own player ids.
 QAVIX_TRACK_TYPED_CALL(LogMessage, CreateMessageTrack, MessageArgs, false)
 QAVIX_TRACK_TYPED_CALL(LogMessageClickSendKey, CreateMessageClickSendKeyTrack, MessageClickSendKeyArgs, false)
 QAVIX_TRACK_TYPED_CALL(LogMessageClick, CreateMessageClickTrack, MessageClickArgs, false)
+
+QAVIX_TRACK_TYPED_CALL(LogAppFriend, CreateAppFriendTrack, AppFriendArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogAuth, CreateAuthTrack, AuthArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogMessageSendKey, CreateMessageSendKeyTrack, MessageSendKeyArgs, false)
+QAVIX_TRACK_TYPED_CALL(LogSocial, CreateSocialTrack, SocialArgs, false)
+QAVIX_TRACK_TYPED_CALL(LogGoodsPurchase, CreateGoodsPurchaseTrack, GoodsArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogGoodsUse, CreateGoodsUseTrack, GoodsArgs, true)
 
 #undef QAVIX_TRACK_TYPED_CALL
 

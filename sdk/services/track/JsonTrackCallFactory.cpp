@@ -113,5 +113,23 @@ TrackCallPtr JsonTrackCallFactory::CreatePreinstallSendkeyTrack(const SendKeyIns
 TrackCallPtr JsonTrackCallFactory::CreateUserAgentTrack(const UserAgentArgs& a) const {
   return Make(TrackApi::LogUserAgent, &TrackUtils::WriteUserAgent, a);
 }
+TrackCallPtr JsonTrackCallFactory::CreateAppFriendTrack(const AppFriendArgs& a) const {
+  return Make(TrackApi::LogAppFriend, &TrackUtils::WriteAppFriend, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateAuthTrack(const AuthArgs& a) const {
+  return Make(TrackApi::LogAuth, &TrackUtils::WriteAuth, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateMessageSendKeyTrack(const MessageSendKeyArgs& a) const {
+  return Make(TrackApi::LogMessageSendKey, &TrackUtils::WriteMessageSendKey, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateSocialTrack(const SocialArgs& a) const {
+  return Make(TrackApi::LogSocial, &TrackUtils::WriteSocial, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateGoodsPurchaseTrack(const GoodsArgs& a) const {
+  return Make(TrackApi::LogGoodsPurchase, &TrackUtils::WriteGoodsPurchase, a);
+}
+TrackCallPtr JsonTrackCallFactory::CreateGoodsUseTrack(const GoodsArgs& a) const {
+  return Make(TrackApi::LogGoodsUse, &TrackUtils::WriteGoodsUse, a);
+}
 
 }  // namespace Qavix::Qdk::Services::Track

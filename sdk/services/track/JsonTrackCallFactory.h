@@ -40,6 +40,12 @@ class JsonTrackCallFactory : public TrackCallFactoryBase {
   TrackCallPtr CreateInstallSendKeyTrack(const SendKeyInstallArgs& args) const override;
   TrackCallPtr CreatePreinstallSendkeyTrack(const SendKeyInstallArgs& args) const override;
   TrackCallPtr CreateUserAgentTrack(const UserAgentArgs& args) const override;
+  TrackCallPtr CreateAppFriendTrack(const AppFriendArgs& args) const override;
+  TrackCallPtr CreateAuthTrack(const AuthArgs& args) const override;
+  TrackCallPtr CreateMessageSendKeyTrack(const MessageSendKeyArgs& args) const override;
+  TrackCallPtr CreateSocialTrack(const SocialArgs& args) const override;
+  TrackCallPtr CreateGoodsPurchaseTrack(const GoodsArgs& args) const override;
+  TrackCallPtr CreateGoodsUseTrack(const GoodsArgs& args) const override;
 };
 
 }  // namespace Qavix::Qdk::Services::Track

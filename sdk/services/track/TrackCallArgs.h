@@ -249,4 +249,68 @@ struct UserAgentArgs {
   OptTime clientDeviceTs{};
 };
 
+struct AppFriendArgs {
+  AppFriendAction action = AppFriendAction::Add;
+  std::optional<std::vector<std::string>> friendQidList{};
+  std::optional<std::vector<std::string>> friendPlayerIds{};
+  std::optional<std::int64_t> friendGameId{};
+  std::optional<Taxonomy> taxonomy{};
+  OptTime clientDeviceTs{};
+};
+
+struct AuthArgs {
+  OptText authFlow{};
+  std::optional<std::int64_t> authTime{};
+  OptText ssoStatus{};
+  OptText ip{};
+  OptText connectedSnUid{};
+  std::optional<std::int64_t> connectedSnid{};
+  std::optional<std::int64_t> connectedQid{};
+  OptText sessionId{};
+  OptTime clientDeviceTs{};
+};
+
+struct MessageSendKeyArgs {
+  std::string sendKey{};
+  std::string status{};
+  std::optional<std::vector<std::string>> toQidList{};
+  std::optional<std::vector<std::string>> targetPlayerIds{};
+  OptTime clientDeviceTs{};
+};
+
+struct SocialArgs {
+  std::string action{};
+  std::optional<std::vector<std::string>> targetQidList{};
+  std::optional<std::vector<std::string>> targetPlayerIds{};
+  std::optional<std::int64_t> amount{};
+  OptText actionObject{};
+  OptText attribute1{};
+  std::optional<bool> sampleByUser{};
+  std::optional<double> sampleRate{};
+  std::optional<std::int64_t> targetClientId{};
+  std::optional<std::int64_t> targetGameId{};
+  std::optional<std::int64_t> targetSnid{};
+  std::optional<Taxonomy> taxonomy{};
+  OptTime clientDeviceTs{};
+};
+
+// Both "goodsPurchase" (itemCode, imageUrl) and "goodsUse" (useType).
+struct GoodsArgs {
+  std::string goodsName{};
+  GoodsType goodsType = GoodsType::Consumable;
+  GoodsSubtype goodsSubType = GoodsSubtype::Null;
+  std::optional<std::int64_t> amount1{};
+  std::optional<std::int64_t> totalAmount{};
+  OptText currency1{}, currency2{}, currency3{}, currency4{};
+  OptText currencyFlow{};
+  std::optional<double> sampleRate{};
+  OptText value1{}, value2{}, value3{}, value4{};
+  std::optional<std::int64_t> paidAmount{}, paidBalance{}, freeAmount{}, freeBalance{};
+  std::optional<Taxonomy> taxonomy{};
+  OptText itemCode{};
+  OptText imageUrl{};
+  OptText useType{};
+  OptTime clientDeviceTs{};
+};
+
 }  // namespace Qavix::Qdk::Services::Track

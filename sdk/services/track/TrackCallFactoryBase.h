@@ -51,6 +51,12 @@ class TrackCallFactoryBase {
   virtual TrackCallPtr CreateInstallSendKeyTrack(const SendKeyInstallArgs& args) const = 0;
   virtual TrackCallPtr CreatePreinstallSendkeyTrack(const SendKeyInstallArgs& args) const = 0;
   virtual TrackCallPtr CreateUserAgentTrack(const UserAgentArgs& args) const = 0;
+  virtual TrackCallPtr CreateAppFriendTrack(const AppFriendArgs& args) const = 0;
+  virtual TrackCallPtr CreateAuthTrack(const AuthArgs& args) const = 0;
+  virtual TrackCallPtr CreateMessageSendKeyTrack(const MessageSendKeyArgs& args) const = 0;
+  virtual TrackCallPtr CreateSocialTrack(const SocialArgs& args) const = 0;
+  virtual TrackCallPtr CreateGoodsPurchaseTrack(const GoodsArgs& args) const = 0;
+  virtual TrackCallPtr CreateGoodsUseTrack(const GoodsArgs& args) const = 0;
 };
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -56,6 +56,12 @@ class TrackServiceBase {
   virtual TrackTask LogInstallSendKey(const SendKeyInstallArgs& args) = 0;
   virtual TrackTask LogPreinstallSendkey(const SendKeyInstallArgs& args) = 0;
   virtual TrackTask LogUserAgent(const UserAgentArgs& args) = 0;
+  virtual TrackTask LogAppFriend(const AppFriendArgs& args) = 0;
+  virtual TrackTask LogAuth(const AuthArgs& args) = 0;
+  virtual TrackTask LogMessageSendKey(const MessageSendKeyArgs& args) = 0;
+  virtual TrackTask LogSocial(const SocialArgs& args) = 0;
+  virtual TrackTask LogGoodsPurchase(const GoodsArgs& args) = 0;
+  virtual TrackTask LogGoodsUse(const GoodsArgs& args) = 0;
 
   // Sends the calls as one "/track/logBatch" request.
   virtual LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) = 0;

@@ -313,6 +313,12 @@ TrackTask TrackServiceJson::LogVisitSendKey(const VisitSendKeyArgs& a) { return 
 TrackTask TrackServiceJson::LogPreInstall(const PreInstallArgs& a) { return SendSingle(_factory->CreatePreInstallTrack(a)); }
 TrackTask TrackServiceJson::LogInstallSendKey(const SendKeyInstallArgs& a) { return SendSingle(_factory->CreateInstallSendKeyTrack(a)); }
 TrackTask TrackServiceJson::LogPreinstallSendkey(const SendKeyInstallArgs& a) { return SendSingle(_factory->CreatePreinstallSendkeyTrack(a)); }
+TrackTask TrackServiceJson::LogAppFriend(const AppFriendArgs& a) { return SendSingle(_factory->CreateAppFriendTrack(a)); }
+TrackTask TrackServiceJson::LogAuth(const AuthArgs& a) { return SendSingle(_factory->CreateAuthTrack(a)); }
+TrackTask TrackServiceJson::LogMessageSendKey(const MessageSendKeyArgs& a) { return SendSingle(_factory->CreateMessageSendKeyTrack(a)); }
+TrackTask TrackServiceJson::LogSocial(const SocialArgs& a) { return SendSingle(_factory->CreateSocialTrack(a)); }
+TrackTask TrackServiceJson::LogGoodsPurchase(const GoodsArgs& a) { return SendSingle(_factory->CreateGoodsPurchaseTrack(a)); }
+TrackTask TrackServiceJson::LogGoodsUse(const GoodsArgs& a) { return SendSingle(_factory->CreateGoodsUseTrack(a)); }
 TrackTask TrackServiceJson::LogUserAgent(const UserAgentArgs& a) { return SendSingle(_factory->CreateUserAgentTrack(a)); }
 
 }  // namespace Qavix::Qdk::Services::Track

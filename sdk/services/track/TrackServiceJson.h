@@ -68,6 +68,12 @@ class TrackServiceJson : public TrackServiceBase {
   TrackTask LogInstallSendKey(const SendKeyInstallArgs& args) override;
   TrackTask LogPreinstallSendkey(const SendKeyInstallArgs& args) override;
   TrackTask LogUserAgent(const UserAgentArgs& args) override;
+  TrackTask LogAppFriend(const AppFriendArgs& args) override;
+  TrackTask LogAuth(const AuthArgs& args) override;
+  TrackTask LogMessageSendKey(const MessageSendKeyArgs& args) override;
+  TrackTask LogSocial(const SocialArgs& args) override;
+  TrackTask LogGoodsPurchase(const GoodsArgs& args) override;
+  TrackTask LogGoodsUse(const GoodsArgs& args) override;
 
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override { return _factory; }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "sdk/services/track/TrackPreconditions.h"
+#include "sdk/services/track/TrackServiceConstants.h"
 #include "sdk/services/track/TrackTime.h"
 
 namespace Qavix::Qdk::Services::Track {
@@ -90,9 +91,9 @@ bool TrackUtils::WriteCountDetail(TrackJsonFragment& json, const CountDetailArgs
   json.PutIfSet("sampleByUser", a.sampleByUser);
   json.PutIfSet("sampleRate", a.sampleRate);
   for (std::size_t i = 0; i < a.stringValues.size(); ++i)
-    json.Put("string" + std::to_string(i + 1), a.stringValues[i]);
+    json.Put(TrackServiceConstants::StringNames[i], a.stringValues[i]);
   for (std::size_t i = 0; i < a.numberValues.size(); ++i)
-    json.Put("number" + std::to_string(i + 1), a.numberValues[i]);
+    json.Put(TrackServiceConstants::NumberNames[i], a.numberValues[i]);
   return true;
 }
 
@@ -338,7 +339,8 @@ bool TrackUtils::WriteNumFriends(TrackJsonFragment& json, const NumFriendsArgs& 
 }
 
 const std::vector<std::string>& TrackUtils::EncryptAssociateAllowedEncryptFields() {
-  static const std::vector<std::string> fields = {"value", "kingdom", "class", "family", "genus", "value4"};
+  static const std::vector<std::string> fields(TrackServiceConstants::EncryptAssociateAllowedEncryptFields.begin(),
+                                               TrackServiceConstants::EncryptAssociateAllowedEncryptFields.end());
   return fields;
 }
 
@@ -402,6 +404,129 @@ bool TrackUtils::WriteUserAgent(TrackJsonFragment& json, const UserAgentArgs& a)
   json.PutIfSet("version", a.version);
   json.PutIfSet("os", a.os);
   json.PutIfSet("locale", a.locale);
+  return true;
+}
+
+namespace {
+
+using IdList = std::optional<std::vector<std::string>>;
+
+bool SameLength(const IdList& a, const IdList& b) { return !a || !b || a->size() == b->size(); }
+
+void PutList(TrackJsonFragment& json, std::string_view key, const IdList& list) {
+  if (list) json.Put(key, *list);
+}
+
+bool WriteGoods(TrackJsonFragment& json, const GoodsArgs& a) {
+  if (!TrackPreconditions::Check(!a.goodsName.empty(), "!string.IsNullOrEmpty(goodsName)")) return false;
+  auto type = TrackEnums::ToText(a.goodsType);
+  auto subType = TrackEnums::ToText(a.goodsSubType);
+  if (!type || !subType) return false;
+  json.Put("goodsName", a.goodsName);
+  json.Put("goodsType", *type);
+  json.Put("goodsSubType", *subType);
+  json.Put("clientDeviceTs", TrackUtils::Timestamp(a.clientDeviceTs));
+  json.PutIfSet("amount1", a.amount1);
+  json.PutIfSet("totalAmount", a.totalAmount);
+  json.PutIfSet("currency1", a.currency1);
+  json.PutIfSet("currency2", a.currency2);
+  json.PutIfSet("currency3", a.currency3);
+  json.PutIfSet("currency4", a.currency4);
+  json.PutIfSet("currencyFlow", a.currencyFlow);
+  json.PutIfSet("sampleRate", a.sampleRate);
+  json.PutIfSet("value1", a.value1);
+  json.PutIfSet("value2", a.value2);
+  json.PutIfSet("value3", a.value3);
+  json.PutIfSet("value4", a.value4);
+  json.PutIfSet("paidAmount", a.paidAmount);
+  json.PutIfSet("paidBalance", a.paidBalance);
+  json.PutIfSet("freeAmount", a.freeAmount);
+  json.PutIfSet("freeBalance", a.freeBalance);
+  TrackUtils::WriteTaxonomy(json, a.taxonomy);
+  return true;
+}
+
+}  // namespace
+
+bool TrackUtils::WriteAppFriend(TrackJsonFragment& json, const AppFriendArgs& a) {
+  bool ok = TrackPreconditions::Check(a.friendQidList || a.friendPlayerIds,
+                                      "friendQidList and friendPlayerIds cannot both be null");
+  ok = TrackPreconditions::Check(SameLength(a.friendQidList, a.friendPlayerIds),
+                                 "Length of friendQidList and friendPlayerIds arrays should be the same") &&
+       ok;
+  auto action = TrackEnums::ToText(a.action);
+  if (!ok || !action) return false;
+  json.Put("action", *action);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("friendGameId", a.friendGameId);
+  PutList(json, "friendPlayerIds", a.friendPlayerIds);
+  PutList(json, "friendQidList", a.friendQidList);
+  WriteTaxonomy(json, a.taxonomy);
+  return true;
+}
+
+bool TrackUtils::WriteAuth(TrackJsonFragment& json, const AuthArgs& a) {
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("authFlow", a.authFlow);
+  json.PutIfSet("authTime", a.authTime);
+  json.PutIfSet("ssoStatus", a.ssoStatus);
+  json.PutIfSet("ip", a.ip);
+  json.PutIfSet("connectedSnUid", a.connectedSnUid);
+  json.PutIfSet("connectedSnid", a.connectedSnid);
+  json.PutIfSet("connectedQid", a.connectedQid);
+  json.PutIfSet("sessionId", a.sessionId);
+  return true;
+}
+
+bool TrackUtils::WriteMessageSendKey(TrackJsonFragment& json, const MessageSendKeyArgs& a) {
+  bool ok = TrackPreconditions::Check(!a.sendKey.empty(), "NotNullOrEmpty(sendKey)");
+  ok = TrackPreconditions::Check(SameLength(a.toQidList, a.targetPlayerIds),
+                                 "Length of Pid and Qid arrays should be the same") &&
+       ok;
+  if (!ok) return false;
+  json.Put("sendKey", a.sendKey);
+  json.Put("status", a.status);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  PutList(json, "toQidList", a.toQidList);
+  PutList(json, "targetPlayerIds", a.targetPlayerIds);
+  return true;
+}
+
+bool TrackUtils::WriteSocial(TrackJsonFragment& json, const SocialArgs& a) {
+  bool ok = TrackPreconditions::Check(!a.action.empty(), "NotNullOrEmpty(action)");
+  ok = TrackPreconditions::Check(a.targetQidList || a.targetPlayerIds,
+                                 "targetQidList and targetPlayerIds cannot both be null") &&
+       ok;
+  ok = TrackPreconditions::Check(SameLength(a.targetQidList, a.targetPlayerIds),
+                                 "Length of targetQidList and targetPlayerIds arrays should be the same") &&
+       ok;
+  if (!ok) return false;
+  json.Put("action", a.action);
+  json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
+  json.PutIfSet("amount", a.amount);
+  json.PutIfSet("actionObject", a.actionObject);
+  json.PutIfSet("attribute1", a.attribute1);
+  json.PutIfSet("sampleByUser", a.sampleByUser);
+  json.PutIfSet("sampleRate", a.sampleRate);
+  json.PutIfSet("targetClientId", a.targetClientId);
+  json.PutIfSet("targetGameId", a.targetGameId);
+  json.PutIfSet("targetSnid", a.targetSnid);
+  PutList(json, "targetPlayerIds", a.targetPlayerIds);
+  PutList(json, "targetQidList", a.targetQidList);
+  WriteTaxonomy(json, a.taxonomy);
+  return true;
+}
+
+bool TrackUtils::WriteGoodsPurchase(TrackJsonFragment& json, const GoodsArgs& a) {
+  if (!WriteGoods(json, a)) return false;
+  json.PutIfSet("itemCode", a.itemCode);
+  json.PutIfSet("image_url", a.imageUrl);
+  return true;
+}
+
+bool TrackUtils::WriteGoodsUse(TrackJsonFragment& json, const GoodsArgs& a) {
+  if (!WriteGoods(json, a)) return false;
+  json.PutIfSet("useType", a.useType);
   return true;
 }
 

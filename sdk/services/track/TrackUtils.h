@@ -50,6 +50,13 @@ class TrackUtils {
   static bool WriteSendKeyInstall(TrackJsonFragment& json, const SendKeyInstallArgs& a);
   static bool WriteUserAgent(TrackJsonFragment& json, const UserAgentArgs& a);
 
+  static bool WriteAppFriend(TrackJsonFragment& json, const AppFriendArgs& a);
+  static bool WriteAuth(TrackJsonFragment& json, const AuthArgs& a);
+  static bool WriteMessageSendKey(TrackJsonFragment& json, const MessageSendKeyArgs& a);
+  static bool WriteSocial(TrackJsonFragment& json, const SocialArgs& a);
+  static bool WriteGoodsPurchase(TrackJsonFragment& json, const GoodsArgs& a);
+  static bool WriteGoodsUse(TrackJsonFragment& json, const GoodsArgs& a);
+
   // The fields an encrypt-associate call may name, in this order.
   static const std::vector<std::string>& EncryptAssociateAllowedEncryptFields();
 

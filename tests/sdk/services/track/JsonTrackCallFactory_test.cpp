@@ -154,6 +154,22 @@ TEST_F(JsonTrackCallFactoryTest, MoreTypedCalls) {
     EXPECT_EQ(c.call->SerializeData(), c.data);
   }
   EXPECT_EQ(_factory.CreateInstallSendKeyTrack({.sendKey = ""}), nullptr);
+  auto friendCall = _factory.CreateAppFriendTrack(
+      {.action = AppFriendAction::Remove, .friendQidList = std::vector<std::string>{"7"}});
+  ASSERT_TRUE(friendCall);
+  EXPECT_EQ(friendCall->SerializeData(), R"("action":"remove","clientDeviceTs":1700000000,"friendQidList":["7"])");
+  EXPECT_EQ(_factory.CreateAppFriendTrack({.action = AppFriendAction::Add}), nullptr) << "no list at all";
+  EXPECT_EQ(_factory.CreateSocialTrack({.action = "gift", .targetQidList = std::vector<std::string>{"1", "2"},
+                                        .targetPlayerIds = std::vector<std::string>{"1"}}),
+            nullptr);
+  auto goods = _factory.CreateGoodsPurchaseTrack({.goodsName = "hint", .amount1 = 2, .itemCode = "h1"});
+  ASSERT_TRUE(goods);
+  EXPECT_EQ(goods->SerializeData(), R"("goodsName":"hint","goodsType":"consumable","goodsSubType":"null",)"
+                                    R"("clientDeviceTs":1700000000,"amount1":2,"itemCode":"h1")");
+  EXPECT_EQ(_factory.CreateGoodsUseTrack({.goodsName = ""}), nullptr);
+  auto sendKey = _factory.CreateMessageSendKeyTrack({.sendKey = "k", .status = "sent"});
+  ASSERT_TRUE(sendKey);
+  EXPECT_EQ(sendKey->TrackType(), "messageSendKey");
   EXPECT_EQ(_factory.CreateUserAgentTrack({.userAgent = ""}), nullptr);
 }
 

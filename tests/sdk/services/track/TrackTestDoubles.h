@@ -103,6 +103,12 @@ class ScriptedTrackService : public TrackServiceBase {
   TrackTask LogInstallSendKey(const SendKeyInstallArgs&) override { return Unused(); }
   TrackTask LogPreinstallSendkey(const SendKeyInstallArgs&) override { return Unused(); }
   TrackTask LogUserAgent(const UserAgentArgs&) override { return Unused(); }
+  TrackTask LogAppFriend(const AppFriendArgs&) override { return Unused(); }
+  TrackTask LogAuth(const AuthArgs&) override { return Unused(); }
+  TrackTask LogMessageSendKey(const MessageSendKeyArgs&) override { return Unused(); }
+  TrackTask LogSocial(const SocialArgs&) override { return Unused(); }
+  TrackTask LogGoodsPurchase(const GoodsArgs&) override { return Unused(); }
+  TrackTask LogGoodsUse(const GoodsArgs&) override { return Unused(); }
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override { return _factory; }
   std::optional<std::int64_t> AppLoadId() override { return std::nullopt; }
