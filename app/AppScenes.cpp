@@ -1,5 +1,5 @@
 #include "app/AppScenes.h"
 
-#include "app/demo/DemoScenes.h"
+#include "app/scenes/SolitaireScenes.h"
 
-void AppScenes::Register() { DemoScenes::Register(BootScene, GameScene); }
+void AppScenes::Register() { SolitaireScenes::Register(BootScene, GameScene); }

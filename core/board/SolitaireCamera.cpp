@@ -1,0 +1,119 @@
+#include "core/board/SolitaireCamera.h"
+
+#include "core/board/DeviceMeasurements.h"
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
+#include "shell/main/MainCanvas.h"
+
+#include <cmath>
+
+Engine::Camera* SolitaireCamera::MainCamera() { return Engine::Camera::Main(); }
+
+SolitaireCamera* SolitaireCamera::MainSolitaireCamera()
+{
+    Engine::Camera* camera = MainCamera();
+    return camera ? camera->GetComponent<SolitaireCamera>() : nullptr;
+}
+
+SolitaireOrientation SolitaireCamera::GetOrientation()
+{
+    return Engine::Screen::Width() >= Engine::Screen::Height() ? SolitaireOrientation::Landscape
+                                                               : SolitaireOrientation::Portrait;
+}
+
+float SolitaireCamera::GetBoardWidth()
+{
+    if (CurrentOrientation == SolitaireOrientation::Portrait)
+    {
+        return PortraitBoardWidth;
+    }
+    return DeviceMeasurements::IsTablet() ? TabletLandscapeBoardWidth : PhoneLandscapeBoardWidth;
+}
+
+void SolitaireCamera::LogOrientation()
+{
+    Engine::Debug::Log(std::string("Orientation: ") +
+                       (CurrentOrientation == SolitaireOrientation::Portrait ? "Portrait" : "Landscape"));
+}
+
+void SolitaireCamera::Start()
+{
+    CurrentOrientation = GetOrientation();
+    LogOrientation();
+    SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged,
+                                                        CurrentOrientation);
+    ArrangeCameraPlacement();
+    ArrangeBoardPlacement();
+    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+    _listeners.Add(SolitaireMessengerEvents::SettingUpdated,
+                   Callback<Setting, bool>(this, &SolitaireCamera::OnSettingUpdated));
+    _listeners.Add(SolitaireMessengerEvents::MainCanvasVisibilityChanged,
+                   Callback<bool>(this, &SolitaireCamera::OnMainCanvasVisibilityChanged));
+}
+
+void SolitaireCamera::OnDestroy() { _listeners.RemoveAll(); }
+
+void SolitaireCamera::Update()
+{
+    if (GetOrientation() != CurrentOrientation)
+    {
+        CurrentOrientation = GetOrientation();
+        LogOrientation();
+        SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged,
+                                                            CurrentOrientation);
+        ArrangeCameraPlacement();
+        ArrangeBoardPlacement();
+        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+    }
+    Engine::Camera* camera = GetComponent<Engine::Camera>();
+    if (camera && camera->Aspect() != _cameraAspect)
+    {
+        ArrangeCameraPlacement();
+        ArrangeBoardPlacement();
+        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+    }
+}
+
+void SolitaireCamera::ArrangeCameraPlacement()
+{
+    Engine::Camera* camera = GetComponent<Engine::Camera>();
+    if (!camera)
+    {
+        return;
+    }
+    _cameraAspect = camera->Aspect();
+    float w = GetBoardWidth();
+    float d = w / std::tan(camera->FieldOfView() * 0.017453292f * 0.5f) / _cameraAspect;
+    GetTransform()->SetLocalPosition({0.0f, 0.0f, -d});
+}
+
+void SolitaireCamera::ArrangeBoardPlacement()
+{
+    Engine::Camera* camera = GetComponent<Engine::Camera>();
+    MainCanvas* canvas = MainCanvas::ScreenCanvas();
+    if (!camera || !canvas)
+    {
+        return;
+    }
+    Engine::Vector2 screen = canvas->BoardPlaceholderPosition();
+    Engine::Vector3 local = GetTransform()->LocalPosition();
+    Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -GetTransform()->Position().z});
+    GetTransform()->SetLocalPosition({local.x, local.y - world.y, local.z});
+}
+
+void SolitaireCamera::OnSettingUpdated(Setting setting, bool /*newValue*/)
+{
+    if (setting == Setting::HideScoreboard)
+    {
+        ArrangeBoardPlacement();
+    }
+}
+
+// The board layer is hidden while a full-screen canvas covers the game; the scene keeps the
+// board on the default layer, so there is nothing to switch off yet.
+void SolitaireCamera::OnMainCanvasVisibilityChanged(bool /*state*/) {}

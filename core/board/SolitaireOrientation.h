@@ -1,0 +1,7 @@
+#pragma once
+
+enum class SolitaireOrientation
+{
+    Portrait = 0,
+    Landscape = 1,
+};
