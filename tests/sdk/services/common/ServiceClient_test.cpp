@@ -347,3 +347,30 @@ TEST_F(ServiceClientTest, DecoratorSendsWithItsOwnSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServiceClientTest, MissingWebClientOrRefusedRequestIsAFailedResult) {
+  ServiceClient bare(nullptr, settings);
+  const StringResult noWeb = Await(bare.SimpleRequestString(std::string("x"), WebMethod::Get, OptionalText(),
+                                                            std::nullopt, nullptr));
+  EXPECT_EQ(noWeb.ErrorValue().ErrorType, TransportError::PreconditionFailed);
+  web->Dispose();  // a disposed web client creates no request
+  const StringResult refused = Await(client->RequestString(std::string("x"), WebMethod::Get));
+  EXPECT_EQ(refused.ErrorValue().ErrorType, TransportError::PreconditionFailed);
+  EXPECT_EQ(refused.Request(), nullptr);
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(ServiceClientTest, SessionIsSetOnEveryInstallation) {
+  int set = 0;
+  client->SessionIsSet().Subscribe([&] { ++set; });
+  client->SetSession(nullptr);
+  EXPECT_EQ(set, 0);
+  auto session = LogIn();
+  client->SetSession(session);
+  EXPECT_EQ(set, 2);
+  EXPECT_EQ(client->Session(), session);
+}
+
+}  // namespace
