@@ -17,6 +17,8 @@
 //
 // File errors never reach the caller: a batch file that cannot be opened, or a failed write,
 // stops writes to that batch until the next switch (jobs are still sent, only not kept).
+// Store turns the job into its line on the caller's thread and hands the worker only the text:
+// the caller may change the job right after (a batch uuid, a tag), so the worker never reads it.
 //
 // One folder has at most one live store per process: a second store for the same folder disposes
 // the first.
@@ -30,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -98,8 +101,15 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
     if (!ok) return;
     ++_shared->queued;
     auto shared = _shared;
-    auto serializer = _serializer;
-    _worker->Invoke([shared, serializer, job] { WriteCall(*shared, *serializer, job); });
+    // The line is made here, on the caller's thread: the caller goes on changing the job (batch
+    // uuid, tags) while the worker writes, so the worker gets a finished text, never the job.
+    std::optional<std::string> line;
+    try {
+      line = _serializer->Serialize(job);
+    } catch (...) {
+      line.reset();
+    }
+    _worker->Invoke([shared, line = std::move(line)] { WriteLine(*shared, line); });
   }
 
   int BeginBatch() override {
@@ -250,17 +260,15 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
     shared.file = nullptr;
   }
 
-  static void WriteCall(Shared& shared, const IJobSerializer<TJob>& serializer, const TJob& job) {
-    if (!shared.disableCallsForBatch && shared.file != nullptr) {
-      try {
-        std::string line = serializer.Serialize(job);
-        line.push_back('\n');
-        if (std::fwrite(line.data(), 1, line.size(), shared.file) != line.size() ||
-            std::fflush(shared.file) != 0)
-          shared.disableCallsForBatch = true;
-      } catch (...) {
+  // A line that could not be made (none) stops writes to this batch, as a failed write does.
+  static void WriteLine(Shared& shared, const std::optional<std::string>& line) {
+    if (!line) {
+      shared.disableCallsForBatch = true;
+    } else if (!shared.disableCallsForBatch && shared.file != nullptr) {
+      std::string text = *line;
+      text.push_back('\n');
+      if (std::fwrite(text.data(), 1, text.size(), shared.file) != text.size() || std::fflush(shared.file) != 0)
         shared.disableCallsForBatch = true;
-      }
     }
     --shared.queued;
   }
