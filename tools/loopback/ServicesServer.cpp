@@ -257,7 +257,7 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
   }
   if (StartsWith(request.path, "/compliance/v1/apps/") && EndsWith(request.path, "/pin") &&
       request.method == "POST") {
-    if (parts.size() != 6 || parts[4] != std::to_string(callerQid))
+    if (parts.size() != 7 || parts[5] != std::to_string(callerQid))
       return AuthError("zuz.auth.NetworkTokenInvalid", "Token does not belong to this player.");
     std::lock_guard lock(_mutex);
     return JsonReply(200, json{{"data", {{"pin", _pin}}}});
