@@ -7,8 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
+#include "sdk/foundation/json/Json.h"
+#include "sdk/foundation/json/JsonObject.h"
 #include "sdk/foundation/net/IWebResponse.h"
 #include "sdk/foundation/net/WebErrorInfo.h"
 #include "sdk/foundation/net/WebRequestBase.h"
@@ -69,14 +72,19 @@ class ServiceClientResult : public Qavix::Core::Result<TransportErrorInfo> {
     const std::string tail = ", Request=" + DescribeRequest(_request) +
                              ", Response=" + DescribeResponse(_response) +
                              ", IsRetryable=" + (_isRetryable ? "True" : "False");
-    if (PeekSuccessful()) {
-      return "Success: ResponseValue=" +
-             SecretRedaction::RedactJsonText(Qavix::Core::Util::TextOf(_value)) + tail;
-    }
+    if (PeekSuccessful()) return "Success: ResponseValue=" + SecretRedaction::RedactJsonText(ValueText()) + tail;
     return "Error: Info=" + (_error ? _error->ToString() : std::string()) + tail;
   }
 
  private:
+  std::string ValueText() const {
+    if constexpr (std::is_same_v<T, std::shared_ptr<Qavix::Core::Json::JsonObject>>) {
+      return _value ? Qavix::Core::Json::Serialize(Qavix::Core::Json::JsonValue(_value)) : std::string();
+    } else {
+      return Qavix::Core::Util::TextOf(_value);
+    }
+  }
+
   T _value{};
   std::shared_ptr<ErrorInfoType> _error;  // the base's error, read here without marking it inspected
   WebRequestPtr _request;

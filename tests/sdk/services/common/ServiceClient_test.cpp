@@ -374,3 +374,18 @@ TEST_F(ServiceClientTest, SessionIsSetOnEveryInstallation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServiceClientTest, JsonResultTextShowsTheDictionaryRedacted) {
+  ServicesReply echo;
+  echo.body = R"({"token":"tok-secret","n":1})";
+  server.Script("POST", "/echo", echo);
+  const JsonResult result = Await(client->SimpleRequestJson(std::string("echo"), WebMethod::Post, JsonDictionaryPtr(),
+                                                            std::nullopt, nullptr));
+  ASSERT_TRUE(result.IsSuccessful());
+  EXPECT_NE(result.ToString().find(R"("n":1)"), std::string::npos);
+  EXPECT_EQ(result.ToString().find("tok-secret"), std::string::npos);
+}
+
+}  // namespace
