@@ -232,3 +232,30 @@ TEST_F(IdentityServiceTest, FurtherOperationsUseTheirRoutes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IdentityServiceTest, SingleGameAccountLookUpAndRecovery) {
+  Await(identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr));  // account 1000
+  LogIn(1000);
+  auto found = Await(identity->GameAccountFromFacebookQid(Qid(1000)));
+  ASSERT_TRUE(found.IsSuccessful()) << found.ToString();
+  EXPECT_EQ(found.SuccessValue()->PlayerId, Pid(1000));
+  auto seen = server.LastRequest();
+  EXPECT_EQ(seen->method, "GET");
+  EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/facebook_users/1000/game_account");
+  EXPECT_TRUE(seen->body.empty());
+  EXPECT_TRUE(seen->HasHeader("Authorization"));
+
+  auto recovered = Await(identity->Recover(
+      std::make_shared<LoginCredentials>(AuthenticationMethod::QavixEmailPassword, std::string("a@b.c"),
+                                         std::string("pw")),
+      std::string("en_US"), std::nullopt, std::nullopt, nullptr));
+  EXPECT_EQ(recovered.ErrorValue().Category, Category::NotFound);
+  seen = server.LastRequest();
+  EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/account/recover");
+  EXPECT_EQ(seen->body, R"({"login":{"type":"EMAIL_PASSWORD","id":"a@b.c","secret":"pw"},"locale":"en_US"})");
+  EXPECT_FALSE(seen->HasHeader("Authorization"));
+}
+
+}  // namespace
