@@ -1,5 +1,6 @@
 #include "app/scenes/SolitaireScenes.h"
 
+#include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootEntry.h"
 #include "app/scenes/GameStartSources.h"
 #include "core/board/Board.h"
@@ -137,6 +138,7 @@ void BuildGameScene()
     GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
     GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
     GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
+    GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
     GameObject* screenCanvas = GameObject::Create("ScreenCanvas");
     screenCanvas->SetTag(MainCanvas::Tag);
     screenCanvas->AddComponent<MainCanvas>();

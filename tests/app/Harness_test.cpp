@@ -53,11 +53,11 @@ TEST_F(HarnessBinaryTest, AScriptThatCannotBeCarriedOutStopsWithStatusTwoNamingT
     const Case cases[] = {
         {"wait 0.1\nfrobnicate\n", "script.txt:2: unknown command \"frobnicate\""},
         {"# comment\n\ntap #NoSuchTag\n", "script.txt:3: target \"#NoSuchTag\" not found"},
-        {"tap Demo/Nothing\n", "script.txt:1: target \"Demo/Nothing\" not found"},
+        {"tap Board/Nothing\n", "script.txt:1: target \"Board/Nothing\" not found"},
         {"wait soon\n", "script.txt:1: wait wants seconds"},
         {"key NoSuchKey\n", "script.txt:1: unknown key"},
         {"text \"hello\"\n", "script.txt:1: no text input has the focus"},
-        {"drag #DemoCounter\n", "script.txt:1: \"drag\" takes 2 to 3 arguments"},
+        {"drag #Stock\n", "script.txt:1: \"drag\" takes 2 to 3 arguments"},
         {"online maybe\n", "script.txt:1: online wants on or off"},
     };
     for (const auto& c : cases)
@@ -72,8 +72,10 @@ TEST_F(HarnessBinaryTest, TapsGoThroughThePointerPathAndQuitSavesThePreferences)
 {
     std::string dump = (dir / "dump.json").string();
     std::string script = "wait 1.5\n"
-                         "tap #DemoCounter\n"
-                         "tap Demo/Counter   # the same object by its path\n"
+                         "tap #Stock\n"
+                         "frames 10\n"
+                         "tap Board/Stock   # the same object by its path\n"
+                         "frames 10\n"
                          "dump " + dump + "\n"
                          "screenshot " + (dir / "shot.png").string() + "\n"
                          "pause\nresume\nfocus off\nfocus on\nonline off\nresize 960 540\n"
@@ -84,25 +86,27 @@ TEST_F(HarnessBinaryTest, TapsGoThroughThePointerPathAndQuitSavesThePreferences)
     bool found = false;
     for (const auto& o : doc["objects"])
     {
-        if (o["path"] == "Demo/Counter")
+        if (o["path"] == "Board/Stock/Count")
         {
             found = true;
-            EXPECT_EQ(o["text"], "Taps: 2, drags: 0");
-            EXPECT_EQ(o["interactable"], true);
+            EXPECT_EQ(o["text"], "22");
+        }
+        if (o["path"] == "Board/Stock")
+        {
             ASSERT_EQ(o["rect"].size(), 4u);
-            // Top-left origin: the counter sits at the screen's centre.
-            EXPECT_NEAR(o["rect"][0].get<double>() + o["rect"][2].get<double>() / 2, 270.0, 1.0);
-            EXPECT_NEAR(o["rect"][1].get<double>() + o["rect"][3].get<double>() / 2, 480.0, 1.0);
+            // Top-left origin: the stock sits at the top right of the board.
+            EXPECT_GT(o["rect"][0].get<double>(), 400.0);
+            EXPECT_LT(o["rect"][1].get<double>(), 200.0);
         }
     }
     EXPECT_TRUE(found);
     EXPECT_GT(doc["frame"].get<int>(), 90);
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
     auto prefs = nlohmann::json::parse(Read(dir / "data" / "prefs.json"));
-    EXPECT_EQ(prefs["int"]["DemoTaps"], 2);
+    EXPECT_EQ(prefs["int"]["GameMoveCount"], 2);
 }
 
-TEST_F(HarnessBinaryTest, TheBackKeyWithNothingOpenQuitsTheDemoCleanly)
+TEST_F(HarnessBinaryTest, TheBackKeyWithNothingOpenLeavesTheGameRunningCleanly)
 {
     EXPECT_EQ(Run("wait 1.5\nkey back\nwait 1\n"), 0) << Read(dir / "err.txt");
 }

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/AppScenes.h"
+#include "core/board/Stock.h"
 #include "engine/input/ITextInputTarget.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Reachability.h"
@@ -30,16 +31,17 @@ public:
     std::string text;
 };
 
-TEST(ScriptRunner, DrivesTheDemoThroughTheEngine)
+TEST(ScriptRunner, DrivesTheGameThroughTheEngine)
 {
     Engine::Application app;
     AppScenes::Register();
     ASSERT_TRUE(app.Launch(AppScenes::BootScene));
     ScriptRunner runner(app);
-    ASSERT_TRUE(runner.Run("wait 1.2\ndrag #DemoCounter @100,100 0.5\nonline off\nresize 800 600\n", "s")) << runner.Error();
-    Engine::GameObject* counter = Engine::GameObject::FindWithTag("DemoCounter");
-    ASSERT_NE(counter, nullptr);
-    EXPECT_LT(counter->GetTransform()->Position().x, -1.0f) << "dragged to the left";
+    ASSERT_TRUE(runner.Run("wait 1.2\ntap #Stock\ndrag #Stock @100,100 0.5\nonline off\nresize 800 600\n", "s"))
+        << runner.Error();
+    Engine::GameObject* stock = Engine::GameObject::FindWithTag("Stock");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->GetComponent<Stock>()->GetCardAmount(), 23) << "the tap drew one card";
     EXPECT_FALSE(Engine::Reachability::IsOnline());
     Engine::Reachability::SetOnline(true);
     EXPECT_EQ(app.Screen().Profile().width, 800);
