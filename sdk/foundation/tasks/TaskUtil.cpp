@@ -58,6 +58,21 @@ std::mutex& DispatcherMutex() {
   return mutex;
 }
 Threading::ThreadDispatcherBase* cachedThreadDispatcher = nullptr;
+// Expires with the cached dispatcher, so a delay never posts to one that has been destroyed.
+std::weak_ptr<void> cachedLifetime;
+
+void CacheDispatcherLocked(Threading::ThreadDispatcherBase* dispatcher) {
+  cachedThreadDispatcher = dispatcher;
+  cachedLifetime = dispatcher ? dispatcher->Lifetime() : std::weak_ptr<void>();
+}
+
+// The cached dispatcher together with a hold on its lifetime, or nothing once it has gone.
+std::pair<Threading::ThreadDispatcherBase*, std::shared_ptr<void>> LockCachedDispatcher() {
+  std::lock_guard lock(DispatcherMutex());
+  std::shared_ptr<void> alive = cachedLifetime.lock();
+  if (!alive) return {nullptr, nullptr};
+  return {cachedThreadDispatcher, std::move(alive)};
+}
 
 void EraseIfCurrent(ExclusiveRegistry& registry, const std::string& id, const std::shared_ptr<ExclusiveQueue>& queue) {
   auto it = registry.queues.find(id);
@@ -155,15 +170,23 @@ Task<bool> TaskUtil::Delay(std::chrono::nanoseconds delay, Engine::Tasks::Cancel
   TaskCompletionSource<bool> src;
   {
     std::lock_guard lock(DispatcherMutex());
-    if (threadDispatcher != nullptr) cachedThreadDispatcher = threadDispatcher;
-    if (cachedThreadDispatcher == nullptr) cachedThreadDispatcher = Threading::CreateDelayFallbackDispatcher();
+    if (threadDispatcher != nullptr) CacheDispatcherLocked(threadDispatcher);
+    if (cachedLifetime.expired()) CacheDispatcherLocked(Threading::CreateDelayFallbackDispatcher());
   }
+  std::weak_ptr<void> givenLifetime = threadDispatcher ? threadDispatcher->Lifetime() : std::weak_ptr<void>();
   Task<> timer = Task<>::Delay(delay, std::move(cancellationToken), &Clock());
   QTaskExtensions::Callback(
       timer,
-      [src, threadDispatcher](const Task<>& finished) {
-        Threading::ThreadDispatcherBase* target = threadDispatcher ? threadDispatcher : CachedThreadDispatcher();
-        target->Invoke([src, finished]() mutable { QTaskExtensions::MarshalResults(src, finished); });
+      [src, threadDispatcher, givenLifetime](const Task<>& finished) mutable {
+        std::pair<Threading::ThreadDispatcherBase*, std::shared_ptr<void>> target{threadDispatcher,
+                                                                                  givenLifetime.lock()};
+        if (threadDispatcher == nullptr) target = LockCachedDispatcher();
+        if (target.first == nullptr || !target.second) {
+          // The dispatcher that should deliver this delay is gone: nobody is left to run it on.
+          src.TrySetCanceled();
+          return;
+        }
+        target.first->Invoke([src, finished]() mutable { QTaskExtensions::MarshalResults(src, finished); });
       },
       "TaskUtil.Delay");
   return src.Task();
@@ -225,13 +248,12 @@ Engine::Tasks::IMonotonicClock& TaskUtil::Clock() {
 }
 
 Threading::ThreadDispatcherBase* TaskUtil::CachedThreadDispatcher() {
-  std::lock_guard lock(DispatcherMutex());
-  return cachedThreadDispatcher;
+  return LockCachedDispatcher().first;
 }
 
 void TaskUtil::SetCachedThreadDispatcher(Threading::ThreadDispatcherBase* dispatcher) {
   std::lock_guard lock(DispatcherMutex());
-  cachedThreadDispatcher = dispatcher;
+  CacheDispatcherLocked(dispatcher);
 }
 
 }  // namespace Qavix::Core::Tasks

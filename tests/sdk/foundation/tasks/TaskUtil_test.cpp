@@ -281,6 +281,19 @@ TEST_F(TaskUtilTest, TimeoutReturnsTheTaskItselfOrACancellation) {
   EXPECT_TRUE(slow.Task().IsCompletedSuccessfully());  // the task itself is left alone
 }
 
+TEST_F(TaskUtilTest, DelayWhoseDispatcherWasDestroyedEndsCanceledInsteadOfPostingToIt) {
+  Task<bool> given;
+  {
+    ManualThreadDispatcher gone{false, &clock};
+    given = TaskUtil::Delay(1s, &gone);
+    EXPECT_EQ(TaskUtil::CachedThreadDispatcher(), &gone);
+  }
+  // The cache forgets a destroyed dispatcher rather than handing out a dangling one.
+  EXPECT_EQ(TaskUtil::CachedThreadDispatcher(), nullptr);
+  clock.Advance(1s);
+  EXPECT_TRUE(given.IsCanceled());
+}
+
 TEST_F(TaskUtilTest, DelayFromAPoolThreadStillCompletesOnTheDispatchersThread) {
   Task<bool> delay;
   std::thread([&] { delay = TaskUtil::Delay(1s, &main); }).join();
