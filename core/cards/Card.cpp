@@ -203,7 +203,6 @@ void Card::CreateWiggleSequence()
         {
             return;
         }
-        _wiggleComplete = nullptr;
         if (_wiggleDetachedFollower)
         {
             _wiggleDetachedFollower->GetTransform()->SetParent(GetTransform(), true);
@@ -227,7 +226,10 @@ void Card::CreateWiggleSequence()
     _wiggleSequence.SetLink(GetGameObject()).OnComplete([this, life] {
         if (life->alive && _wiggleComplete)
         {
-            _wiggleComplete();
+            // The step may start the next wiggle, which replaces this one.
+            std::function<void()> complete = std::move(_wiggleComplete);
+            _wiggleComplete = nullptr;
+            complete();
         }
     });
 }
