@@ -36,6 +36,9 @@ void FileJobWorker::Run() {
       _workerWaiting = true;
       _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
       _workerWaiting = false;
+      // Woken by a post: let the posts that follow it gather for a moment, so a burst of calls
+      // costs the posting thread one wake-up instead of one per call.
+      if (!_stopping) _wake.wait_for(lock, CoalesceWindow, [&] { return _stopping; });
       continue;
     }
     auto action = std::move(_queue.front());

@@ -5,6 +5,7 @@
 // finished, so a slow disk caps memory instead of losing jobs. An action that throws ends only
 // itself. An action posted from the worker itself runs at once, nested.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,6 +17,8 @@ namespace Qavix::Qdk::Services::Track {
 
 class FileJobWorker {
  public:
+  static constexpr std::chrono::milliseconds CoalesceWindow{1};
+
   explicit FileJobWorker(std::size_t capacity);
   ~FileJobWorker();
   FileJobWorker(const FileJobWorker&) = delete;

@@ -20,7 +20,7 @@ class JsonTrackCall : public TrackCallBase {
                                              TrackCallTag tag);
 
   const TrackJsonFragment& Json() const { return _json; }
-  std::string SerializeData() const override { return _json.ToString(); }
+  const std::string& SerializeData() const override { return _json.ToString(); }
   void PutString(const std::string& key, const std::string& value) override { _json.Put(key, value); }
 
   bool operator==(const JsonTrackCall& other) const { return _json == other._json; }

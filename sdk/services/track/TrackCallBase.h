@@ -29,7 +29,7 @@ class TrackCallBase {
   void AddTag(TrackCallTag bit) { _tag = WithTag(_tag, bit); }
 
   // The call's key-value text: comma-separated pairs without surrounding braces.
-  virtual std::string SerializeData() const = 0;
+  virtual const std::string& SerializeData() const = 0;
   // Adds one pair (a JSON string value) to the call's text.
   virtual void PutString(const std::string& key, const std::string& value) = 0;
 

@@ -15,7 +15,7 @@ TrackJobSerializer::TrackJobSerializer(std::shared_ptr<const TrackCallFactoryBas
 std::string TrackJobSerializer::Serialize(const TrackCallPtr& job) const {
   if (!TrackPreconditions::Check(job != nullptr, "job")) return std::string();
   std::string line;
-  const std::string data = job->SerializeData();
+  const std::string& data = job->SerializeData();
   line.reserve(data.size() + job->TrackType().size() + 64);
   line += "{\"trackCall\":";
   TrackJsonFragment::AppendEscaped(line, data);
