@@ -16,7 +16,7 @@ namespace Qavix::Qdk::Services::Track {
 
 class TrackJsonFragment {
  public:
-  TrackJsonFragment() { _text.reserve(128); }
+  TrackJsonFragment() { _text.reserve(256); }
   explicit TrackJsonFragment(std::string text) : _text(std::move(text)), _comma(!_text.empty()) {}
 
   void PutNull(std::string_view key);
