@@ -111,6 +111,19 @@ TEST_F(TrackServiceJsonTest, WithoutASessionNothingIsSent) {
   EXPECT_TRUE(_client->Posted.empty());
 }
 
+TEST_F(TrackServiceJsonTest, SessionWithoutANumericAccountSendsNothing) {
+  auto session = std::make_shared<Common::ServiceSession>(std::nullopt, Common::Qid(std::string("not-a-number")),
+                                                          Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid("x"));
+  session->SetToken(std::string("t"), Qavix::Core::Util::DateTime::MaxValue());
+  _client->SetSession(session);
+  auto task = _json.LogBatch({Count("a")});
+  const auto& result = task.Result();
+  ASSERT_FALSE(result.IsSuccessful());
+  EXPECT_FALSE(result.ErrorValue().IsRetryable);
+  EXPECT_EQ(result.ErrorInfo()->Message(), "Failed to write standard properties to service request");
+  EXPECT_TRUE(_client->Posted.empty());
+}
+
 TEST_F(TrackServiceJsonTest, ReplyMapsToCalls) {
   std::vector<TrackCallPtr> calls = {Count("a"), Count("b"), Count("c")};
   (void)_json.BuildBatchBody(calls);
