@@ -34,7 +34,7 @@ namespace Qavix::Qdk::Services::Track {
 struct TrackHeartbeatSettings {
   std::chrono::nanoseconds Interval = std::chrono::seconds(60);
   bool InitializeForServer = false;
-  // The maker's seven-digit app id under which heartbeats are counted.
+  // The maker's seven-digit app id under which heartbeats are counted (a setting).
   std::string HeartbeatAppId = "1000000";
 };
 

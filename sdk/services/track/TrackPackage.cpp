@@ -111,6 +111,7 @@ TrackPackage::TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servi
   TrackHeartbeatSettings heartbeatSettings;
   heartbeatSettings.Interval = std::chrono::seconds(_settings->TrackHeartbeatIntervalSecs());
   heartbeatSettings.InitializeForServer = _settings->InitializeForServer();
+  heartbeatSettings.HeartbeatAppId = _settings->HeartbeatAppId();
   _trackHeartbeat = std::make_unique<TrackHeartbeat>(_batchedService, heartBeat, _hooks, servicesCommon,
                                                      heartbeatSettings, clock);
 }

@@ -10,7 +10,8 @@ TrackSettings::Builder::Builder(const TrackSettings& from)
       StandardPropsStrategy(from._standardPropsStrategy),
       AppVersion(from._appVersion),
       InitializeForServer(from._initializeForServer),
-      TrackHeartbeatIntervalSecs(from._trackHeartbeatIntervalSecs) {}
+      TrackHeartbeatIntervalSecs(from._trackHeartbeatIntervalSecs),
+      HeartbeatAppId(from._heartbeatAppId) {}
 
 std::shared_ptr<TrackSettings> TrackSettings::Builder::Build() const {
   if (!TrackPreconditions::Check(StoragePath.has_value(), "StoragePath")) return nullptr;
@@ -23,6 +24,7 @@ std::shared_ptr<TrackSettings> TrackSettings::Builder::Build() const {
   settings->_appVersion = AppVersion;
   settings->_initializeForServer = InitializeForServer;
   settings->_trackHeartbeatIntervalSecs = TrackHeartbeatIntervalSecs;
+  settings->_heartbeatAppId = HeartbeatAppId;
   return settings;
 }
 

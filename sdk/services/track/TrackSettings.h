@@ -15,6 +15,7 @@ namespace Qavix::Qdk::Services::Track {
 class TrackSettings {
  public:
   static constexpr int TrackHeartbeatDefaultIntervalSecs = 60;
+  static constexpr const char* DefaultHeartbeatAppId = "1000000";
 
   const std::shared_ptr<BatchedTrackSettings>& GetBatchedTrackSettings() const { return _batchedTrackSettings; }
   const std::string& StoragePath() const { return _storagePath; }
@@ -24,6 +25,8 @@ class TrackSettings {
   const std::optional<std::string>& AppVersion() const { return _appVersion; }
   bool InitializeForServer() const { return _initializeForServer; }
   int TrackHeartbeatIntervalSecs() const { return _trackHeartbeatIntervalSecs; }
+  // The maker's seven-digit app id under which tracking heartbeats are counted.
+  const std::string& HeartbeatAppId() const { return _heartbeatAppId; }
 
   class Builder {
    public:
@@ -37,6 +40,7 @@ class TrackSettings {
     std::optional<std::string> AppVersion;
     bool InitializeForServer = false;
     int TrackHeartbeatIntervalSecs = TrackHeartbeatDefaultIntervalSecs;
+    std::string HeartbeatAppId = DefaultHeartbeatAppId;
 
     // None when the storage path is missing or the batched settings fail their checks.
     std::shared_ptr<TrackSettings> Build() const;
@@ -49,6 +53,7 @@ class TrackSettings {
   std::optional<std::string> _appVersion;
   bool _initializeForServer = false;
   int _trackHeartbeatIntervalSecs = TrackHeartbeatDefaultIntervalSecs;
+  std::string _heartbeatAppId = DefaultHeartbeatAppId;
 };
 
 }  // namespace Qavix::Qdk::Services::Track
