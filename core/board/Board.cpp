@@ -9,6 +9,7 @@
 #include "core/bus/SolitaireStopwatch.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/cards/Card.h"
+#include "core/cards/CardView.h"
 #include "core/engine/GameActionPool.h"
 #include "core/engine/SettingDraw3CardHelper.h"
 #include "core/engine/SettingsManager.h"
@@ -224,6 +225,13 @@ void Board::ResetBoard()
 {
     for (Card* c : cards)
     {
+        // A deal or a flip still under way stops where it is (the reset turns every card down
+        // again); a card still flying lands, so its finish message comes.
+        Engine::Tweens::Kill(*c);
+        if (c->View())
+        {
+            Engine::Tweens::Kill(*c->View());
+        }
         Engine::Tweens::Kill(*c->GetTransform(), true);
     }
     stock->ResetStock();

@@ -468,6 +468,8 @@ void Tableau::ReceiveCloseCard(Card* card, int index, bool isLoadGame, bool noAn
     sequence.Append(Engine::Tweens::Move(*card->GetTransform(), slot, noAnimation ? 0.0f : 0.4f));
     sequence.AppendInterval(noAnimation ? 0.0f : 0.1f);
     auto life = Life();
+    // Known by the card, so that a reset for the next deal can stop a deal still under way.
+    sequence.SetTarget(Engine::Tweens::Address(*card));
     sequence.OnComplete([this, life, index, r, noAnimation] {
         if (!life->alive || index != r)
         {

@@ -100,6 +100,8 @@ void Card::ResetCard()
     Close();
     followingCard = nullptr;
     Holder = nullptr;
+    _isWiggleAnimationActive = false;
+    _isMoving = false;
 }
 
 void Card::SetInputCapacity(InputCapacity capacity, float activeAreaPercentage)
@@ -223,7 +225,7 @@ void Card::CreateWiggleSequence()
                           .Append(Engine::Tweens::LocalRotate(t, {0, 0, 10}, 0.085f))
                           .Append(Engine::Tweens::LocalRotate(t, {0, 0, -10}, 0.085f))
                           .Append(Engine::Tweens::LocalRotate(t, {0, 0, 0}, 0.085f));
-    _wiggleSequence.SetLink(GetGameObject()).OnComplete([this, life] {
+    _wiggleSequence.SetLink(GetGameObject()).SetTarget(Engine::Tweens::Address(t)).OnComplete([this, life] {
         if (life->alive && _wiggleComplete)
         {
             // The step may start the next wiggle, which replaces this one.

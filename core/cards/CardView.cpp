@@ -225,6 +225,7 @@ void CardView::Open(bool animation, std::function<void()> onComplete, bool inGam
             .AppendInterval(0.1f)
             .SetUpdate(true)
             .SetLink(GetGameObject())
+            .SetTarget(Engine::Tweens::Address(*this))
             .OnComplete([onComplete] {
                 if (onComplete)
                 {
@@ -269,7 +270,7 @@ void CardView::Open(bool animation, std::function<void()> onComplete, bool inGam
             faceTransform->SetLocalEulerAngles({0, 0, 0});
         }
     });
-    sequence.SetEase(Engine::Ease::Linear).SetLink(GetGameObject()).OnComplete([this, onComplete] {
+    sequence.SetEase(Engine::Ease::Linear).SetLink(GetGameObject()).SetTarget(Engine::Tweens::Address(*this)).OnComplete([this, onComplete] {
         _cardOpen = true;
         if (onComplete)
         {
@@ -288,6 +289,13 @@ void CardView::Close()
         _fullBackground->GetTransform()->SetLocalEulerAngles({0, 0, 0});
     }
     GetTransform()->SetLocalScale({1, 1, 1});
+    for (Face* face : {&_bigCardFace, &_smallCardFace})
+    {
+        if (face->object)
+        {
+            face->object->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+        }
+    }
     ShowObject(_bigCardFace.object, false);
     ShowObject(_smallCardFace.object, false);
     Show(_phoneShortBackground, false);
