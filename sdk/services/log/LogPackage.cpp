@@ -1,0 +1,43 @@
+#include "sdk/services/log/LogPackage.h"
+
+#include "sdk/foundation/results/Preconditions.h"
+
+namespace Qavix::Qdk::Services::Log {
+
+using Qavix::Core::Preconditions;
+using Qavix::Core::Threading::BatcherSettings;
+
+LogPackage::LogPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
+                       std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
+                       std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
+                       std::shared_ptr<BatcherSettings> logBatcherSettings,
+                       std::shared_ptr<BatcherSettings> performanceBatcherSettings,
+                       Engine::Tasks::IMonotonicClock* clock) {
+  bool ok = Preconditions::NotNull(servicesCommon, "servicesCommon");
+  ok &= static_cast<bool>(Preconditions::NotNull(heartBeat, "heartBeat"));
+  if (!ok) return;
+  _logSettings = logBatcherSettings ? std::move(logBatcherSettings)
+                                    : std::make_shared<BatcherSettings>(BatcherSettings(64000, 16, 2000, 5.0f, 3));
+  _performanceSettings = performanceBatcherSettings
+                             ? std::move(performanceBatcherSettings)
+                             : std::make_shared<BatcherSettings>(BatcherSettings(64000, 16, 2000, 5.0f, 3));
+  _client = std::make_shared<LogService>(servicesCommon->Client(), servicesCommon->Settings());
+  _service = std::make_shared<BatchedLogService>(_client, std::move(heartBeat), _logSettings, _performanceSettings,
+                                                 std::move(prefs), clock);
+}
+
+LogPackage::~LogPackage() { Dispose(); }
+
+void LogPackage::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  if (_service) _service->Dispose();
+  if (_client) _client->Dispose();
+}
+
+std::shared_ptr<BatchedLogService> LogPackage::Service() const {
+  if (!Preconditions::False(_disposed, "disposed")) return nullptr;
+  return _service;
+}
+
+}  // namespace Qavix::Qdk::Services::Log
