@@ -1,0 +1,78 @@
+#pragma once
+
+// A service client that records JSON requests and answers each with a reply the test chose, or
+// leaves it pending until the test completes it.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/TaskCompletionSource.h"
+#include "sdk/services/common/ServiceClientBase.h"
+
+namespace Qavix::Qdk::Services::Log::Testing {
+
+class FakeServiceClient : public Common::IServiceClient {
+ public:
+  struct Request {
+    std::string path;
+    Common::JsonDictionaryPtr body;
+    Engine::Tasks::TaskCompletionSource<Common::JsonResult> reply;
+  };
+
+  void LogIn();
+  bool loggedIn = false;
+  std::vector<std::shared_ptr<Request>> requests;
+
+  // Completes request i with a JSON reply body (success) or a failure with this response text.
+  void Succeed(std::size_t i, const std::string& body);
+  void Fail(std::size_t i, int status, const std::string& body);
+
+  bool HasUserAuth() const override { return loggedIn; }
+  bool HasInternalAuth() const override { return false; }
+  Common::SessionPtr Session() const override { return _session; }
+  Common::JsonTask RequestJson(const Common::OptionalText& uri, Common::WebMethod) override {
+    return RequestJson(uri, Common::WebMethod::Post, nullptr);
+  }
+  Common::JsonTask RequestJson(const Common::OptionalText& uri, Common::WebMethod,
+                               const Common::JsonDictionaryPtr& body) override;
+  Common::JsonTask RequestJsonWithString(const Common::OptionalText& uri, Common::WebMethod m,
+                                         const Common::OptionalText&) override {
+    return RequestJson(uri, m, nullptr);
+  }
+  Common::JsonTask RequestJson(const Common::OptionalText& uri, Common::WebMethod m,
+                               const Common::JsonDictionaryPtr& body, const Common::SessionPtr&) override {
+    return RequestJson(uri, m, body);
+  }
+  Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod,
+                                   const Common::JsonDictionaryPtr&) override {
+    return Common::StringTask::FromCanceled();
+  }
+  Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod) override {
+    return Common::StringTask::FromCanceled();
+  }
+  Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod,
+                                   const Common::OptionalText&) override {
+    return Common::StringTask::FromCanceled();
+  }
+  Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod, const Common::JsonDictionaryPtr&,
+                                   const Common::SessionPtr&) override {
+    return Common::StringTask::FromCanceled();
+  }
+  Engine::Tasks::Task<> WaitForReady() override { return Engine::Tasks::Task<>::CompletedTask(); }
+  void SetInternalAuth() override {}
+  void SetInternalAuth(const Common::OptionalText&) override {}
+  void SetSession(Common::SessionPtr session) override { _session = std::move(session); }
+  void SetAdditionnalHeaders(std::optional<Common::OrderedHeaders>) override {}
+  void SetQxAppLoadId(std::optional<std::int64_t>) override {}
+  Qavix::Core::Util::Notification<>& SessionIsSet() override { return _sessionIsSet; }
+  Qavix::Core::Util::Notification<>& Ready() override { return _ready; }
+
+ private:
+  Common::SessionPtr _session;
+  Qavix::Core::Util::Notification<> _sessionIsSet;
+  Qavix::Core::Util::Notification<> _ready;
+};
+
+}  // namespace Qavix::Qdk::Services::Log::Testing
