@@ -92,6 +92,43 @@ void BM_CountCallEnqueue(benchmark::State& state) {
 }
 BENCHMARK(BM_CountCallEnqueue);
 
+// A store that keeps nothing: the same road without the hand-off to the queue-file worker, to show
+// what that hand-off costs.
+class DiscardingStorage : public IBatchedTrackStorage {
+ public:
+  bool IsDisposed() const override { return false; }
+  void Init() override {}
+  void Store(const TrackCallPtr&) override {}
+  int BeginBatch() override { return 0; }
+  void EndBatch(int) override {}
+  void Dispose() override {}
+};
+
+void BM_CountCallEnqueueWithoutQueueFiles(benchmark::State& state) {
+  Engine::Tasks::ManualClock clock{1000s};
+  auto main = std::make_shared<Qavix::Core::Threading::ManualThreadDispatcher>(true, &clock);
+  auto beat = std::make_shared<Qavix::Core::Threading::ManualHeartBeat>();
+  auto client = LoggedInClient(main);
+  auto hooks = std::make_shared<TrackHooks>();
+  auto prefs = std::make_shared<Qavix::Core::Util::InMemoryPreferences>();
+  auto provider = std::make_shared<TrackAppLoadIdProvider>(prefs, client, hooks, std::string("1.2.3"), false);
+  auto json = std::make_shared<TrackServiceJson>(client, nullptr, provider, hooks);
+  BatchedTrackService service(json, client, [] { return true; }, beat, BatchedTrackSettings::Builder().Build(),
+                              std::make_shared<DiscardingStorage>(), std::make_shared<DiscardingStorage>(),
+                              &TrackPackage::IsHighPriorityTrackCall, provider, hooks, &clock);
+  (void)service.InitializeAppLoadId();
+  const Taxonomy taxonomy("new_game", "menu", "complete", std::nullopt, std::nullopt);
+  const std::optional<std::string> attribute = std::string("1.2.3");
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    auto task = service.LogCount("games", std::nullopt, taxonomy, attribute);
+    benchmark::DoNotOptimize(task);
+    if (++n % 500 == 0) clock.Advance(2s);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CountCallEnqueueWithoutQueueFiles);
+
 // Forming the request body of 1,000 count calls (groups, records, standard properties) and its gzip.
 void BM_BatchBodyOf1000Calls(benchmark::State& state) {
   auto main = std::make_shared<Qavix::Core::Threading::ManualThreadDispatcher>(true);

@@ -18,7 +18,11 @@ bool FileJobWorker::Invoke(std::function<void()> action) {
     return true;
   }
   std::unique_lock lock(_mutex);
-  _progress.wait(lock, [&] { return _stopping || _queue.size() + _running < _capacity; });
+  if (!_stopping && _queue.size() + _running >= _capacity) {
+    ++_waiters;
+    _progress.wait(lock, [&] { return _stopping || _queue.size() + _running < _capacity; });
+    --_waiters;
+  }
   if (_stopping) return false;
   _queue.push_back(std::move(action));
   // Waking costs a system call; a busy worker finds the new action by itself.
@@ -29,6 +33,7 @@ bool FileJobWorker::Invoke(std::function<void()> action) {
 }
 
 void FileJobWorker::Run() {
+  std::deque<std::function<void()>> batch;
   std::unique_lock lock(_mutex);
   for (;;) {
     if (_queue.empty()) {
@@ -41,19 +46,22 @@ void FileJobWorker::Run() {
       if (!_stopping) _wake.wait_for(lock, CoalesceWindow, [&] { return _stopping; });
       continue;
     }
-    auto action = std::move(_queue.front());
-    _queue.pop_front();
-    ++_running;
+    // Everything queued is taken at once: the posting thread then meets the lock once per batch,
+    // not once per action. Taken actions count as running until the batch is done.
+    batch.swap(_queue);
+    _running = batch.size();
     lock.unlock();
-    try {
-      action();
-    } catch (...) {
-      // The action's own failure handling already ran; one failed action never stops the rest.
+    for (auto& action : batch) {
+      try {
+        action();
+      } catch (...) {
+        // The action's own failure handling already ran; one failed action never stops the rest.
+      }
     }
-    action = nullptr;
+    batch.clear();
     lock.lock();
-    --_running;
-    _progress.notify_all();
+    _running = 0;
+    if (_waiters > 0) _progress.notify_all();
   }
   _progress.notify_all();
 }
@@ -61,7 +69,9 @@ void FileJobWorker::Run() {
 void FileJobWorker::WaitToFinish() {
   if (std::this_thread::get_id() == _thread.get_id()) return;
   std::unique_lock lock(_mutex);
+  ++_waiters;
   _progress.wait(lock, [&] { return _queue.empty() && _running == 0; });
+  --_waiters;
 }
 
 void FileJobWorker::Stop() {

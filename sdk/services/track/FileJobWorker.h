@@ -42,6 +42,7 @@ class FileJobWorker {
   std::condition_variable _progress;  // posters wait for room, waiters for the end of work
   std::deque<std::function<void()>> _queue;
   std::size_t _running = 0;
+  std::size_t _waiters = 0;  // threads waiting on _progress
   bool _stopping = false;
   bool _workerWaiting = false;
   std::thread _thread;
