@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/tasks/TaskCompletionSource.h"
+#include "sdk/foundation/json/Json.h"
+#include "sdk/foundation/net/BasicWebResponse.h"
 #include "sdk/services/common/ServiceClientBase.h"
 
 namespace Qavix::Qdk::Services::Log::Testing {
@@ -21,13 +23,25 @@ class FakeServiceClient : public Common::IServiceClient {
     Engine::Tasks::TaskCompletionSource<Common::JsonResult> reply;
   };
 
-  void LogIn();
+  void LogIn() {
+    loggedIn = true;
+    _sessionIsSet.Raise();
+  }
   bool loggedIn = false;
   std::vector<std::shared_ptr<Request>> requests;
 
   // Completes request i with a JSON reply body (success) or a failure with this response text.
-  void Succeed(std::size_t i, const std::string& body);
-  void Fail(std::size_t i, int status, const std::string& body);
+  void Succeed(std::size_t i, const std::string& body) {
+    auto value = Qavix::Core::Json::Deserialize(body);
+    auto object = value.Object() ? std::make_shared<Qavix::Core::Json::JsonObject>(*value.Object()) : nullptr;
+    auto response = std::make_shared<Qavix::Core::Net::BasicWebResponse>(200, body, std::nullopt, std::nullopt);
+    requests.at(i)->reply.TrySetResult(Common::JsonResult(object, nullptr, response));
+  }
+  void Fail(std::size_t i, int status, const std::string& body) {
+    auto response = std::make_shared<Qavix::Core::Net::BasicWebResponse>(status, body, std::nullopt, std::nullopt);
+    requests.at(i)->reply.TrySetResult(Common::JsonResult(Common::TransportError::InternalError, nullptr, response,
+                                                          std::string("failed"), nullptr, false));
+  }
 
   bool HasUserAuth() const override { return loggedIn; }
   bool HasInternalAuth() const override { return false; }
@@ -36,7 +50,13 @@ class FakeServiceClient : public Common::IServiceClient {
     return RequestJson(uri, Common::WebMethod::Post, nullptr);
   }
   Common::JsonTask RequestJson(const Common::OptionalText& uri, Common::WebMethod,
-                               const Common::JsonDictionaryPtr& body) override;
+                               const Common::JsonDictionaryPtr& body) override {
+    auto request = std::make_shared<Request>();
+    request->path = uri.value_or("");
+    request->body = body;
+    requests.push_back(request);
+    return request->reply.Task();
+  }
   Common::JsonTask RequestJsonWithString(const Common::OptionalText& uri, Common::WebMethod m,
                                          const Common::OptionalText&) override {
     return RequestJson(uri, m, nullptr);
