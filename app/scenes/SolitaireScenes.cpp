@@ -130,7 +130,7 @@ void BuildGameScene()
     tableBackground->GetTransform()->SetLocalPosition({0, 0, 30});
     auto* table = tableBackground->AddComponent<Engine::SpriteRenderer>();
     table->SetSprite(Engine::Art::ArtLibrary::Instance().GetSprite("Backgrounds", "table_default"));
-    table->SetSize({40.0f, 60.0f});
+    table->SetSize({160.0f, 160.0f});
     table->SetSortingLayerName("Default");
     table->SetSortingOrder(-100);
 
