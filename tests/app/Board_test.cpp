@@ -323,6 +323,25 @@ TEST_F(BoardGameTest, AutomaticCompletionSendsTheRemainingCardsHomeOneByOne)
     EXPECT_NE(Prefs()["int"]["BackupSeedNumber"], -1);
 }
 
+TEST_F(BoardGameTest, ANewGameRunsThroughTheTaskQueueAndItsAnimatedDealSavesAtItsEnd)
+{
+    DealSeed(31);
+    std::string midDeal = (dir / "mid.json").string();
+    ASSERT_EQ(Run("wait 1\ntap #Stock\nwait 0.3\nkey n\nwait 0.3\ndump " + midDeal + "\nwait 2\nquit\n"), 0)
+        << Read(dir / "err.txt");
+    json prefs = Prefs();
+    EXPECT_NE(prefs["int"]["SeedNumber"], 31);
+    EXPECT_EQ(prefs["int"]["BackupSeedNumber"], -1) << "the end of the deal used up the reserved seed";
+    EXPECT_TRUE(Actions().empty());
+    json snapshot = Snapshot();
+    EXPECT_EQ(snapshot["stock"].size(), 24u);
+    EXPECT_TRUE(snapshot["talon"].empty());
+    // Mid-deal every dealt card already belongs to its tableau while it is still on its way.
+    auto cards = CardsInDump(midDeal);
+    int top = snapshot["tableaus"][6]["openCards"][0];
+    EXPECT_EQ(cards[top]["path"], "Board/Tableaus/Tableau6/" + std::to_string(top));
+}
+
 TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave)
 {
     DealSeed(21);
