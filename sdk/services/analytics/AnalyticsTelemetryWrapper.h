@@ -90,7 +90,8 @@ class AnalyticsTelemetryWrapper {
       if (result.IsSuccessful()) {
         telemetry.EndCodeFlowWithSuccess(data.CodeFlowId, std::string("success"));
       } else {
-        const auto& info = result.Qavix::Core::Result<>::ErrorInfo();
+        const Qavix::Core::Result<>& base = result;
+        const auto& info = base.ErrorInfo();
         std::string text = info ? info->Message() : std::string();
         if (text.empty()) text = "error";
         telemetry.EndCodeFlowWithFailure(data.CodeFlowId, text);
