@@ -119,10 +119,13 @@ LogBatchResult LogService::ParseBatchReply(const Common::JsonResult& reply) {
 }
 
 LogTask LogService::Log(const std::string& level, const std::map<std::string, std::string>& entry) {
-  bool ok = Preconditions::False(_disposed, "disposed");
-  ok &= static_cast<bool>(Preconditions::True(!level.empty(), "!string.IsNullOrEmpty(level)"));
-  ok &= static_cast<bool>(Preconditions::True(!entry.empty(), "entry.Count > 0"));
-  if (!ok) return LogTask::FromResult(Result<>::Error({}, std::string("Precondition Failed! LogService.Log")));
+  std::string failures;
+  for (const auto& check : {Preconditions::False(_disposed, "disposed"),
+                            Preconditions::True(!level.empty(), "!string.IsNullOrEmpty(level)"),
+                            Preconditions::True(!entry.empty(), "entry.Count > 0")}) {
+    if (!check) failures += (failures.empty() ? "" : "\n") + check.ErrorMessage.value_or(std::string());
+  }
+  if (!failures.empty()) return LogTask::FromResult(Result<>::Error({}, failures));
   if (ShouldQueue()) {
     if (_queuedLogEntries.size() >= maxQueuedLogEntries) {
       return LogTask::FromResult(Result<>::Error({}, std::string("Too many log entries are queued")));

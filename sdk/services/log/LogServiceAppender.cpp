@@ -46,6 +46,54 @@ std::string Demangle(const char* name) {
   return out;
 }
 
+std::string FormFactorName(Qavix::Core::Platform::FormFactor f) {
+  using F = Qavix::Core::Platform::FormFactor;
+  switch (f) {
+    case F::Unknown: return "Unknown";
+    case F::Tablet: return "Tablet";
+    case F::Phone: return "Phone";
+    case F::Desktop: return "Desktop";
+    case F::NoValue: return "NoValue";
+  }
+  return std::to_string(static_cast<int>(f));
+}
+
+std::string PlatformName(Qavix::Core::Platform::Platform p) {
+  using P = Qavix::Core::Platform::Platform;
+  switch (p) {
+    case P::iOS: return "iOS";
+    case P::Android: return "Android";
+    case P::Amazon: return "Amazon";
+    case P::Windows: return "Windows";
+    case P::Web: return "Web";
+    case P::Editor: return "Editor";
+    case P::Unknown: return "Unknown";
+    case P::NoValue: return "NoValue";
+  }
+  return std::to_string(static_cast<int>(p));
+}
+
+std::string ClientIdName(Qavix::Core::Platform::ClientId c) {
+  using C = Qavix::Core::Platform::ClientId;
+  switch (c) {
+    case C::Unknown: return "Unknown";
+    case C::Web: return "Web";
+    case C::iPhone: return "iPhone";
+    case C::AndroidPhone: return "AndroidPhone";
+    case C::iPad: return "iPad";
+    case C::AndroidTablet: return "AndroidTablet";
+    case C::Kindle: return "Kindle";
+    case C::WP8: return "WP8";
+    case C::Metro: return "Metro";
+    case C::PC: return "PC";
+    case C::MAC: return "MAC";
+    case C::CoreRuntime: return "CoreRuntime";
+    case C::WebGLFacebook: return "WebGLFacebook";
+    case C::NoValue: return "NoValue";
+  }
+  return std::to_string(static_cast<int>(c));
+}
+
 std::string Cut(const std::string& text) { return text.substr(0, LogServiceAppender::StackTraceMaxLength); }
 
 }  // namespace
@@ -92,11 +140,11 @@ LogServiceAppender::LogServiceAppender(std::shared_ptr<Qavix::Core::QLogger::Log
   d["DeviceId"] = DeviceInfo::DeviceUniqueIdentifier();
   d["DeviceCarrier"] = DeviceInfo::CarrierName();
   d["DeviceLocale"] = DeviceInfo::LocaleCode();
-  d["DeviceFormFactor"] = std::to_string(static_cast<int>(DeviceInfo::FormFactor()));
+  d["DeviceFormFactor"] = FormFactorName(DeviceInfo::FormFactor());
   d["DeviceManufacturer"] = DeviceInfo::Manufacturer();
   d["DeviceModel"] = DeviceInfo::DeviceModel();
-  d["DeviceClientId"] = std::to_string(static_cast<int>(DeviceInfo::ClientId()));
-  d["DevicePlatform"] = std::to_string(static_cast<int>(DeviceInfo::Platform()));
+  d["DeviceClientId"] = ClientIdName(DeviceInfo::ClientId());
+  d["DevicePlatform"] = PlatformName(DeviceInfo::Platform());
 #ifdef RUZARUVI_VERSION
   SetEngineInfo(RUZARUVI_VERSION);
 #endif

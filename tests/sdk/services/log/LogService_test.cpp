@@ -80,7 +80,9 @@ TEST_F(LogServiceTest, SingleRepliesReadTheErrorDataOfAFailure) {
   client->Fail(1, 500, "not json");
   EXPECT_EQ(other.Result().ErrorInfo()->Message(), "Internal error.");
   EXPECT_FALSE(service->Log("", {{"a", "b"}}).Result().IsSuccessful());
-  EXPECT_FALSE(service->Log("info", {}).Result().IsSuccessful());
+  const auto refused = service->Log("info", {}).Result();
+  ASSERT_FALSE(refused.IsSuccessful());
+  EXPECT_NE(refused.ErrorInfo()->Message().find("entry.Count > 0"), std::string::npos);
 }
 
 TEST_F(LogServiceTest, MetricListsNameEachMetric) {
