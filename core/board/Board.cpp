@@ -1,5 +1,8 @@
 #include "core/board/Board.h"
 
+#include "core/aids/HintCoordinator.h"
+#include "core/aids/HintManager.h"
+#include "core/aids/ShuffleManager.h"
 #include "core/board/Foundation.h"
 #include "core/board/Stock.h"
 #include "core/board/Tableau.h"
@@ -169,6 +172,9 @@ void Board::StartGame(std::vector<int> deck, bool noAnimation)
     stock->RegisterTalon(talon);
     stock->ReceiveGameDeck(cards);
     stock->DistributeCards(tableaus, noAnimation);
+    HintManager::Instance().NewGameStarted();
+    ShuffleManager::NewGameStarted();
+    HintCoordinator::CancelCurrentHintsWithAdPopup(false);
 }
 
 void Board::LoadGame()
@@ -252,6 +258,8 @@ void Board::ResetBoard()
         c->ResetCard();
     }
     _boardState = BoardState::BoardStatePlaying;
+    ShuffleManager::ShuffleRunningButtonBlocker = false;
+    ShuffleManager::ShuffleRunningCardBlocker = false;
 }
 
 void Board::NewGame()
@@ -386,6 +394,7 @@ void Board::CardClicked(Card* card)
         target->ReceiveCard(card, false);
         _gameEngine->RegisterGameAction(*action, false);
         DefineBoardState();
+        HintManager::Instance().TappedAnyCard(true);
         return;
     }
     if (card->Holder)
@@ -393,6 +402,7 @@ void Board::CardClicked(Card* card)
         card->Holder->TakeBackCard(card);
     }
     GameActionPool::ReleaseGameAction(action);
+    HintManager::Instance().TappedAnyCard(false);
     card->Wiggle();
 }
 
@@ -556,6 +566,7 @@ void Board::Undo()
         return;
     }
     SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DailyMissionUndoUsed);
+    HintCoordinator::CancelHintAnimations();
     if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager())
     {
         audio->PlayCardOffAudio();
@@ -648,6 +659,7 @@ void Board::AutoWin()
         return;
     }
     _boardState = BoardState::BoardStateAutoWin;
+    HintCoordinator::CancelHintAnimations();
     for (Foundation* f : foundations)
     {
         if (f->CardsAmount() == 13)

@@ -1,5 +1,8 @@
 #include "core/board/Stock.h"
 
+#include "core/aids/HintCoordinator.h"
+#include "core/aids/HintManager.h"
+#include "core/aids/ShuffleManager.h"
 #include "core/board/Board.h"
 #include "core/board/Tableau.h"
 #include "core/board/Talon.h"
@@ -85,7 +88,7 @@ void Stock::AutoTapForShuffle() { Tap(); }
 void Stock::Tap()
 {
     Board* board = Board::MainBoard();
-    if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin)
+    if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin || ShuffleManager::ShuffleRunningCardBlocker)
     {
         return;
     }
@@ -95,16 +98,23 @@ void Stock::Tap()
         Board::MenuNewGame();
         return;
     }
+    HintCoordinator::CancelHintAnimations();
     if (cards.empty() && (!talon || talon->HaveNoCardForStock()))
     {
         return;
     }
+    HintManager::Instance().TappedAnyCard(true);
     if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager())
     {
         audio->PlayCardDrawAudio();
     }
-    if (cards.empty())
+    if (!cards.empty())
     {
+        ShuffleManager::FollowingCardDrawAmount += 1;
+    }
+    else
+    {
+        ShuffleManager::FollowingCardDrawAmount = 5;
         ReceiveAllCardFromTalon();
         board->StockClicked(false, 1);
     }

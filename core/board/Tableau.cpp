@@ -1,5 +1,6 @@
 #include "core/board/Tableau.h"
 
+#include "core/aids/ShuffleManager.h"
 #include "core/board/CardMoveAnimation.h"
 #include "core/board/DeviceMeasurements.h"
 #include "core/bus/SolitaireMessenger.h"
@@ -386,7 +387,7 @@ bool Tableau::IsOverlappingWithTimer() const { return openCard && UnsqueezedBott
 
 void Tableau::SqueezeCardsIfNecessary(bool animate)
 {
-    if (!openCard)
+    if (!openCard || ShuffleManager::ShuffleRunningButtonBlocker)
     {
         return;
     }

@@ -1,5 +1,7 @@
 #include "core/cards/Card.h"
 
+#include "core/aids/HintCoordinator.h"
+#include "core/aids/ShuffleManager.h"
 #include "core/board/Board.h"
 #include "core/board/ICardHolder.h"
 #include "core/board/Tableau.h"
@@ -331,7 +333,7 @@ bool Card::IsInputBlocked() const
 {
     Board* board = Board::MainBoard();
     bool won = board && board->GetBoardState() == BoardState::BoardStateWon;
-    return won || _isWiggleAnimationActive || _isMoving;
+    return won || ShuffleManager::ShuffleRunningCardBlocker || _isWiggleAnimationActive || _isMoving;
 }
 
 Engine::Vector3 Card::ScreenToWorld(Engine::Vector2 screen) const
@@ -358,6 +360,7 @@ void Card::OnPointerDown(Engine::PointerEventData& eventData)
         eventData.CancelDrag();
         return;
     }
+    HintCoordinator::CancelHintAnimations();
     if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager())
     {
         audio->PlayCardOnAudio();

@@ -1,5 +1,6 @@
 #include "core/board/Board.h"
 
+#include "core/aids/ShuffleManager.h"
 #include "core/board/Foundation.h"
 #include "core/board/Stock.h"
 #include "core/board/Tableau.h"
@@ -9,6 +10,7 @@
 #include "core/cards/Card.h"
 #include "core/engine/SettingsManager.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
@@ -386,6 +388,33 @@ TEST_F(BoardTest, EveryAnimatedMovePostsOneStartAndOneFinishAlsoWithAnimationsOf
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(HolderOf(Heart(1)), 102);
     EXPECT_FALSE(CardOf(Diamond(9))->CardOpen) << "undo turns it face down again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardTest, TapsAreIgnoredWhileAShuffleRunsOrTheCardIsMoving)
+{
+    Layout layout;
+    layout.open[0] = {Heart(1)};
+    Build(layout);
+    Engine::PointerEventData tap;
+    ShuffleManager::ShuffleRunningCardBlocker = true;
+    CardOf(Heart(1))->OnPointerClick(tap);
+    Settle();
+    EXPECT_EQ(HolderOf(Heart(1)), 100);
+    ShuffleManager::ShuffleRunningCardBlocker = false;
+
+    CardOf(Heart(1))->UpdateMovingState(true);
+    CardOf(Heart(1))->OnPointerClick(tap);
+    Settle();
+    EXPECT_EQ(HolderOf(Heart(1)), 100);
+    CardOf(Heart(1))->UpdateMovingState(false);
+
+    CardOf(Heart(1))->OnPointerClick(tap);
+    Settle();
+    EXPECT_EQ(HolderOf(Heart(1)), 10);
 }
 
 } // namespace
