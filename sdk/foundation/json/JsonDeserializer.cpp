@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sdk/foundation/json/JsonString.h"
+#include "sdk/foundation/json/JsonUtf8.h"
 #include "sdk/foundation/util/NumberText.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
@@ -19,23 +20,7 @@ bool IsWordBreak(char c) {
   }
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
+using _detail::AppendUtf8;
 
 }  // namespace
 
