@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/math/CornerBounds.h"
 #include "engine/render/WorldCorners.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
@@ -139,19 +140,9 @@ std::optional<Rect> SpriteRenderer::ScreenRect() const
         return std::nullopt;
     }
     std::array<Vector3, 4> c = WorldCorners();
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (size_t k = 0; k < 4; ++k) {
-        Vector3 s = camera->WorldToScreenPoint(c[k]);
-        if (k == 0) {
-            x0 = x1 = s.x;
-            y0 = y1 = s.y;
-        }
-        x0 = std::min(x0, s.x);
-        x1 = std::max(x1, s.x);
-        y0 = std::min(y0, s.y);
-        y1 = std::max(y1, s.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return _detail::CornerBounds(c, [&](const Vector3& corner) {
+        return camera->WorldToScreenPoint(corner);
+    });
 }
 
 } // namespace Engine

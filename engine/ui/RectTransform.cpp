@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/math/CornerBounds.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Canvas.h"
@@ -177,19 +178,9 @@ std::optional<Rect> RectTransform::ScreenRect() const
         return std::nullopt;
     }
     std::array<Vector3, 4> corners = GetWorldCorners();
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (size_t k = 0; k < 4; ++k) {
-        Vector2 s = canvas->WorldToScreen(corners[k]);
-        if (k == 0) {
-            x0 = x1 = s.x;
-            y0 = y1 = s.y;
-        }
-        x0 = std::min(x0, s.x);
-        x1 = std::max(x1, s.x);
-        y0 = std::min(y0, s.y);
-        y1 = std::max(y1, s.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return _detail::CornerBounds(corners, [&](const Vector3& corner) {
+        return canvas->WorldToScreen(corner);
+    });
 }
 
 void RectTransform::ForceUpdateRectTransforms()

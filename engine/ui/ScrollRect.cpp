@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/input/PointerEventData.h"
+#include "engine/math/CornerBounds.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -92,19 +93,9 @@ Rect ScrollRect::ContentRect() const
         return Rect();
     }
     auto corners = c->GetWorldCorners();
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (size_t k = 0; k < 4; ++k) {
-        Vector3 p = v->InverseTransformPoint(corners[k]);
-        if (k == 0) {
-            x0 = x1 = p.x;
-            y0 = y1 = p.y;
-        }
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return _detail::CornerBounds(corners, [&](const Vector3& corner) {
+        return v->InverseTransformPoint(corner);
+    });
 }
 
 float ScrollRect::NormalizedAxis(int axis) const
