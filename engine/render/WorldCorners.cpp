@@ -19,6 +19,7 @@ std::array<Vector2, 4> WorldCorners::ToTarget(const Camera& camera, const std::a
 
 bool WorldCorners::AxisAligned(const std::array<Vector2, 4>& c, RectF& out)
 {
+    // On the target: bottom-left has the larger y.
     constexpr float eps = 0.01f;
     bool upright = std::abs(c[0].x - c[1].x) < eps && std::abs(c[2].x - c[3].x) < eps &&
                    std::abs(c[1].y - c[2].y) < eps && std::abs(c[0].y - c[3].y) < eps;
@@ -31,6 +32,7 @@ bool WorldCorners::AxisAligned(const std::array<Vector2, 4>& c, RectF& out)
 
 Affine WorldCorners::UnitToCorners(const std::array<Vector2, 4>& c)
 {
+    // u runs top-left → top-right, v runs top-left → bottom-left.
     Affine m;
     m.a = c[2].x - c[1].x;
     m.b = c[2].y - c[1].y;

@@ -1,8 +1,7 @@
 #include "engine/ui/DrawContext.h"
 
+#include "engine/render/WorldCorners.h"
 #include "engine/ui/Canvas.h"
-
-#include <cmath>
 
 namespace Engine::UI {
 
@@ -16,30 +15,15 @@ std::array<Vector2, 4> DrawContext::ToTarget(const std::array<Vector3, 4>& world
     return out;
 }
 
+// Canvas corners on the target follow the world drawables' layout, so both read them one way.
 bool DrawContext::AxisAligned(const std::array<Vector2, 4>& c, Render::RectF& out)
 {
-    // On the target: bottom-left has the larger y.
-    constexpr float eps = 0.01f;
-    bool upright = std::abs(c[0].x - c[1].x) < eps && std::abs(c[2].x - c[3].x) < eps &&
-                   std::abs(c[1].y - c[2].y) < eps && std::abs(c[0].y - c[3].y) < eps;
-    if (!upright || !(c[2].x > c[1].x) || !(c[0].y > c[1].y)) {
-        return false;
-    }
-    out = Render::RectF{c[1].x, c[1].y, c[2].x - c[1].x, c[0].y - c[1].y};
-    return true;
+    return Render::WorldCorners::AxisAligned(c, out);
 }
 
 Render::Affine DrawContext::UnitToCorners(const std::array<Vector2, 4>& c)
 {
-    // u runs top-left → top-right, v runs top-left → bottom-left.
-    Render::Affine m;
-    m.a = c[2].x - c[1].x;
-    m.b = c[2].y - c[1].y;
-    m.c = c[0].x - c[1].x;
-    m.d = c[0].y - c[1].y;
-    m.e = c[1].x;
-    m.f = c[1].y;
-    return m;
+    return Render::WorldCorners::UnitToCorners(c);
 }
 
 } // namespace Engine::UI
