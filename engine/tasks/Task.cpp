@@ -68,39 +68,8 @@ Task<> Task<void>::WhenAll(const std::vector<Task<>>& tasks) {
     if (!task.IsValid()) throw std::invalid_argument("The tasks argument included a null value.");
   }
   if (tasks.empty()) return CompletedTask();
-  struct Slot {
-    TaskStatus status = TaskStatus::WaitingForActivation;
-    std::vector<std::exception_ptr> exceptions;
-  };
-  struct Shared {
-    std::vector<Slot> slots;
-    std::atomic<std::size_t> remaining;
-  };
   auto state = std::make_shared<TaskState<void>>();
-  auto shared = std::make_shared<Shared>();
-  shared->slots.resize(tasks.size());
-  shared->remaining.store(tasks.size());
-  for (std::size_t i = 0; i < tasks.size(); ++i) {
-    tasks[i].State()->AddContinuation([shared, state, i](const std::shared_ptr<TaskStateBase>& s) {
-      Slot& slot = shared->slots[i];
-      slot.status = s->Status();
-      if (slot.status == TaskStatus::Faulted) slot.exceptions = s->Exceptions();
-      if (shared->remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-      std::vector<std::exception_ptr> exceptions;
-      bool canceled = false;
-      for (const auto& each : shared->slots) {
-        exceptions.insert(exceptions.end(), each.exceptions.begin(), each.exceptions.end());
-        canceled = canceled || each.status == TaskStatus::Canceled;
-      }
-      if (!exceptions.empty()) {
-        state->TrySetException(std::move(exceptions));
-      } else if (canceled) {
-        state->TrySetCanceled();
-      } else {
-        state->TrySetResult();
-      }
-    });
-  }
+  Detail::JoinAll<false>(tasks, state, [state](std::vector<Detail::WhenAllSlot>&) { state->TrySetResult(); });
   return Task<>(std::move(state));
 }
 

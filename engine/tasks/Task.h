@@ -75,6 +75,53 @@ void CompleteFrom(TaskState<U>& state, Produce&& produce) {
   }
 }
 
+// One task's outcome as WhenAll records it.
+struct WhenAllSlot {
+  TaskStatus status = TaskStatus::WaitingForActivation;
+  std::vector<std::exception_ptr> exceptions;
+  // The finished state, kept only for the typed form, which reads the values from it.
+  std::shared_ptr<TaskStateBase> source;
+};
+
+// The join both WhenAll forms share: once every task has finished, `state` faults with all the
+// faulted tasks' exceptions in task order, else is canceled when any task was, else `onAllRan`
+// sets its result from the slots. Each slot is written by the one continuation of its task before
+// the countdown; the last continuation reads them all after it.
+template <bool KeepSources, typename TaskT, typename State, typename OnAllRan>
+void JoinAll(const std::vector<TaskT>& tasks, const std::shared_ptr<State>& state, OnAllRan onAllRan) {
+  struct Shared {
+    std::vector<WhenAllSlot> slots;
+    std::atomic<std::size_t> remaining;
+  };
+  auto shared = std::make_shared<Shared>();
+  shared->slots.resize(tasks.size());
+  shared->remaining.store(tasks.size());
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    tasks[i].State()->AddContinuation([shared, state, i, onAllRan](const std::shared_ptr<TaskStateBase>& s) {
+      WhenAllSlot& slot = shared->slots[i];
+      slot.status = s->Status();
+      if (slot.status == TaskStatus::Faulted) slot.exceptions = s->Exceptions();
+      if constexpr (KeepSources) {
+        if (slot.status == TaskStatus::RanToCompletion) slot.source = s;
+      }
+      if (shared->remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+      std::vector<std::exception_ptr> exceptions;
+      bool canceled = false;
+      for (const auto& each : shared->slots) {
+        exceptions.insert(exceptions.end(), each.exceptions.begin(), each.exceptions.end());
+        canceled = canceled || each.status == TaskStatus::Canceled;
+      }
+      if (!exceptions.empty()) {
+        state->TrySetException(std::move(exceptions));
+      } else if (canceled) {
+        state->TrySetCanceled();
+      } else {
+        onAllRan(shared->slots);
+      }
+    });
+  }
+}
+
 }  // namespace Detail
 
 template <>
@@ -340,46 +387,13 @@ Task<std::vector<T>> Task<void>::WhenAll(const std::vector<Task<T>>& tasks) {
     state->TrySetResult(std::vector<T>{});
     return Task<std::vector<T>>(std::move(state));
   }
-  // Each slot is written by the one continuation of its task before the countdown; the last
-  // continuation reads them all after it.
-  struct Slot {
-    TaskStatus status = TaskStatus::WaitingForActivation;
-    std::vector<std::exception_ptr> exceptions;
-    std::shared_ptr<TaskState<T>> source;
-  };
-  struct Shared {
-    std::vector<Slot> slots;
-    std::atomic<std::size_t> remaining;
-  };
-  auto shared = std::make_shared<Shared>();
-  shared->slots.resize(tasks.size());
-  shared->remaining.store(tasks.size());
-  for (std::size_t i = 0; i < tasks.size(); ++i) {
-    tasks[i].State()->AddContinuation([shared, state, i](const std::shared_ptr<TaskStateBase>& s) {
-      Slot& slot = shared->slots[i];
-      slot.status = s->Status();
-      if (slot.status == TaskStatus::Faulted) slot.exceptions = s->Exceptions();
-      if (slot.status == TaskStatus::RanToCompletion) slot.source = std::static_pointer_cast<TaskState<T>>(s);
-      if (shared->remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-      std::vector<std::exception_ptr> exceptions;
-      bool canceled = false;
-      for (const auto& each : shared->slots) {
-        exceptions.insert(exceptions.end(), each.exceptions.begin(), each.exceptions.end());
-        canceled = canceled || each.status == TaskStatus::Canceled;
-      }
-      if (!exceptions.empty()) {
-        state->TrySetException(std::move(exceptions));
-      } else if (canceled) {
-        state->TrySetCanceled();
-      } else {
-        std::vector<T> values;
-        values.reserve(shared->slots.size());
-        for (auto& each : shared->slots) values.push_back(each.source->Value());
-        shared->slots.clear();
-        state->TrySetResult(std::move(values));
-      }
-    });
-  }
+  Detail::JoinAll<true>(tasks, state, [state](std::vector<Detail::WhenAllSlot>& slots) {
+    std::vector<T> values;
+    values.reserve(slots.size());
+    for (auto& each : slots) values.push_back(std::static_pointer_cast<TaskState<T>>(each.source)->Value());
+    slots.clear();
+    state->TrySetResult(std::move(values));
+  });
   return Task<std::vector<T>>(std::move(state));
 }
 
