@@ -5,6 +5,24 @@
 #include <numbers>
 
 namespace Engine::Render {
+namespace {
+
+// A source pixel over a target pixel, tinted first unless the tint is plain opaque white.
+uint32_t OverTinted(uint32_t dst, uint32_t src, bool plain, Rgba8 tint)
+{
+    if (!plain) {
+        src = Pixel::Tint(src, tint);
+    }
+    return Pixel::Over(dst, src);
+}
+
+} // namespace
+
+void SoftwareRenderer::Wrote(const RectI& region)
+{
+    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
+    _target->Touch();
+}
 
 void SoftwareRenderer::SetTarget(Surface* target)
 {
@@ -62,8 +80,7 @@ void SoftwareRenderer::FillRect(const RectF& dst, Rgba8 color)
             }
         }
     }
-    _pixels += static_cast<uint64_t>(r.w) * static_cast<uint64_t>(r.h);
-    _target->Touch();
+    Wrote(r);
 }
 
 const Surface& SoftwareRenderer::Sized(const Surface& texture, const RectI& src, int w, int h)
@@ -86,8 +103,7 @@ void SoftwareRenderer::Blit(const Surface& image, int dx, int dy, Rgba8 tint, Re
             const uint32_t* src = image.Row(y - dy) - dx;
             std::copy(src + region.x, src + region.Right(), _target->Row(y) + region.x);
         }
-        _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-        _target->Touch();
+        Wrote(region);
         return;
     }
     for (int y = region.y; y < region.Bottom(); ++y) {
@@ -109,15 +125,10 @@ void SoftwareRenderer::Blit(const Surface& image, int dx, int dy, Rgba8 tint, Re
             }
         }
         for (; x < end; ++x) {
-            uint32_t s = src[x];
-            if (!plain) {
-                s = Pixel::Tint(s, tint);
-            }
-            row[x] = Pixel::Over(row[x], s);
+            row[x] = OverTinted(row[x], src[x], plain, tint);
         }
     }
-    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-    _target->Touch();
+    Wrote(region);
 }
 
 void SoftwareRenderer::DrawImage(const Surface& texture, const RectI& srcIn, const RectF& dst, Rgba8 tint)
@@ -210,14 +221,10 @@ void SoftwareRenderer::DrawImageTransformed(const Surface& texture, const RectI&
             };
             uint32_t a = lerp(24);
             uint32_t s = Pixel::Pack(a, std::min(a, lerp(16)), std::min(a, lerp(8)), std::min(a, lerp(0)));
-            if (!plain) {
-                s = Pixel::Tint(s, tint);
-            }
-            row[x] = Pixel::Over(row[x], s);
+            row[x] = OverTinted(row[x], s, plain, tint);
         }
     }
-    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-    _target->Touch();
+    Wrote(region);
 }
 
 void SoftwareRenderer::DrawSliced(const Surface& texture, const RectI& src, const SpriteBorder& border, const RectF& dst,
@@ -328,15 +335,10 @@ void SoftwareRenderer::DrawFilledRadial(const Surface& texture, const RectI& src
             if (angle > limit) {
                 continue;
             }
-            uint32_t s = srow[x];
-            if (!plain) {
-                s = Pixel::Tint(s, tint);
-            }
-            row[x] = Pixel::Over(row[x], s);
+            row[x] = OverTinted(row[x], srow[x], plain, tint);
         }
     }
-    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-    _target->Touch();
+    Wrote(region);
 }
 
 void SoftwareRenderer::DrawCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y,
@@ -361,8 +363,7 @@ void SoftwareRenderer::DrawCoverage(const uint8_t* coverage, int width, int heig
             row[tx] = Pixel::Over(row[tx], Pixel::Scale(p, c));
         }
     }
-    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-    _target->Touch();
+    Wrote(region);
 }
 
 void SoftwareRenderer::FillRectWithHoles(const RectF& dst, Rgba8 color, const std::vector<Hole>& holes)
@@ -403,8 +404,7 @@ void SoftwareRenderer::FillRectWithHoles(const RectF& dst, Rgba8 color, const st
             row[x] = Pixel::Over(row[x], Pixel::Scale(p, keep));
         }
     }
-    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-    _target->Touch();
+    Wrote(region);
 }
 
 void SoftwareRenderer::DrawLightBand(const Surface& texture, const RectI& srcIn, const RectF& dst, float position,
@@ -450,8 +450,7 @@ void SoftwareRenderer::DrawLightBand(const Surface& texture, const RectI& srcIn,
             row[x] = Pixel::Pack(da, add(Pixel::R(dp), color.r), add(Pixel::G(dp), color.g), add(Pixel::B(dp), color.b));
         }
     }
-    _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
-    _target->Touch();
+    Wrote(region);
 }
 
 } // namespace Engine::Render
