@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/net/HttpService.h"
+#include "tests/engine/net/SendAndWait.h"
 #include "tools/loopback/ScriptedHttpServer.h"
 
 namespace {
@@ -286,17 +287,7 @@ TEST(HttpServiceTest, WithoutPosterCompletesOnTheNetworkThread) {
   server.Route("GET", "/ok", ScriptedReply::Status(200, "ok"));
   HttpService service;
   HttpRequest request(server.Url("/ok"), "GET", &service);
-  std::mutex mutex;
-  std::condition_variable done;
-  bool completed = false;
-  request.SetOnComplete([&] {
-    std::lock_guard lock(mutex);
-    completed = true;
-    done.notify_all();
-  });
-  request.Send();
-  std::unique_lock lock(mutex);
-  ASSERT_TRUE(done.wait_for(lock, 10s, [&] { return completed; }));
+  ASSERT_TRUE(Engine::Net::Testing::SendAndWait(request, 10s));
   EXPECT_EQ(request.DownloadedText(), "ok");
 }
 

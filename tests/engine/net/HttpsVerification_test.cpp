@@ -6,11 +6,10 @@
 #include <openssl/x509.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "engine/net/HttpService.h"
+#include "tests/engine/net/SendAndWait.h"
 
 namespace {
 
@@ -59,17 +58,7 @@ TEST(HttpsVerificationTest, AnUntrustedCertificateIsRefused) {
   ASSERT_GT(server.Port(), 0);
   Engine::Net::HttpService service;
   Engine::Net::HttpRequest request("https://127.0.0.1:" + std::to_string(server.Port()) + "/secret", "GET", &service);
-  std::mutex mutex;
-  std::condition_variable done;
-  bool completed = false;
-  request.SetOnComplete([&] {
-    std::lock_guard lock(mutex);
-    completed = true;
-    done.notify_all();
-  });
-  request.Send();
-  std::unique_lock lock(mutex);
-  ASSERT_TRUE(done.wait_for(lock, 10s, [&] { return completed; }));
+  ASSERT_TRUE(Engine::Net::Testing::SendAndWait(request, 10s));
   EXPECT_EQ(request.ResponseCode(), 0);
   EXPECT_NE(request.Error().find("certificate"), std::string::npos) << request.Error();
   EXPECT_EQ(request.DownloadedText(), "");
