@@ -10,16 +10,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tools/loopback/HeaderNames.h"
+
 namespace Loopback {
 
 namespace {
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using _detail::EqualsNoCase;
 
 int PortOf(const sockaddr_storage& address) {
   if (address.ss_family == AF_INET)

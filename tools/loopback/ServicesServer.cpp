@@ -6,18 +6,15 @@
 #include <cctype>
 #include <random>
 
+#include "tools/loopback/HeaderNames.h"
+
 namespace Loopback {
 
 namespace {
 
 using nlohmann::json;
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using _detail::EqualsNoCase;
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
