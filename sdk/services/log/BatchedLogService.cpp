@@ -11,6 +11,7 @@ using Qavix::Core::Result;
 using Qavix::Core::Threading::BatcherSettings;
 using Qavix::Core::Threading::BatchRetryType;
 namespace Json = Qavix::Core::Json;
+namespace Track = Qavix::Qdk::Services::Track;
 
 namespace {
 std::shared_ptr<BatcherSettings> OrDefault(std::shared_ptr<BatcherSettings> settings) {
@@ -23,8 +24,9 @@ BatchedLogService::BatchedLogService(std::shared_ptr<ILogService> service,
                                      std::shared_ptr<BatcherSettings> logSettings,
                                      std::shared_ptr<BatcherSettings> performanceSettings,
                                      std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
-                                     Engine::Tasks::IMonotonicClock* clock)
-    : _service(std::move(service)), _prefs(std::move(prefs)) {
+                                     Engine::Tasks::IMonotonicClock* clock,
+                                     std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> fileLogStorage)
+    : _service(std::move(service)), _prefs(std::move(prefs)), _fileLogStorage(std::move(fileLogStorage)) {
   bool ok = Preconditions::NotNull(_service, "service");
   ok &= static_cast<bool>(Preconditions::NotNull(heartBeat, "heartBeat"));
   if (!ok) {
@@ -55,6 +57,14 @@ BatchedLogService::BatchedLogService(std::shared_ptr<ILogService> service,
       }
     }
   }
+  if (_fileLogStorage) {
+    std::weak_ptr<bool> alive = _alive;
+    _loadedToken = _fileLogStorage->OnJobLoaded.Add([this, alive](const void*, const Track::JobEventArgs<LogEntry>& e) {
+      if (!alive.lock() || !Preconditions::False(_disposed, "disposed")) return;
+      _logBatcher->Add(e.Job);
+    });
+    _fileLogStorage->Init();
+  }
   if (auto* inner = dynamic_cast<LogServiceBase*>(_service.get())) {
     _beginLogToken = inner->BeginLog.Subscribe([this](const LogEventArgs& e) { BeginLog.Raise(e); });
     _beginLogBatchToken = inner->BeginLogBatch.Subscribe([this](const LogEventArgs& e) { BeginLogBatch.Raise(e); });
@@ -69,6 +79,7 @@ void BatchedLogService::Dispose() {
   _disposed = true;
   if (_logBatcher) _logBatcher->Dispose();
   if (_performanceBatcher) _performanceBatcher->Dispose();
+  if (_fileLogStorage) _fileLogStorage->OnJobLoaded.Remove(_loadedToken);
   if (auto* inner = dynamic_cast<LogServiceBase*>(_service.get())) {
     inner->BeginLog.Unsubscribe(_beginLogToken);
     inner->BeginLogBatch.Unsubscribe(_beginLogBatchToken);
@@ -87,7 +98,9 @@ LogTask BatchedLogService::Log(const std::string& level, const std::map<std::str
   if (!Preconditions::False(_disposed, "disposed")) {
     return LogTask::FromResult(Result<>::Error({}, std::string("Precondition Failed! disposed")));
   }
-  _logBatcher->Add(LogEntry(level, entry));
+  LogEntry logEntry(level, entry);
+  if (_fileLogStorage) _fileLogStorage->Store(logEntry);
+  _logBatcher->Add(std::move(logEntry));
   return LogTask::FromResult(Result<>::Success());
 }
 
@@ -98,6 +111,9 @@ LogBatchTask BatchedLogService::Log(const std::vector<LogEntry>& entries, const 
   if (!batchModifiers.empty()) {
     for (const auto& [key, value] : batchModifiers) _cachedBatchModifiers[key] = value;
     SaveModifiers();
+  }
+  if (_fileLogStorage) {
+    for (const auto& e : entries) _fileLogStorage->Store(e);
   }
   _logBatcher->Add(entries);
   return LogBatchTask::FromResult(LogBatchResult::Success({}));
@@ -120,14 +136,29 @@ LogBatchTask BatchedLogService::LogPerformance(const std::vector<PerformanceMetr
 }
 
 void BatchedLogService::SendLogBatch(const std::vector<LogEntry>& entries, RetryDone done) {
+  const int batchId = _fileLogStorage ? _fileLogStorage->BeginBatch() : -1;
   auto task = _service->Log(entries, _cachedBatchModifiers);
   _cachedBatchModifiers.clear();
   SaveModifiers();
-  task.ContinueWith([done = std::move(done)](const LogBatchTask& t) {
-    if (t.IsCompletedSuccessfully() && !t.Result().IsSuccessful()) {
-      done(BatchRetryType::CountedRetry);
-    } else {
+  auto store = _fileLogStorage;
+  task.ContinueWith([done = std::move(done), store, batchId, entries](const LogBatchTask& t) {
+    if (store) store->EndBatch(batchId);
+    if (!t.IsCompletedSuccessfully()) {
       done(BatchRetryType::None);
+      return;
+    }
+    const LogBatchResult& result = t.Result();
+    if (!result.IsSuccessful()) {
+      done(BatchRetryType::CountedRetry);
+      if (store) {
+        for (const auto& e : entries) store->Store(e);
+      }
+      return;
+    }
+    done(BatchRetryType::None);
+    if (!store) return;
+    for (std::size_t i = 0; i < entries.size() && i < result.EntryResults.size(); ++i) {
+      if (!result.EntryResults[i].IsSuccessful()) store->Store(entries[i]);
     }
   });
 }

@@ -7,7 +7,9 @@
 //   3 retries.
 // - A log list whose request completes with a failed list result is retried (counted); a list that
 //   succeeds is not, and entries refused one by one are not sent again in this run.
-// - A faulted or canceled request is not retried.
+// - With a log store, every accepted entry is kept in it until its list has an outcome; a failed
+//   list's entries and a successful list's refused entries are kept again, so they are read back
+//   and queued at the next start. A faulted or canceled request is not retried and keeps nothing.
 // - Metric lists are retried on a failed result like log lists.
 // - The batch modifiers given with entries are merged into a cache (later values win), kept in the
 //   preferences under "BatchedLogService_batchModifiers", sent with the next list and then cleared.
@@ -21,6 +23,7 @@
 #include "sdk/foundation/threading/IHeartBeat.h"
 #include "sdk/foundation/util/PreferencesBase.h"
 #include "sdk/services/log/ILogService.h"
+#include "sdk/services/track/IBatchedJobStorage.h"
 
 namespace Qavix::Qdk::Services::Log {
 
@@ -32,7 +35,8 @@ class BatchedLogService : public LogServiceBase {
                     std::shared_ptr<Qavix::Core::Threading::BatcherSettings> logSettings,
                     std::shared_ptr<Qavix::Core::Threading::BatcherSettings> performanceSettings,
                     std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
-                    Engine::Tasks::IMonotonicClock* clock = nullptr);
+                    Engine::Tasks::IMonotonicClock* clock = nullptr,
+                    std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileLogStorage = nullptr);
   ~BatchedLogService() override;
 
   LogTask Log(const std::string& level, const std::map<std::string, std::string>& entry) override;
@@ -59,6 +63,8 @@ class BatchedLogService : public LogServiceBase {
   std::unique_ptr<Qavix::Core::Threading::Batcher<LogEntry>> _logBatcher;
   std::unique_ptr<Qavix::Core::Threading::Batcher<PerformanceMetricPtr>> _performanceBatcher;
   std::shared_ptr<Qavix::Core::Util::PreferencesBase> _prefs;
+  std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> _fileLogStorage;
+  std::uint64_t _loadedToken = 0;
   BatchModifiers _cachedBatchModifiers;
   std::uint64_t _beginLogToken = 0, _beginLogBatchToken = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

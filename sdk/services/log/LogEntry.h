@@ -22,6 +22,8 @@ class LogEntry {
 
   // The compact JSON of the fields, ",", the level: the form a queue file keeps.
   std::string SerializeData() const;
+  // An entry read from a damaged line has no level; stores skip such entries.
+  explicit operator bool() const { return !_level.empty(); }
   bool operator==(const LogEntry& other) const { return SerializeData() == other.SerializeData(); }
 
  private:

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "sdk/services/log/LogEntry.h"
+#include "sdk/services/track/IJobSerializer.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-struct LogJobSerializer {
-  static std::string Serialize(const LogEntry& entry) { return entry.SerializeData(); }
-  static LogEntry Deserialize(const std::string& data, const std::string& additional) {
+class LogJobSerializer : public Qavix::Qdk::Services::Track::IJobSerializer<LogEntry> {
+ public:
+  std::string Serialize(const LogEntry& entry) const override { return entry.SerializeData(); }
+  LogEntry Deserialize(const std::string& data, const std::string& additional) const override {
     return LogEntry::FromSource(data, additional);
   }
 };

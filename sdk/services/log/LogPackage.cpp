@@ -1,18 +1,23 @@
 #include "sdk/services/log/LogPackage.h"
 
 #include "sdk/foundation/results/Preconditions.h"
+#include "sdk/services/log/LogJobSerializer.h"
+#include "sdk/services/track/FileJobStorage.h"
 
 namespace Qavix::Qdk::Services::Log {
 
 using Qavix::Core::Preconditions;
 using Qavix::Core::Threading::BatcherSettings;
+namespace Track = Qavix::Qdk::Services::Track;
 
 LogPackage::LogPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
                        std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
                        std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
                        std::shared_ptr<BatcherSettings> logBatcherSettings,
                        std::shared_ptr<BatcherSettings> performanceBatcherSettings,
-                       Engine::Tasks::IMonotonicClock* clock) {
+                       Engine::Tasks::IMonotonicClock* clock,
+                       std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,
+                       const std::string& storagePath) {
   bool ok = Preconditions::NotNull(servicesCommon, "servicesCommon");
   ok &= static_cast<bool>(Preconditions::NotNull(heartBeat, "heartBeat"));
   if (!ok) return;
@@ -22,8 +27,15 @@ LogPackage::LogPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesC
                              ? std::move(performanceBatcherSettings)
                              : std::make_shared<BatcherSettings>(BatcherSettings(64000, 16, 2000, 5.0f, 3));
   _client = std::make_shared<LogService>(servicesCommon->Client(), servicesCommon->Settings());
+  std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> logStore;
+  if (threadDispatcher && !storagePath.empty()) {
+    auto post = [threadDispatcher](std::function<void()> action) { threadDispatcher->Invoke(std::move(action)); };
+    logStore = std::make_shared<Track::FileJobStorage<LogEntry>>(
+        post, "logCalls", storagePath + "logCalls", "LogCalls", _logSettings->MaxConcurrentBatches(),
+        _logSettings->MaxQueuedJobs(), std::make_shared<LogJobSerializer>());
+  }
   _service = std::make_shared<BatchedLogService>(_client, std::move(heartBeat), _logSettings, _performanceSettings,
-                                                 std::move(prefs), clock);
+                                                 std::move(prefs), clock, std::move(logStore));
 }
 
 LogPackage::~LogPackage() { Dispose(); }

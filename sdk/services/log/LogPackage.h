@@ -2,12 +2,16 @@
 
 // Builds the remote log service: the plain client over the common package's service client and
 // the batching facade on the heartbeat. Nothing in the game builds one; hosts that want remote logs
-// do. Entries are kept in memory only: a host that needs them to survive restarts adds stores.
+// do. With a main-thread dispatcher and a storage folder, unsent entries are kept in
+// "<folder>logCalls/logCalls/LogCalls<batch>.txt", one entry a line, and queued again at the next
+// start; without them entries live in memory only.
 
 #include <memory>
+#include <string>
 
 #include "sdk/foundation/threading/BatcherSettings.h"
 #include "sdk/foundation/threading/IHeartBeat.h"
+#include "sdk/foundation/threading/IThreadDispatcher.h"
 #include "sdk/foundation/util/PreferencesBase.h"
 #include "sdk/services/common/IServicesCommonPackage.h"
 #include "sdk/services/log/BatchedLogService.h"
@@ -22,7 +26,9 @@ class LogPackage {
              std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
              std::shared_ptr<Qavix::Core::Threading::BatcherSettings> logBatcherSettings = nullptr,
              std::shared_ptr<Qavix::Core::Threading::BatcherSettings> performanceBatcherSettings = nullptr,
-             Engine::Tasks::IMonotonicClock* clock = nullptr);
+             Engine::Tasks::IMonotonicClock* clock = nullptr,
+             std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher = nullptr,
+             const std::string& storagePath = std::string());
   ~LogPackage();
 
   void Dispose();

@@ -100,10 +100,10 @@ TEST_F(LogServiceTest, MetricListsNameEachMetric) {
 
 TEST(LogEntryTest, StoredFormRoundTrips) {
   const LogEntry entry("info", {{"message", "hello"}, {"logName", "a.b"}});
-  const std::string line = LogJobSerializer::Serialize(entry);
+  const std::string line = LogJobSerializer().Serialize(entry);
   EXPECT_EQ(line, R"({"logName":"a.b","message":"hello"},info)");
   const std::string source = line.substr(0, line.rfind(','));
-  EXPECT_EQ(LogJobSerializer::Deserialize(source, "info"), entry);
+  EXPECT_EQ(LogJobSerializer().Deserialize(source, "info"), entry);
   EXPECT_TRUE(LogEntry::FromSource(R"({"n":1,"t":"x"})", "info").Entry().contains("t"));
   EXPECT_FALSE(LogEntry::FromSource(R"({"n":1,"t":"x"})", "info").Entry().contains("n"));
 }
