@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/platform/Debug.h"
+#include "sdk/foundation/util/AsciiCase.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::QLogger {
@@ -34,11 +35,7 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string Lower(std::string_view s) { return Util::_detail::AsciiLower(s); }
 
 std::vector<std::string> Split(std::string_view s, char separator) {
   std::vector<std::string> parts;

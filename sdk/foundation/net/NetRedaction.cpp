@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "sdk/foundation/util/AsciiCase.h"
+
 namespace Qavix::Core::Net {
 
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
+std::string Lower(const std::string& text) { return Util::_detail::AsciiLower(text); }
 
 }  // namespace
 

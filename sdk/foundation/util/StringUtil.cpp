@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "sdk/foundation/util/AsciiCase.h"
+
 namespace Qavix::Core::Util {
 
 int StringUtil::ParseInt(std::string_view s, int defaultValue) { return NumberText::ParseInt32(s).value_or(defaultValue); }
@@ -9,15 +11,8 @@ int StringUtil::ParseInt(std::string_view s, int defaultValue) { return NumberTe
 std::optional<bool> StringUtil::TryParseBool(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-  };
-  if (equalsIgnoreCase(s, "true")) return true;
-  if (equalsIgnoreCase(s, "false")) return false;
+  if (_detail::EqualsIgnoreCase(s, "true")) return true;
+  if (_detail::EqualsIgnoreCase(s, "false")) return false;
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "sdk/foundation/results/MultiPreconditions.h"
 #include "sdk/foundation/results/Preconditions.h"
+#include "sdk/foundation/util/AsciiCase.h"
 #include "sdk/services/common/Gzip.h"
 #include "sdk/services/common/ServiceTimeout.h"
 #include "sdk/services/common/TaskForwarding.h"
@@ -17,17 +18,12 @@ namespace Net = Qavix::Core::Net;
 
 namespace {
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using Qavix::Core::Util::_detail::EqualsIgnoreCase;
 
 bool HasAuthCategory(const WebResponsePtr& response, const char* category) {
   if (!response || response->Status() != 403) return false;
   auto value = response->GetHeader("ERROR-CATEGORY");
-  return value && EqualsNoCase(*value, category);
+  return value && EqualsIgnoreCase(*value, category);
 }
 
 StringResult NoTransport(const char* message) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "sdk/foundation/util/AsciiCase.h"
 #include "sdk/services/track/TrackPreconditions.h"
 
 namespace Qavix::Qdk::Services::Track {
@@ -21,15 +22,7 @@ std::optional<std::string> Lookup(E value, const char* const (&texts)[N], const 
   return std::string(texts[i]);
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
+using Qavix::Core::Util::_detail::EqualsIgnoreCase;
 
 }  // namespace
 
