@@ -123,7 +123,9 @@ LogTask LogService::Log(const std::string& level, const std::map<std::string, st
   for (const auto& check : {Preconditions::False(_disposed, "disposed"),
                             Preconditions::True(!level.empty(), "!string.IsNullOrEmpty(level)"),
                             Preconditions::True(!entry.empty(), "entry.Count > 0")}) {
-    if (!check) failures += (failures.empty() ? "" : "\n") + check.ErrorMessage.value_or(std::string());
+    if (check) continue;
+    if (!failures.empty()) failures += '\n';
+    if (check.ErrorMessage) failures.append(*check.ErrorMessage);
   }
   if (!failures.empty()) return LogTask::FromResult(Result<>::Error({}, failures));
   if (ShouldQueue()) {
