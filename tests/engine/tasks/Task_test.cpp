@@ -11,19 +11,14 @@
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/ManualClock.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "tests/engine/tasks/ExceptionText.h"
 
 using namespace Engine::Tasks;
 using namespace std::chrono_literals;
 
 namespace {
 
-std::string Message(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  }
-}
+using Engine::Tasks::Testing::Message;
 
 TEST(TaskTest, ContinuationsRegisteredBeforeCompletionRunOnTheFinishingThreadInOrder) {
   TaskCompletionSource<int> source;

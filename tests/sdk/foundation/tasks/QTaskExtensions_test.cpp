@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/foundation/results/Result.h"
+#include "tests/engine/tasks/ExceptionText.h"
 
 using Engine::Tasks::Task;
 using Engine::Tasks::TaskCompletionSource;
@@ -17,15 +18,8 @@ using Qavix::Core::Tasks::QTaskExtensions;
 
 namespace {
 
-std::string Message(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  }
-}
-
-std::exception_ptr Error(const char* text) { return std::make_exception_ptr(std::runtime_error(text)); }
+using Engine::Tasks::Testing::Message;
+using Engine::Tasks::Testing::Error;
 
 struct NoLogger {};
 

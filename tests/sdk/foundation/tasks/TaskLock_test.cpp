@@ -1,4 +1,5 @@
 #include "sdk/foundation/tasks/TaskLock.h"
+#include "tests/engine/tasks/ExceptionText.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -14,13 +15,7 @@ using Qavix::Core::Tasks::TaskLock;
 
 namespace {
 
-std::string Message(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  }
-}
+using Engine::Tasks::Testing::Message;
 
 TEST(TaskLockTest, JobsStartOnlyAfterThePreviousJobFinished) {
   TaskLock lock;

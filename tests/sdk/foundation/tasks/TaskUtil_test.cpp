@@ -11,6 +11,7 @@
 
 #include "engine/tasks/ManualClock.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
+#include "tests/engine/tasks/ExceptionText.h"
 
 using Engine::Tasks::CancellationTokenSource;
 using Engine::Tasks::ManualClock;
@@ -23,15 +24,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string Message(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  }
-}
-
-std::exception_ptr Error(const char* text) { return std::make_exception_ptr(std::runtime_error(text)); }
+using Engine::Tasks::Testing::Message;
+using Engine::Tasks::Testing::Error;
 
 // Time and the "main thread" are both driven by the test.
 class TaskUtilTest : public ::testing::Test {
