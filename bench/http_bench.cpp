@@ -36,6 +36,46 @@ Loopback::ScriptedHttpServer& Server() {
   return *server;
 }
 
+// One measured pass: keeps kInFlight requests running until kRequests have finished, `drive`
+// running the main thread's share before each look at them, and adds the pass's requests and
+// this thread's CPU time to the totals.
+template <typename Request, typename Start, typename Finished, typename Succeeded, typename Drive>
+void RunPass(benchmark::State& state, Start start, Finished finished, Succeeded succeeded, Drive drive, double& cpu,
+             long& completed) {
+  std::vector<Request> running;
+  int sent = 0;
+  int done = 0;
+  const double cpuStart = ThreadCpuSeconds();
+  auto top = [&] {
+    while (sent < kRequests && static_cast<int>(running.size()) < kInFlight) {
+      running.push_back(start());
+      ++sent;
+    }
+  };
+  top();
+  while (done < kRequests) {
+    drive();
+    for (auto it = running.begin(); it != running.end();) {
+      if (finished(*it)) {
+        if (!succeeded(*it)) state.SkipWithError("request failed");
+        it = running.erase(it);
+        ++done;
+      } else {
+        ++it;
+      }
+    }
+    top();
+  }
+  cpu += ThreadCpuSeconds() - cpuStart;
+  completed += done;
+}
+
+void ReportRates(benchmark::State& state, double cpu, long completed) {
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(completed), benchmark::Counter::kIsRate);
+  state.counters["main_thread_us_per_request"] = cpu * 1e6 / static_cast<double>(completed);
+}
+
 void BM_WebClientRequests(benchmark::State& state) {
   using namespace Qavix::Core::Net;
   auto& server = Server();
@@ -45,38 +85,19 @@ void BM_WebClientRequests(benchmark::State& state) {
   auto client = std::make_shared<EngineWebClient>(std::make_shared<NetSettings>(), nullptr);
   double cpu = 0;
   long completed = 0;
+  using Request = Engine::Tasks::Task<WebResult>;
   for (auto _ : state) {
-    std::vector<Engine::Tasks::Task<WebResult>> running;
-    int sent = 0;
-    int done = 0;
-    const double cpuStart = ThreadCpuSeconds();
-    auto top = [&] {
-      while (sent < kRequests && static_cast<int>(running.size()) < kInFlight) {
-        running.push_back(client->CreateRequest(WebMethod::Get, url, std::nullopt)->Send());
-        ++sent;
-      }
-    };
-    top();
-    while (done < kRequests) {
-      frames.Frame();
-      completions.RunArrived(std::chrono::milliseconds(1));
-      for (auto it = running.begin(); it != running.end();) {
-        if (it->IsCompleted()) {
-          if (!it->Result().PeekSuccessful()) state.SkipWithError("request failed");
-          it = running.erase(it);
-          ++done;
-        } else {
-          ++it;
-        }
-      }
-      top();
-    }
-    cpu += ThreadCpuSeconds() - cpuStart;
-    completed += done;
+    RunPass<Request>(
+        state, [&] { return client->CreateRequest(WebMethod::Get, url, std::nullopt)->Send(); },
+        [](const Request& r) { return r.IsCompleted(); },
+        [](const Request& r) { return r.Result().PeekSuccessful(); },
+        [&] {
+          frames.Frame();
+          completions.RunArrived(std::chrono::milliseconds(1));
+        },
+        cpu, completed);
   }
-  state.counters["requests_per_second"] =
-      benchmark::Counter(static_cast<double>(completed), benchmark::Counter::kIsRate);
-  state.counters["main_thread_us_per_request"] = cpu * 1e6 / static_cast<double>(completed);
+  ReportRates(state, cpu, completed);
 }
 BENCHMARK(BM_WebClientRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -86,38 +107,19 @@ void BM_EngineHttpRequests(benchmark::State& state) {
   NetTest::CompletionQueue completions;
   double cpu = 0;
   long completed = 0;
+  using Request = std::unique_ptr<Engine::Net::HttpRequest>;
   for (auto _ : state) {
-    std::vector<std::unique_ptr<Engine::Net::HttpRequest>> running;
-    int sent = 0;
-    int done = 0;
-    const double cpuStart = ThreadCpuSeconds();
-    auto top = [&] {
-      while (sent < kRequests && static_cast<int>(running.size()) < kInFlight) {
-        running.push_back(std::make_unique<Engine::Net::HttpRequest>(url, "GET"));
-        running.back()->Send();
-        ++sent;
-      }
-    };
-    top();
-    while (done < kRequests) {
-      completions.RunArrived(std::chrono::milliseconds(1));
-      for (auto it = running.begin(); it != running.end();) {
-        if ((*it)->IsDone()) {
-          if ((*it)->ResponseCode() != 200) state.SkipWithError("request failed");
-          it = running.erase(it);
-          ++done;
-        } else {
-          ++it;
-        }
-      }
-      top();
-    }
-    cpu += ThreadCpuSeconds() - cpuStart;
-    completed += done;
+    RunPass<Request>(
+        state,
+        [&] {
+          auto request = std::make_unique<Engine::Net::HttpRequest>(url, "GET");
+          request->Send();
+          return request;
+        },
+        [](const Request& r) { return r->IsDone(); }, [](const Request& r) { return r->ResponseCode() == 200; },
+        [&] { completions.RunArrived(std::chrono::milliseconds(1)); }, cpu, completed);
   }
-  state.counters["requests_per_second"] =
-      benchmark::Counter(static_cast<double>(completed), benchmark::Counter::kIsRate);
-  state.counters["main_thread_us_per_request"] = cpu * 1e6 / static_cast<double>(completed);
+  ReportRates(state, cpu, completed);
 }
 BENCHMARK(BM_EngineHttpRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
