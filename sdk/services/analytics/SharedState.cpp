@@ -23,6 +23,19 @@ SharedState::SharedState(AnalyticsSettingsPtr settings, std::shared_ptr<Adapters
   CachedCarrierName = DeviceInfo::CarrierName();
 }
 
+// Out of line: inlined into callers with constant texts, GCC 12 misreads the copy as overlapping.
+void SharedState::SetCurrentUserData(std::string_view userData) {
+  mCurrentUserData.assign(userData.data(), userData.size());
+}
+
+void SharedState::SetCurrentUserData(const std::optional<std::string>& userData) {
+  if (userData) {
+    SetCurrentUserData(std::string_view(*userData));
+  } else {
+    mCurrentUserData.clear();
+  }
+}
+
 DateTime SharedState::UtcNow() const {
   if (UtcNowFunction) return UtcNowFunction();
   return DateTime::UtcNow();

@@ -49,11 +49,8 @@ class SharedState {
   void SetCurrentGamePhase(GamePhase phase) { mCurrentGamePhase = phase; }
   const std::string& CurrentUserData() const { return mCurrentUserData; }
   // None stores the empty text. Assigning in place keeps the per-frame path free of allocations.
-  void SetCurrentUserData(std::string_view userData) { mCurrentUserData.assign(userData.data(), userData.size()); }
-  void SetCurrentUserData(const std::optional<std::string>& userData) {
-    if (userData) SetCurrentUserData(std::string_view(*userData));
-    else mCurrentUserData.clear();
-  }
+  void SetCurrentUserData(std::string_view userData);
+  void SetCurrentUserData(const std::optional<std::string>& userData);
 
   // The phase's name, then "-" and the user data when there is some.
   static std::string GetCurrentGamePhase(GamePhase phase, std::string_view userData);
