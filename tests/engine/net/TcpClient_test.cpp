@@ -26,14 +26,7 @@ std::error_code Connect(const std::shared_ptr<TcpClient>& client, const std::str
   return future.get();
 }
 
-int RefusedPort() {
-  // Bind and release a port: nothing listens there afterwards.
-  asio::io_context context;
-  asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
-  int port = acceptor.local_endpoint().port();
-  acceptor.close();
-  return port;
-}
+using TestSupport::RefusedPort;
 
 TEST(TcpClientTest, EchoesWhatItWrites) {
   TestSupport::TcpEchoServer server;

@@ -1,7 +1,8 @@
 #pragma once
 
 // A loopback TCP echo server for tests: listens on 127.0.0.1 and an ephemeral port, sends back every
-// byte it receives; in close mode it closes each connection as soon as it is accepted.
+// byte it receives; in close mode it closes each connection as soon as it is accepted. RefusedPort
+// gives the opposite: a port on 127.0.0.1 nothing listens on.
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -65,5 +66,14 @@ class TcpEchoServer {
   std::atomic<int> _accepted{0};
   std::thread _thread;
 };
+
+// Binds and releases a port: nothing listens there afterwards.
+inline int RefusedPort() {
+  asio::io_context context;
+  asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+  const int port = acceptor.local_endpoint().port();
+  acceptor.close();
+  return port;
+}
 
 }  // namespace TestSupport

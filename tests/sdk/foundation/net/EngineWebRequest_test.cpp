@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NetTestSupport.h"
+#include "engine/net/TcpEchoServer.h"
 #include "engine/runtime/Application.h"
 #include "sdk/foundation/tasks/TaskUtil.h"
 #include "sdk/foundation/net/BasicWebResponse.h"
@@ -26,13 +27,7 @@ using Loopback::ScriptedHttpServer;
 using Loopback::ScriptedReply;
 using NetTest::StepUntil;
 
-int RefusedPort() {
-  asio::io_context context;
-  asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
-  const int port = acceptor.local_endpoint().port();
-  acceptor.close();
-  return port;
-}
+using TestSupport::RefusedPort;
 
 class EngineWebRequestTest : public ::testing::Test {
  protected:

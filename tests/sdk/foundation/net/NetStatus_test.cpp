@@ -185,13 +185,7 @@ TEST_F(NetStatusTest, AfterFirstCheckPerformedRunsOnceWithTheFirstValue) {
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
-int RefusedPort() {
-  asio::io_context context;
-  asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
-  const int port = acceptor.local_endpoint().port();
-  acceptor.close();
-  return port;
-}
+using TestSupport::RefusedPort;
 
 TEST_F(NetStatusTest, ActiveCheckProbesLookUpAndConnect) {
   TestSupport::TcpEchoServer listener;

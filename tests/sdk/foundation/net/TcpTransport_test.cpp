@@ -25,13 +25,7 @@ T Finished(const Engine::Tasks::Task<T>& task) {
   return task.Result();
 }
 
-int RefusedPort() {
-  asio::io_context context;
-  asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
-  const int port = acceptor.local_endpoint().port();
-  acceptor.close();
-  return port;
-}
+using TestSupport::RefusedPort;
 
 TEST(TcpTransportTest, WritesAndReadsBackThroughAnEchoServer) {
   TestSupport::TcpEchoServer server;
