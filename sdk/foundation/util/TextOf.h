@@ -58,6 +58,8 @@ std::string TextOf(const T& value) {
     return value;
   } else if constexpr (std::is_same_v<V, std::string_view>) {
     return std::string(value);
+  } else if constexpr (std::is_array_v<V> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<V>>, char>) {
+    return std::string(value);  // a character array is never null
   } else if constexpr (std::is_same_v<std::decay_t<V>, const char*> || std::is_same_v<std::decay_t<V>, char*>) {
     return value == nullptr ? std::string() : std::string(value);
   } else if constexpr (std::is_same_v<V, bool>) {
