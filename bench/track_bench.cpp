@@ -52,24 +52,37 @@ std::string BenchFolder(const char* name) {
   return folder.string();
 }
 
+// What both count-call measurements run on: the clock and the main thread driven by hand, a
+// logged-in client and the JSON service beneath the batched one.
+struct CountCallRig {
+  Engine::Tasks::ManualClock clock{1000s};
+  std::shared_ptr<Qavix::Core::Threading::ManualThreadDispatcher> main =
+      std::make_shared<Qavix::Core::Threading::ManualThreadDispatcher>(true, &clock);
+  std::shared_ptr<Qavix::Core::Threading::ManualHeartBeat> beat =
+      std::make_shared<Qavix::Core::Threading::ManualHeartBeat>();
+  std::shared_ptr<Qavix::Qdk::Services::Common::ServiceClientBase> client = LoggedInClient(main);
+  std::shared_ptr<TrackHooks> hooks = std::make_shared<TrackHooks>();
+  std::shared_ptr<Qavix::Core::Util::InMemoryPreferences> prefs =
+      std::make_shared<Qavix::Core::Util::InMemoryPreferences>();
+  std::shared_ptr<TrackAppLoadIdProvider> provider =
+      std::make_shared<TrackAppLoadIdProvider>(prefs, client, hooks, std::string("1.2.3"), false);
+  std::shared_ptr<TrackServiceJson> json = std::make_shared<TrackServiceJson>(client, nullptr, provider, hooks);
+};
+
 // The game's count call through the batched service with real queue files.
 void BM_CountCallEnqueue(benchmark::State& state) {
-  Engine::Tasks::ManualClock clock{1000s};
-  auto main = std::make_shared<Qavix::Core::Threading::ManualThreadDispatcher>(true, &clock);
-  auto beat = std::make_shared<Qavix::Core::Threading::ManualHeartBeat>();
-  auto client = LoggedInClient(main);
-  auto hooks = std::make_shared<TrackHooks>();
-  auto prefs = std::make_shared<Qavix::Core::Util::InMemoryPreferences>();
-  auto provider = std::make_shared<TrackAppLoadIdProvider>(prefs, client, hooks, std::string("1.2.3"), false);
-  auto json = std::make_shared<TrackServiceJson>(client, nullptr, provider, hooks);
+  CountCallRig rig;
+  auto& clock = rig.clock;
+  auto& main = rig.main;
+  auto& json = rig.json;
   const std::string folder = BenchFolder("enqueue");
   auto settings = BatchedTrackSettings::Builder().Build();
   auto normal = std::make_shared<FileTrackStorage>(main, json->GetTrackCallFactory(), folder + "/trackCallsNormal",
                                                    1, 2000);
   auto high = std::make_shared<FileTrackStorage>(main, json->GetTrackCallFactory(), folder + "/trackCallsHigh", 1,
                                                  10000);
-  BatchedTrackService service(json, client, [] { return true; }, beat, settings, normal, high,
-                              &TrackPackage::IsHighPriorityTrackCall, provider, hooks, &clock);
+  BatchedTrackService service(json, rig.client, [] { return true; }, rig.beat, settings, normal, high,
+                              &TrackPackage::IsHighPriorityTrackCall, rig.provider, rig.hooks, &clock);
   (void)service.InitializeAppLoadId();
   const Taxonomy taxonomy("new_game", "menu", "complete", std::nullopt, std::nullopt);
   const std::optional<std::string> attribute = std::string("1.2.3");
@@ -105,17 +118,13 @@ class DiscardingStorage : public IBatchedTrackStorage {
 };
 
 void BM_CountCallEnqueueWithoutQueueFiles(benchmark::State& state) {
-  Engine::Tasks::ManualClock clock{1000s};
-  auto main = std::make_shared<Qavix::Core::Threading::ManualThreadDispatcher>(true, &clock);
-  auto beat = std::make_shared<Qavix::Core::Threading::ManualHeartBeat>();
-  auto client = LoggedInClient(main);
-  auto hooks = std::make_shared<TrackHooks>();
-  auto prefs = std::make_shared<Qavix::Core::Util::InMemoryPreferences>();
-  auto provider = std::make_shared<TrackAppLoadIdProvider>(prefs, client, hooks, std::string("1.2.3"), false);
-  auto json = std::make_shared<TrackServiceJson>(client, nullptr, provider, hooks);
-  BatchedTrackService service(json, client, [] { return true; }, beat, BatchedTrackSettings::Builder().Build(),
-                              std::make_shared<DiscardingStorage>(), std::make_shared<DiscardingStorage>(),
-                              &TrackPackage::IsHighPriorityTrackCall, provider, hooks, &clock);
+  CountCallRig rig;
+  auto& clock = rig.clock;
+  auto& json = rig.json;
+  BatchedTrackService service(json, rig.client, [] { return true; }, rig.beat,
+                              BatchedTrackSettings::Builder().Build(), std::make_shared<DiscardingStorage>(),
+                              std::make_shared<DiscardingStorage>(),
+                              &TrackPackage::IsHighPriorityTrackCall, rig.provider, rig.hooks, &clock);
   (void)service.InitializeAppLoadId();
   const Taxonomy taxonomy("new_game", "menu", "complete", std::nullopt, std::nullopt);
   const std::optional<std::string> attribute = std::string("1.2.3");
