@@ -26,4 +26,29 @@ class JsonPatchOperation {
   std::optional<std::string> Path;
 };
 
+namespace _detail {
+
+// The two member layouts the concrete operations share, in the order they are written.
+// "add", "replace", "test": the operation, its path and the value it carries.
+inline void WriteValueOperation(JsonFragment& json, const char* op, const std::optional<std::string>& path,
+                                const JsonFragment& value) {
+  json.ObjectBegin(3);
+  json.Put("op", op);
+  json.Put("path", path);
+  json.Put("value", value);
+  json.ObjectEnd();
+}
+
+// "copy", "move": the operation, the source path and the target path.
+inline void WriteFromOperation(JsonFragment& json, const char* op, const std::optional<std::string>& from,
+                               const std::optional<std::string>& path) {
+  json.ObjectBegin(3);
+  json.Put("op", op);
+  json.Put("from", from);
+  json.Put("path", path);
+  json.ObjectEnd();
+}
+
+}  // namespace _detail
+
 }  // namespace Qavix::Core::Json

@@ -13,13 +13,7 @@ class JsonPatchOperationMove : public JsonPatchOperation {
   JsonPatchOperationMove(std::optional<std::string> from, std::optional<std::string> path)
       : JsonPatchOperation(std::move(path)), From(std::move(from)) {}
 
-  void ToJson(JsonFragment& json) const override {
-    json.ObjectBegin(3);
-    json.Put("op", "move");
-    json.Put("from", From);
-    json.Put("path", Path);
-    json.ObjectEnd();
-  }
+  void ToJson(JsonFragment& json) const override { _detail::WriteFromOperation(json, "move", From, Path); }
   using JsonPatchOperation::ToJson;
 
   std::optional<std::string> From;

@@ -14,11 +14,7 @@ class JsonPatchOperationReplace : public JsonPatchOperation {
       : JsonPatchOperation(std::move(path)), Value(std::move(value)) {}
 
   void ToJson(JsonFragment& json) const override {
-    json.ObjectBegin(3);
-    json.Put("op", "replace");
-    json.Put("path", Path);
-    json.Put("value", Value);
-    json.ObjectEnd();
+    _detail::WriteValueOperation(json, "replace", Path, Value);
   }
   using JsonPatchOperation::ToJson;
 

@@ -13,13 +13,7 @@ class JsonPatchOperationTest : public JsonPatchOperation {
   JsonPatchOperationTest(std::optional<std::string> path, JsonFragment value)
       : JsonPatchOperation(std::move(path)), Value(std::move(value)) {}
 
-  void ToJson(JsonFragment& json) const override {
-    json.ObjectBegin(3);
-    json.Put("op", "test");
-    json.Put("path", Path);
-    json.Put("value", Value);
-    json.ObjectEnd();
-  }
+  void ToJson(JsonFragment& json) const override { _detail::WriteValueOperation(json, "test", Path, Value); }
   using JsonPatchOperation::ToJson;
 
   JsonFragment Value;
