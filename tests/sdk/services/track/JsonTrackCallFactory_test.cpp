@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 
 #include "sdk/services/track/JsonTrackCall.h"
 #include "sdk/services/track/TrackTime.h"
@@ -18,6 +19,23 @@ class JsonTrackCallFactoryTest : public testing::Test {
   void TearDown() override { TrackTime::SetOverride(std::nullopt); }
   JsonTrackCallFactory _factory;
 };
+
+// A made call, the track type it reports and the data it writes.
+struct TypedCallCase {
+  const char* name;
+  TrackCallPtr call;
+  const char* type;
+  const char* data;
+};
+
+void ExpectTypedCalls(std::span<const TypedCallCase> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.call);
+    EXPECT_EQ(c.call->TrackType(), c.type);
+    EXPECT_EQ(c.call->SerializeData(), c.data);
+  }
+}
 
 TEST_F(JsonTrackCallFactoryTest, CountCallKeysInOrder) {
   auto call = _factory.CreateCountTrack("games", std::nullopt, Taxonomy("new_game", "menu", "complete", "", std::nullopt),
@@ -59,13 +77,7 @@ TEST_F(JsonTrackCallFactoryTest, TextsAreEscaped) {
 }
 
 TEST_F(JsonTrackCallFactoryTest, TypedCallsWriteTheirKeys) {
-  struct Case {
-    const char* name;
-    TrackCallPtr call;
-    const char* type;
-    const char* data;
-  };
-  const Case cases[] = {
+  const TypedCallCase cases[] = {
       {"level", _factory.CreateLevelTrack({.level = 7}), "level", R"("level":7,"clientDeviceTs":1700000000)"},
       {"associate",
        _factory.CreateAssociateTrack({.attribute = "ad_id", .value1 = "x", .taxonomy = Taxonomy("k", {}, {}, {}, {}),
@@ -84,12 +96,7 @@ TEST_F(JsonTrackCallFactoryTest, TypedCallsWriteTheirKeys) {
       {"visit", _factory.CreateVisitTrack({.isActive = true, .channel = "icon"}), "visit",
        R"("clientDeviceTs":1700000000,"channel":"icon","isActive":true)"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(c.call);
-    EXPECT_EQ(c.call->TrackType(), c.type);
-    EXPECT_EQ(c.call->SerializeData(), c.data);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTypedCalls(cases));
 }
 
 TEST_F(JsonTrackCallFactoryTest, FailedChecksMakeNoCall) {
@@ -125,13 +132,7 @@ TEST_F(JsonTrackCallFactoryTest, EncryptAssociateFieldList) {
 }
 
 TEST_F(JsonTrackCallFactoryTest, MoreTypedCalls) {
-  struct Case {
-    const char* name;
-    TrackCallPtr call;
-    const char* type;
-    const char* data;
-  };
-  const Case cases[] = {
+  const TypedCallCase cases[] = {
       {"numFriends", _factory.CreateNumFriendsTrack({.metric = NumFriendsMetric::NumSnFriends, .numFriends = 12}),
        "numFriends", R"("metric":"num_sn_friends","numFriends":12,"clientDeviceTs":1700000000)"},
       {"transition", _factory.CreateSocialNetworkTransitionTrack({.priorSnid = 24, .priorQid = "900"}),
@@ -147,12 +148,7 @@ TEST_F(JsonTrackCallFactoryTest, MoreTypedCalls) {
       {"userAgent", _factory.CreateUserAgentTrack({.userAgent = "ua", .os = "Android"}), "userAgent",
        R"("userAgent":"ua","clientDeviceTs":1700000000,"os":"Android")"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(c.call);
-    EXPECT_EQ(c.call->TrackType(), c.type);
-    EXPECT_EQ(c.call->SerializeData(), c.data);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTypedCalls(cases));
   EXPECT_EQ(_factory.CreateInstallSendKeyTrack({.sendKey = ""}), nullptr);
   auto friendCall = _factory.CreateAppFriendTrack(
       {.action = AppFriendAction::Remove, .friendQidList = std::vector<std::string>{"7"}});
