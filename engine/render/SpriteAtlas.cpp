@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/render/PngFile.h"
+#include "engine/text/Utf8Writer.h"
 
 #include <cctype>
 #include <charconv>
@@ -120,16 +121,7 @@ private:
                     }
                     _i += 4;
                     // Names are plain; anything beyond one byte is kept as UTF-8 of the BMP code.
-                    if (code < 0x80) {
-                        out += static_cast<char>(code);
-                    } else if (code < 0x800) {
-                        out += static_cast<char>(0xC0 | (code >> 6));
-                        out += static_cast<char>(0x80 | (code & 0x3F));
-                    } else {
-                        out += static_cast<char>(0xE0 | (code >> 12));
-                        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                        out += static_cast<char>(0x80 | (code & 0x3F));
-                    }
+                    Text::AppendUtf8(out, static_cast<char32_t>(code));
                     break;
                 }
                 default: return false;

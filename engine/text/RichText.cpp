@@ -1,5 +1,7 @@
 #include "engine/text/RichText.h"
 
+#include "engine/text/Utf8Writer.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -389,22 +391,7 @@ std::string RichText::StripTags(std::string_view text)
         if (!e.IsCharacter()) {
             continue;
         }
-        char32_t c = e.codepoint;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(out, e.codepoint);
     }
     return out;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/text/Utf8Writer.h"
 #include "sdk/foundation/json/JsonString.h"
-#include "sdk/foundation/json/JsonUtf8.h"
 #include "sdk/foundation/util/NumberText.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
@@ -20,7 +20,7 @@ bool IsWordBreak(char c) {
   }
 }
 
-using _detail::AppendUtf8;
+using Engine::Text::AppendUtf8;
 
 }  // namespace
 

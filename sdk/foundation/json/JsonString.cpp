@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "sdk/foundation/json/JsonUtf8.h"
+#include "engine/text/Utf8Writer.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::Json {
-using _detail::AppendUtf8;
+using Engine::Text::AppendUtf8;
 
 JsonString::JsonString(std::string_view s, int offset, int escapedLength)
     : _base(s), _offset(offset), _escapedLength(escapedLength) {
