@@ -91,6 +91,14 @@ const Surface& SoftwareRenderer::Sized(const Surface& texture, const RectI& src,
     return _cache.Get(texture, src, w, h);
 }
 
+SoftwareRenderer::SizedImage SoftwareRenderer::SizedWithOrigin(const Surface& texture, const RectI& src, int w, int h)
+{
+    const Surface& sized = Sized(texture, src, w, h);
+    // The texture itself comes back when no scaling is needed; the part then starts at src's corner.
+    const bool same = &sized == &texture;
+    return SizedImage{sized, same ? src.x : 0, same ? src.y : 0};
+}
+
 void SoftwareRenderer::Blit(const Surface& image, int dx, int dy, Rgba8 tint, RectI region)
 {
     // region: the part of the target to write, already clipped; image pixel = target - (dx, dy).
@@ -279,9 +287,10 @@ void SoftwareRenderer::DrawFilledLinear(const Surface& texture, const RectI& src
     if (src.Empty() || px.Empty() || amount <= 0) {
         return;
     }
-    const Surface& sized = Sized(texture, src, px.w, px.h);
-    int ox = (&sized == &texture) ? src.x : 0;
-    int oy = (&sized == &texture) ? src.y : 0;
+    const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
+    const Surface& sized = fitted.image;
+    const int ox = fitted.ox;
+    const int oy = fitted.oy;
     RectI shown = px;
     int cw = static_cast<int>(std::lround(static_cast<float>(px.w) * amount));
     int ch = static_cast<int>(std::lround(static_cast<float>(px.h) * amount));
@@ -310,9 +319,10 @@ void SoftwareRenderer::DrawFilledRadial(const Surface& texture, const RectI& src
     if (src.Empty() || px.Empty() || amount <= 0) {
         return;
     }
-    const Surface& sized = Sized(texture, src, px.w, px.h);
-    int ox = (&sized == &texture) ? src.x : 0;
-    int oy = (&sized == &texture) ? src.y : 0;
+    const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
+    const Surface& sized = fitted.image;
+    const int ox = fitted.ox;
+    const int oy = fitted.oy;
     RectI region = px.Intersect(Clip());
     float cx = static_cast<float>(px.x) + static_cast<float>(px.w) * 0.5f;
     float cy = static_cast<float>(px.y) + static_cast<float>(px.h) * 0.5f;
@@ -418,9 +428,10 @@ void SoftwareRenderer::DrawLightBand(const Surface& texture, const RectI& srcIn,
     if (src.Empty() || px.Empty()) {
         return;
     }
-    const Surface& sized = Sized(texture, src, px.w, px.h);
-    int ox = (&sized == &texture) ? src.x : 0;
-    int oy = (&sized == &texture) ? src.y : 0;
+    const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
+    const Surface& sized = fitted.image;
+    const int ox = fitted.ox;
+    const int oy = fitted.oy;
     RectI region = px.Intersect(Clip());
     // The band is slanted by 45 degrees; its centre runs from before the left edge to beyond the
     // right one so it enters and leaves the image completely.

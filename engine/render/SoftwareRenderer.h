@@ -74,6 +74,13 @@ private:
     // Blits an already sized image with a per-pixel coverage predicate.
     void Blit(const Surface& image, int dx, int dy, Rgba8 tint, RectI region);
     const Surface& Sized(const Surface& texture, const RectI& src, int w, int h);
+    // The sized image with where the source part starts in it.
+    struct SizedImage {
+        const Surface& image;
+        int ox;
+        int oy;
+    };
+    SizedImage SizedWithOrigin(const Surface& texture, const RectI& src, int w, int h);
     // Counts the region's pixels and marks the target changed, after every draw that wrote.
     void Wrote(const RectI& region);
 
