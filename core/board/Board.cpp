@@ -24,6 +24,8 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 Board::Board(const Board& other)
     : Engine::Component(other),
@@ -288,20 +290,13 @@ void Board::MenuUndo()
     }
 }
 
-void Board::MenuNewGame()
+namespace
 {
-    Board* board = MainBoard();
-    if (!board)
-    {
-        return;
-    }
-    board->_gameEngine->CreateBackupSeed();
-    SolitaireTask task{SolitaireTaskType::GameStart, [] {
-                           if (Board* b = MainBoard())
-                           {
-                               b->NewGame();
-                           }
-                       }};
+
+// A game start from the menu takes its turn on the main task queue; with no queue it runs at once.
+void PassGameStartTask(std::function<void()> start)
+{
+    SolitaireTask task{SolitaireTaskType::GameStart, std::move(start)};
     if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue())
     {
         queue->PassTask(task);
@@ -312,22 +307,32 @@ void Board::MenuNewGame()
     }
 }
 
+}  // namespace
+
+void Board::MenuNewGame()
+{
+    Board* board = MainBoard();
+    if (!board)
+    {
+        return;
+    }
+    board->_gameEngine->CreateBackupSeed();
+    PassGameStartTask([] {
+        if (Board* b = MainBoard())
+        {
+            b->NewGame();
+        }
+    });
+}
+
 void Board::MenuReplay()
 {
-    SolitaireTask task{SolitaireTaskType::GameStart, [] {
-                           if (Board* b = MainBoard())
-                           {
-                               b->ReplayGame();
-                           }
-                       }};
-    if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue())
-    {
-        queue->PassTask(task);
-    }
-    else
-    {
-        task.Task();
-    }
+    PassGameStartTask([] {
+        if (Board* b = MainBoard())
+        {
+            b->ReplayGame();
+        }
+    });
 }
 
 void Board::MenuAutoWin()
