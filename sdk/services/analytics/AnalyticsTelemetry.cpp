@@ -54,6 +54,15 @@ bool AnalyticsTelemetry::CheckActive(const char* operation) const {
   return ok;
 }
 
+// Every check runs, so one call reports all that is wrong with it rather than the first fault only.
+bool AnalyticsTelemetry::CheckBegin(const char* operation, const std::string& name, const char* nameMessage,
+                                    std::size_t begun, std::int32_t limit, const char* limitMessage) const {
+  bool ok = CheckActive(operation);
+  ok &= (bool)Preconditions::NotNullOrEmpty(name, nameMessage);
+  ok &= (bool)Preconditions::True(static_cast<std::int64_t>(begun) < limit, limitMessage, limit);
+  return ok;
+}
+
 template <typename TId>
 TId AnalyticsTelemetry::NextId(std::uint32_t& counter) {
   TId id{counter};
@@ -101,12 +110,11 @@ bool AnalyticsTelemetry::BeginRecordedEvent(const std::string& eventName,
                                             RecordedEventId& eventId) {
   eventId = RecordedEventId{InvalidId};
   if (!mSharedState) return false;
-  bool ok = CheckActive("BeginRecordedEvent");
-  ok &= (bool)Preconditions::NotNullOrEmpty(eventName, "EventName can't be null or empty.");
-  const auto limit = mSharedState->Settings->TelemetryRecordEventLimit;
-  ok &= (bool)Preconditions::True(static_cast<std::int64_t>(mBegunRecordedEvents.size()) < limit,
-                            "The TelemetryRecordEventLimit of {0} has been reached", limit);
-  if (!ok) return false;
+  if (!CheckBegin("BeginRecordedEvent", eventName, "EventName can't be null or empty.", mBegunRecordedEvents.size(),
+                  mSharedState->Settings->TelemetryRecordEventLimit,
+                  "The TelemetryRecordEventLimit of {0} has been reached")) {
+    return false;
+  }
   eventId = NextId<RecordedEventId>(mNextEventId);
   InitialRecordedEvent e;
   e.Phase = mSharedState->CurrentGamePhase();
@@ -254,12 +262,11 @@ bool AnalyticsTelemetry::BeginCodeFlow(const std::string& codeFlowName,
                                        const std::optional<std::string>& codeFlowUserData, CodeFlowId& codeFlowId) {
   codeFlowId = CodeFlowId{InvalidId};
   if (!mSharedState) return false;
-  bool ok = CheckActive("BeginCodeFlow");
-  ok &= (bool)Preconditions::NotNullOrEmpty(codeFlowName, "CodeFlowName can't be null or empty.");
-  const auto limit = mSharedState->Settings->TelemetryCodeFlowLimit;
-  ok &= (bool)Preconditions::True(static_cast<std::int64_t>(mBegunCodeFlows.size()) < limit,
-                            "The TelemetryCodeFlowLimit of {0} has been reached", limit);
-  if (!ok) return false;
+  if (!CheckBegin("BeginCodeFlow", codeFlowName, "CodeFlowName can't be null or empty.", mBegunCodeFlows.size(),
+                  mSharedState->Settings->TelemetryCodeFlowLimit,
+                  "The TelemetryCodeFlowLimit of {0} has been reached")) {
+    return false;
+  }
   codeFlowId = NextId<CodeFlowId>(mNextCodeFlowId);
   InitialCodeFlow f;
   f.Phase = mSharedState->CurrentGamePhase();

@@ -6,6 +6,7 @@
 // the app spends in the background; a heartbeat discards open events and reports open flows as
 // missing once they are 5 minutes old. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -108,6 +109,8 @@ class AnalyticsTelemetry {
   };
 
   bool CheckActive(const char* operation) const;
+  bool CheckBegin(const char* operation, const std::string& name, const char* nameMessage, std::size_t begun,
+                  std::int32_t limit, const char* limitMessage) const;
   TimeSpan ElapsedNow() const;
   void AddDuration(const RecordedEventKey& key, double durationMs);
   void ReportRecordedEvents();
