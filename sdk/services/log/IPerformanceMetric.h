@@ -5,6 +5,7 @@
 // key of a list element.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sdk/foundation/json/JsonObject.h"
@@ -17,6 +18,17 @@ class IPerformanceMetric {
   virtual const std::string& Metric() const = 0;
   // The record's fields as a JSON object, keys in the order the service documents them.
   virtual Core::Json::JsonObject ToJson() const = 0;
+
+ protected:
+  // The two ways a record writes a field: always, a missing one as null; or only when it holds text.
+  static void SetOrNull(Core::Json::JsonObject& json, const char* key,
+                        const std::optional<std::string>& value) {
+    json.Set(key, value ? Core::Json::JsonValue(*value) : Core::Json::JsonValue());
+  }
+  static void SetIfNotEmpty(Core::Json::JsonObject& json, const char* key,
+                            const std::optional<std::string>& value) {
+    if (value && !value->empty()) json.Set(key, *value);
+  }
 };
 
 using PerformanceMetricPtr = std::shared_ptr<const IPerformanceMetric>;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "sdk/services/log/IPerformanceMetric.h"
+#include "sdk/services/log/PerformanceMetricRecord.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricAppInfo : public IPerformanceMetric {
+class PerformanceMetricAppInfo
+    : public PerformanceMetricRecord<PerformanceMetricAppInfo, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "app_info";
 
@@ -16,16 +18,12 @@ class PerformanceMetricAppInfo : public IPerformanceMetric {
   std::optional<std::string> BuildId;
   std::optional<std::string> GameSKU;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    json.Set("appBuildNumber", AppBuildNumber ? Core::Json::JsonValue(*AppBuildNumber) : Core::Json::JsonValue());
-    json.Set("appVersion", AppVersion ? Core::Json::JsonValue(*AppVersion) : Core::Json::JsonValue());
-    json.Set("buildId", BuildId ? Core::Json::JsonValue(*BuildId) : Core::Json::JsonValue());
-    json.Set("gameSKU", GameSKU ? Core::Json::JsonValue(*GameSKU) : Core::Json::JsonValue());
+    SetOrNull(json, "appBuildNumber", AppBuildNumber);
+    SetOrNull(json, "appVersion", AppVersion);
+    SetOrNull(json, "buildId", BuildId);
+    SetOrNull(json, "gameSKU", GameSKU);
     return json;
   }
 };

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "sdk/services/log/PerformanceMetricRecord.h"
 #include "sdk/services/log/PerformanceMetricWithDeviceInfo.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricBetweenLevels : public PerformanceMetricWithDeviceInfo {
+class PerformanceMetricBetweenLevels
+    : public PerformanceMetricRecord<PerformanceMetricBetweenLevels, PerformanceMetricWithDeviceInfo> {
  public:
   static constexpr const char* MetricName = "between_levels";
 
@@ -18,18 +20,14 @@ class PerformanceMetricBetweenLevels : public PerformanceMetricWithDeviceInfo {
   std::optional<std::string> MemUsage;
   std::optional<std::string> SessionId;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json = PerformanceMetricWithDeviceInfo::ToJson();
-    json.Set("avgFrameTime", AvgFrameTime ? Core::Json::JsonValue(*AvgFrameTime) : Core::Json::JsonValue());
-    json.Set("defcon", Defcon ? Core::Json::JsonValue(*Defcon) : Core::Json::JsonValue());
-    json.Set("levelId", LevelId ? Core::Json::JsonValue(*LevelId) : Core::Json::JsonValue());
-    json.Set("maxFrameTime", MaxFrameTime ? Core::Json::JsonValue(*MaxFrameTime) : Core::Json::JsonValue());
-    json.Set("memUsage", MemUsage ? Core::Json::JsonValue(*MemUsage) : Core::Json::JsonValue());
-    json.Set("sessionId", SessionId ? Core::Json::JsonValue(*SessionId) : Core::Json::JsonValue());
+    SetOrNull(json, "avgFrameTime", AvgFrameTime);
+    SetOrNull(json, "defcon", Defcon);
+    SetOrNull(json, "levelId", LevelId);
+    SetOrNull(json, "maxFrameTime", MaxFrameTime);
+    SetOrNull(json, "memUsage", MemUsage);
+    SetOrNull(json, "sessionId", SessionId);
     return json;
   }
 };

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "sdk/services/log/IPerformanceMetric.h"
+#include "sdk/services/log/PerformanceMetricRecord.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricDemographic : public IPerformanceMetric {
+class PerformanceMetricDemographic
+    : public PerformanceMetricRecord<PerformanceMetricDemographic, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "demographic";
 
@@ -29,29 +31,25 @@ class PerformanceMetricDemographic : public IPerformanceMetric {
   std::optional<std::string> Timezone;
   std::optional<std::string> UserName;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    json.Set("ageMax", AgeMax ? Core::Json::JsonValue(*AgeMax) : Core::Json::JsonValue());
-    json.Set("ageMin", AgeMin ? Core::Json::JsonValue(*AgeMin) : Core::Json::JsonValue());
-    json.Set("birthdate", Birthdate ? Core::Json::JsonValue(*Birthdate) : Core::Json::JsonValue());
-    json.Set("city", City ? Core::Json::JsonValue(*City) : Core::Json::JsonValue());
-    json.Set("country", Country ? Core::Json::JsonValue(*Country) : Core::Json::JsonValue());
-    json.Set("email", Email ? Core::Json::JsonValue(*Email) : Core::Json::JsonValue());
-    json.Set("emailStatus", EmailStatus ? Core::Json::JsonValue(*EmailStatus) : Core::Json::JsonValue());
-    json.Set("firstName", FirstName ? Core::Json::JsonValue(*FirstName) : Core::Json::JsonValue());
-    json.Set("gender", Gender ? Core::Json::JsonValue(*Gender) : Core::Json::JsonValue());
-    json.Set("ipCountry", IpCountry ? Core::Json::JsonValue(*IpCountry) : Core::Json::JsonValue());
-    json.Set("lastName", LastName ? Core::Json::JsonValue(*LastName) : Core::Json::JsonValue());
-    json.Set("locale", Locale ? Core::Json::JsonValue(*Locale) : Core::Json::JsonValue());
-    json.Set("phone", Phone ? Core::Json::JsonValue(*Phone) : Core::Json::JsonValue());
-    json.Set("pictureUrl", PictureUrl ? Core::Json::JsonValue(*PictureUrl) : Core::Json::JsonValue());
-    json.Set("state", State ? Core::Json::JsonValue(*State) : Core::Json::JsonValue());
-    json.Set("timezone", Timezone ? Core::Json::JsonValue(*Timezone) : Core::Json::JsonValue());
-    json.Set("userName", UserName ? Core::Json::JsonValue(*UserName) : Core::Json::JsonValue());
+    SetOrNull(json, "ageMax", AgeMax);
+    SetOrNull(json, "ageMin", AgeMin);
+    SetOrNull(json, "birthdate", Birthdate);
+    SetOrNull(json, "city", City);
+    SetOrNull(json, "country", Country);
+    SetOrNull(json, "email", Email);
+    SetOrNull(json, "emailStatus", EmailStatus);
+    SetOrNull(json, "firstName", FirstName);
+    SetOrNull(json, "gender", Gender);
+    SetOrNull(json, "ipCountry", IpCountry);
+    SetOrNull(json, "lastName", LastName);
+    SetOrNull(json, "locale", Locale);
+    SetOrNull(json, "phone", Phone);
+    SetOrNull(json, "pictureUrl", PictureUrl);
+    SetOrNull(json, "state", State);
+    SetOrNull(json, "timezone", Timezone);
+    SetOrNull(json, "userName", UserName);
     return json;
   }
 };

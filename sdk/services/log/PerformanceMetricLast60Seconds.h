@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "sdk/services/log/PerformanceMetricRecord.h"
 #include "sdk/services/log/PerformanceMetricWithDeviceInfo.h"
 
 namespace Qavix::Qdk::Services::Log {
 
 // LevelId is held for the caller but is not part of the record sent.
-class PerformanceMetricLast60Seconds : public PerformanceMetricWithDeviceInfo {
+class PerformanceMetricLast60Seconds
+    : public PerformanceMetricRecord<PerformanceMetricLast60Seconds, PerformanceMetricWithDeviceInfo> {
  public:
   static constexpr const char* MetricName = "last_60_seconds";
 
@@ -19,17 +21,13 @@ class PerformanceMetricLast60Seconds : public PerformanceMetricWithDeviceInfo {
   std::optional<std::string> SessionId;
   std::optional<std::string> LevelId;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json = PerformanceMetricWithDeviceInfo::ToJson();
-    json.Set("avgFrameTimeMS", AvgFrameTimeMS ? Core::Json::JsonValue(*AvgFrameTimeMS) : Core::Json::JsonValue());
-    json.Set("defcon", Defcon ? Core::Json::JsonValue(*Defcon) : Core::Json::JsonValue());
-    json.Set("maxFrameTimeMS", MaxFrameTimeMS ? Core::Json::JsonValue(*MaxFrameTimeMS) : Core::Json::JsonValue());
-    json.Set("memUsageMB", MemUsageMB ? Core::Json::JsonValue(*MemUsageMB) : Core::Json::JsonValue());
-    json.Set("sessionId", SessionId ? Core::Json::JsonValue(*SessionId) : Core::Json::JsonValue());
+    SetOrNull(json, "avgFrameTimeMS", AvgFrameTimeMS);
+    SetOrNull(json, "defcon", Defcon);
+    SetOrNull(json, "maxFrameTimeMS", MaxFrameTimeMS);
+    SetOrNull(json, "memUsageMB", MemUsageMB);
+    SetOrNull(json, "sessionId", SessionId);
     return json;
   }
 };

@@ -4,22 +4,20 @@
 #include <string>
 
 #include "sdk/services/log/IPerformanceMetric.h"
+#include "sdk/services/log/PerformanceMetricRecord.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricLevelUp : public IPerformanceMetric {
+class PerformanceMetricLevelUp
+    : public PerformanceMetricRecord<PerformanceMetricLevelUp, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "level_up";
 
   std::optional<std::string> LevelId;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    json.Set("levelId", LevelId ? Core::Json::JsonValue(*LevelId) : Core::Json::JsonValue());
+    SetOrNull(json, "levelId", LevelId);
     return json;
   }
 };

@@ -3,23 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "sdk/services/log/PerformanceMetricRecord.h"
 #include "sdk/services/log/PerformanceMetricWithLoginFunnel.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricLoginFunnel : public PerformanceMetricWithLoginFunnel {
+class PerformanceMetricLoginFunnel
+    : public PerformanceMetricRecord<PerformanceMetricLoginFunnel, PerformanceMetricWithLoginFunnel> {
  public:
   static constexpr const char* MetricName = "login_funnel";
 
   std::optional<std::string> ConfirmationMethod;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json = PerformanceMetricWithLoginFunnel::ToJson();
-    if (ConfirmationMethod && !ConfirmationMethod->empty()) json.Set("confirmationMethod", *ConfirmationMethod);
+    SetIfNotEmpty(json, "confirmationMethod", ConfirmationMethod);
     return json;
   }
 };

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "sdk/services/log/IPerformanceMetric.h"
+#include "sdk/services/log/PerformanceMetricRecord.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricNetworkPerf : public IPerformanceMetric {
+class PerformanceMetricNetworkPerf
+    : public PerformanceMetricRecord<PerformanceMetricNetworkPerf, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "network_perf";
 
@@ -24,24 +26,20 @@ class PerformanceMetricNetworkPerf : public IPerformanceMetric {
   std::optional<std::string> ResContLength;
   std::optional<std::string> ResStatus;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    json.Set("connTime", ConnTime ? Core::Json::JsonValue(*ConnTime) : Core::Json::JsonValue());
-    json.Set("connType", ConnType ? Core::Json::JsonValue(*ConnType) : Core::Json::JsonValue());
-    json.Set("deviceModel", DeviceModel ? Core::Json::JsonValue(*DeviceModel) : Core::Json::JsonValue());
-    json.Set("deviceType", DeviceType ? Core::Json::JsonValue(*DeviceType) : Core::Json::JsonValue());
-    json.Set("reqContLength", ReqContLength ? Core::Json::JsonValue(*ReqContLength) : Core::Json::JsonValue());
-    json.Set("reqHost", ReqHost ? Core::Json::JsonValue(*ReqHost) : Core::Json::JsonValue());
-    json.Set("reqMethod", ReqMethod ? Core::Json::JsonValue(*ReqMethod) : Core::Json::JsonValue());
-    json.Set("reqSendTime", ReqSendTime ? Core::Json::JsonValue(*ReqSendTime) : Core::Json::JsonValue());
-    json.Set("reqUri", ReqUri ? Core::Json::JsonValue(*ReqUri) : Core::Json::JsonValue());
-    json.Set("resCompressed", ResCompressed ? Core::Json::JsonValue(*ResCompressed) : Core::Json::JsonValue());
-    json.Set("resContLength", ResContLength ? Core::Json::JsonValue(*ResContLength) : Core::Json::JsonValue());
-    json.Set("resStatus", ResStatus ? Core::Json::JsonValue(*ResStatus) : Core::Json::JsonValue());
+    SetOrNull(json, "connTime", ConnTime);
+    SetOrNull(json, "connType", ConnType);
+    SetOrNull(json, "deviceModel", DeviceModel);
+    SetOrNull(json, "deviceType", DeviceType);
+    SetOrNull(json, "reqContLength", ReqContLength);
+    SetOrNull(json, "reqHost", ReqHost);
+    SetOrNull(json, "reqMethod", ReqMethod);
+    SetOrNull(json, "reqSendTime", ReqSendTime);
+    SetOrNull(json, "reqUri", ReqUri);
+    SetOrNull(json, "resCompressed", ResCompressed);
+    SetOrNull(json, "resContLength", ResContLength);
+    SetOrNull(json, "resStatus", ResStatus);
     return json;
   }
 };

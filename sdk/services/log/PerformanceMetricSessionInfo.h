@@ -4,24 +4,22 @@
 #include <string>
 
 #include "sdk/services/log/IPerformanceMetric.h"
+#include "sdk/services/log/PerformanceMetricRecord.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricSessionInfo : public IPerformanceMetric {
+class PerformanceMetricSessionInfo
+    : public PerformanceMetricRecord<PerformanceMetricSessionInfo, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "session_info";
 
   std::optional<std::string> NetworkConnection;
   std::optional<std::string> ResumeType;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    json.Set("networkConnection", NetworkConnection ? Core::Json::JsonValue(*NetworkConnection) : Core::Json::JsonValue());
-    json.Set("resumeType", ResumeType ? Core::Json::JsonValue(*ResumeType) : Core::Json::JsonValue());
+    SetOrNull(json, "networkConnection", NetworkConnection);
+    SetOrNull(json, "resumeType", ResumeType);
     return json;
   }
 };

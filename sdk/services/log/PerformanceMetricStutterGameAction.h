@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "sdk/services/log/PerformanceMetricRecord.h"
 #include "sdk/services/log/PerformanceMetricWithDeviceInfo.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricStutterGameAction : public PerformanceMetricWithDeviceInfo {
+class PerformanceMetricStutterGameAction
+    : public PerformanceMetricRecord<PerformanceMetricStutterGameAction, PerformanceMetricWithDeviceInfo> {
  public:
   static constexpr const char* MetricName = "stutter_game_action";
 
@@ -15,15 +17,11 @@ class PerformanceMetricStutterGameAction : public PerformanceMetricWithDeviceInf
   std::optional<std::string> SessionId;
   std::optional<std::string> StutterRate;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json = PerformanceMetricWithDeviceInfo::ToJson();
-    json.Set("gameActionId", GameActionId ? Core::Json::JsonValue(*GameActionId) : Core::Json::JsonValue());
-    json.Set("sessionId", SessionId ? Core::Json::JsonValue(*SessionId) : Core::Json::JsonValue());
-    json.Set("stutterRate", StutterRate ? Core::Json::JsonValue(*StutterRate) : Core::Json::JsonValue());
+    SetOrNull(json, "gameActionId", GameActionId);
+    SetOrNull(json, "sessionId", SessionId);
+    SetOrNull(json, "stutterRate", StutterRate);
     return json;
   }
 };

@@ -3,25 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "sdk/services/log/PerformanceMetricRecord.h"
 #include "sdk/services/log/PerformanceMetricWithDeviceInfo.h"
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricStutterLoadToInteractive : public PerformanceMetricWithDeviceInfo {
+class PerformanceMetricStutterLoadToInteractive
+    : public PerformanceMetricRecord<PerformanceMetricStutterLoadToInteractive,
+                                     PerformanceMetricWithDeviceInfo> {
  public:
   static constexpr const char* MetricName = "stutter_load_to_interactive";
 
   std::optional<std::string> SessionId;
   std::optional<std::string> StutterRate;
 
-  const std::string& Metric() const override {
-    static const std::string name(MetricName);
-    return name;
-  }
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json = PerformanceMetricWithDeviceInfo::ToJson();
-    json.Set("sessionId", SessionId ? Core::Json::JsonValue(*SessionId) : Core::Json::JsonValue());
-    json.Set("stutterRate", StutterRate ? Core::Json::JsonValue(*StutterRate) : Core::Json::JsonValue());
+    SetOrNull(json, "sessionId", SessionId);
+    SetOrNull(json, "stutterRate", StutterRate);
     return json;
   }
 };

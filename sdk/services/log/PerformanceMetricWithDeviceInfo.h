@@ -20,13 +20,13 @@ class PerformanceMetricWithDeviceInfo : public IPerformanceMetric {
 
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    if (BuildId && !BuildId->empty()) json.Set("buildId", *BuildId);
-    if (DeviceManufacturer && !DeviceManufacturer->empty()) json.Set("deviceManufacturer", *DeviceManufacturer);
-    if (DeviceMemoryMB && !DeviceMemoryMB->empty()) json.Set("deviceMemoryMB", *DeviceMemoryMB);
-    if (DeviceModel && !DeviceModel->empty()) json.Set("deviceModel", *DeviceModel);
-    if (DeviceSKU && !DeviceSKU->empty()) json.Set("deviceSKU", *DeviceSKU);
-    if (DeviceType && !DeviceType->empty()) json.Set("deviceType", *DeviceType);
-    if (NetworkCarrier && !NetworkCarrier->empty()) json.Set("networkCarrier", *NetworkCarrier);
+    SetIfNotEmpty(json, "buildId", BuildId);
+    SetIfNotEmpty(json, "deviceManufacturer", DeviceManufacturer);
+    SetIfNotEmpty(json, "deviceMemoryMB", DeviceMemoryMB);
+    SetIfNotEmpty(json, "deviceModel", DeviceModel);
+    SetIfNotEmpty(json, "deviceSKU", DeviceSKU);
+    SetIfNotEmpty(json, "deviceType", DeviceType);
+    SetIfNotEmpty(json, "networkCarrier", NetworkCarrier);
     return json;
   }
 };

@@ -18,11 +18,11 @@ class PerformanceMetricWithLoadTime : public PerformanceMetricWithDeviceInfo {
 
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json = PerformanceMetricWithDeviceInfo::ToJson();
-    json.Set("defconId", DefconId ? Core::Json::JsonValue(*DefconId) : Core::Json::JsonValue());
-    json.Set("loadDataType", LoadDataType ? Core::Json::JsonValue(*LoadDataType) : Core::Json::JsonValue());
-    json.Set("loadTimeMS", LoadTimeMS ? Core::Json::JsonValue(*LoadTimeMS) : Core::Json::JsonValue());
-    json.Set("sessionId", SessionId ? Core::Json::JsonValue(*SessionId) : Core::Json::JsonValue());
-    json.Set("skillLevel", SkillLevel ? Core::Json::JsonValue(*SkillLevel) : Core::Json::JsonValue());
+    SetOrNull(json, "defconId", DefconId);
+    SetOrNull(json, "loadDataType", LoadDataType);
+    SetOrNull(json, "loadTimeMS", LoadTimeMS);
+    SetOrNull(json, "sessionId", SessionId);
+    SetOrNull(json, "skillLevel", SkillLevel);
     return json;
   }
 };

@@ -17,10 +17,10 @@ class PerformanceMetricWithLoginFunnel : public IPerformanceMetric {
 
   Core::Json::JsonObject ToJson() const override {
     Core::Json::JsonObject json;
-    json.Set("category", Category ? Core::Json::JsonValue(*Category) : Core::Json::JsonValue());
-    json.Set("loginType", LoginType ? Core::Json::JsonValue(*LoginType) : Core::Json::JsonValue());
-    json.Set("context", Context ? Core::Json::JsonValue(*Context) : Core::Json::JsonValue());
-    json.Set("funnelStep", FunnelStep ? Core::Json::JsonValue(*FunnelStep) : Core::Json::JsonValue());
+    SetOrNull(json, "category", Category);
+    SetOrNull(json, "loginType", LoginType);
+    SetOrNull(json, "context", Context);
+    SetOrNull(json, "funnelStep", FunnelStep);
     return json;
   }
 };
