@@ -307,6 +307,16 @@ void PassGameStartTask(std::function<void()> start)
     }
 }
 
+// A pooled action for moving the card out of where it lies now; the caller fills in where it goes.
+GameAction* ActionFromCard(Card* card)
+{
+    GameAction* action = GameActionPool::GetGameAction();
+    action->CardRawIndex = card->GetRawIndex();
+    action->FromCardHolderRawIndex = card->Holder ? card->Holder->GetRawIndex() : 0;
+    action->DidBreakHolderStructure = card->Holder ? card->Holder->IsStructureBreakerCard(card) : false;
+    return action;
+}
+
 }  // namespace
 
 void Board::MenuNewGame()
@@ -369,10 +379,7 @@ void Board::OnDeckTypeUpdated()
 
 void Board::CardClicked(Card* card)
 {
-    GameAction* action = GameActionPool::GetGameAction();
-    action->CardRawIndex = card->GetRawIndex();
-    action->FromCardHolderRawIndex = card->Holder ? card->Holder->GetRawIndex() : 0;
-    action->DidBreakHolderStructure = card->Holder ? card->Holder->IsStructureBreakerCard(card) : false;
+    GameAction* action = ActionFromCard(card);
     ICardHolder* target = nullptr;
     for (Foundation* f : foundations)
     {
@@ -413,10 +420,7 @@ void Board::CardClicked(Card* card)
 
 void Board::CardDragged(Card* card)
 {
-    GameAction* action = GameActionPool::GetGameAction();
-    action->CardRawIndex = card->GetRawIndex();
-    action->FromCardHolderRawIndex = card->Holder ? card->Holder->GetRawIndex() : 0;
-    action->DidBreakHolderStructure = card->Holder ? card->Holder->IsStructureBreakerCard(card) : false;
+    GameAction* action = ActionFromCard(card);
     ICardHolder* target = nullptr;
     for (Foundation* f : foundations)
     {
