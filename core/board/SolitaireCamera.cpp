@@ -41,7 +41,7 @@ void SolitaireCamera::LogOrientation()
                        (CurrentOrientation == SolitaireOrientation::Portrait ? "Portrait" : "Landscape"));
 }
 
-void SolitaireCamera::Start()
+void SolitaireCamera::ApplyOrientation()
 {
     CurrentOrientation = GetOrientation();
     LogOrientation();
@@ -50,6 +50,11 @@ void SolitaireCamera::Start()
     ArrangeCameraPlacement();
     ArrangeBoardPlacement();
     SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+}
+
+void SolitaireCamera::Start()
+{
+    ApplyOrientation();
     _listeners.Add(SolitaireMessengerEvents::SettingUpdated,
                    Callback<Setting, bool>(this, &SolitaireCamera::OnSettingUpdated));
     _listeners.Add(SolitaireMessengerEvents::MainCanvasVisibilityChanged,
@@ -62,13 +67,7 @@ void SolitaireCamera::Update()
 {
     if (GetOrientation() != CurrentOrientation)
     {
-        CurrentOrientation = GetOrientation();
-        LogOrientation();
-        SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged,
-                                                            CurrentOrientation);
-        ArrangeCameraPlacement();
-        ArrangeBoardPlacement();
-        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+        ApplyOrientation();
     }
     Engine::Camera* camera = GetComponent<Engine::Camera>();
     if (camera && camera->Aspect() != _cameraAspect)

@@ -39,6 +39,7 @@ private:
     void OnSettingUpdated(Setting setting, bool newValue);
     void OnMainCanvasVisibilityChanged(bool state);
     void LogOrientation();
+    void ApplyOrientation();
 
     float _cameraAspect = 0.0f;
     BusListeners _listeners;
