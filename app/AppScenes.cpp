@@ -2,4 +2,6 @@
 
 #include "app/scenes/SolitaireScenes.h"
 
-void AppScenes::Register() { SolitaireScenes::Register(BootScene, GameScene); }
+void AppScenes::Register() {
+  SolitaireScenes::Register(BootScene, GameScene);
+}

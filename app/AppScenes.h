@@ -4,10 +4,10 @@
 // game scene. Until the game's own scenes are built here, small demo scenes stand in for them.
 
 class AppScenes {
-public:
-    static constexpr const char* BootScene = "Scenes/Boot";
-    static constexpr const char* GameScene = "Scenes/Solitaire";
+ public:
+  static constexpr const char* BootScene = "Scenes/Boot";
+  static constexpr const char* GameScene = "Scenes/Solitaire";
 
-    // Registers every scene builder with the current Application.
-    static void Register();
+  // Registers every scene builder with the current Application.
+  static void Register();
 };

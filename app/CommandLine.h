@@ -8,17 +8,17 @@
 #include <vector>
 
 struct CommandLine {
-    bool help = false;
-    bool version = false;
-    bool headless = false;
-    std::optional<std::string> dataDir;
-    int screenWidth = 540;
-    int screenHeight = 960;
-    float dpi = 160.0f;
-    std::optional<std::string> script;
-    std::vector<std::string> settings;
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::string> dataDir;
+  int screenWidth = 540;
+  int screenHeight = 960;
+  float dpi = 160.0f;
+  std::optional<std::string> script;
+  std::vector<std::string> settings;
 
-    // False with `error` set for an unknown flag or a bad value.
-    static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
-    static std::string Usage();
+  // False with `error` set for an unknown flag or a bad value.
+  static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+  static std::string Usage();
 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 class Harness {
-public:
-    static int Main(int argc, char** argv);
-    static int Run(const std::vector<std::string>& args);
+ public:
+  static int Main(int argc, char** argv);
+  static int Run(const std::vector<std::string>& args);
 };

@@ -14,8 +14,8 @@ class GameObject;
 }
 
 class SceneDump {
-public:
-    static std::string ToJson();
-    // The object's on-screen area (bottom-left origin), from its first component that has one.
-    static std::optional<Engine::Rect> ScreenRectOf(const Engine::GameObject* object);
+ public:
+  static std::string ToJson();
+  // The object's on-screen area (bottom-left origin), from its first component that has one.
+  static std::optional<Engine::Rect> ScreenRectOf(const Engine::GameObject* object);
 };

@@ -22,29 +22,29 @@ class Application;
 }
 
 class ScriptRunner {
-public:
-    static constexpr float FrameSeconds = 1.0f / 60.0f;
-    static constexpr float DefaultDragSeconds = 0.3f;
+ public:
+  static constexpr float FrameSeconds = 1.0f / 60.0f;
+  static constexpr float DefaultDragSeconds = 0.3f;
 
-    // `beforeFrame` runs before every frame the script steps (the window pumps its events there).
-    explicit ScriptRunner(Engine::Application& app, std::function<void()> beforeFrame = {});
+  // `beforeFrame` runs before every frame the script steps (the window pumps its events there).
+  explicit ScriptRunner(Engine::Application& app, std::function<void()> beforeFrame = {});
 
-    // Runs a whole script text; false on the first line that fails (see Error()).
-    bool Run(const std::string& text, const std::string& scriptName);
-    // One command line; false with Error() set.
-    bool Execute(const std::string& line);
-    const std::string& Error() const { return _error; }
-    // The app quit (a `quit` command or the game itself).
-    bool Quit() const;
+  // Runs a whole script text; false on the first line that fails (see Error()).
+  bool Run(const std::string& text, const std::string& scriptName);
+  // One command line; false with Error() set.
+  bool Execute(const std::string& line);
+  const std::string& Error() const { return _error; }
+  // The app quit (a `quit` command or the game itself).
+  bool Quit() const;
 
-    static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
+  static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
 
-private:
-    bool Fail(std::string message);
-    void Frame();
-    std::optional<Engine::Vector2> ResolveTarget(const std::string& target);
+ private:
+  bool Fail(std::string message);
+  void Frame();
+  std::optional<Engine::Vector2> ResolveTarget(const std::string& target);
 
-    Engine::Application& _app;
-    std::function<void()> _beforeFrame;
-    std::string _error;
+  Engine::Application& _app;
+  std::function<void()> _beforeFrame;
+  std::string _error;
 };

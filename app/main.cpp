@@ -1,3 +1,5 @@
 #include "app/Harness.h"
 
-int main(int argc, char** argv) { return Harness::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return Harness::Main(argc, argv);
+}

@@ -27,8 +27,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -53,8 +57,8 @@ class NullTrackService : public TrackServiceBase {
                   const OptDateTime&) override {}
   void LogAssociate(const std::string&, const std::string&, const OptTaxonomy&, OnSuccess,
                     const OptDateTime&) override {}
-  void LogEconomy(double, const std::string&, const std::string&, double, double, double, const OptTaxonomy&,
-                  OnSuccess, const OptDateTime&) override {}
+  void LogEconomy(double, const std::string&, const std::string&, double, double, double, const OptTaxonomy&, OnSuccess,
+                  const OptDateTime&) override {}
   void LogPayment(const std::string&, const std::string&, double, const std::string&, double, OnSuccess,
                   const OptDateTime&) override {}
   void LogDemographic(const Demographic&, OnSuccess, const OptDateTime&) override {}
@@ -80,8 +84,8 @@ void BM_DoTrackFrameTime(benchmark::State& state) {
     frame = frame > 40.0 ? 15.0 : frame + 0.37;
     benchmark::DoNotOptimize(service->DoTrackFrameTime(GamePhase::InGame, frame));
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_DoTrackFrameTime);
 

@@ -89,8 +89,7 @@ void BM_WebClientRequests(benchmark::State& state) {
   for (auto _ : state) {
     RunPass<Request>(
         state, [&] { return client->CreateRequest(WebMethod::Get, url, std::nullopt)->Send(); },
-        [](const Request& r) { return r.IsCompleted(); },
-        [](const Request& r) { return r.Result().PeekSuccessful(); },
+        [](const Request& r) { return r.IsCompleted(); }, [](const Request& r) { return r.Result().PeekSuccessful(); },
         [&] {
           frames.Frame();
           completions.RunArrived(std::chrono::milliseconds(1));

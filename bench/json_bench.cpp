@@ -121,15 +121,18 @@ size_t PullWalk(JsonReader& r) {
     case JsonToken::ArrayBegin:
       r.ReadArrayStart();
       if (!r.ReadArrayInitial()) return n;
-      do {
-        n += PullWalk(r);
-      } while (r.ReadArrayNext());
+      do { n += PullWalk(r); } while (r.ReadArrayNext());
       return n;
-    case JsonToken::String: return r.ReadString()->ToString().size();
-    case JsonToken::Number: return static_cast<size_t>(*r.ReadDouble() != 0);
+    case JsonToken::String:
+      return r.ReadString()->ToString().size();
+    case JsonToken::Number:
+      return static_cast<size_t>(*r.ReadDouble() != 0);
     case JsonToken::True:
-    case JsonToken::False: return static_cast<size_t>(*r.ReadBool());
-    default: r.ReadNull(); return 0;
+    case JsonToken::False:
+      return static_cast<size_t>(*r.ReadBool());
+    default:
+      r.ReadNull();
+      return 0;
   }
 }
 
@@ -137,14 +140,32 @@ size_t PullWalk(JsonReader& r) {
 struct CountingSax : nlohmann::json_sax<nlohmann::json> {
   size_t n = 0;
   bool null() override { return true; }
-  bool boolean(bool v) override { n += v; return true; }
-  bool number_integer(number_integer_t v) override { n += v != 0; return true; }
-  bool number_unsigned(number_unsigned_t v) override { n += v != 0; return true; }
-  bool number_float(number_float_t v, const string_t&) override { n += v != 0; return true; }
-  bool string(string_t& v) override { n += v.size(); return true; }
+  bool boolean(bool v) override {
+    n += v;
+    return true;
+  }
+  bool number_integer(number_integer_t v) override {
+    n += v != 0;
+    return true;
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    n += v != 0;
+    return true;
+  }
+  bool number_float(number_float_t v, const string_t&) override {
+    n += v != 0;
+    return true;
+  }
+  bool string(string_t& v) override {
+    n += v.size();
+    return true;
+  }
   bool binary(binary_t&) override { return true; }
   bool start_object(std::size_t) override { return true; }
-  bool key(string_t& v) override { n += v.size(); return true; }
+  bool key(string_t& v) override {
+    n += v.size();
+    return true;
+  }
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
@@ -284,8 +305,12 @@ void BM_Nlohmann_Dump_Records(benchmark::State& state) {
   for (auto _ : state) {
     bytes = 0;
     for (const auto& r : records) {
-      nlohmann::json j = {{"type", r.type},   {"counter", r.counter}, {"kingdom", r.kingdom},
-                          {"phylum", r.phylum}, {"ts", r.ts},           {"value", r.value},
+      nlohmann::json j = {{"type", r.type},
+                          {"counter", r.counter},
+                          {"kingdom", r.kingdom},
+                          {"phylum", r.phylum},
+                          {"ts", r.ts},
+                          {"value", r.value},
                           {"attrs", {{"app_version", r.version}}}};
       std::string line = j.dump();
       bytes += line.size();

@@ -34,14 +34,13 @@ void BM_ExperimentRequests(benchmark::State& state) {
   }
   NetTest::FrameStepper frames;
   NetTest::CompletionQueue completions;
-  auto web = std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(),
-                                                                nullptr);
-  auto settings = std::make_shared<Common::ServicesSettings>(std::string("ruzaruvi-loopback"), server.BaseUrl(),
-                                                             10.0f, true, 512u);
+  auto web =
+      std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(), nullptr);
+  auto settings =
+      std::make_shared<Common::ServicesSettings>(std::string("ruzaruvi-loopback"), server.BaseUrl(), 10.0f, true, 512u);
   Common::ServicesCommonPackage common(web, settings);
-  auto session = std::make_shared<Common::ServiceSession>(std::nullopt, Common::Qid(1000),
-                                                          Qavix::Core::Util::Snid::QisGameAccount,
-                                                          Common::Snuid(std::string("1000")));
+  auto session = std::make_shared<Common::ServiceSession>(
+      std::nullopt, Common::Qid(1000), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::string("1000")));
   session->SetToken(server.IssueToken(1000, server.Now() + 86400),
                     Qavix::Core::Util::DateTime::UtcNow().AddSeconds(86400));
   common.Client()->SetSession(session);
@@ -78,15 +77,14 @@ void BM_ExperimentRequests(benchmark::State& state) {
   std::size_t wire = 0;
   std::size_t replyBytes = 0;
   const auto seen = server.Requests();
-  for (const auto& r : seen) {
-    wire += std::stoul(r.Header("Content-Length").value_or("0"));
-  }
+  for (const auto& r : seen) { wire += std::stoul(r.Header("Content-Length").value_or("0")); }
   if (!seen.empty()) {
     // Every reply is the same: measure one.
     Loopback::ServicesRequest probe = seen.back();
     replyBytes = server.DefaultAnswer(probe).body.size();
   }
-  state.counters["requests_per_second"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
   state.counters["request_bytes"] = seen.empty() ? 0.0 : static_cast<double>(wire) / static_cast<double>(seen.size());
   state.counters["uncompressed_request_bytes"] = seen.empty() ? 0.0 : static_cast<double>(seen.back().body.size());
   state.counters["reply_bytes"] = static_cast<double>(replyBytes);

@@ -51,7 +51,8 @@ void BM_CallbackOrForwardErrorsChain(benchmark::State& state) {
     TaskCompletionSource<int> source;
     Task<int> task = source.Task();
     for (int i = 0; i < kChain; ++i) {
-      task = QTaskExtensions::CallbackOrForwardErrors(task, [](const Task<int>& t) { return t.Result() + 1; }, "Bench");
+      task = QTaskExtensions::CallbackOrForwardErrors(
+          task, [](const Task<int>& t) { return t.Result() + 1; }, "Bench");
     }
     source.SetResult(0);
     benchmark::DoNotOptimize(task.Result());

@@ -4,25 +4,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/tasks/ManualClock.h"
 #include "sdk/foundation/threading/ManualHeartBeat.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
+#include "sdk/foundation/util/DateTime.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
 #include "sdk/services/common/Gzip.h"
+#include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/track/BatchedTrackService.h"
 #include "sdk/services/track/FileTrackStorage.h"
+#include "sdk/services/track/MainThreadWebClient.h"
 #include "sdk/services/track/TrackAppLoadIdProvider.h"
 #include "sdk/services/track/TrackPackage.h"
 #include "sdk/services/track/TrackServiceJson.h"
-#include "sdk/foundation/util/DateTime.h"
-#include "sdk/services/common/ServicesCommonPackage.h"
-#include "sdk/services/track/MainThreadWebClient.h"
 
 namespace {
 
@@ -36,10 +36,11 @@ std::shared_ptr<Qavix::Qdk::Services::Common::ServiceClientBase> LoggedInClient(
   auto settings = std::make_shared<Common::ServicesSettings>(std::string("5061"), std::string("http://127.0.0.1:9/"),
                                                              10.0f, true, 512u);
   static std::vector<std::shared_ptr<Common::ServicesCommonPackage>> keep;
-  keep.push_back(std::make_shared<Common::ServicesCommonPackage>(std::make_shared<MainThreadWebClient>(main), settings));
+  keep.push_back(
+      std::make_shared<Common::ServicesCommonPackage>(std::make_shared<MainThreadWebClient>(main), settings));
   auto client = keep.back()->Client();
-  auto session = std::make_shared<Common::ServiceSession>(std::nullopt, Common::Qid(2001),
-                                                          Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid("2001"));
+  auto session = std::make_shared<Common::ServiceSession>(
+      std::nullopt, Common::Qid(2001), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid("2001"));
   session->SetToken(std::string("t"), Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
   session->SetPlayerId(Common::Pid(2001));
   client->SetSession(session);
@@ -77,12 +78,13 @@ void BM_CountCallEnqueue(benchmark::State& state) {
   auto& json = rig.json;
   const std::string folder = BenchFolder("enqueue");
   auto settings = BatchedTrackSettings::Builder().Build();
-  auto normal = std::make_shared<FileTrackStorage>(main, json->GetTrackCallFactory(), folder + "/trackCallsNormal",
-                                                   1, 2000);
-  auto high = std::make_shared<FileTrackStorage>(main, json->GetTrackCallFactory(), folder + "/trackCallsHigh", 1,
-                                                 10000);
-  BatchedTrackService service(json, rig.client, [] { return true; }, rig.beat, settings, normal, high,
-                              &TrackPackage::IsHighPriorityTrackCall, rig.provider, rig.hooks, &clock);
+  auto normal =
+      std::make_shared<FileTrackStorage>(main, json->GetTrackCallFactory(), folder + "/trackCallsNormal", 1, 2000);
+  auto high =
+      std::make_shared<FileTrackStorage>(main, json->GetTrackCallFactory(), folder + "/trackCallsHigh", 1, 10000);
+  BatchedTrackService service(
+      json, rig.client, [] { return true; }, rig.beat, settings, normal, high, &TrackPackage::IsHighPriorityTrackCall,
+      rig.provider, rig.hooks, &clock);
   (void)service.InitializeAppLoadId();
   const Taxonomy taxonomy("new_game", "menu", "complete", std::nullopt, std::nullopt);
   const std::optional<std::string> attribute = std::string("1.2.3");
@@ -121,10 +123,10 @@ void BM_CountCallEnqueueWithoutQueueFiles(benchmark::State& state) {
   CountCallRig rig;
   auto& clock = rig.clock;
   auto& json = rig.json;
-  BatchedTrackService service(json, rig.client, [] { return true; }, rig.beat,
-                              BatchedTrackSettings::Builder().Build(), std::make_shared<DiscardingStorage>(),
-                              std::make_shared<DiscardingStorage>(),
-                              &TrackPackage::IsHighPriorityTrackCall, rig.provider, rig.hooks, &clock);
+  BatchedTrackService service(
+      json, rig.client, [] { return true; }, rig.beat, BatchedTrackSettings::Builder().Build(),
+      std::make_shared<DiscardingStorage>(), std::make_shared<DiscardingStorage>(),
+      &TrackPackage::IsHighPriorityTrackCall, rig.provider, rig.hooks, &clock);
   (void)service.InitializeAppLoadId();
   const Taxonomy taxonomy("new_game", "menu", "complete", std::nullopt, std::nullopt);
   const std::optional<std::string> attribute = std::string("1.2.3");

@@ -7,23 +7,22 @@
 
 // The daily challenge's scene component on the object tagged "MainBoard". Day ids are integers
 // yyyymmdd; a daily-challenge game's seed is the negated day id.
-class DailyChallengeCoordinator : public Engine::Component
-{
-public:
-    static constexpr const char* Tag = "MainBoard";
+class DailyChallengeCoordinator : public Engine::Component {
+ public:
+  static constexpr const char* Tag = "MainBoard";
 
-    static DailyChallengeCoordinator* MainCoordinator();
+  static DailyChallengeCoordinator* MainCoordinator();
 
-    // The negated id of the active day; asked by the game engine it first posts
-    // "DailyMissionDailyChallengeGameStarted".
-    int GetSeedForCurrentGame(bool askedByEngine);
-    // The 52 raw indices of the day's deal, position 0 dealt first. Without the monthly lists
-    // (none have arrived yet) it is the stored "DailyChallengeBackupList"; a list that does not
-    // parse gives what parsed of it, which the caller checks.
-    std::vector<int> GetDeckFromSeed(int seed);
+  // The negated id of the active day; asked by the game engine it first posts
+  // "DailyMissionDailyChallengeGameStarted".
+  int GetSeedForCurrentGame(bool askedByEngine);
+  // The 52 raw indices of the day's deal, position 0 dealt first. Without the monthly lists
+  // (none have arrived yet) it is the stored "DailyChallengeBackupList"; a list that does not
+  // parse gives what parsed of it, which the caller checks.
+  std::vector<int> GetDeckFromSeed(int seed);
 
-private:
-    static Engine::Handle<DailyChallengeCoordinator>& Cached();
+ private:
+  static Engine::Handle<DailyChallengeCoordinator>& Cached();
 
-    int _activeDayId = 0;
+  int _activeDayId = 0;
 };

@@ -1,7 +1,6 @@
 #include "daily_challenge/DailyChallengeManager.h"
 
-DailyChallengeManager& DailyChallengeManager::Instance()
-{
-    static DailyChallengeManager instance;
-    return instance;
+DailyChallengeManager& DailyChallengeManager::Instance() {
+  static DailyChallengeManager instance;
+  return instance;
 }

@@ -25,8 +25,7 @@ void Answer(F&& read) {
   } catch (const IndexOutOfRangeException&) {
   } catch (const OverflowException&) {
   } catch (const FormatException&) {
-  } catch (const ArgumentException&) {
-  }
+  } catch (const ArgumentException&) {}
 }
 
 }  // namespace
@@ -53,11 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)key->ToString();
       (void)key->GetHashCode();
       switch (reader.Peek()) {
-        case JsonToken::Number: (void)reader.ReadLong(); break;
-        case JsonToken::String: (void)reader.ReadString()->Length(); break;
+        case JsonToken::Number:
+          (void)reader.ReadLong();
+          break;
+        case JsonToken::String:
+          (void)reader.ReadString()->Length();
+          break;
         case JsonToken::True:
-        case JsonToken::False: (void)reader.ReadBool(); break;
-        default: reader.IgnoreObject(); break;
+        case JsonToken::False:
+          (void)reader.ReadBool();
+          break;
+        default:
+          reader.IgnoreObject();
+          break;
       }
     }
   });

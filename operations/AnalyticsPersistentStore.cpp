@@ -3,8 +3,6 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 
-void AnalyticsPersistentStore::SetCurrentGameEasyToWin(bool isEasyToWin)
-{
-    Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::AttributionCurrentGameEasyToWin,
-                                isEasyToWin ? 1 : 0);
+void AnalyticsPersistentStore::SetCurrentGameEasyToWin(bool isEasyToWin) {
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::AttributionCurrentGameEasyToWin, isEasyToWin ? 1 : 0);
 }

@@ -6,17 +6,16 @@
 // Passes the declining turns of the between-games task sources whose screens are not part of the
 // game scene yet (win screen, popups, offers and the like), so that a game start requested by the
 // board completes its cycle. Each such source passes one empty task per game start.
-class GameStartSources : public Engine::Component
-{
-public:
-    static constexpr int MissingSourceCount = 10;
+class GameStartSources : public Engine::Component {
+ public:
+  static constexpr int MissingSourceCount = 10;
 
-    GameStartSources() = default;
-    GameStartSources(const GameStartSources&) : Engine::Component() {}
-    void Awake() override;
-    void OnDestroy() override;
+  GameStartSources() = default;
+  GameStartSources(const GameStartSources&) : Engine::Component() {}
+  void Awake() override;
+  void OnDestroy() override;
 
-private:
-    void PassDeclines();
-    BusListeners _listeners;
+ private:
+  void PassDeclines();
+  BusListeners _listeners;
 };

@@ -26,188 +26,178 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 using Engine::GameObject;
 
-Engine::Render::SpritePtr CardSprite(const char* name) { return Engine::Art::ArtLibrary::Instance().GetSprite("Cards", name); }
+Engine::Render::SpritePtr CardSprite(const char* name) {
+  return Engine::Art::ArtLibrary::Instance().GetSprite("Cards", name);
+}
 
 Engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, Engine::Render::SpritePtr sprite,
-                                  Engine::Vector2 size, const char* layer, int order)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    auto* r = o->AddComponent<Engine::SpriteRenderer>();
-    r->SetSprite(std::move(sprite));
-    r->SetSize(size);
-    r->SetSortingLayerName(layer);
-    r->SetSortingOrder(order);
-    return r;
+                                  Engine::Vector2 size, const char* layer, int order) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* r = o->AddComponent<Engine::SpriteRenderer>();
+  r->SetSprite(std::move(sprite));
+  r->SetSize(size);
+  r->SetSortingLayerName(layer);
+  r->SetSortingOrder(order);
+  return r;
 }
 
 Engine::WorldLabel* AddLabel(GameObject* parent, const char* name, Engine::Vector2 position, Engine::Vector2 box,
-                             float points, Engine::Text::HorizontalAlignment h, Engine::Text::VerticalAlignment v)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    o->GetTransform()->SetLocalPosition({position.x, position.y, 0.0f});
-    auto* label = o->AddComponent<Engine::WorldLabel>();
-    label->SetFont("CardFace");
-    label->SetFontSize(points);
-    label->SetBoxSize(box);
-    label->SetAlignment(h, v);
-    return label;
+                             float points, Engine::Text::HorizontalAlignment h, Engine::Text::VerticalAlignment v) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->GetTransform()->SetLocalPosition({position.x, position.y, 0.0f});
+  auto* label = o->AddComponent<Engine::WorldLabel>();
+  label->SetFont("CardFace");
+  label->SetFontSize(points);
+  label->SetBoxSize(box);
+  label->SetAlignment(h, v);
+  return label;
 }
 
-CardView::Face BuildFace(GameObject* card, const char* name, bool small)
-{
-    using Engine::Text::HorizontalAlignment;
-    using Engine::Text::VerticalAlignment;
-    CardView::Face face;
-    face.object = GameObject::Create(name, card);
-    float rankPoints = small ? 0.95f : 1.15f;
-    face.rank = AddLabel(face.object, "Rank", {-0.07f, 0.165f}, {1.6f, 1.2f}, rankPoints, HorizontalAlignment::Center,
-                         VerticalAlignment::Middle);
-    face.suit = AddLabel(face.object, "Suit", {0.09f, 0.165f}, {1.0f, 1.2f}, small ? 0.9f : 1.05f,
-                         HorizontalAlignment::Center, VerticalAlignment::Middle);
-    face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.06f}, {2.8f, 3.0f}, small ? 1.0f : 2.1f,
-                               HorizontalAlignment::Center, VerticalAlignment::Middle);
-    face.object->SetActive(false);
-    return face;
+CardView::Face BuildFace(GameObject* card, const char* name, bool small) {
+  using Engine::Text::HorizontalAlignment;
+  using Engine::Text::VerticalAlignment;
+  CardView::Face face;
+  face.object = GameObject::Create(name, card);
+  float rankPoints = small ? 0.95f : 1.15f;
+  face.rank = AddLabel(face.object, "Rank", {-0.07f, 0.165f}, {1.6f, 1.2f}, rankPoints, HorizontalAlignment::Center,
+                       VerticalAlignment::Middle);
+  face.suit = AddLabel(face.object, "Suit", {0.09f, 0.165f}, {1.0f, 1.2f}, small ? 0.9f : 1.05f,
+                       HorizontalAlignment::Center, VerticalAlignment::Middle);
+  face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.06f}, {2.8f, 3.0f}, small ? 1.0f : 2.1f,
+                             HorizontalAlignment::Center, VerticalAlignment::Middle);
+  face.object->SetActive(false);
+  return face;
 }
 
-GameObject* BuildCardTemplate(GameObject* parent)
-{
-    GameObject* card = GameObject::Create("CardTemplate", parent);
-    auto* collider = card->AddComponent<Engine::BoxCollider2D>();
-    collider->SetSize(Card::CardSize);
-    auto* view = card->AddComponent<CardView>();
-    view->_defaultFrontBigFace = CardSprite("front_big");
-    view->_defaultFrontSmallFace = CardSprite("front_small");
-    view->_bigCardBackgroundSprite = view->_defaultFrontBigFace;
-    view->_smallCardBackgroundSprite = view->_defaultFrontSmallFace;
-    view->_defaultBackFace = CardSprite("back");
-    view->_defaultOpenLargeBackground = CardSprite("open_large");
-    view->_defaultOpenSmallBackground = CardSprite("open_small");
-    view->_defaultTabletShortBackground = CardSprite("back_short_tablet");
-    view->_defaultPhoneShortBackground = CardSprite("back_short_phone");
-    view->_fullBackground = AddSprite(card, "Background", view->_defaultBackFace, Card::CardSize, "Card", 0);
-    view->_openLargeBackground =
-        AddSprite(card, "OpenLarge", view->_defaultOpenLargeBackground, view->_openLargeSize, "Card", 0);
-    view->_openSmallBackground =
-        AddSprite(card, "OpenSmall", view->_defaultOpenSmallBackground, view->_openSmallSize, "Card", 0);
-    view->_tabletShortBackground =
-        AddSprite(card, "ShortTablet", view->_defaultTabletShortBackground, view->_tabletShortSize, "Card", 0);
-    view->_phoneShortBackground =
-        AddSprite(card, "ShortPhone", view->_defaultPhoneShortBackground, view->_phoneShortSize, "Card", 0);
-    for (Engine::SpriteRenderer* r : {view->_openLargeBackground, view->_openSmallBackground,
-                                      view->_tabletShortBackground, view->_phoneShortBackground})
-    {
-        r->SetEnabled(false);
-    }
-    view->_bigCardFace = BuildFace(card, "BigFace", false);
-    view->_smallCardFace = BuildFace(card, "SmallFace", true);
-    view->UpdateDeck();
-    card->AddComponent<Card>();
-    card->SetActive(false);
-    return card;
+GameObject* BuildCardTemplate(GameObject* parent) {
+  GameObject* card = GameObject::Create("CardTemplate", parent);
+  auto* collider = card->AddComponent<Engine::BoxCollider2D>();
+  collider->SetSize(Card::CardSize);
+  auto* view = card->AddComponent<CardView>();
+  view->_defaultFrontBigFace = CardSprite("front_big");
+  view->_defaultFrontSmallFace = CardSprite("front_small");
+  view->_bigCardBackgroundSprite = view->_defaultFrontBigFace;
+  view->_smallCardBackgroundSprite = view->_defaultFrontSmallFace;
+  view->_defaultBackFace = CardSprite("back");
+  view->_defaultOpenLargeBackground = CardSprite("open_large");
+  view->_defaultOpenSmallBackground = CardSprite("open_small");
+  view->_defaultTabletShortBackground = CardSprite("back_short_tablet");
+  view->_defaultPhoneShortBackground = CardSprite("back_short_phone");
+  view->_fullBackground = AddSprite(card, "Background", view->_defaultBackFace, Card::CardSize, "Card", 0);
+  view->_openLargeBackground =
+      AddSprite(card, "OpenLarge", view->_defaultOpenLargeBackground, view->_openLargeSize, "Card", 0);
+  view->_openSmallBackground =
+      AddSprite(card, "OpenSmall", view->_defaultOpenSmallBackground, view->_openSmallSize, "Card", 0);
+  view->_tabletShortBackground =
+      AddSprite(card, "ShortTablet", view->_defaultTabletShortBackground, view->_tabletShortSize, "Card", 0);
+  view->_phoneShortBackground =
+      AddSprite(card, "ShortPhone", view->_defaultPhoneShortBackground, view->_phoneShortSize, "Card", 0);
+  for (Engine::SpriteRenderer* r : {view->_openLargeBackground, view->_openSmallBackground,
+                                    view->_tabletShortBackground, view->_phoneShortBackground}) {
+    r->SetEnabled(false);
+  }
+  view->_bigCardFace = BuildFace(card, "BigFace", false);
+  view->_smallCardFace = BuildFace(card, "SmallFace", true);
+  view->UpdateDeck();
+  card->AddComponent<Card>();
+  card->SetActive(false);
+  return card;
 }
 
-GameObject* PlacePicture(GameObject* parent, const char* sprite)
-{
-    Engine::SpriteRenderer* r = AddSprite(parent, "Background", CardSprite(sprite), Card::CardSize, "Default", 0);
-    return r->GetGameObject();
+GameObject* PlacePicture(GameObject* parent, const char* sprite) {
+  Engine::SpriteRenderer* r = AddSprite(parent, "Background", CardSprite(sprite), Card::CardSize, "Default", 0);
+  return r->GetGameObject();
 }
 
-void BuildGameScene()
-{
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag(Engine::Camera::MainCameraTag);
-    camera->GetTransform()->SetLocalPosition({0, 0, -4});
-    auto* cam = camera->AddComponent<Engine::Camera>();
-    cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
-    camera->AddComponent<SolitaireCamera>();
+void BuildGameScene() {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag(Engine::Camera::MainCameraTag);
+  camera->GetTransform()->SetLocalPosition({0, 0, -4});
+  auto* cam = camera->AddComponent<Engine::Camera>();
+  cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
+  camera->AddComponent<SolitaireCamera>();
 
-    GameObject* tableBackground = GameObject::Create("Table", camera);
-    tableBackground->GetTransform()->SetLocalPosition({0, 0, 30});
-    auto* table = tableBackground->AddComponent<Engine::SpriteRenderer>();
-    table->SetSprite(Engine::Art::ArtLibrary::Instance().GetSprite("Backgrounds", "table_default"));
-    table->SetSize({160.0f, 160.0f});
-    table->SetSortingLayerName("Default");
-    table->SetSortingOrder(-100);
+  GameObject* tableBackground = GameObject::Create("Table", camera);
+  tableBackground->GetTransform()->SetLocalPosition({0, 0, 30});
+  auto* table = tableBackground->AddComponent<Engine::SpriteRenderer>();
+  table->SetSprite(Engine::Art::ArtLibrary::Instance().GetSprite("Backgrounds", "table_default"));
+  table->SetSize({160.0f, 160.0f});
+  table->SetSortingLayerName("Default");
+  table->SetSortingOrder(-100);
 
-    GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
-    GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
-    GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
-    GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
-    GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
-    GameObject* screenCanvas = GameObject::Create("ScreenCanvas");
-    screenCanvas->SetTag(MainCanvas::Tag);
-    screenCanvas->AddComponent<MainCanvas>();
+  GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
+  GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
+  GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
+  GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
+  GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
+  GameObject* screenCanvas = GameObject::Create("ScreenCanvas");
+  screenCanvas->SetTag(MainCanvas::Tag);
+  screenCanvas->AddComponent<MainCanvas>();
 
-    GameObject* boardObject = GameObject::Create("Board");
-    boardObject->SetTag(Board::Tag);
-    GameObject* templates = GameObject::Create("Templates", boardObject);
+  GameObject* boardObject = GameObject::Create("Board");
+  boardObject->SetTag(Board::Tag);
+  GameObject* templates = GameObject::Create("Templates", boardObject);
 
-    GameObject* foundationsParent = GameObject::Create("Foundations", boardObject);
-    std::vector<Foundation*> foundations;
-    for (int i = 0; i < 4; ++i)
-    {
-        GameObject* o = GameObject::Create("Foundation" + std::to_string(i), foundationsParent);
-        o->GetTransform()->SetLocalPosition({0.31f * static_cast<float>(i), 0, 0});
-        auto* f = o->AddComponent<Foundation>();
-        f->rawIndex = 10 + i;
-        f->backgroundObject = PlacePicture(o, "foundation_empty");
-        foundations.push_back(f);
-    }
+  GameObject* foundationsParent = GameObject::Create("Foundations", boardObject);
+  std::vector<Foundation*> foundations;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = GameObject::Create("Foundation" + std::to_string(i), foundationsParent);
+    o->GetTransform()->SetLocalPosition({0.31f * static_cast<float>(i), 0, 0});
+    auto* f = o->AddComponent<Foundation>();
+    f->rawIndex = 10 + i;
+    f->backgroundObject = PlacePicture(o, "foundation_empty");
+    foundations.push_back(f);
+  }
 
-    GameObject* tableausParent = GameObject::Create("Tableaus", boardObject);
-    tableausParent->GetTransform()->SetLocalPosition({0, -0.55f, 0});
-    std::vector<Tableau*> tableaus;
-    for (int i = 0; i < 7; ++i)
-    {
-        GameObject* o = GameObject::Create("Tableau" + std::to_string(i), tableausParent);
-        o->GetTransform()->SetLocalPosition({-0.93f + 0.31f * static_cast<float>(i), 0, 0});
-        auto* t = o->AddComponent<Tableau>();
-        t->rawIndex = 100 + i;
-        t->backgroundObject = PlacePicture(o, "tableau_empty");
-        tableaus.push_back(t);
-    }
+  GameObject* tableausParent = GameObject::Create("Tableaus", boardObject);
+  tableausParent->GetTransform()->SetLocalPosition({0, -0.55f, 0});
+  std::vector<Tableau*> tableaus;
+  for (int i = 0; i < 7; ++i) {
+    GameObject* o = GameObject::Create("Tableau" + std::to_string(i), tableausParent);
+    o->GetTransform()->SetLocalPosition({-0.93f + 0.31f * static_cast<float>(i), 0, 0});
+    auto* t = o->AddComponent<Tableau>();
+    t->rawIndex = 100 + i;
+    t->backgroundObject = PlacePicture(o, "tableau_empty");
+    tableaus.push_back(t);
+  }
 
-    GameObject* talonObject = GameObject::Create("Talon", boardObject);
-    auto* talon = talonObject->AddComponent<Talon>();
-    talon->rawIndex = 1;
+  GameObject* talonObject = GameObject::Create("Talon", boardObject);
+  auto* talon = talonObject->AddComponent<Talon>();
+  talon->rawIndex = 1;
 
-    GameObject* stockObject = GameObject::Create("Stock", boardObject);
-    stockObject->SetTag("Stock");
-    auto* stock = stockObject->AddComponent<Stock>();
-    stock->_touchArea = stockObject->AddComponent<Engine::BoxCollider2D>();
-    stock->_touchArea->SetSize(Card::CardSize);
-    stock->_backgroundPicture = AddSprite(stockObject, "Picture", CardSprite("back"), Card::CardSize, "Card", 155);
-    stock->_defaultCardHolderSprite = CardSprite("back");
-    stock->_cardHolderSprite = stock->_defaultCardHolderSprite;
-    stock->_refreshCardHolderSprite = CardSprite("stock_recycle");
-    stock->_outOfCardsCardHolderSprite = CardSprite("stock_empty");
-    stock->_remainingCardNumberText =
-        AddLabel(stockObject, "Count", {0.0f, -0.16f}, {2.6f, 1.0f}, 0.8f, Engine::Text::HorizontalAlignment::Center,
-                 Engine::Text::VerticalAlignment::Middle);
-    stock->_normalDeckRemainingTextColor = Engine::Color::White();
-    stock->_themedDeckRemainingTextColor = Engine::Color::White();
-    stock->RegisterTalon(talon);
+  GameObject* stockObject = GameObject::Create("Stock", boardObject);
+  stockObject->SetTag("Stock");
+  auto* stock = stockObject->AddComponent<Stock>();
+  stock->_touchArea = stockObject->AddComponent<Engine::BoxCollider2D>();
+  stock->_touchArea->SetSize(Card::CardSize);
+  stock->_backgroundPicture = AddSprite(stockObject, "Picture", CardSprite("back"), Card::CardSize, "Card", 155);
+  stock->_defaultCardHolderSprite = CardSprite("back");
+  stock->_cardHolderSprite = stock->_defaultCardHolderSprite;
+  stock->_refreshCardHolderSprite = CardSprite("stock_recycle");
+  stock->_outOfCardsCardHolderSprite = CardSprite("stock_empty");
+  stock->_remainingCardNumberText =
+      AddLabel(stockObject, "Count", {0.0f, -0.16f}, {2.6f, 1.0f}, 0.8f, Engine::Text::HorizontalAlignment::Center,
+               Engine::Text::VerticalAlignment::Middle);
+  stock->_normalDeckRemainingTextColor = Engine::Color::White();
+  stock->_themedDeckRemainingTextColor = Engine::Color::White();
+  stock->RegisterTalon(talon);
 
-    auto* board = boardObject->AddComponent<Board>();
-    board->foundations = foundations;
-    board->tableaus = tableaus;
-    board->stock = stock;
-    board->talon = talon;
-    board->foundationsParent = foundationsParent;
-    board->cardTemplate = BuildCardTemplate(templates);
+  auto* board = boardObject->AddComponent<Board>();
+  board->foundations = foundations;
+  board->tableaus = tableaus;
+  board->stock = stock;
+  board->talon = talon;
+  board->foundationsParent = foundationsParent;
+  board->cardTemplate = BuildCardTemplate(templates);
 }
-} // namespace
+}  // namespace
 
-void SolitaireScenes::Register(const char* bootScene, const char* gameScene)
-{
-    std::string game = gameScene;
-    Engine::SceneManager::RegisterBuilder(bootScene, [game](Engine::Scene&) {
-        GameObject::Create("Entry")->AddComponent<BootEntry>(game);
-    });
-    Engine::SceneManager::RegisterBuilder(gameScene, [](Engine::Scene&) { BuildGameScene(); });
+void SolitaireScenes::Register(const char* bootScene, const char* gameScene) {
+  std::string game = gameScene;
+  Engine::SceneManager::RegisterBuilder(
+      bootScene, [game](Engine::Scene&) { GameObject::Create("Entry")->AddComponent<BootEntry>(game); });
+  Engine::SceneManager::RegisterBuilder(gameScene, [](Engine::Scene&) { BuildGameScene(); });
 }

@@ -1,12 +1,10 @@
 #include "core/aids/EasyToWinManager.h"
 
-EasyToWinManager& EasyToWinManager::Instance()
-{
-    static EasyToWinManager instance;
-    return instance;
+EasyToWinManager& EasyToWinManager::Instance() {
+  static EasyToWinManager instance;
+  return instance;
 }
 
-int EasyToWinManager::GetNextSeed()
-{
-    return -1;
+int EasyToWinManager::GetNextSeed() {
+  return -1;
 }

@@ -34,759 +34,505 @@ Board::Board(const Board& other)
       stock(other.stock),
       talon(other.talon),
       cardTemplate(other.cardTemplate),
-      foundationsParent(other.foundationsParent)
-{
+      foundationsParent(other.foundationsParent) {}
+
+Engine::Handle<Board>& Board::Cached() {
+  static Engine::Handle<Board> cached;
+  return cached;
 }
 
-Engine::Handle<Board>& Board::Cached()
-{
-    static Engine::Handle<Board> cached;
-    return cached;
+Board* Board::MainBoard() {
+  Engine::Handle<Board>& cached = Cached();
+  if (!cached) {
+    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
+    cached = object ? object->GetComponent<Board>() : nullptr;
+  }
+  return cached.Get();
 }
 
-Board* Board::MainBoard()
-{
-    Engine::Handle<Board>& cached = Cached();
-    if (!cached)
-    {
-        Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-        cached = object ? object->GetComponent<Board>() : nullptr;
-    }
-    return cached.Get();
+void Board::RemapReferences(const Engine::ObjectRemap& map) {
+  for (auto& f : foundations) { f = map(f); }
+  for (auto& t : tableaus) { t = map(t); }
+  stock = map(stock);
+  talon = map(talon);
+  cardTemplate = map(cardTemplate);
+  foundationsParent = map(foundationsParent);
 }
 
-void Board::RemapReferences(const Engine::ObjectRemap& map)
-{
-    for (auto& f : foundations)
-    {
-        f = map(f);
-    }
-    for (auto& t : tableaus)
-    {
-        t = map(t);
-    }
-    stock = map(stock);
-    talon = map(talon);
-    cardTemplate = map(cardTemplate);
-    foundationsParent = map(foundationsParent);
+void Board::Awake() {
+  CreateCards();
+  PrepareTableaus();
+  CheckSettings();
+  _listeners.Add(SolitaireMessengerEvents::CardTargetAnimationDidFinish, Callback<>(this, [this] {
+                   if (_boardState == BoardState::BoardStateAutoWin) { AutoWin(); }
+                 }));
+  _listeners.Add(SolitaireMessengerEvents::CardDistributeAnimationDidFinish,
+                 Callback<>(this, &Board::OnCardDistributeAnimationDidFinish));
+  _listeners.Add(SolitaireMessengerEvents::DeckCustomizationUpdateDeckType,
+                 Callback<>(this, &Board::OnDeckTypeUpdated));
+  _listeners.Add(SolitaireMessengerEvents::DebugGameWon, Callback<bool>(this, &Board::DebugGameWon));
+  _gameEngine = std::make_unique<::GameEngine>(this, SolitaireStopwatch::MainStopwatch());
+  if (_gameEngine->IsBackupSeedExist() || !_gameEngine->IsSaveGameExist()) {
+    StartGame({}, true);
+  } else {
+    LoadGame();
+  }
 }
 
-void Board::Awake()
-{
-    CreateCards();
-    PrepareTableaus();
-    CheckSettings();
-    _listeners.Add(SolitaireMessengerEvents::CardTargetAnimationDidFinish, Callback<>(this, [this] {
-                       if (_boardState == BoardState::BoardStateAutoWin)
-                       {
-                           AutoWin();
-                       }
-                   }));
-    _listeners.Add(SolitaireMessengerEvents::CardDistributeAnimationDidFinish,
-                   Callback<>(this, &Board::OnCardDistributeAnimationDidFinish));
-    _listeners.Add(SolitaireMessengerEvents::DeckCustomizationUpdateDeckType, Callback<>(this, &Board::OnDeckTypeUpdated));
-    _listeners.Add(SolitaireMessengerEvents::DebugGameWon, Callback<bool>(this, &Board::DebugGameWon));
-    _gameEngine = std::make_unique<::GameEngine>(this, SolitaireStopwatch::MainStopwatch());
-    if (_gameEngine->IsBackupSeedExist() || !_gameEngine->IsSaveGameExist())
-    {
-        StartGame({}, true);
-    }
-    else
-    {
-        LoadGame();
-    }
+void Board::OnDestroy() {
+  _listeners.RemoveAll();
+  CancelInvoke(_saveGameMethodName);
 }
 
-void Board::OnDestroy()
-{
-    _listeners.RemoveAll();
-    CancelInvoke(_saveGameMethodName);
+void Board::CreateCards() {
+  if (!cardTemplate) { return; }
+  for (int i = 0; i < 52; ++i) {
+    Engine::GameObject* copy = Engine::GameObject::Instantiate(cardTemplate, GetGameObject());
+    copy->SetActive(true);
+    copy->GetTransform()->SetPosition({0, 0, 0});
+    copy->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+    if (Card* card = copy->GetComponent<Card>()) { cards.push_back(card); }
+  }
 }
 
-void Board::CreateCards()
-{
-    if (!cardTemplate)
-    {
-        return;
-    }
-    for (int i = 0; i < 52; ++i)
-    {
-        Engine::GameObject* copy = Engine::GameObject::Instantiate(cardTemplate, GetGameObject());
-        copy->SetActive(true);
-        copy->GetTransform()->SetPosition({0, 0, 0});
-        copy->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-        if (Card* card = copy->GetComponent<Card>())
-        {
-            cards.push_back(card);
-        }
-    }
+void Board::PrepareTableaus() {
+  for (Tableau* t : tableaus) { t->PrepareTableau(); }
 }
 
-void Board::PrepareTableaus()
-{
-    for (Tableau* t : tableaus)
-    {
-        t->PrepareTableau();
-    }
+void Board::CheckSettings() {
+  UpdateLayoutMode();
+  _listeners.Add(SolitaireMessengerEvents::SettingUpdated, Callback<Setting, bool>(this, &Board::OnSettingUpdated));
 }
 
-void Board::CheckSettings()
-{
-    UpdateLayoutMode();
-    _listeners.Add(SolitaireMessengerEvents::SettingUpdated, Callback<Setting, bool>(this, &Board::OnSettingUpdated));
+void Board::OnSettingUpdated(Setting setting, bool /*newValue*/) {
+  if (setting == Setting::LeftHand) { UpdateLayoutMode(); }
 }
 
-void Board::OnSettingUpdated(Setting setting, bool /*newValue*/)
-{
-    if (setting == Setting::LeftHand)
-    {
-        UpdateLayoutMode();
-    }
+void Board::UpdateLayoutMode() {
+  bool left = SettingsManager::Instance().GetSetting(Setting::LeftHand);
+  if (stock) { stock->GetTransform()->SetLocalPosition({left ? -0.93f : 0.93f, 0, 0}); }
+  if (talon) { talon->GetTransform()->SetLocalPosition({left ? -0.465f : 0.465f, 0, 0}); }
+  if (foundationsParent) { foundationsParent->GetTransform()->SetLocalPosition({left ? 0.0f : -0.93f, 0, 0}); }
 }
 
-void Board::UpdateLayoutMode()
-{
-    bool left = SettingsManager::Instance().GetSetting(Setting::LeftHand);
-    if (stock)
-    {
-        stock->GetTransform()->SetLocalPosition({left ? -0.93f : 0.93f, 0, 0});
-    }
-    if (talon)
-    {
-        talon->GetTransform()->SetLocalPosition({left ? -0.465f : 0.465f, 0, 0});
-    }
-    if (foundationsParent)
-    {
-        foundationsParent->GetTransform()->SetLocalPosition({left ? 0.0f : -0.93f, 0, 0});
-    }
+void Board::StartGame(std::vector<int> deck, bool noAnimation) {
+  if (deck.empty()) { deck = _gameEngine->NewGame(); }
+  for (std::size_t i = 0; i < cards.size() && i < deck.size(); ++i) { cards[i]->UpdateWithRawIndex(deck[i]); }
+  stock->RegisterTalon(talon);
+  stock->ReceiveGameDeck(cards);
+  stock->DistributeCards(tableaus, noAnimation);
+  HintManager::Instance().NewGameStarted();
+  ShuffleManager::NewGameStarted();
+  HintCoordinator::CancelCurrentHintsWithAdPopup(false);
 }
 
-void Board::StartGame(std::vector<int> deck, bool noAnimation)
-{
-    if (deck.empty())
-    {
-        deck = _gameEngine->NewGame();
-    }
-    for (std::size_t i = 0; i < cards.size() && i < deck.size(); ++i)
-    {
-        cards[i]->UpdateWithRawIndex(deck[i]);
-    }
-    stock->RegisterTalon(talon);
-    stock->ReceiveGameDeck(cards);
-    stock->DistributeCards(tableaus, noAnimation);
-    HintManager::Instance().NewGameStarted();
-    ShuffleManager::NewGameStarted();
-    HintCoordinator::CancelCurrentHintsWithAdPopup(false);
+void Board::LoadGame() {
+  stock->RegisterTalon(talon);
+  std::optional<GameShadowBoard> shadow = _gameEngine->LoadGame();
+  if (!shadow) {
+    // The saved game did not pass validation: a new game is dealt instead.
+    StartGame({}, true);
+    return;
+  }
+  std::size_t next = 0;
+  auto take = [&](std::size_t n) {
+    std::vector<Card*> out(cards.begin() + static_cast<std::ptrdiff_t>(next),
+                           cards.begin() + static_cast<std::ptrdiff_t>(next + n));
+    next += n;
+    return out;
+  };
+  stock->StartFromShadowPresentation(shadow->stock, take(shadow->stock.size()));
+  talon->StartFromShadowPresentation(shadow->talon, take(shadow->talon.size()));
+  for (std::size_t i = 0; i < foundations.size() && i < shadow->foundations.size(); ++i) {
+    foundations[i]->StartFromShadowPresentation(shadow->foundations[i].foundation,
+                                                take(shadow->foundations[i].foundation.size()));
+  }
+  for (std::size_t i = 0; i < tableaus.size() && i < shadow->tableaus.size(); ++i) {
+    const GameShadowTableau& t = shadow->tableaus[i];
+    std::vector<Card*> closed = take(t.closeCards.size());
+    std::vector<Card*> open = take(t.openCards.size());
+    tableaus[i]->StartFromShadowPresentation(t, closed, open);
+  }
+  DefineBoardState();
 }
 
-void Board::LoadGame()
-{
-    stock->RegisterTalon(talon);
-    std::optional<GameShadowBoard> shadow = _gameEngine->LoadGame();
-    if (!shadow)
-    {
-        // The saved game did not pass validation: a new game is dealt instead.
-        StartGame({}, true);
-        return;
-    }
-    std::size_t next = 0;
-    auto take = [&](std::size_t n) {
-        std::vector<Card*> out(cards.begin() + static_cast<std::ptrdiff_t>(next),
-                               cards.begin() + static_cast<std::ptrdiff_t>(next + n));
-        next += n;
-        return out;
-    };
-    stock->StartFromShadowPresentation(shadow->stock, take(shadow->stock.size()));
-    talon->StartFromShadowPresentation(shadow->talon, take(shadow->talon.size()));
-    for (std::size_t i = 0; i < foundations.size() && i < shadow->foundations.size(); ++i)
-    {
-        foundations[i]->StartFromShadowPresentation(shadow->foundations[i].foundation,
-                                                    take(shadow->foundations[i].foundation.size()));
-    }
-    for (std::size_t i = 0; i < tableaus.size() && i < shadow->tableaus.size(); ++i)
-    {
-        const GameShadowTableau& t = shadow->tableaus[i];
-        std::vector<Card*> closed = take(t.closeCards.size());
-        std::vector<Card*> open = take(t.openCards.size());
-        tableaus[i]->StartFromShadowPresentation(t, closed, open);
-    }
-    DefineBoardState();
+GameShadowBoard Board::CreateGameShadowBoard() {
+  GameShadowBoard shadow;
+  shadow.stock = stock->GetShadowPresentation();
+  shadow.talon = talon->GetShadowPresentation();
+  for (Foundation* f : foundations) { shadow.foundations.push_back(f->GetShadowPresentation()); }
+  for (Tableau* t : tableaus) { shadow.tableaus.push_back(t->GetShadowPresentation()); }
+  return shadow;
 }
 
-GameShadowBoard Board::CreateGameShadowBoard()
-{
-    GameShadowBoard shadow;
-    shadow.stock = stock->GetShadowPresentation();
-    shadow.talon = talon->GetShadowPresentation();
-    for (Foundation* f : foundations)
-    {
-        shadow.foundations.push_back(f->GetShadowPresentation());
-    }
-    for (Tableau* t : tableaus)
-    {
-        shadow.tableaus.push_back(t->GetShadowPresentation());
-    }
-    return shadow;
+void Board::ResetBoard() {
+  for (Card* c : cards) {
+    // A deal or a flip still under way stops where it is (the reset turns every card down
+    // again); a card still flying lands, so its finish message comes.
+    Engine::Tweens::Kill(*c);
+    if (c->View()) { Engine::Tweens::Kill(*c->View()); }
+    Engine::Tweens::Kill(*c->GetTransform(), true);
+  }
+  stock->ResetStock();
+  talon->ResetTalon();
+  for (Foundation* f : foundations) { f->ResetFoundation(); }
+  for (Tableau* t : tableaus) { t->ResetTableau(); }
+  for (Card* c : cards) {
+    c->GetTransform()->SetParent(GetTransform(), true);
+    c->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+    c->GetGameObject()->SetActive(true);
+    c->ResetCard();
+  }
+  _boardState = BoardState::BoardStatePlaying;
+  ShuffleManager::ShuffleRunningButtonBlocker = false;
+  ShuffleManager::ShuffleRunningCardBlocker = false;
 }
 
-void Board::ResetBoard()
-{
-    for (Card* c : cards)
-    {
-        // A deal or a flip still under way stops where it is (the reset turns every card down
-        // again); a card still flying lands, so its finish message comes.
-        Engine::Tweens::Kill(*c);
-        if (c->View())
-        {
-            Engine::Tweens::Kill(*c->View());
-        }
-        Engine::Tweens::Kill(*c->GetTransform(), true);
-    }
-    stock->ResetStock();
-    talon->ResetTalon();
-    for (Foundation* f : foundations)
-    {
-        f->ResetFoundation();
-    }
-    for (Tableau* t : tableaus)
-    {
-        t->ResetTableau();
-    }
-    for (Card* c : cards)
-    {
-        c->GetTransform()->SetParent(GetTransform(), true);
-        c->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-        c->GetGameObject()->SetActive(true);
-        c->ResetCard();
-    }
-    _boardState = BoardState::BoardStatePlaying;
-    ShuffleManager::ShuffleRunningButtonBlocker = false;
-    ShuffleManager::ShuffleRunningCardBlocker = false;
+void Board::NewGame() {
+  ResetBoard();
+  StartGame({}, false);
 }
 
-void Board::NewGame()
-{
-    ResetBoard();
-    StartGame({}, false);
+void Board::ReplayGame() {
+  ResetBoard();
+  StartGame(_gameEngine->ReplayGame(), false);
 }
 
-void Board::ReplayGame()
-{
-    ResetBoard();
-    StartGame(_gameEngine->ReplayGame(), false);
+void Board::AutoStartNewGame() {
+  ResetBoard();
+  StartGame({}, false);
 }
 
-void Board::AutoStartNewGame()
-{
-    ResetBoard();
-    StartGame({}, false);
+void Board::MenuUndo() {
+  if (Board* b = MainBoard()) { b->Undo(); }
 }
 
-void Board::MenuUndo()
-{
-    if (Board* b = MainBoard())
-    {
-        b->Undo();
-    }
-}
-
-namespace
-{
+namespace {
 
 // A game start from the menu takes its turn on the main task queue; with no queue it runs at once.
-void PassGameStartTask(std::function<void()> start)
-{
-    SolitaireTask task{SolitaireTaskType::GameStart, std::move(start)};
-    if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue())
-    {
-        queue->PassTask(task);
-    }
-    else
-    {
-        task.Task();
-    }
+void PassGameStartTask(std::function<void()> start) {
+  SolitaireTask task{SolitaireTaskType::GameStart, std::move(start)};
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+    queue->PassTask(task);
+  } else {
+    task.Task();
+  }
 }
 
 // A pooled action for moving the card out of where it lies now; the caller fills in where it goes.
-GameAction* ActionFromCard(Card* card)
-{
-    GameAction* action = GameActionPool::GetGameAction();
-    action->CardRawIndex = card->GetRawIndex();
-    action->FromCardHolderRawIndex = card->Holder ? card->Holder->GetRawIndex() : 0;
-    action->DidBreakHolderStructure = card->Holder ? card->Holder->IsStructureBreakerCard(card) : false;
-    return action;
+GameAction* ActionFromCard(Card* card) {
+  GameAction* action = GameActionPool::GetGameAction();
+  action->CardRawIndex = card->GetRawIndex();
+  action->FromCardHolderRawIndex = card->Holder ? card->Holder->GetRawIndex() : 0;
+  action->DidBreakHolderStructure = card->Holder ? card->Holder->IsStructureBreakerCard(card) : false;
+  return action;
 }
 
 }  // namespace
 
-void Board::MenuNewGame()
-{
-    Board* board = MainBoard();
-    if (!board)
-    {
-        return;
-    }
-    board->_gameEngine->CreateBackupSeed();
-    PassGameStartTask([] {
-        if (Board* b = MainBoard())
-        {
-            b->NewGame();
-        }
-    });
+void Board::MenuNewGame() {
+  Board* board = MainBoard();
+  if (!board) { return; }
+  board->_gameEngine->CreateBackupSeed();
+  PassGameStartTask([] {
+    if (Board* b = MainBoard()) { b->NewGame(); }
+  });
 }
 
-void Board::MenuReplay()
-{
-    PassGameStartTask([] {
-        if (Board* b = MainBoard())
-        {
-            b->ReplayGame();
-        }
-    });
+void Board::MenuReplay() {
+  PassGameStartTask([] {
+    if (Board* b = MainBoard()) { b->ReplayGame(); }
+  });
 }
 
-void Board::MenuAutoWin()
-{
-    if (SolitaireStopwatch* stopwatch = SolitaireStopwatch::MainStopwatch())
-    {
-        stopwatch->PauseTimer();
-    }
-    if (Board* b = MainBoard())
-    {
-        b->AutoWin();
-    }
+void Board::MenuAutoWin() {
+  if (SolitaireStopwatch* stopwatch = SolitaireStopwatch::MainStopwatch()) { stopwatch->PauseTimer(); }
+  if (Board* b = MainBoard()) { b->AutoWin(); }
 }
 
-void Board::OnCardDistributeAnimationDidFinish()
-{
-    if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue())
-    {
-        queue->TaskCompleted(SolitaireTaskType::GameStart);
-    }
-    _gameEngine->DeleteBackupSeed();
-    _gameSaveRequiredFlag = true;
-    SaveGame();
+void Board::OnCardDistributeAnimationDidFinish() {
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+    queue->TaskCompleted(SolitaireTaskType::GameStart);
+  }
+  _gameEngine->DeleteBackupSeed();
+  _gameSaveRequiredFlag = true;
+  SaveGame();
 }
 
-void Board::OnDeckTypeUpdated()
-{
-    for (Card* c : cards)
-    {
-        c->UpdateCardView();
-    }
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DeckCustomizationCardViewsUpdated);
+void Board::OnDeckTypeUpdated() {
+  for (Card* c : cards) { c->UpdateCardView(); }
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DeckCustomizationCardViewsUpdated);
 }
 
-void Board::CardClicked(Card* card)
-{
-    GameAction* action = ActionFromCard(card);
-    ICardHolder* target = nullptr;
-    for (Foundation* f : foundations)
-    {
-        if (f != card->Holder && f->DoesAcceptCard(card))
-        {
-            target = f;
-            break;
-        }
+void Board::CardClicked(Card* card) {
+  GameAction* action = ActionFromCard(card);
+  ICardHolder* target = nullptr;
+  for (Foundation* f : foundations) {
+    if (f != card->Holder && f->DoesAcceptCard(card)) {
+      target = f;
+      break;
     }
-    if (!target)
-    {
-        for (Tableau* t : tableaus)
-        {
-            if (t != card->Holder && t->DoesAcceptCard(card))
-            {
-                target = t;
-                break;
-            }
-        }
+  }
+  if (!target) {
+    for (Tableau* t : tableaus) {
+      if (t != card->Holder && t->DoesAcceptCard(card)) {
+        target = t;
+        break;
+      }
     }
-    if (target)
-    {
-        action->ToCardHolderRawIndex = target->GetRawIndex();
-        target->ReceiveCard(card, false);
-        _gameEngine->RegisterGameAction(*action, false);
-        DefineBoardState();
-        HintManager::Instance().TappedAnyCard(true);
-        return;
-    }
-    if (card->Holder)
-    {
-        card->Holder->TakeBackCard(card);
-    }
-    GameActionPool::ReleaseGameAction(action);
-    HintManager::Instance().TappedAnyCard(false);
-    card->Wiggle();
-}
-
-void Board::CardDragged(Card* card)
-{
-    GameAction* action = ActionFromCard(card);
-    ICardHolder* target = nullptr;
-    for (Foundation* f : foundations)
-    {
-        if (!target && f->DoesRectCollideWithCard(card) && f->DoesAcceptCard(card))
-        {
-            target = f;
-        }
-    }
-    for (Tableau* t : tableaus)
-    {
-        if (!target && t->DoesRectCollideWithCard(card) && t->DoesAcceptCard(card))
-        {
-            target = t;
-        }
-    }
-    for (Foundation* f : foundations)
-    {
-        if (!target && f != card->Holder && f->DoesAcceptCard(card))
-        {
-            target = f;
-        }
-    }
-    for (Tableau* t : tableaus)
-    {
-        if (!target && t != card->Holder && t->DoesAcceptCard(card))
-        {
-            target = t;
-        }
-    }
-    if (target)
-    {
-        action->ToCardHolderRawIndex = target->GetRawIndex();
-        target->ReceiveCard(card, false);
-        _gameEngine->RegisterGameAction(*action, false);
-        DefineBoardState();
-        return;
-    }
-    if (card->Holder)
-    {
-        card->Holder->TakeBackCard(card);
-    }
-    GameActionPool::ReleaseGameAction(action);
-}
-
-void Board::StockClicked(bool toTalon, int actionAmount)
-{
-    GameAction* action = GameActionPool::GetGameAction();
-    if (toTalon)
-    {
-        action->ToCardHolderRawIndex = talon->GetRawIndex();
-        action->ActionIndex = _gameEngine->GetGameActionIndex();
-    }
-    else
-    {
-        action->FromCardHolderRawIndex = talon->GetRawIndex();
-    }
-    for (int i = 0; i < actionAmount; ++i)
-    {
-        _gameEngine->RegisterGameAction(*action, i + 1 < actionAmount);
-    }
-}
-
-void Board::CardsAreShuffled() { _gameEngine->CardsAreShuffled(); }
-
-bool Board::CheckToolbarOverlap() const
-{
-    return std::any_of(tableaus.begin(), tableaus.end(), [](Tableau* t) { return t->IsOverlappingWithToolBar(); });
-}
-
-bool Board::CheckTimerOverlap() const
-{
-    return std::any_of(tableaus.begin(), tableaus.end(), [](Tableau* t) { return t->IsOverlappingWithTimer(); });
-}
-
-void Board::DefineBoardState()
-{
-    if (_boardState == BoardState::BoardStateAutoWin)
-    {
-        return;
-    }
-    bool draw3 = SettingsManager::Instance().GetSetting(Setting::Draw3Card);
-    bool noneClosed =
-        std::all_of(tableaus.begin(), tableaus.end(), [](Tableau* t) { return t->CloseCardsAmount() == 0; });
-    bool possible = (!draw3 || (stock->GetCardAmount() == 0 && talon->GetCardAmount() == 0)) && noneClosed;
-    bool allHome =
-        std::all_of(foundations.begin(), foundations.end(), [](Foundation* f) { return f->CardsAmount() == 13; });
-    if (possible && allHome)
-    {
-        _boardState = BoardState::BoardStateWon;
-        GameWon();
-    }
-    else if (possible)
-    {
-        _boardState = BoardState::BoardStateAutoWinnable;
-        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinAvailable);
-    }
-    else
-    {
-        _boardState = BoardState::BoardStatePlaying;
-        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
-    }
-}
-
-Card* Board::CardFromRawIndex(int rawIndex) const
-{
-    for (Card* c : cards)
-    {
-        if (c->GetRawIndex() == rawIndex)
-        {
-            return c;
-        }
-    }
-    return nullptr;
-}
-
-ICardHolder* Board::CardHolderFromRawIndex(int rawIndex) const
-{
-    if (rawIndex == 0)
-    {
-        return nullptr;
-    }
-    for (Foundation* f : foundations)
-    {
-        if (f->GetRawIndex() == rawIndex)
-        {
-            return f;
-        }
-    }
-    for (Tableau* t : tableaus)
-    {
-        if (t->GetRawIndex() == rawIndex)
-        {
-            return t;
-        }
-    }
-    if (talon && talon->GetRawIndex() == rawIndex)
-    {
-        return talon;
-    }
-    return nullptr;
-}
-
-void Board::Undo()
-{
-    if (_boardState == BoardState::BoardStateAutoWin)
-    {
-        return;
-    }
-    std::optional<GameAction> entry = _gameEngine->UndoGameAction();
-    if (!entry)
-    {
-        return;
-    }
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DailyMissionUndoUsed);
-    HintCoordinator::CancelHintAnimations();
-    if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager())
-    {
-        audio->PlayCardOffAudio();
-    }
-    Card* card = entry->CardRawIndex == 0 ? nullptr : CardFromRawIndex(entry->CardRawIndex);
-    ICardHolder* holder = CardHolderFromRawIndex(entry->FromCardHolderRawIndex);
-    if (holder && !card)
-    {
-        stock->UndoReceiveAllCardFromTalon();
-    }
-    else if (holder && card)
-    {
-        holder->ReceiveUndoCard(card, entry->DidBreakHolderStructure);
-    }
-    else if (!holder && !card)
-    {
-        int count = SettingDraw3CardHelper::Instance().Is3CardActive() ? _gameEngine->UndoConsecutiveGameActions(*entry) : 1;
-        stock->UndoSendTopCardToTalon(count);
-    }
+  }
+  if (target) {
+    action->ToCardHolderRawIndex = target->GetRawIndex();
+    target->ReceiveCard(card, false);
+    _gameEngine->RegisterGameAction(*action, false);
     DefineBoardState();
-    _gameSaveRequiredFlag = true;
+    HintManager::Instance().TappedAnyCard(true);
+    return;
+  }
+  if (card->Holder) { card->Holder->TakeBackCard(card); }
+  GameActionPool::ReleaseGameAction(action);
+  HintManager::Instance().TappedAnyCard(false);
+  card->Wiggle();
 }
 
-void Board::SaveGame()
-{
-    if (!_gameSaveRequiredFlag)
-    {
-        return;
-    }
-    _gameEngine->SaveGame();
-    _gameSaveRequiredFlag = false;
+void Board::CardDragged(Card* card) {
+  GameAction* action = ActionFromCard(card);
+  ICardHolder* target = nullptr;
+  for (Foundation* f : foundations) {
+    if (!target && f->DoesRectCollideWithCard(card) && f->DoesAcceptCard(card)) { target = f; }
+  }
+  for (Tableau* t : tableaus) {
+    if (!target && t->DoesRectCollideWithCard(card) && t->DoesAcceptCard(card)) { target = t; }
+  }
+  for (Foundation* f : foundations) {
+    if (!target && f != card->Holder && f->DoesAcceptCard(card)) { target = f; }
+  }
+  for (Tableau* t : tableaus) {
+    if (!target && t != card->Holder && t->DoesAcceptCard(card)) { target = t; }
+  }
+  if (target) {
+    action->ToCardHolderRawIndex = target->GetRawIndex();
+    target->ReceiveCard(card, false);
+    _gameEngine->RegisterGameAction(*action, false);
+    DefineBoardState();
+    return;
+  }
+  if (card->Holder) { card->Holder->TakeBackCard(card); }
+  GameActionPool::ReleaseGameAction(action);
 }
 
-void Board::OnApplicationPause(bool paused)
-{
-    if (paused)
-    {
-        SaveGame();
-        CancelInvoke(_saveGameMethodName);
-    }
-    else
-    {
-        CancelInvoke(_saveGameMethodName);
-        InvokeRepeating(_saveGameMethodName, 0.0f, 10.0f, [this] { SaveGame(); });
-    }
+void Board::StockClicked(bool toTalon, int actionAmount) {
+  GameAction* action = GameActionPool::GetGameAction();
+  if (toTalon) {
+    action->ToCardHolderRawIndex = talon->GetRawIndex();
+    action->ActionIndex = _gameEngine->GetGameActionIndex();
+  } else {
+    action->FromCardHolderRawIndex = talon->GetRawIndex();
+  }
+  for (int i = 0; i < actionAmount; ++i) { _gameEngine->RegisterGameAction(*action, i + 1 < actionAmount); }
 }
 
-void Board::OnApplicationQuit() { SaveGame(); }
-
-Card* Board::GetAceNotInFoundation()
-{
-    for (int raw : AceOrder)
-    {
-        Card* card = CardFromRawIndex(raw);
-        if (!card)
-        {
-            continue;
-        }
-        int holder = card->Holder ? card->Holder->GetRawIndex() : 0;
-        if (!card->Holder || holder < 10 || holder >= 100)
-        {
-            return card;
-        }
-    }
-    return nullptr;
+void Board::CardsAreShuffled() {
+  _gameEngine->CardsAreShuffled();
 }
 
-void Board::SendCardHome(Card* card)
-{
-    if (!card->Holder)
-    {
-        stock->RemoveCard(card);
-    }
-    card->GetGameObject()->SetActive(true);
-    if (!card->CardOpen)
-    {
-        card->Open(false, nullptr, false);
-    }
-    CardClicked(card);
-    if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager())
-    {
-        audio->PlayCardOnAudio();
-    }
+bool Board::CheckToolbarOverlap() const {
+  return std::any_of(tableaus.begin(), tableaus.end(), [](Tableau* t) { return t->IsOverlappingWithToolBar(); });
 }
 
-void Board::AutoWin()
-{
-    if (_boardState != BoardState::BoardStateAutoWinnable && _boardState != BoardState::BoardStateAutoWin)
-    {
-        return;
-    }
-    _boardState = BoardState::BoardStateAutoWin;
-    HintCoordinator::CancelHintAnimations();
-    for (Foundation* f : foundations)
-    {
-        if (f->CardsAmount() == 13)
-        {
-            continue;
-        }
-        if (f->NextCardRawIndex() == -1)
-        {
-            if (Card* ace = GetAceNotInFoundation())
-            {
-                SendCardHome(ace);
-                return;
-            }
-            continue;
-        }
-        Card* next = CardFromRawIndex(f->NextCardRawIndex());
-        if (next && !next->followingCard && f->DoesAcceptCard(next))
-        {
-            SendCardHome(next);
-            return;
-        }
-    }
+bool Board::CheckTimerOverlap() const {
+  return std::any_of(tableaus.begin(), tableaus.end(), [](Tableau* t) { return t->IsOverlappingWithTimer(); });
+}
+
+void Board::DefineBoardState() {
+  if (_boardState == BoardState::BoardStateAutoWin) { return; }
+  bool draw3 = SettingsManager::Instance().GetSetting(Setting::Draw3Card);
+  bool noneClosed =
+      std::all_of(tableaus.begin(), tableaus.end(), [](Tableau* t) { return t->CloseCardsAmount() == 0; });
+  bool possible = (!draw3 || (stock->GetCardAmount() == 0 && talon->GetCardAmount() == 0)) && noneClosed;
+  bool allHome =
+      std::all_of(foundations.begin(), foundations.end(), [](Foundation* f) { return f->CardsAmount() == 13; });
+  if (possible && allHome) {
     _boardState = BoardState::BoardStateWon;
     GameWon();
-}
-
-void Board::GameWon()
-{
-    if (_boardState != BoardState::BoardStateWon)
-    {
-        return;
-    }
-    if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager())
-    {
-        audio->PlayWinAudio();
-    }
-    _gameEngine->GameWon();
-    // The won game is not the running game any more; only the next deal is saved.
-    _gameSaveRequiredFlag = false;
-    _gameEngine->CreateBackupSeed();
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
-    _shouldAutoStart = false;
+  } else if (possible) {
+    _boardState = BoardState::BoardStateAutoWinnable;
+    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinAvailable);
+  } else {
+    _boardState = BoardState::BoardStatePlaying;
     SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
-    StartRoutine(PlayGameWonAnimation([this] { AfterWinDecision(); }));
+  }
 }
 
-void Board::AfterWinDecision()
-{
-    if (_shouldAutoStart)
-    {
-        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::NewGameClicked);
-        SolitaireTask task{SolitaireTaskType::GameStart, [this] { AutoStartNewGame(); }};
-        if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue())
-        {
-            queue->PassTask(task);
-        }
+Card* Board::CardFromRawIndex(int rawIndex) const {
+  for (Card* c : cards) {
+    if (c->GetRawIndex() == rawIndex) { return c; }
+  }
+  return nullptr;
+}
+
+ICardHolder* Board::CardHolderFromRawIndex(int rawIndex) const {
+  if (rawIndex == 0) { return nullptr; }
+  for (Foundation* f : foundations) {
+    if (f->GetRawIndex() == rawIndex) { return f; }
+  }
+  for (Tableau* t : tableaus) {
+    if (t->GetRawIndex() == rawIndex) { return t; }
+  }
+  if (talon && talon->GetRawIndex() == rawIndex) { return talon; }
+  return nullptr;
+}
+
+void Board::Undo() {
+  if (_boardState == BoardState::BoardStateAutoWin) { return; }
+  std::optional<GameAction> entry = _gameEngine->UndoGameAction();
+  if (!entry) { return; }
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DailyMissionUndoUsed);
+  HintCoordinator::CancelHintAnimations();
+  if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayCardOffAudio(); }
+  Card* card = entry->CardRawIndex == 0 ? nullptr : CardFromRawIndex(entry->CardRawIndex);
+  ICardHolder* holder = CardHolderFromRawIndex(entry->FromCardHolderRawIndex);
+  if (holder && !card) {
+    stock->UndoReceiveAllCardFromTalon();
+  } else if (holder && card) {
+    holder->ReceiveUndoCard(card, entry->DidBreakHolderStructure);
+  } else if (!holder && !card) {
+    int count =
+        SettingDraw3CardHelper::Instance().Is3CardActive() ? _gameEngine->UndoConsecutiveGameActions(*entry) : 1;
+    stock->UndoSendTopCardToTalon(count);
+  }
+  DefineBoardState();
+  _gameSaveRequiredFlag = true;
+}
+
+void Board::SaveGame() {
+  if (!_gameSaveRequiredFlag) { return; }
+  _gameEngine->SaveGame();
+  _gameSaveRequiredFlag = false;
+}
+
+void Board::OnApplicationPause(bool paused) {
+  if (paused) {
+    SaveGame();
+    CancelInvoke(_saveGameMethodName);
+  } else {
+    CancelInvoke(_saveGameMethodName);
+    InvokeRepeating(_saveGameMethodName, 0.0f, 10.0f, [this] { SaveGame(); });
+  }
+}
+
+void Board::OnApplicationQuit() {
+  SaveGame();
+}
+
+Card* Board::GetAceNotInFoundation() {
+  for (int raw : AceOrder) {
+    Card* card = CardFromRawIndex(raw);
+    if (!card) { continue; }
+    int holder = card->Holder ? card->Holder->GetRawIndex() : 0;
+    if (!card->Holder || holder < 10 || holder >= 100) { return card; }
+  }
+  return nullptr;
+}
+
+void Board::SendCardHome(Card* card) {
+  if (!card->Holder) { stock->RemoveCard(card); }
+  card->GetGameObject()->SetActive(true);
+  if (!card->CardOpen) { card->Open(false, nullptr, false); }
+  CardClicked(card);
+  if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayCardOnAudio(); }
+}
+
+void Board::AutoWin() {
+  if (_boardState != BoardState::BoardStateAutoWinnable && _boardState != BoardState::BoardStateAutoWin) { return; }
+  _boardState = BoardState::BoardStateAutoWin;
+  HintCoordinator::CancelHintAnimations();
+  for (Foundation* f : foundations) {
+    if (f->CardsAmount() == 13) { continue; }
+    if (f->NextCardRawIndex() == -1) {
+      if (Card* ace = GetAceNotInFoundation()) {
+        SendCardHome(ace);
         return;
+      }
+      continue;
     }
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::EndGamePanelShow);
+    Card* next = CardFromRawIndex(f->NextCardRawIndex());
+    if (next && !next->followingCard && f->DoesAcceptCard(next)) {
+      SendCardHome(next);
+      return;
+    }
+  }
+  _boardState = BoardState::BoardStateWon;
+  GameWon();
 }
 
-void Board::DebugGameWon(bool /*noAds*/)
-{
-    _gameEngine->GameWon();
-    _gameSaveRequiredFlag = false;
-    _gameEngine->CreateBackupSeed();
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
-    AfterWinDecision();
+void Board::GameWon() {
+  if (_boardState != BoardState::BoardStateWon) { return; }
+  if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayWinAudio(); }
+  _gameEngine->GameWon();
+  // The won game is not the running game any more; only the next deal is saved.
+  _gameSaveRequiredFlag = false;
+  _gameEngine->CreateBackupSeed();
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
+  _shouldAutoStart = false;
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
+  StartRoutine(PlayGameWonAnimation([this] { AfterWinDecision(); }));
 }
 
-Engine::Routine Board::PlayGameWonAnimation(std::function<void()> onComplete)
-{
-    co_yield Engine::WaitForSeconds{0.2f};
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardWinAnimationDidStart);
-    std::vector<Foundation*> order(foundations.rbegin(), foundations.rend());
-    int i = 0;
-    int total = 0;
-    for (Foundation* f : order)
-    {
-        total += f->CardsAmount();
+void Board::AfterWinDecision() {
+  if (_shouldAutoStart) {
+    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::NewGameClicked);
+    SolitaireTask task{SolitaireTaskType::GameStart, [this] { AutoStartNewGame(); }};
+    if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->PassTask(task); }
+    return;
+  }
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::EndGamePanelShow);
+}
+
+void Board::DebugGameWon(bool /*noAds*/) {
+  _gameEngine->GameWon();
+  _gameSaveRequiredFlag = false;
+  _gameEngine->CreateBackupSeed();
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
+  AfterWinDecision();
+}
+
+Engine::Routine Board::PlayGameWonAnimation(std::function<void()> onComplete) {
+  co_yield Engine::WaitForSeconds{0.2f};
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardWinAnimationDidStart);
+  std::vector<Foundation*> order(foundations.rbegin(), foundations.rend());
+  int i = 0;
+  int total = 0;
+  for (Foundation* f : order) { total += f->CardsAmount(); }
+  for (Foundation* f : order) {
+    f->ActivateAllContent();
+    for (Card* card : f->GetCards()) {
+      Engine::Transform& t = *card->GetTransform();
+      float fi = static_cast<float>(i);
+      Engine::Tweens::NewSequence()
+          .AppendInterval(fi * 0.013f)
+          .Append(Engine::Tweens::Move(t, {0, -1, 0}, 0.33f))
+          .SetLink(card->GetGameObject());
+      float x = Engine::Random::Range(-1.5f, 1.5f);
+      float y = Engine::Random::Range(-3.5f, 0.5f);
+      float z = Engine::Random::Range(-90.0f, 90.0f);
+      Engine::Tweens::NewSequence()
+          .AppendInterval(0.676f)
+          .Append(Engine::Tweens::Move(t, {x, y, 0}, 0.33f))
+          .Join(Engine::Tweens::Rotate(t, {0, 0, z}, 0.33f))
+          .SetLink(card->GetGameObject());
+      bool last = i == total - 1;
+      Engine::Tweens::NewSequence()
+          .AppendInterval(fi * 0.013f + 1.006f)
+          .Append(Engine::Tweens::Move(t, {10, -10, 0}, 0.33f))
+          .Join(Engine::Tweens::Rotate(t, {0, 0, 0}, 0.33f))
+          .OnComplete([last] {
+            if (last) { SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardWinAnimationDidFinish); }
+          });
+      ++i;
     }
-    for (Foundation* f : order)
-    {
-        f->ActivateAllContent();
-        for (Card* card : f->GetCards())
-        {
-            Engine::Transform& t = *card->GetTransform();
-            float fi = static_cast<float>(i);
-            Engine::Tweens::NewSequence()
-                .AppendInterval(fi * 0.013f)
-                .Append(Engine::Tweens::Move(t, {0, -1, 0}, 0.33f))
-                .SetLink(card->GetGameObject());
-            float x = Engine::Random::Range(-1.5f, 1.5f);
-            float y = Engine::Random::Range(-3.5f, 0.5f);
-            float z = Engine::Random::Range(-90.0f, 90.0f);
-            Engine::Tweens::NewSequence()
-                .AppendInterval(0.676f)
-                .Append(Engine::Tweens::Move(t, {x, y, 0}, 0.33f))
-                .Join(Engine::Tweens::Rotate(t, {0, 0, z}, 0.33f))
-                .SetLink(card->GetGameObject());
-            bool last = i == total - 1;
-            Engine::Tweens::NewSequence()
-                .AppendInterval(fi * 0.013f + 1.006f)
-                .Append(Engine::Tweens::Move(t, {10, -10, 0}, 0.33f))
-                .Join(Engine::Tweens::Rotate(t, {0, 0, 0}, 0.33f))
-                .OnComplete([last] {
-                    if (last)
-                    {
-                        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardWinAnimationDidFinish);
-                    }
-                });
-            ++i;
-        }
-    }
-    co_yield Engine::WaitForSeconds{2.0f};
-    if (onComplete)
-    {
-        onComplete();
-    }
+  }
+  co_yield Engine::WaitForSeconds{2.0f};
+  if (onComplete) { onComplete(); }
 }

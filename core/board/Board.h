@@ -20,8 +20,7 @@ class ICardHolder;
 class Stock;
 class Tableau;
 class Talon;
-namespace Engine
-{
+namespace Engine {
 class GameObject;
 }
 
@@ -33,82 +32,81 @@ class GameObject;
 // Saving: only when a change is flagged; after every deal, on pause, on quit, and every 10 s from
 // the app's resume report until its pause report. A win clears the flag, so a won board is never
 // written back as the running game.
-class Board : public Engine::Component, public IGameBoard
-{
-public:
-    static constexpr const char* Tag = "MainBoard";
-    static constexpr const char* _saveGameMethodName = "SaveGame";
-    static constexpr std::array<int, 4> AceOrder = {1, 14, 27, 40};
+class Board : public Engine::Component, public IGameBoard {
+ public:
+  static constexpr const char* Tag = "MainBoard";
+  static constexpr const char* _saveGameMethodName = "SaveGame";
+  static constexpr std::array<int, 4> AceOrder = {1, 14, 27, 40};
 
-    // Scene data.
-    std::vector<Foundation*> foundations;
-    std::vector<Tableau*> tableaus;
-    Stock* stock = nullptr;
-    Talon* talon = nullptr;
-    Engine::GameObject* cardTemplate = nullptr;
-    Engine::GameObject* foundationsParent = nullptr;
+  // Scene data.
+  std::vector<Foundation*> foundations;
+  std::vector<Tableau*> tableaus;
+  Stock* stock = nullptr;
+  Talon* talon = nullptr;
+  Engine::GameObject* cardTemplate = nullptr;
+  Engine::GameObject* foundationsParent = nullptr;
 
-    std::vector<Card*> cards;
+  std::vector<Card*> cards;
 
-    Board() = default;
-    Board(const Board&);
+  Board() = default;
+  Board(const Board&);
 
-    static Board* MainBoard();
-    static void MenuUndo();
-    static void MenuNewGame();
-    static void MenuReplay();
-    static void MenuAutoWin();
+  static Board* MainBoard();
+  static void MenuUndo();
+  static void MenuNewGame();
+  static void MenuReplay();
+  static void MenuAutoWin();
 
-    BoardState GetBoardState() const { return _boardState; }
-    ::GameEngine& GetGameEngine() { return *_gameEngine; }
+  BoardState GetBoardState() const { return _boardState; }
+  ::GameEngine& GetGameEngine() { return *_gameEngine; }
 
-    void Awake() override;
-    void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
-    void RemapReferences(const Engine::ObjectRemap& map) override;
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void RemapReferences(const Engine::ObjectRemap& map) override;
 
-    void NewGame();
-    void ReplayGame();
-    void AutoStartNewGame();
-    void CardClicked(Card* card);
-    void CardDragged(Card* card);
-    void StockClicked(bool toTalon, int actionAmount);
-    void CardsAreShuffled();
-    void FlagSaveRequired() override { _gameSaveRequiredFlag = true; }
-    bool IsSaveRequired() const { return _gameSaveRequiredFlag; }
-    GameShadowBoard CreateGameShadowBoard() override;
-    bool CheckToolbarOverlap() const;
-    bool CheckTimerOverlap() const;
-    void Undo();
-    void AutoWin();
-    Card* GetAceNotInFoundation();
-    void GameWon();
-    void DebugGameWon(bool noAds);
-    void DefineBoardState();
-    void SaveGame();
-    Card* CardFromRawIndex(int rawIndex) const;
-    ICardHolder* CardHolderFromRawIndex(int rawIndex) const;
+  void NewGame();
+  void ReplayGame();
+  void AutoStartNewGame();
+  void CardClicked(Card* card);
+  void CardDragged(Card* card);
+  void StockClicked(bool toTalon, int actionAmount);
+  void CardsAreShuffled();
+  void FlagSaveRequired() override { _gameSaveRequiredFlag = true; }
+  bool IsSaveRequired() const { return _gameSaveRequiredFlag; }
+  GameShadowBoard CreateGameShadowBoard() override;
+  bool CheckToolbarOverlap() const;
+  bool CheckTimerOverlap() const;
+  void Undo();
+  void AutoWin();
+  Card* GetAceNotInFoundation();
+  void GameWon();
+  void DebugGameWon(bool noAds);
+  void DefineBoardState();
+  void SaveGame();
+  Card* CardFromRawIndex(int rawIndex) const;
+  ICardHolder* CardHolderFromRawIndex(int rawIndex) const;
 
-private:
-    void CreateCards();
-    void PrepareTableaus();
-    void CheckSettings();
-    void UpdateLayoutMode();
-    void StartGame(std::vector<int> deck, bool noAnimation);
-    void LoadGame();
-    void ResetBoard();
-    void OnSettingUpdated(Setting setting, bool newValue);
-    void OnCardDistributeAnimationDidFinish();
-    void OnDeckTypeUpdated();
-    void AfterWinDecision();
-    void SendCardHome(Card* card);
-    Engine::Routine PlayGameWonAnimation(std::function<void()> onComplete);
-    static Engine::Handle<Board>& Cached();
+ private:
+  void CreateCards();
+  void PrepareTableaus();
+  void CheckSettings();
+  void UpdateLayoutMode();
+  void StartGame(std::vector<int> deck, bool noAnimation);
+  void LoadGame();
+  void ResetBoard();
+  void OnSettingUpdated(Setting setting, bool newValue);
+  void OnCardDistributeAnimationDidFinish();
+  void OnDeckTypeUpdated();
+  void AfterWinDecision();
+  void SendCardHome(Card* card);
+  Engine::Routine PlayGameWonAnimation(std::function<void()> onComplete);
+  static Engine::Handle<Board>& Cached();
 
-    BoardState _boardState = BoardState::BoardStatePlaying;
-    std::unique_ptr<::GameEngine> _gameEngine;
-    bool _gameSaveRequiredFlag = false;
-    bool _shouldAutoStart = false;
-    BusListeners _listeners;
+  BoardState _boardState = BoardState::BoardStatePlaying;
+  std::unique_ptr<::GameEngine> _gameEngine;
+  bool _gameSaveRequiredFlag = false;
+  bool _shouldAutoStart = false;
+  BusListeners _listeners;
 };

@@ -7,30 +7,22 @@
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 
-void CardMoveAnimation::Run(Card* card, Engine::Vector3 target, int finalPileIndex, std::function<void()> afterFinish)
-{
-    Run(
-        card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
-        [card, finalPileIndex] { card->UpdatePileIndex(finalPileIndex); }, std::move(afterFinish));
+void CardMoveAnimation::Run(Card* card, Engine::Vector3 target, int finalPileIndex, std::function<void()> afterFinish) {
+  Run(
+      card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
+      [card, finalPileIndex] { card->UpdatePileIndex(finalPileIndex); }, std::move(afterFinish));
 }
 
 void CardMoveAnimation::Run(Card* card, Engine::Vector3 target, float duration, std::function<void()> onComplete,
-                            std::function<void()> afterFinish)
-{
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidStart);
-    card->UpdatePileIndex(52);
-    card->UpdateMovingState(true);
-    Engine::Tweens::Move(*card->GetTransform(), target, duration)
-        .OnComplete([card, onComplete = std::move(onComplete), afterFinish = std::move(afterFinish)] {
-            if (onComplete)
-            {
-                onComplete();
-            }
-            card->UpdateMovingState(false);
-            SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidFinish);
-            if (afterFinish)
-            {
-                afterFinish();
-            }
-        });
+                            std::function<void()> afterFinish) {
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidStart);
+  card->UpdatePileIndex(52);
+  card->UpdateMovingState(true);
+  Engine::Tweens::Move(*card->GetTransform(), target, duration)
+      .OnComplete([card, onComplete = std::move(onComplete), afterFinish = std::move(afterFinish)] {
+        if (onComplete) { onComplete(); }
+        card->UpdateMovingState(false);
+        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidFinish);
+        if (afterFinish) { afterFinish(); }
+      });
 }

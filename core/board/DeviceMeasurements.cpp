@@ -6,25 +6,31 @@
 
 #include <cmath>
 
-bool DeviceMeasurements::IsAndroid() { return Engine::Application::Platform() == Engine::RuntimePlatform::Android; }
-
-float DeviceMeasurements::DeviceDiagonalSizeInInches()
-{
-    float dpi = Engine::Screen::Dpi() > 0.0f ? Engine::Screen::Dpi() : 160.0f;
-    float w = static_cast<float>(Engine::Screen::Width()) / dpi;
-    float h = static_cast<float>(Engine::Screen::Height()) / dpi;
-    return std::sqrt(w * w + h * h);
+bool DeviceMeasurements::IsAndroid() {
+  return Engine::Application::Platform() == Engine::RuntimePlatform::Android;
 }
 
-bool DeviceMeasurements::IsTablet() { return IsAndroid() && DeviceDiagonalSizeInInches() > 6.5f; }
+float DeviceMeasurements::DeviceDiagonalSizeInInches() {
+  float dpi = Engine::Screen::Dpi() > 0.0f ? Engine::Screen::Dpi() : 160.0f;
+  float w = static_cast<float>(Engine::Screen::Width()) / dpi;
+  float h = static_cast<float>(Engine::Screen::Height()) / dpi;
+  return std::sqrt(w * w + h * h);
+}
 
-bool DeviceMeasurements::IsLandscape() { return SolitaireCamera::GetOrientation() == SolitaireOrientation::Landscape; }
+bool DeviceMeasurements::IsTablet() {
+  return IsAndroid() && DeviceDiagonalSizeInInches() > 6.5f;
+}
 
-float DeviceMeasurements::DeviceScale() { return 1.0f; }
+bool DeviceMeasurements::IsLandscape() {
+  return SolitaireCamera::GetOrientation() == SolitaireOrientation::Landscape;
+}
+
+float DeviceMeasurements::DeviceScale() {
+  return 1.0f;
+}
 
 // The desktop has no density conversion of its own: one density-independent pixel per dpi/160.
-float DeviceMeasurements::CalculateDevicePixel(float size)
-{
-    float dpi = Engine::Screen::Dpi() > 0.0f ? Engine::Screen::Dpi() : 160.0f;
-    return size * dpi / 160.0f;
+float DeviceMeasurements::CalculateDevicePixel(float size) {
+  float dpi = Engine::Screen::Dpi() > 0.0f ? Engine::Screen::Dpi() : 160.0f;
+  return size * dpi / 160.0f;
 }

@@ -12,18 +12,17 @@ class Card;
 // marks its run as moving and tweens it over the card-move duration; the tween's completion sets
 // the final pile index, clears the moving mark and posts exactly one
 // "CardTargetAnimationDidFinish" (a zero duration still completes through the tween).
-class ICardHolder
-{
-public:
-    virtual ~ICardHolder() = default;
-    virtual bool DoesRectCollideWithCard(Card* card) = 0;
-    virtual bool DoesAcceptCard(Card* card) = 0;
-    virtual bool IsStructureBreakerCard(Card* card) = 0;
-    virtual void ReceiveCard(Card* card, bool isLoadGame) = 0;
-    virtual void RemoveCard(Card* card) = 0;
-    virtual void TakeBackCard(Card* card) = 0;
-    virtual void ReceiveUndoCard(Card* card, bool didBreakStructure) = 0;
-    virtual int GetRawIndex() = 0;
-    virtual void OnCardTouchDown(Card* card) = 0;
-    virtual void OnCardWiggleAnimFinished() = 0;
+class ICardHolder {
+ public:
+  virtual ~ICardHolder() = default;
+  virtual bool DoesRectCollideWithCard(Card* card) = 0;
+  virtual bool DoesAcceptCard(Card* card) = 0;
+  virtual bool IsStructureBreakerCard(Card* card) = 0;
+  virtual void ReceiveCard(Card* card, bool isLoadGame) = 0;
+  virtual void RemoveCard(Card* card) = 0;
+  virtual void TakeBackCard(Card* card) = 0;
+  virtual void ReceiveUndoCard(Card* card, bool didBreakStructure) = 0;
+  virtual int GetRawIndex() = 0;
+  virtual void OnCardTouchDown(Card* card) = 0;
+  virtual void OnCardWiggleAnimFinished() = 0;
 };

@@ -12,105 +12,82 @@
 
 #include <cmath>
 
-Engine::Camera* SolitaireCamera::MainCamera() { return Engine::Camera::Main(); }
-
-SolitaireCamera* SolitaireCamera::MainSolitaireCamera()
-{
-    Engine::Camera* camera = MainCamera();
-    return camera ? camera->GetComponent<SolitaireCamera>() : nullptr;
+Engine::Camera* SolitaireCamera::MainCamera() {
+  return Engine::Camera::Main();
 }
 
-SolitaireOrientation SolitaireCamera::GetOrientation()
-{
-    return Engine::Screen::Width() >= Engine::Screen::Height() ? SolitaireOrientation::Landscape
-                                                               : SolitaireOrientation::Portrait;
+SolitaireCamera* SolitaireCamera::MainSolitaireCamera() {
+  Engine::Camera* camera = MainCamera();
+  return camera ? camera->GetComponent<SolitaireCamera>() : nullptr;
 }
 
-float SolitaireCamera::GetBoardWidth()
-{
-    if (CurrentOrientation == SolitaireOrientation::Portrait)
-    {
-        return PortraitBoardWidth;
-    }
-    return DeviceMeasurements::IsTablet() ? TabletLandscapeBoardWidth : PhoneLandscapeBoardWidth;
+SolitaireOrientation SolitaireCamera::GetOrientation() {
+  return Engine::Screen::Width() >= Engine::Screen::Height() ? SolitaireOrientation::Landscape
+                                                             : SolitaireOrientation::Portrait;
 }
 
-void SolitaireCamera::LogOrientation()
-{
-    Engine::Debug::Log(std::string("Orientation: ") +
-                       (CurrentOrientation == SolitaireOrientation::Portrait ? "Portrait" : "Landscape"));
+float SolitaireCamera::GetBoardWidth() {
+  if (CurrentOrientation == SolitaireOrientation::Portrait) { return PortraitBoardWidth; }
+  return DeviceMeasurements::IsTablet() ? TabletLandscapeBoardWidth : PhoneLandscapeBoardWidth;
 }
 
-void SolitaireCamera::ApplyOrientation()
-{
-    CurrentOrientation = GetOrientation();
-    LogOrientation();
-    SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged,
-                                                        CurrentOrientation);
+void SolitaireCamera::LogOrientation() {
+  Engine::Debug::Log(std::string("Orientation: ") +
+                     (CurrentOrientation == SolitaireOrientation::Portrait ? "Portrait" : "Landscape"));
+}
+
+void SolitaireCamera::ApplyOrientation() {
+  CurrentOrientation = GetOrientation();
+  LogOrientation();
+  SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged, CurrentOrientation);
+  ArrangeCameraPlacement();
+  ArrangeBoardPlacement();
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+}
+
+void SolitaireCamera::Start() {
+  ApplyOrientation();
+  _listeners.Add(SolitaireMessengerEvents::SettingUpdated,
+                 Callback<Setting, bool>(this, &SolitaireCamera::OnSettingUpdated));
+  _listeners.Add(SolitaireMessengerEvents::MainCanvasVisibilityChanged,
+                 Callback<bool>(this, &SolitaireCamera::OnMainCanvasVisibilityChanged));
+}
+
+void SolitaireCamera::OnDestroy() {
+  _listeners.RemoveAll();
+}
+
+void SolitaireCamera::Update() {
+  if (GetOrientation() != CurrentOrientation) { ApplyOrientation(); }
+  Engine::Camera* camera = GetComponent<Engine::Camera>();
+  if (camera && camera->Aspect() != _cameraAspect) {
     ArrangeCameraPlacement();
     ArrangeBoardPlacement();
     SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+  }
 }
 
-void SolitaireCamera::Start()
-{
-    ApplyOrientation();
-    _listeners.Add(SolitaireMessengerEvents::SettingUpdated,
-                   Callback<Setting, bool>(this, &SolitaireCamera::OnSettingUpdated));
-    _listeners.Add(SolitaireMessengerEvents::MainCanvasVisibilityChanged,
-                   Callback<bool>(this, &SolitaireCamera::OnMainCanvasVisibilityChanged));
+void SolitaireCamera::ArrangeCameraPlacement() {
+  Engine::Camera* camera = GetComponent<Engine::Camera>();
+  if (!camera) { return; }
+  _cameraAspect = camera->Aspect();
+  float w = GetBoardWidth();
+  float d = w / std::tan(camera->FieldOfView() * 0.017453292f * 0.5f) / _cameraAspect;
+  GetTransform()->SetLocalPosition({0.0f, 0.0f, -d});
 }
 
-void SolitaireCamera::OnDestroy() { _listeners.RemoveAll(); }
-
-void SolitaireCamera::Update()
-{
-    if (GetOrientation() != CurrentOrientation)
-    {
-        ApplyOrientation();
-    }
-    Engine::Camera* camera = GetComponent<Engine::Camera>();
-    if (camera && camera->Aspect() != _cameraAspect)
-    {
-        ArrangeCameraPlacement();
-        ArrangeBoardPlacement();
-        SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
-    }
+void SolitaireCamera::ArrangeBoardPlacement() {
+  Engine::Camera* camera = GetComponent<Engine::Camera>();
+  MainCanvas* canvas = MainCanvas::ScreenCanvas();
+  if (!camera || !canvas) { return; }
+  Engine::Vector2 screen = canvas->BoardPlaceholderPosition();
+  Engine::Vector3 local = GetTransform()->LocalPosition();
+  Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -GetTransform()->Position().z});
+  GetTransform()->SetLocalPosition({local.x, local.y - world.y, local.z});
 }
 
-void SolitaireCamera::ArrangeCameraPlacement()
-{
-    Engine::Camera* camera = GetComponent<Engine::Camera>();
-    if (!camera)
-    {
-        return;
-    }
-    _cameraAspect = camera->Aspect();
-    float w = GetBoardWidth();
-    float d = w / std::tan(camera->FieldOfView() * 0.017453292f * 0.5f) / _cameraAspect;
-    GetTransform()->SetLocalPosition({0.0f, 0.0f, -d});
-}
-
-void SolitaireCamera::ArrangeBoardPlacement()
-{
-    Engine::Camera* camera = GetComponent<Engine::Camera>();
-    MainCanvas* canvas = MainCanvas::ScreenCanvas();
-    if (!camera || !canvas)
-    {
-        return;
-    }
-    Engine::Vector2 screen = canvas->BoardPlaceholderPosition();
-    Engine::Vector3 local = GetTransform()->LocalPosition();
-    Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -GetTransform()->Position().z});
-    GetTransform()->SetLocalPosition({local.x, local.y - world.y, local.z});
-}
-
-void SolitaireCamera::OnSettingUpdated(Setting setting, bool /*newValue*/)
-{
-    if (setting == Setting::HideScoreboard)
-    {
-        ArrangeBoardPlacement();
-    }
+void SolitaireCamera::OnSettingUpdated(Setting setting, bool /*newValue*/) {
+  if (setting == Setting::HideScoreboard) { ArrangeBoardPlacement(); }
 }
 
 // The board layer is hidden while a full-screen canvas covers the game; the scene keeps the

@@ -6,41 +6,39 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 
-namespace Engine
-{
+namespace Engine {
 class Camera;
 }
 
 // On the main camera: keeps the board filling the screen. It moves the camera back far enough for
 // the board half-width of the orientation and device class, slides it so that world height 0 lies
 // at the main canvas's board placeholder, and announces orientation and placement changes.
-class SolitaireCamera : public Engine::Component
-{
-public:
-    static constexpr float PortraitBoardWidth = 1.1f;
-    static constexpr float TabletLandscapeBoardWidth = 2.1f;
-    static constexpr float PhoneLandscapeBoardWidth = 2.5f;
+class SolitaireCamera : public Engine::Component {
+ public:
+  static constexpr float PortraitBoardWidth = 1.1f;
+  static constexpr float TabletLandscapeBoardWidth = 2.1f;
+  static constexpr float PhoneLandscapeBoardWidth = 2.5f;
 
-    static inline SolitaireOrientation CurrentOrientation = SolitaireOrientation::Portrait;
+  static inline SolitaireOrientation CurrentOrientation = SolitaireOrientation::Portrait;
 
-    static Engine::Camera* MainCamera();
-    static SolitaireCamera* MainSolitaireCamera();
-    static SolitaireOrientation GetOrientation();
-    static float GetBoardWidth();
+  static Engine::Camera* MainCamera();
+  static SolitaireCamera* MainSolitaireCamera();
+  static SolitaireOrientation GetOrientation();
+  static float GetBoardWidth();
 
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
-    void ArrangeCameraPlacement();
-    void ArrangeBoardPlacement();
+  void ArrangeCameraPlacement();
+  void ArrangeBoardPlacement();
 
-private:
-    void OnSettingUpdated(Setting setting, bool newValue);
-    void OnMainCanvasVisibilityChanged(bool state);
-    void LogOrientation();
-    void ApplyOrientation();
+ private:
+  void OnSettingUpdated(Setting setting, bool newValue);
+  void OnMainCanvasVisibilityChanged(bool state);
+  void LogOrientation();
+  void ApplyOrientation();
 
-    float _cameraAspect = 0.0f;
-    BusListeners _listeners;
+  float _cameraAspect = 0.0f;
+  BusListeners _listeners;
 };

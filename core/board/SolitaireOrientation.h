@@ -1,7 +1,6 @@
 #pragma once
 
-enum class SolitaireOrientation
-{
-    Portrait = 0,
-    Landscape = 1,
+enum class SolitaireOrientation {
+  Portrait = 0,
+  Landscape = 1,
 };

@@ -14,527 +14,390 @@
 #include "engine/tween/Tweens.h"
 #include "shell/main/MainCanvas.h"
 
-namespace
-{
+namespace {
 constexpr float H = Card::CardSize.y;
 }
 
-void Tableau::RemapReferences(const Engine::ObjectRemap& map) { backgroundObject = map(backgroundObject); }
-
-void Tableau::ShowBackground(bool visible)
-{
-    if (backgroundObject && backgroundObject->ActiveSelf() != visible)
-    {
-        backgroundObject->SetActive(visible);
-    }
+void Tableau::RemapReferences(const Engine::ObjectRemap& map) {
+  backgroundObject = map(backgroundObject);
 }
 
-void Tableau::PrepareTableau()
-{
-    UpdatePrevCardVisibleRatio();
-    if (!_listeners.Empty())
-    {
-        return;
-    }
-    _listeners.Add(SolitaireMessengerEvents::DeckCustomizationUpdateDeckType, Callback<>(this, [this] {
-                                        UpdatePrevCardVisibleRatio();
-                                        UpdateCardPositions(false);
-                                        SqueezeCardsIfNecessary(false);
-                                        OptimizeFaces();
-                                    }));
-    _listeners.Add(SolitaireMessengerEvents::CardTargetAnimationDidFinish,
-                                    Callback<>(this, [this] { SqueezeCardsIfNecessary(true); }));
-    _listeners.Add(SolitaireMessengerEvents::LayoutUpdated,
-                                    Callback<>(this, [this] { SqueezeCardsIfNecessary(false); }));
-    _listeners.Add(SolitaireMessengerEvents::CameraPlacementUpdated,
-                                    Callback<>(this, [this] { SqueezeCardsIfNecessary(false); }));
-    _listeners.Add(SolitaireMessengerEvents::AutoWinClicked, Callback<>(this, [this] {
-                                        _disableSqueezeForAutoWin = true;
-                                        SqueezeCardsIfNecessary(false);
-                                    }));
-    _listeners.Add(SolitaireMessengerEvents::AutoWinEnded,
-                                    Callback<>(this, [this] { _disableSqueezeForAutoWin = false; }));
+void Tableau::ShowBackground(bool visible) {
+  if (backgroundObject && backgroundObject->ActiveSelf() != visible) { backgroundObject->SetActive(visible); }
 }
 
-void Tableau::OnDestroy() { _listeners.RemoveAll(); }
-
-Card* Tableau::GetLastCard() const { return openCard ? openCard->GetLastCard() : nullptr; }
-
-int Tableau::OpenCardsAmount() const
-{
-    int n = 0;
-    for (Card* c = openCard; c; c = c->followingCard)
-    {
-        ++n;
-    }
-    return n;
+void Tableau::PrepareTableau() {
+  UpdatePrevCardVisibleRatio();
+  if (!_listeners.Empty()) { return; }
+  _listeners.Add(SolitaireMessengerEvents::DeckCustomizationUpdateDeckType, Callback<>(this, [this] {
+                   UpdatePrevCardVisibleRatio();
+                   UpdateCardPositions(false);
+                   SqueezeCardsIfNecessary(false);
+                   OptimizeFaces();
+                 }));
+  _listeners.Add(SolitaireMessengerEvents::CardTargetAnimationDidFinish,
+                 Callback<>(this, [this] { SqueezeCardsIfNecessary(true); }));
+  _listeners.Add(SolitaireMessengerEvents::LayoutUpdated, Callback<>(this, [this] { SqueezeCardsIfNecessary(false); }));
+  _listeners.Add(SolitaireMessengerEvents::CameraPlacementUpdated,
+                 Callback<>(this, [this] { SqueezeCardsIfNecessary(false); }));
+  _listeners.Add(SolitaireMessengerEvents::AutoWinClicked, Callback<>(this, [this] {
+                   _disableSqueezeForAutoWin = true;
+                   SqueezeCardsIfNecessary(false);
+                 }));
+  _listeners.Add(SolitaireMessengerEvents::AutoWinEnded,
+                 Callback<>(this, [this] { _disableSqueezeForAutoWin = false; }));
 }
 
-bool Tableau::IsCardKing(const Card* card) { return card->GetRankType() == RankType::King; }
-
-bool Tableau::IsNextCard(const Card* card, const Card* lastCard)
-{
-    return lastCard->GetRankType() != RankType::Ace &&
-           static_cast<int>(lastCard->GetRankType()) == static_cast<int>(card->GetRankType()) + 1 &&
-           lastCard->GetColorType() != card->GetColorType();
+void Tableau::OnDestroy() {
+  _listeners.RemoveAll();
 }
 
-bool Tableau::DoesAcceptCard(Card* card)
-{
-    if (!openCard)
-    {
-        return IsCardKing(card);
-    }
-    return IsNextCard(card, GetLastCard());
+Card* Tableau::GetLastCard() const {
+  return openCard ? openCard->GetLastCard() : nullptr;
 }
 
-bool Tableau::IsStructureBreakerCard(Card* card) { return card == openCard && !closeCards.empty(); }
-
-float Tableau::GetSubY() const
-{
-    return -H - H * _closePrevCardVisibleRatio * static_cast<float>(closeCards.size()) -
-           H * _openPrevCardVisibleRatio * static_cast<float>(OpenCardsAmount());
+int Tableau::OpenCardsAmount() const {
+  int n = 0;
+  for (Card* c = openCard; c; c = c->followingCard) { ++n; }
+  return n;
 }
 
-bool Tableau::DoesRectCollideWithCard(Card* card)
-{
-    Engine::Vector3 p = card->GetTransform()->Position();
-    Engine::Vector3 t = GetTransform()->Position();
-    return t.x - Card::GetHalfWidth() < p.x && p.x < t.x + Card::GetHalfWidth() && t.y + GetSubY() < p.y &&
-           p.y < t.y + Card::GetHalfHeight();
+bool Tableau::IsCardKing(const Card* card) {
+  return card->GetRankType() == RankType::King;
 }
 
-Engine::Vector3 Tableau::GetNextCardPositionForCard(Card* newcard)
-{
-    Engine::Vector3 t = GetTransform()->Position();
-    int steps = 0;
-    for (Card* c = openCard; c && c != newcard; c = c->followingCard)
-    {
-        ++steps;
-    }
-    float y = t.y - H * _closePrevCardVisibleRatio * static_cast<float>(closeCards.size()) -
-              H * _openPrevCardVisibleRatio * static_cast<float>(steps);
-    return {t.x, y, t.z};
+bool Tableau::IsNextCard(const Card* card, const Card* lastCard) {
+  return lastCard->GetRankType() != RankType::Ace &&
+         static_cast<int>(lastCard->GetRankType()) == static_cast<int>(card->GetRankType()) + 1 &&
+         lastCard->GetColorType() != card->GetColorType();
 }
 
-bool Tableau::UpdatePrevCardVisibleRatio()
-{
-    float open = (_squeezed || CardView::CurrentDeckType() == DeckType::NormalSmall) ? PrevOpenSmallCardVisibleRatio
-                                                                                     : PortraitOpenPrevBigCardVisibleRatio;
-    float closed =
-        (_squeezed || DeviceMeasurements::IsTablet()) ? TabletClosePrevCardVisibleRatio : PhoneClosePrevCardVisibleRatio;
-    bool changed = open != _openPrevCardVisibleRatio || closed != _closePrevCardVisibleRatio;
-    _openPrevCardVisibleRatio = open;
-    _closePrevCardVisibleRatio = closed;
-    return changed;
+bool Tableau::DoesAcceptCard(Card* card) {
+  if (!openCard) { return IsCardKing(card); }
+  return IsNextCard(card, GetLastCard());
 }
 
-void Tableau::SetRunPileIndices()
-{
-    if (openCard)
-    {
-        openCard->UpdatePileIndex(CloseCardsAmount());
-    }
+bool Tableau::IsStructureBreakerCard(Card* card) {
+  return card == openCard && !closeCards.empty();
 }
 
-void Tableau::OptimizeFaces()
-{
-    for (Card* c = openCard; c; c = c->followingCard)
-    {
-        if (c->followingCard)
-        {
-            c->OptimizeOpenBackground();
-        }
-        else
-        {
-            c->ResetOpenBackground();
-        }
-    }
+float Tableau::GetSubY() const {
+  return -H - H * _closePrevCardVisibleRatio * static_cast<float>(closeCards.size()) -
+         H * _openPrevCardVisibleRatio * static_cast<float>(OpenCardsAmount());
 }
 
-void Tableau::ReceiveCard(Card* card, bool isLoadGame)
-{
-    if (card->Holder)
-    {
-        auto* from = dynamic_cast<Tableau*>(card->Holder);
-        if (from && from->_squeezed != _squeezed)
-        {
-            _shouldChangeSqueezeState = true;
-        }
-        card->Holder->RemoveCard(card);
-    }
-    if (UpdatePrevCardVisibleRatio())
-    {
-        _shouldChangeSqueezeState = true;
-    }
-    for (Card* c = card; c; c = c->followingCard)
-    {
-        c->Holder = this;
-    }
-    if (openCard)
-    {
-        openCard->StopWiggle();
-    }
-    Card* last = GetLastCard();
-    card->GetTransform()->SetParent(last ? last->GetTransform() : GetTransform(), true);
-    int finalIndex = CloseCardsAmount();
-    Engine::Vector3 target = GetNextCardPositionForCard(card);
-    for (Card* c = openCard; c; c = c->followingCard)
-    {
-        if (c->inputCapacity == InputCapacity::FULL)
-        {
-            c->SetInputCapacity(InputCapacity::TOP_CUSTOM, _openPrevCardVisibleRatio);
-        }
-    }
-    if (last)
-    {
-        last->followingCard = card;
-    }
-    else
-    {
-        openCard = card;
-    }
-    if (isLoadGame)
-    {
-        card->GetTransform()->SetPosition(target);
-        SetRunPileIndices();
-    }
-    else
-    {
-        auto life = Life();
-        CardMoveAnimation::Run(
-            card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
-            [this, life] {
-                if (life->alive)
-                {
-                    SetRunPileIndices();
-                }
-            },
-            [this, life] {
-                if (life->alive)
-                {
-                    OptimizeFaces();
-                }
-            });
-        (void)finalIndex;
-    }
-    if (!closeCards.empty())
-    {
-        ShowBackground(false);
-    }
-    OptimizeFaces();
+bool Tableau::DoesRectCollideWithCard(Card* card) {
+  Engine::Vector3 p = card->GetTransform()->Position();
+  Engine::Vector3 t = GetTransform()->Position();
+  return t.x - Card::GetHalfWidth() < p.x && p.x < t.x + Card::GetHalfWidth() && t.y + GetSubY() < p.y &&
+         p.y < t.y + Card::GetHalfHeight();
 }
 
-void Tableau::RemoveCard(Card* card)
-{
-    if (!openCard)
-    {
-        return;
-    }
-    if (card != openCard)
-    {
-        for (Card* c = openCard; c; c = c->followingCard)
-        {
-            if (c->followingCard == card)
-            {
-                c->followingCard = nullptr;
-                c->SetInputCapacity(InputCapacity::FULL);
-                break;
-            }
-        }
-        OptimizeFaces();
-        return;
-    }
-    openCard = nullptr;
-    OpenLastCard(true, nullptr, true);
-    if (closeCards.empty() && !openCard)
-    {
-        ShowBackground(true);
-    }
+Engine::Vector3 Tableau::GetNextCardPositionForCard(Card* newcard) {
+  Engine::Vector3 t = GetTransform()->Position();
+  int steps = 0;
+  for (Card* c = openCard; c && c != newcard; c = c->followingCard) { ++steps; }
+  float y = t.y - H * _closePrevCardVisibleRatio * static_cast<float>(closeCards.size()) -
+            H * _openPrevCardVisibleRatio * static_cast<float>(steps);
+  return {t.x, y, t.z};
 }
 
-void Tableau::OpenLastCard(bool animation, std::function<void()> onComplete, bool inGameAnimation)
-{
-    if (!closeCards.empty())
-    {
-        Card* card = closeCards.back();
-        closeCards.pop_back();
-        ReceiveCard(card, true);
-        card->Open(animation, std::move(onComplete), inGameAnimation);
-        if (closeCards.empty())
-        {
-            ShowBackground(true);
-        }
-    }
-    else if (onComplete)
-    {
-        onComplete();
-    }
-    ActivateShortClosedCardsBackground();
+bool Tableau::UpdatePrevCardVisibleRatio() {
+  float open = (_squeezed || CardView::CurrentDeckType() == DeckType::NormalSmall)
+                   ? PrevOpenSmallCardVisibleRatio
+                   : PortraitOpenPrevBigCardVisibleRatio;
+  float closed =
+      (_squeezed || DeviceMeasurements::IsTablet()) ? TabletClosePrevCardVisibleRatio : PhoneClosePrevCardVisibleRatio;
+  bool changed = open != _openPrevCardVisibleRatio || closed != _closePrevCardVisibleRatio;
+  _openPrevCardVisibleRatio = open;
+  _closePrevCardVisibleRatio = closed;
+  return changed;
 }
 
-void Tableau::TakeBackCard(Card* card)
-{
-    UpdatePrevCardVisibleRatio();
-    Engine::Vector3 target = GetNextCardPositionForCard(card);
+void Tableau::SetRunPileIndices() {
+  if (openCard) { openCard->UpdatePileIndex(CloseCardsAmount()); }
+}
+
+void Tableau::OptimizeFaces() {
+  for (Card* c = openCard; c; c = c->followingCard) {
+    if (c->followingCard) {
+      c->OptimizeOpenBackground();
+    } else {
+      c->ResetOpenBackground();
+    }
+  }
+}
+
+void Tableau::ReceiveCard(Card* card, bool isLoadGame) {
+  if (card->Holder) {
+    auto* from = dynamic_cast<Tableau*>(card->Holder);
+    if (from && from->_squeezed != _squeezed) { _shouldChangeSqueezeState = true; }
+    card->Holder->RemoveCard(card);
+  }
+  if (UpdatePrevCardVisibleRatio()) { _shouldChangeSqueezeState = true; }
+  for (Card* c = card; c; c = c->followingCard) { c->Holder = this; }
+  if (openCard) { openCard->StopWiggle(); }
+  Card* last = GetLastCard();
+  card->GetTransform()->SetParent(last ? last->GetTransform() : GetTransform(), true);
+  int finalIndex = CloseCardsAmount();
+  Engine::Vector3 target = GetNextCardPositionForCard(card);
+  for (Card* c = openCard; c; c = c->followingCard) {
+    if (c->inputCapacity == InputCapacity::FULL) {
+      c->SetInputCapacity(InputCapacity::TOP_CUSTOM, _openPrevCardVisibleRatio);
+    }
+  }
+  if (last) {
+    last->followingCard = card;
+  } else {
+    openCard = card;
+  }
+  if (isLoadGame) {
+    card->GetTransform()->SetPosition(target);
+    SetRunPileIndices();
+  } else {
     auto life = Life();
     CardMoveAnimation::Run(
         card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
         [this, life] {
-            if (life->alive)
-            {
-                SetRunPileIndices();
-            }
+          if (life->alive) { SetRunPileIndices(); }
         },
-        [this, life, card] {
-            if (life->alive && !card->IsWiggleAnimationActive())
-            {
-                OptimizeFaces();
-            }
+        [this, life] {
+          if (life->alive) { OptimizeFaces(); }
         });
+    (void)finalIndex;
+  }
+  if (!closeCards.empty()) { ShowBackground(false); }
+  OptimizeFaces();
 }
 
-void Tableau::ReceiveUndoCard(Card* card, bool didBreakStructure)
-{
-    if (didBreakStructure && openCard)
-    {
-        Card* turned = openCard;
-        openCard = nullptr;
-        for (Card* c = turned; c;)
-        {
-            Card* next = c->followingCard;
-            c->followingCard = nullptr;
-            c = next;
-        }
-        turned->Close();
-        turned->ResetOpenBackground();
-        closeCards.push_back(turned);
-        turned->GetTransform()->SetParent(GetTransform(), true);
-        turned->UpdatePileIndex(CloseCardsAmount() - 1);
+void Tableau::RemoveCard(Card* card) {
+  if (!openCard) { return; }
+  if (card != openCard) {
+    for (Card* c = openCard; c; c = c->followingCard) {
+      if (c->followingCard == card) {
+        c->followingCard = nullptr;
+        c->SetInputCapacity(InputCapacity::FULL);
+        break;
+      }
     }
-    ReceiveCard(card, false);
-    ActivateShortClosedCardsBackground();
+    OptimizeFaces();
+    return;
+  }
+  openCard = nullptr;
+  OpenLastCard(true, nullptr, true);
+  if (closeCards.empty() && !openCard) { ShowBackground(true); }
 }
 
-void Tableau::OnCardTouchDown(Card* card)
-{
-    if (OpenCardsAmount() < 2)
-    {
-        return;
-    }
-    for (Card* c = openCard; c; c = c->followingCard)
-    {
-        if (c->followingCard == card)
-        {
-            c->ResetOpenBackground();
-            return;
-        }
-    }
+void Tableau::OpenLastCard(bool animation, std::function<void()> onComplete, bool inGameAnimation) {
+  if (!closeCards.empty()) {
+    Card* card = closeCards.back();
+    closeCards.pop_back();
+    ReceiveCard(card, true);
+    card->Open(animation, std::move(onComplete), inGameAnimation);
+    if (closeCards.empty()) { ShowBackground(true); }
+  } else if (onComplete) {
+    onComplete();
+  }
+  ActivateShortClosedCardsBackground();
 }
 
-void Tableau::OnCardWiggleAnimFinished() { OptimizeFaces(); }
-
-void Tableau::UpdateOpenCardStateForWiggle(bool isActive)
-{
-    if (openCard)
-    {
-        openCard->UpdateWiggleState(isActive);
-    }
+void Tableau::TakeBackCard(Card* card) {
+  UpdatePrevCardVisibleRatio();
+  Engine::Vector3 target = GetNextCardPositionForCard(card);
+  auto life = Life();
+  CardMoveAnimation::Run(
+      card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
+      [this, life] {
+        if (life->alive) { SetRunPileIndices(); }
+      },
+      [this, life, card] {
+        if (life->alive && !card->IsWiggleAnimationActive()) { OptimizeFaces(); }
+      });
 }
 
-void Tableau::ActivateShortClosedCardsBackground()
-{
-    for (std::size_t k = 0; k < closeCards.size(); ++k)
-    {
-        if (k + 1 < closeCards.size())
-        {
-            closeCards[k]->ShowShortBack();
-        }
-        else
-        {
-            closeCards[k]->ShowLongBack();
-        }
+void Tableau::ReceiveUndoCard(Card* card, bool didBreakStructure) {
+  if (didBreakStructure && openCard) {
+    Card* turned = openCard;
+    openCard = nullptr;
+    for (Card* c = turned; c;) {
+      Card* next = c->followingCard;
+      c->followingCard = nullptr;
+      c = next;
     }
+    turned->Close();
+    turned->ResetOpenBackground();
+    closeCards.push_back(turned);
+    turned->GetTransform()->SetParent(GetTransform(), true);
+    turned->UpdatePileIndex(CloseCardsAmount() - 1);
+  }
+  ReceiveCard(card, false);
+  ActivateShortClosedCardsBackground();
 }
 
-void Tableau::DeactivateShortClosedCardsBackground()
-{
-    for (Card* c : closeCards)
-    {
-        c->ShowLongBack();
+void Tableau::OnCardTouchDown(Card* card) {
+  if (OpenCardsAmount() < 2) { return; }
+  for (Card* c = openCard; c; c = c->followingCard) {
+    if (c->followingCard == card) {
+      c->ResetOpenBackground();
+      return;
     }
+  }
 }
 
-float Tableau::UnsqueezedBottom() const
-{
-    int n = OpenCardsAmount();
-    float p = DeviceMeasurements::IsTablet() ? 0.05f : 0.10f;
-    float q = CardView::CurrentDeckType() == DeckType::NormalSmall ? PrevOpenSmallCardVisibleRatio
-                                                                   : PortraitOpenPrevBigCardVisibleRatio;
-    return -0.5f - p * H * static_cast<float>(closeCards.size()) - H - static_cast<float>(n - 1) * q * H;
+void Tableau::OnCardWiggleAnimFinished() {
+  OptimizeFaces();
 }
 
-float Tableau::SqueezedBottom() const
-{
-    int n = OpenCardsAmount();
-    return -0.5f - 0.05f * H * static_cast<float>(closeCards.size()) - H -
-           static_cast<float>(n - 1) * PrevOpenSmallCardVisibleRatio * H;
+void Tableau::UpdateOpenCardStateForWiggle(bool isActive) {
+  if (openCard) { openCard->UpdateWiggleState(isActive); }
 }
 
-bool Tableau::IsOverlappingWithToolBar() const { return openCard && SqueezedBottom() < MainCanvas::GetToolbarStartY(); }
-
-bool Tableau::IsOverlappingWithTimer() const { return openCard && UnsqueezedBottom() < MainCanvas::GetTimerTopY(); }
-
-void Tableau::SqueezeCardsIfNecessary(bool animate)
-{
-    if (!openCard || ShuffleManager::ShuffleRunningButtonBlocker)
-    {
-        return;
+void Tableau::ActivateShortClosedCardsBackground() {
+  for (std::size_t k = 0; k < closeCards.size(); ++k) {
+    if (k + 1 < closeCards.size()) {
+      closeCards[k]->ShowShortBack();
+    } else {
+      closeCards[k]->ShowLongBack();
     }
-    _squeezed = UnsqueezedBottom() < MainCanvas::GetToolbarStartY() && !_disableSqueezeForAutoWin;
-    if (UpdatePrevCardVisibleRatio() || _shouldChangeSqueezeState)
-    {
-        _shouldChangeSqueezeState = false;
-        UpdateCardPositions(animate);
-    }
+  }
 }
 
-void Tableau::UpdateCardPositions(bool animate)
-{
-    Engine::Vector3 t = GetTransform()->Position();
-    auto place = [animate](Card* card, Engine::Vector3 p) {
-        if (animate)
-        {
-            Engine::Tweens::Move(*card->GetTransform(), p, 0.2f);
-        }
-        else
-        {
-            card->GetTransform()->SetPosition(p);
-        }
-    };
-    float c = static_cast<float>(closeCards.size());
-    for (std::size_t k = 0; k < closeCards.size(); ++k)
-    {
-        place(closeCards[k], {t.x, t.y - H * _closePrevCardVisibleRatio * static_cast<float>(k), t.z});
-    }
-    // Run cards are children of the card below them, so each one's world target is set in order.
-    int d = 0;
-    for (Card* card = openCard; card; card = card->followingCard, ++d)
-    {
-        place(card,
-              {t.x, t.y - H * _closePrevCardVisibleRatio * c - H * _openPrevCardVisibleRatio * static_cast<float>(d), t.z});
-    }
+void Tableau::DeactivateShortClosedCardsBackground() {
+  for (Card* c : closeCards) { c->ShowLongBack(); }
 }
 
-float Tableau::CalculateDistributeDuration(bool noAnimation, int r)
-{
-    return noAnimation ? 0.0f : static_cast<float>(r) / 30.0f + 0.4f;
+float Tableau::UnsqueezedBottom() const {
+  int n = OpenCardsAmount();
+  float p = DeviceMeasurements::IsTablet() ? 0.05f : 0.10f;
+  float q = CardView::CurrentDeckType() == DeckType::NormalSmall ? PrevOpenSmallCardVisibleRatio
+                                                                 : PortraitOpenPrevBigCardVisibleRatio;
+  return -0.5f - p * H * static_cast<float>(closeCards.size()) - H - static_cast<float>(n - 1) * q * H;
 }
 
-float Tableau::CalculateDistributeDelayDuration(bool noAnimation, int r)
-{
-    return noAnimation ? 0.0f : 0.2f - static_cast<float>(r) / 30.0f;
+float Tableau::SqueezedBottom() const {
+  int n = OpenCardsAmount();
+  return -0.5f - 0.05f * H * static_cast<float>(closeCards.size()) - H -
+         static_cast<float>(n - 1) * PrevOpenSmallCardVisibleRatio * H;
 }
 
-void Tableau::ReceiveClosedCards(const std::vector<Card*>& cards, bool noAnimation)
-{
-    closeCards = cards;
-    for (std::size_t k = 0; k < cards.size(); ++k)
-    {
-        ReceiveCloseCard(cards[k], static_cast<int>(k), false, noAnimation);
-    }
-    ActivateShortClosedCardsBackground();
-    if (!closeCards.empty())
-    {
-        ShowBackground(false);
-    }
+bool Tableau::IsOverlappingWithToolBar() const {
+  return openCard && SqueezedBottom() < MainCanvas::GetToolbarStartY();
 }
 
-void Tableau::ReceiveCloseCard(Card* card, int index, bool isLoadGame, bool noAnimation)
-{
-    int r = rawIndex - 100;
-    card->Holder = this;
-    card->GetTransform()->SetParent(GetTransform(), true);
-    card->UpdatePileIndex(index);
-    Engine::Vector3 t = GetTransform()->Position();
-    Engine::Vector3 slot{t.x, t.y - H * _closePrevCardVisibleRatio * static_cast<float>(index), t.z};
-    if (isLoadGame)
-    {
-        card->GetTransform()->SetPosition(slot);
-        return;
+bool Tableau::IsOverlappingWithTimer() const {
+  return openCard && UnsqueezedBottom() < MainCanvas::GetTimerTopY();
+}
+
+void Tableau::SqueezeCardsIfNecessary(bool animate) {
+  if (!openCard || ShuffleManager::ShuffleRunningButtonBlocker) { return; }
+  _squeezed = UnsqueezedBottom() < MainCanvas::GetToolbarStartY() && !_disableSqueezeForAutoWin;
+  if (UpdatePrevCardVisibleRatio() || _shouldChangeSqueezeState) {
+    _shouldChangeSqueezeState = false;
+    UpdateCardPositions(animate);
+  }
+}
+
+void Tableau::UpdateCardPositions(bool animate) {
+  Engine::Vector3 t = GetTransform()->Position();
+  auto place = [animate](Card* card, Engine::Vector3 p) {
+    if (animate) {
+      Engine::Tweens::Move(*card->GetTransform(), p, 0.2f);
+    } else {
+      card->GetTransform()->SetPosition(p);
     }
-    Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Append(Engine::Tweens::Move(*card->GetTransform(), t, CalculateDistributeDuration(noAnimation, r)));
-    sequence.AppendInterval(CalculateDistributeDelayDuration(noAnimation, r));
-    sequence.Append(Engine::Tweens::Move(*card->GetTransform(), slot, noAnimation ? 0.0f : 0.4f));
-    sequence.AppendInterval(noAnimation ? 0.0f : 0.1f);
-    auto life = Life();
-    // Known by the card, so that a reset for the next deal can stop a deal still under way.
-    sequence.SetTarget(Engine::Tweens::Address(*card));
-    sequence.OnComplete([this, life, index, r, noAnimation] {
-        if (!life->alive || index != r)
-        {
-            return;
-        }
-        bool last = r == 6;
-        OpenLastCard(
-            !noAnimation,
-            [last] {
-                if (last)
-                {
-                    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardDistributeAnimationDidFinish);
-                }
-            },
-            false);
-    });
+  };
+  float c = static_cast<float>(closeCards.size());
+  for (std::size_t k = 0; k < closeCards.size(); ++k) {
+    place(closeCards[k], {t.x, t.y - H * _closePrevCardVisibleRatio * static_cast<float>(k), t.z});
+  }
+  // Run cards are children of the card below them, so each one's world target is set in order.
+  int d = 0;
+  for (Card* card = openCard; card; card = card->followingCard, ++d) {
+    place(card,
+          {t.x, t.y - H * _closePrevCardVisibleRatio * c - H * _openPrevCardVisibleRatio * static_cast<float>(d), t.z});
+  }
+}
+
+float Tableau::CalculateDistributeDuration(bool noAnimation, int r) {
+  return noAnimation ? 0.0f : static_cast<float>(r) / 30.0f + 0.4f;
+}
+
+float Tableau::CalculateDistributeDelayDuration(bool noAnimation, int r) {
+  return noAnimation ? 0.0f : 0.2f - static_cast<float>(r) / 30.0f;
+}
+
+void Tableau::ReceiveClosedCards(const std::vector<Card*>& cards, bool noAnimation) {
+  closeCards = cards;
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    ReceiveCloseCard(cards[k], static_cast<int>(k), false, noAnimation);
+  }
+  ActivateShortClosedCardsBackground();
+  if (!closeCards.empty()) { ShowBackground(false); }
+}
+
+void Tableau::ReceiveCloseCard(Card* card, int index, bool isLoadGame, bool noAnimation) {
+  int r = rawIndex - 100;
+  card->Holder = this;
+  card->GetTransform()->SetParent(GetTransform(), true);
+  card->UpdatePileIndex(index);
+  Engine::Vector3 t = GetTransform()->Position();
+  Engine::Vector3 slot{t.x, t.y - H * _closePrevCardVisibleRatio * static_cast<float>(index), t.z};
+  if (isLoadGame) {
+    card->GetTransform()->SetPosition(slot);
+    return;
+  }
+  Engine::Sequence sequence = Engine::Tweens::NewSequence();
+  sequence.Append(Engine::Tweens::Move(*card->GetTransform(), t, CalculateDistributeDuration(noAnimation, r)));
+  sequence.AppendInterval(CalculateDistributeDelayDuration(noAnimation, r));
+  sequence.Append(Engine::Tweens::Move(*card->GetTransform(), slot, noAnimation ? 0.0f : 0.4f));
+  sequence.AppendInterval(noAnimation ? 0.0f : 0.1f);
+  auto life = Life();
+  // Known by the card, so that a reset for the next deal can stop a deal still under way.
+  sequence.SetTarget(Engine::Tweens::Address(*card));
+  sequence.OnComplete([this, life, index, r, noAnimation] {
+    if (!life->alive || index != r) { return; }
+    bool last = r == 6;
+    OpenLastCard(
+        !noAnimation,
+        [last] {
+          if (last) { SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardDistributeAnimationDidFinish); }
+        },
+        false);
+  });
 }
 
 void Tableau::StartFromShadowPresentation(const GameShadowTableau& shadow, const std::vector<Card*>& closeCardObjects,
-                                          const std::vector<Card*>& openCardObjects)
-{
-    closeCards = closeCardObjects;
-    for (std::size_t k = 0; k < closeCards.size(); ++k)
-    {
-        closeCards[k]->UpdateWithRawIndex(shadow.closeCards[k]);
-        ReceiveCloseCard(closeCards[k], static_cast<int>(k), true, false);
-    }
-    for (std::size_t i = 0; i < openCardObjects.size(); ++i)
-    {
-        Card* card = openCardObjects[i];
-        card->UpdateWithRawIndex(shadow.openCards[i]);
-        card->Open(false, nullptr, false);
-        ReceiveCard(card, true);
-    }
-    if (!closeCards.empty() && openCardObjects.empty())
-    {
-        OpenLastCard(false, nullptr, false);
-    }
-    ShowBackground(closeCards.empty() && !openCard);
-    ActivateShortClosedCardsBackground();
-    OptimizeFaces();
+                                          const std::vector<Card*>& openCardObjects) {
+  closeCards = closeCardObjects;
+  for (std::size_t k = 0; k < closeCards.size(); ++k) {
+    closeCards[k]->UpdateWithRawIndex(shadow.closeCards[k]);
+    ReceiveCloseCard(closeCards[k], static_cast<int>(k), true, false);
+  }
+  for (std::size_t i = 0; i < openCardObjects.size(); ++i) {
+    Card* card = openCardObjects[i];
+    card->UpdateWithRawIndex(shadow.openCards[i]);
+    card->Open(false, nullptr, false);
+    ReceiveCard(card, true);
+  }
+  if (!closeCards.empty() && openCardObjects.empty()) { OpenLastCard(false, nullptr, false); }
+  ShowBackground(closeCards.empty() && !openCard);
+  ActivateShortClosedCardsBackground();
+  OptimizeFaces();
 }
 
-GameShadowTableau Tableau::GetShadowPresentation() const
-{
-    GameShadowTableau shadow;
-    for (Card* c : closeCards)
-    {
-        shadow.closeCards.push_back(c->GetRawIndex());
-    }
-    for (Card* c = openCard; c; c = c->followingCard)
-    {
-        shadow.openCards.push_back(c->GetRawIndex());
-    }
-    return shadow;
+GameShadowTableau Tableau::GetShadowPresentation() const {
+  GameShadowTableau shadow;
+  for (Card* c : closeCards) { shadow.closeCards.push_back(c->GetRawIndex()); }
+  for (Card* c = openCard; c; c = c->followingCard) { shadow.openCards.push_back(c->GetRawIndex()); }
+  return shadow;
 }
 
-void Tableau::ResetTableau()
-{
-    _squeezed = false;
-    _shouldChangeSqueezeState = false;
-    _disableSqueezeForAutoWin = false;
-    closeCards.clear();
-    openCard = nullptr;
-    UpdatePrevCardVisibleRatio();
-    ShowBackground(true);
+void Tableau::ResetTableau() {
+  _squeezed = false;
+  _shouldChangeSqueezeState = false;
+  _disableSqueezeForAutoWin = false;
+  closeCards.clear();
+  openCard = nullptr;
+  UpdatePrevCardVisibleRatio();
+  ShowBackground(true);
 }

@@ -9,8 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 class GameObject;
 }
 
@@ -21,80 +20,79 @@ class GameObject;
 // Geometry (H card height, T the tableau's position, C face-down cards, cr the closed ratio shared
 // by all tableaus, or this tableau's open ratio): face-down card k at T.y − H·cr·k, run card d at
 // T.y − H·cr·C − H·or·d.
-class Tableau : public Engine::Component, public ICardHolder
-{
-public:
-    static constexpr float TabletClosePrevCardVisibleRatio = 0.05f;
-    static constexpr float PhoneClosePrevCardVisibleRatio = 0.10f;
-    static constexpr float PortraitOpenPrevBigCardVisibleRatio = 0.30f;
-    static constexpr float LandscapeOpenPrevBigCardVisibleRatio = 0.30f;
-    static constexpr float PrevOpenSmallCardVisibleRatio = 0.234f;
+class Tableau : public Engine::Component, public ICardHolder {
+ public:
+  static constexpr float TabletClosePrevCardVisibleRatio = 0.05f;
+  static constexpr float PhoneClosePrevCardVisibleRatio = 0.10f;
+  static constexpr float PortraitOpenPrevBigCardVisibleRatio = 0.30f;
+  static constexpr float LandscapeOpenPrevBigCardVisibleRatio = 0.30f;
+  static constexpr float PrevOpenSmallCardVisibleRatio = 0.234f;
 
-    std::vector<Card*> closeCards;
-    Card* openCard = nullptr;
-    int rawIndex = 100;
-    Engine::GameObject* backgroundObject = nullptr;
+  std::vector<Card*> closeCards;
+  Card* openCard = nullptr;
+  int rawIndex = 100;
+  Engine::GameObject* backgroundObject = nullptr;
 
-    Tableau() = default;
-    Tableau(const Tableau&) = default;
-    void RemapReferences(const Engine::ObjectRemap& map) override;
-    void OnDestroy() override;
+  Tableau() = default;
+  Tableau(const Tableau&) = default;
+  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void OnDestroy() override;
 
-    bool DoesRectCollideWithCard(Card* card) override;
-    bool DoesAcceptCard(Card* card) override;
-    bool IsStructureBreakerCard(Card* card) override;
-    void ReceiveCard(Card* card, bool isLoadGame) override;
-    void RemoveCard(Card* card) override;
-    void TakeBackCard(Card* card) override;
-    void ReceiveUndoCard(Card* card, bool didBreakStructure) override;
-    int GetRawIndex() override { return rawIndex; }
-    void OnCardTouchDown(Card* card) override;
-    void OnCardWiggleAnimFinished() override;
+  bool DoesRectCollideWithCard(Card* card) override;
+  bool DoesAcceptCard(Card* card) override;
+  bool IsStructureBreakerCard(Card* card) override;
+  void ReceiveCard(Card* card, bool isLoadGame) override;
+  void RemoveCard(Card* card) override;
+  void TakeBackCard(Card* card) override;
+  void ReceiveUndoCard(Card* card, bool didBreakStructure) override;
+  int GetRawIndex() override { return rawIndex; }
+  void OnCardTouchDown(Card* card) override;
+  void OnCardWiggleAnimFinished() override;
 
-    void PrepareTableau();
-    void ReceiveClosedCards(const std::vector<Card*>& cards, bool noAnimation);
-    void ReceiveCloseCard(Card* card, int index, bool isLoadGame, bool noAnimation);
-    void OpenLastCard(bool animation, std::function<void()> onComplete, bool inGameAnimation);
-    void StartFromShadowPresentation(const GameShadowTableau& shadowTableau, const std::vector<Card*>& closeCardObjects,
-                                     const std::vector<Card*>& openCardObjects);
-    GameShadowTableau GetShadowPresentation() const;
-    void ResetTableau();
-    int CloseCardsAmount() const { return static_cast<int>(closeCards.size()); }
-    const std::vector<Card*>& GetCloseCards() const { return closeCards; }
-    Card* GetFirstOpenCard() const { return openCard; }
-    Card* GetLastCard() const;
-    int OpenCardsAmount() const;
-    static bool IsCardKing(const Card* card);
-    static bool IsNextCard(const Card* card, const Card* lastCard);
-    Engine::Vector3 GetNextCardPositionForCard(Card* newcard);
-    float GetSubY() const;
-    void SqueezeCardsIfNecessary(bool animate);
-    void SqueezeCardsIfNecessary() { SqueezeCardsIfNecessary(true); }
-    bool UpdatePrevCardVisibleRatio();
-    void UpdateCardPositions(bool animate);
-    bool IsOverlappingWithToolBar() const;
-    bool IsOverlappingWithTimer() const;
-    void UpdateOpenCardStateForWiggle(bool isActive);
-    void ActivateShortClosedCardsBackground();
-    void DeactivateShortClosedCardsBackground();
-    bool Squeezed() const { return _squeezed; }
-    float OpenRatio() const { return _openPrevCardVisibleRatio; }
-    static float ClosedRatio() { return _closePrevCardVisibleRatio; }
+  void PrepareTableau();
+  void ReceiveClosedCards(const std::vector<Card*>& cards, bool noAnimation);
+  void ReceiveCloseCard(Card* card, int index, bool isLoadGame, bool noAnimation);
+  void OpenLastCard(bool animation, std::function<void()> onComplete, bool inGameAnimation);
+  void StartFromShadowPresentation(const GameShadowTableau& shadowTableau, const std::vector<Card*>& closeCardObjects,
+                                   const std::vector<Card*>& openCardObjects);
+  GameShadowTableau GetShadowPresentation() const;
+  void ResetTableau();
+  int CloseCardsAmount() const { return static_cast<int>(closeCards.size()); }
+  const std::vector<Card*>& GetCloseCards() const { return closeCards; }
+  Card* GetFirstOpenCard() const { return openCard; }
+  Card* GetLastCard() const;
+  int OpenCardsAmount() const;
+  static bool IsCardKing(const Card* card);
+  static bool IsNextCard(const Card* card, const Card* lastCard);
+  Engine::Vector3 GetNextCardPositionForCard(Card* newcard);
+  float GetSubY() const;
+  void SqueezeCardsIfNecessary(bool animate);
+  void SqueezeCardsIfNecessary() { SqueezeCardsIfNecessary(true); }
+  bool UpdatePrevCardVisibleRatio();
+  void UpdateCardPositions(bool animate);
+  bool IsOverlappingWithToolBar() const;
+  bool IsOverlappingWithTimer() const;
+  void UpdateOpenCardStateForWiggle(bool isActive);
+  void ActivateShortClosedCardsBackground();
+  void DeactivateShortClosedCardsBackground();
+  bool Squeezed() const { return _squeezed; }
+  float OpenRatio() const { return _openPrevCardVisibleRatio; }
+  static float ClosedRatio() { return _closePrevCardVisibleRatio; }
 
-    static float CalculateDistributeDuration(bool noAnimation, int r);
-    static float CalculateDistributeDelayDuration(bool noAnimation, int r);
+  static float CalculateDistributeDuration(bool noAnimation, int r);
+  static float CalculateDistributeDelayDuration(bool noAnimation, int r);
 
-private:
-    void OptimizeFaces();
-    void SetRunPileIndices();
-    float UnsqueezedBottom() const;
-    float SqueezedBottom() const;
-    void ShowBackground(bool visible);
+ private:
+  void OptimizeFaces();
+  void SetRunPileIndices();
+  float UnsqueezedBottom() const;
+  float SqueezedBottom() const;
+  void ShowBackground(bool visible);
 
-    static inline float _closePrevCardVisibleRatio = PhoneClosePrevCardVisibleRatio;
-    float _openPrevCardVisibleRatio = PortraitOpenPrevBigCardVisibleRatio;
-    bool _squeezed = false;
-    bool _shouldChangeSqueezeState = false;
-    bool _disableSqueezeForAutoWin = false;
-    BusListeners _listeners;
+  static inline float _closePrevCardVisibleRatio = PhoneClosePrevCardVisibleRatio;
+  float _openPrevCardVisibleRatio = PortraitOpenPrevBigCardVisibleRatio;
+  bool _squeezed = false;
+  bool _shouldChangeSqueezeState = false;
+  bool _disableSqueezeForAutoWin = false;
+  BusListeners _listeners;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-class ISolitaireStopwatchSubscriber
-{
-public:
-    virtual ~ISolitaireStopwatchSubscriber() = default;
-    // `time`: whole seconds counted since the stopwatch was last started.
-    virtual void Tick(int time) = 0;
+class ISolitaireStopwatchSubscriber {
+ public:
+  virtual ~ISolitaireStopwatchSubscriber() = default;
+  // `time`: whole seconds counted since the stopwatch was last started.
+  virtual void Tick(int time) = 0;
 };

@@ -8,112 +8,86 @@
 #include <algorithm>
 #include <cmath>
 
-Engine::Handle<SolitaireStopwatch>& SolitaireStopwatch::Cached()
-{
-    static Engine::Handle<SolitaireStopwatch> cached;
-    return cached;
+Engine::Handle<SolitaireStopwatch>& SolitaireStopwatch::Cached() {
+  static Engine::Handle<SolitaireStopwatch> cached;
+  return cached;
 }
 
-SolitaireStopwatch* SolitaireStopwatch::MainStopwatch()
-{
-    Engine::Handle<SolitaireStopwatch>& cached = Cached();
-    if (!cached)
-    {
-        Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-        cached = object ? object->GetComponent<SolitaireStopwatch>() : nullptr;
-    }
-    return cached.Get();
+SolitaireStopwatch* SolitaireStopwatch::MainStopwatch() {
+  Engine::Handle<SolitaireStopwatch>& cached = Cached();
+  if (!cached) {
+    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
+    cached = object ? object->GetComponent<SolitaireStopwatch>() : nullptr;
+  }
+  return cached.Get();
 }
 
-void SolitaireStopwatch::Awake()
-{
-    SolitaireMessenger::AddListener(SolitaireMessengerEvents::StopwatchAddBlocker,
-                                    Callback(this, &SolitaireStopwatch::AddBlocker));
-    SolitaireMessenger::AddListener(SolitaireMessengerEvents::StopwatchRemoveBlocker,
-                                    Callback(this, &SolitaireStopwatch::RemoveBlocker));
-    _listening = true;
+void SolitaireStopwatch::Awake() {
+  SolitaireMessenger::AddListener(SolitaireMessengerEvents::StopwatchAddBlocker,
+                                  Callback(this, &SolitaireStopwatch::AddBlocker));
+  SolitaireMessenger::AddListener(SolitaireMessengerEvents::StopwatchRemoveBlocker,
+                                  Callback(this, &SolitaireStopwatch::RemoveBlocker));
+  _listening = true;
 }
 
-void SolitaireStopwatch::OnDestroy()
-{
-    // A destroyed scene object must not stay on the bus, which outlives the scene.
-    if (_listening)
-    {
-        SolitaireMessenger::RemoveListener(SolitaireMessengerEvents::StopwatchAddBlocker,
-                                           Callback(this, &SolitaireStopwatch::AddBlocker));
-        SolitaireMessenger::RemoveListener(SolitaireMessengerEvents::StopwatchRemoveBlocker,
-                                           Callback(this, &SolitaireStopwatch::RemoveBlocker));
-        _listening = false;
-    }
+void SolitaireStopwatch::OnDestroy() {
+  // A destroyed scene object must not stay on the bus, which outlives the scene.
+  if (_listening) {
+    SolitaireMessenger::RemoveListener(SolitaireMessengerEvents::StopwatchAddBlocker,
+                                       Callback(this, &SolitaireStopwatch::AddBlocker));
+    SolitaireMessenger::RemoveListener(SolitaireMessengerEvents::StopwatchRemoveBlocker,
+                                       Callback(this, &SolitaireStopwatch::RemoveBlocker));
+    _listening = false;
+  }
 }
 
-void SolitaireStopwatch::StartTimer()
-{
-    _time = 0.0f;
-    _blockers.clear();
-    _shouldRun = true;
+void SolitaireStopwatch::StartTimer() {
+  _time = 0.0f;
+  _blockers.clear();
+  _shouldRun = true;
 }
 
-void SolitaireStopwatch::StopTimer()
-{
-    _time = 0.0f;
-    _shouldRun = false;
+void SolitaireStopwatch::StopTimer() {
+  _time = 0.0f;
+  _shouldRun = false;
 }
 
-void SolitaireStopwatch::PauseTimer()
-{
-    _shouldRun = false;
+void SolitaireStopwatch::PauseTimer() {
+  _shouldRun = false;
 }
 
-void SolitaireStopwatch::ResumeTimer()
-{
-    _shouldRun = true;
+void SolitaireStopwatch::ResumeTimer() {
+  _shouldRun = true;
 }
 
-void SolitaireStopwatch::AddBlocker(StopwatchBlocker blocker)
-{
-    _blockers.insert(blocker);
+void SolitaireStopwatch::AddBlocker(StopwatchBlocker blocker) {
+  _blockers.insert(blocker);
 }
 
-void SolitaireStopwatch::RemoveBlocker(StopwatchBlocker blocker)
-{
-    _blockers.erase(blocker);
+void SolitaireStopwatch::RemoveBlocker(StopwatchBlocker blocker) {
+  _blockers.erase(blocker);
 }
 
-void SolitaireStopwatch::AddSubscriber(ISolitaireStopwatchSubscriber* subscriber)
-{
-    _subscribers.push_back(subscriber);
+void SolitaireStopwatch::AddSubscriber(ISolitaireStopwatchSubscriber* subscriber) {
+  _subscribers.push_back(subscriber);
 }
 
-void SolitaireStopwatch::RemoveSubscriber(ISolitaireStopwatchSubscriber* subscriber)
-{
-    auto found = std::find(_subscribers.begin(), _subscribers.end(), subscriber);
-    if (found != _subscribers.end())
-    {
-        _subscribers.erase(found);
-    }
+void SolitaireStopwatch::RemoveSubscriber(ISolitaireStopwatchSubscriber* subscriber) {
+  auto found = std::find(_subscribers.begin(), _subscribers.end(), subscriber);
+  if (found != _subscribers.end()) { _subscribers.erase(found); }
 }
 
-void SolitaireStopwatch::Update()
-{
-    Advance(Engine::Time::DeltaTime());
+void SolitaireStopwatch::Update() {
+  Advance(Engine::Time::DeltaTime());
 }
 
-void SolitaireStopwatch::Advance(float frameTime)
-{
-    if (!_shouldRun || !_blockers.empty())
-    {
-        return;
-    }
-    const int before = static_cast<int>(std::floor(_time));
-    _time += frameTime;
-    const int after = static_cast<int>(std::floor(_time));
-    if (before != after)
-    {
-        // The count is read afresh on each step: a subscriber may subscribe another.
-        for (std::size_t k = 0; k < _subscribers.size(); ++k)
-        {
-            _subscribers[k]->Tick(after);
-        }
-    }
+void SolitaireStopwatch::Advance(float frameTime) {
+  if (!_shouldRun || !_blockers.empty()) { return; }
+  const int before = static_cast<int>(std::floor(_time));
+  _time += frameTime;
+  const int after = static_cast<int>(std::floor(_time));
+  if (before != after) {
+    // The count is read afresh on each step: a subscriber may subscribe another.
+    for (std::size_t k = 0; k < _subscribers.size(); ++k) { _subscribers[k]->Tick(after); }
+  }
 }

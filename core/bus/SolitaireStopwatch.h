@@ -11,47 +11,45 @@
 // changes, ticks its subscribers with the new count (a frame that spans several seconds gives one
 // tick). It counts only while running and while no overlay holds a blocker; overlays add and
 // remove theirs through "StopwatchAddBlocker" / "StopwatchRemoveBlocker". Main thread only.
-class SolitaireStopwatch : public Engine::Component
-{
-public:
-    enum class StopwatchBlocker : int
-    {
-        Settings = 0,
-        DailyChallenge = 1,
-        ToolbarAction = 2,
-        ToolbarTooltip = 3,
-    };
+class SolitaireStopwatch : public Engine::Component {
+ public:
+  enum class StopwatchBlocker : int {
+    Settings = 0,
+    DailyChallenge = 1,
+    ToolbarAction = 2,
+    ToolbarTooltip = 3,
+  };
 
-    static constexpr const char* Tag = "MainStopwatch";
+  static constexpr const char* Tag = "MainStopwatch";
 
-    // The stopwatch on the object tagged "MainStopwatch", looked up again once the cached one is gone.
-    static SolitaireStopwatch* MainStopwatch();
+  // The stopwatch on the object tagged "MainStopwatch", looked up again once the cached one is gone.
+  static SolitaireStopwatch* MainStopwatch();
 
-    void StartTimer();
-    void StopTimer();
-    void PauseTimer();
-    void ResumeTimer();
-    void AddBlocker(StopwatchBlocker blocker);
-    void RemoveBlocker(StopwatchBlocker blocker);
-    void AddSubscriber(ISolitaireStopwatchSubscriber* subscriber);
-    void RemoveSubscriber(ISolitaireStopwatchSubscriber* subscriber);
+  void StartTimer();
+  void StopTimer();
+  void PauseTimer();
+  void ResumeTimer();
+  void AddBlocker(StopwatchBlocker blocker);
+  void RemoveBlocker(StopwatchBlocker blocker);
+  void AddSubscriber(ISolitaireStopwatchSubscriber* subscriber);
+  void RemoveSubscriber(ISolitaireStopwatchSubscriber* subscriber);
 
-    // Counts one frame of `frameTime` seconds.
-    void Advance(float frameTime);
+  // Counts one frame of `frameTime` seconds.
+  void Advance(float frameTime);
 
-    float CountedTime() const { return _time; }
-    bool IsRunning() const { return _shouldRun && _blockers.empty(); }
+  float CountedTime() const { return _time; }
+  bool IsRunning() const { return _shouldRun && _blockers.empty(); }
 
-    void Awake() override;
-    void Update() override;
-    void OnDestroy() override;
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
 
-private:
-    static Engine::Handle<SolitaireStopwatch>& Cached();
+ private:
+  static Engine::Handle<SolitaireStopwatch>& Cached();
 
-    float _time = 0.0f;
-    bool _shouldRun = false;
-    std::vector<ISolitaireStopwatchSubscriber*> _subscribers;
-    std::set<StopwatchBlocker> _blockers;
-    bool _listening = false;
+  float _time = 0.0f;
+  bool _shouldRun = false;
+  std::vector<ISolitaireStopwatchSubscriber*> _subscribers;
+  std::set<StopwatchBlocker> _blockers;
+  bool _listening = false;
 };

@@ -22,35 +22,34 @@
 // - There is no time-out: a task never reported complete holds the queue for the rest of the run.
 // - Actions run synchronously inside the calls below, which may therefore be re-entered from
 //   inside an action. Main thread only.
-class SolitaireTaskQueue : public Engine::Component
-{
-public:
-    using Action = std::function<void()>;
+class SolitaireTaskQueue : public Engine::Component {
+ public:
+  using Action = std::function<void()>;
 
-    static constexpr const char* Tag = "MainTaskQueue";
+  static constexpr const char* Tag = "MainTaskQueue";
 
-    // The queue on the object tagged "MainTaskQueue", looked up again once the cached one is gone.
-    static SolitaireTaskQueue* MainTaskQueue();
+  // The queue on the object tagged "MainTaskQueue", looked up again once the cached one is gone.
+  static SolitaireTaskQueue* MainTaskQueue();
 
-    void PassTask(const SolitaireTask& task);
-    void TaskCompleted(SolitaireTaskType type);
-    void AddAction(Action action);
-    void CompleteActiveAction();
+  void PassTask(const SolitaireTask& task);
+  void TaskCompleted(SolitaireTaskType type);
+  void AddAction(Action action);
+  void CompleteActiveAction();
 
-    // For the main screen and tests: whether a task runs now.
-    bool HasActiveTask() const { return _activeTask.has_value(); }
-    int PassedTaskCount() const { return _passedTaskCount; }
+  // For the main screen and tests: whether a task runs now.
+  bool HasActiveTask() const { return _activeTask.has_value(); }
+  int PassedTaskCount() const { return _passedTaskCount; }
 
-private:
-    void ActivateTaskFromQueue();
-    void StartAction();
+ private:
+  void ActivateTaskFromQueue();
+  void StartAction();
 
-    static Engine::Handle<SolitaireTaskQueue>& Cached();
+  static Engine::Handle<SolitaireTaskQueue>& Cached();
 
-    std::list<SolitaireTask> _tasks;
-    int _taskAmountBetweenGames = 11;
-    int _passedTaskCount = 0;
-    std::optional<SolitaireTask> _activeTask;
-    std::deque<Action> _actions;
-    bool _actionRunning = false;
+  std::list<SolitaireTask> _tasks;
+  int _taskAmountBetweenGames = 11;
+  int _passedTaskCount = 0;
+  std::optional<SolitaireTask> _activeTask;
+  std::deque<Action> _actions;
+  bool _actionRunning = false;
 };

@@ -13,8 +13,7 @@
 
 class CardView;
 class ICardHolder;
-namespace Engine
-{
+namespace Engine {
 class BoxCollider2D;
 }
 
@@ -26,80 +25,79 @@ class Card : public Engine::Component,
              public Engine::IPointerDownHandler,
              public Engine::IBeginDragHandler,
              public Engine::IDragHandler,
-             public Engine::IPointerUpHandler
-{
-public:
-    static constexpr Engine::Vector2 CardSize{0.3f, 0.45f};
+             public Engine::IPointerUpHandler {
+ public:
+  static constexpr Engine::Vector2 CardSize{0.3f, 0.45f};
 
-    ICardHolder* Holder = nullptr;
-    Engine::Vector3 ShuffleOriginalPosition{};
-    Card* followingCard = nullptr;
-    InputCapacity inputCapacity = InputCapacity::NONE;
-    bool CardOpen = false;
-    Engine::Vector3 userInputOffset{};
+  ICardHolder* Holder = nullptr;
+  Engine::Vector3 ShuffleOriginalPosition{};
+  Card* followingCard = nullptr;
+  InputCapacity inputCapacity = InputCapacity::NONE;
+  bool CardOpen = false;
+  Engine::Vector3 userInputOffset{};
 
-    Card() = default;
-    Card(const Card& other);
+  Card() = default;
+  Card(const Card& other);
 
-    void Awake() override;
-    void RemapReferences(const Engine::ObjectRemap& map) override;
+  void Awake() override;
+  void RemapReferences(const Engine::ObjectRemap& map) override;
 
-    const CardModel& Model() const { return _model; }
-    CardView* View() const { return _cardView; }
+  const CardModel& Model() const { return _model; }
+  CardView* View() const { return _cardView; }
 
-    void UpdateWithRawIndex(int rawIndex);
-    void Open(bool animation, std::function<void()> onComplete, bool inGameAnimation);
-    void Close();
-    void ResetCard();
-    void SetInputCapacity(InputCapacity capacity, float activeAreaPercentage = 1.0f);
-    void UpdatePileIndex(int pileIndex);
-    void UpdateMovingState(bool isMoving);
-    void UpdateWiggleState(bool isActive);
-    bool IsWiggleAnimationActive() const { return _isWiggleAnimationActive; }
-    bool IsMoving() const { return _isMoving; }
-    void Wiggle();
-    void StopWiggle();
+  void UpdateWithRawIndex(int rawIndex);
+  void Open(bool animation, std::function<void()> onComplete, bool inGameAnimation);
+  void Close();
+  void ResetCard();
+  void SetInputCapacity(InputCapacity capacity, float activeAreaPercentage = 1.0f);
+  void UpdatePileIndex(int pileIndex);
+  void UpdateMovingState(bool isMoving);
+  void UpdateWiggleState(bool isActive);
+  bool IsWiggleAnimationActive() const { return _isWiggleAnimationActive; }
+  bool IsMoving() const { return _isMoving; }
+  void Wiggle();
+  void StopWiggle();
 
-    RankType GetRankType() const { return _model.Rank; }
-    SuitType GetSuitType() const { return _model.Suit; }
-    ColorType GetColorType() const { return _model.Color; }
-    int GetRawIndex() const { return _model.RawIndex; }
-    static float GetHalfWidth() { return CardSize.x * 0.5f; }
-    static float GetHalfHeight() { return CardSize.y * 0.5f; }
+  RankType GetRankType() const { return _model.Rank; }
+  SuitType GetSuitType() const { return _model.Suit; }
+  ColorType GetColorType() const { return _model.Color; }
+  int GetRawIndex() const { return _model.RawIndex; }
+  static float GetHalfWidth() { return CardSize.x * 0.5f; }
+  static float GetHalfHeight() { return CardSize.y * 0.5f; }
 
-    void ShowShortBack();
-    void ShowLongBack();
-    void OptimizeOpenBackground();
-    void ResetOpenBackground();
-    void UpdateCardView();
+  void ShowShortBack();
+  void ShowLongBack();
+  void OptimizeOpenBackground();
+  void ResetOpenBackground();
+  void UpdateCardView();
 
-    Card* GetLastCard();
-    Engine::Vector2 GetSize();
-    Engine::Vector2 GetTransformIncludingFollowingCards();
-    float GetDistanceBetweenFirstAndLast();
-    Engine::Vector3 GetHintTargetPosition(Card* forCard);
+  Card* GetLastCard();
+  Engine::Vector2 GetSize();
+  Engine::Vector2 GetTransformIncludingFollowingCards();
+  float GetDistanceBetweenFirstAndLast();
+  Engine::Vector3 GetHintTargetPosition(Card* forCard);
 
-    // The touch area's sorting follows the card's, so the card drawn on top takes the touch.
-    Engine::BoxCollider2D* Collider() const { return _boxCollider2D; }
+  // The touch area's sorting follows the card's, so the card drawn on top takes the touch.
+  Engine::BoxCollider2D* Collider() const { return _boxCollider2D; }
 
-    void OnPointerDown(Engine::PointerEventData& eventData) override;
-    void OnBeginDrag(Engine::PointerEventData& eventData) override;
-    void OnDrag(Engine::PointerEventData& eventData) override;
-    void OnPointerUp(Engine::PointerEventData& eventData) override;
-    void OnPointerClick(Engine::PointerEventData& eventData) override;
+  void OnPointerDown(Engine::PointerEventData& eventData) override;
+  void OnBeginDrag(Engine::PointerEventData& eventData) override;
+  void OnDrag(Engine::PointerEventData& eventData) override;
+  void OnPointerUp(Engine::PointerEventData& eventData) override;
+  void OnPointerClick(Engine::PointerEventData& eventData) override;
 
-private:
-    bool IsInputBlocked() const;
-    void CreateWiggleSequence();
-    Engine::Vector3 ScreenToWorld(Engine::Vector2 screen) const;
+ private:
+  bool IsInputBlocked() const;
+  void CreateWiggleSequence();
+  Engine::Vector3 ScreenToWorld(Engine::Vector2 screen) const;
 
-    CardModel _model;
-    CardView* _cardView = nullptr;
-    Engine::BoxCollider2D* _boxCollider2D = nullptr;
-    bool _isWiggleAnimationActive = false;
-    bool _isMoving = false;
-    bool _dragging = false;
-    Card* _wiggleDetachedFollower = nullptr;
-    Engine::Sequence _wiggleSequence;
-    std::function<void()> _wiggleComplete;
+  CardModel _model;
+  CardView* _cardView = nullptr;
+  Engine::BoxCollider2D* _boxCollider2D = nullptr;
+  bool _isWiggleAnimationActive = false;
+  bool _isMoving = false;
+  bool _dragging = false;
+  Card* _wiggleDetachedFollower = nullptr;
+  Engine::Sequence _wiggleSequence;
+  std::function<void()> _wiggleComplete;
 };

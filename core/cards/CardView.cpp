@@ -1,10 +1,10 @@
 #include "core/cards/CardView.h"
 
+#include "core/board/DeviceMeasurements.h"
 #include "core/cards/SolitaireCardFrontTextHelper.h"
 #include "core/engine/Setting.h"
 #include "core/engine/SettingAnimationHelper.h"
 #include "core/engine/SettingsManager.h"
-#include "core/board/DeviceMeasurements.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -12,346 +12,248 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
-namespace
-{
+namespace {
 constexpr const char* CardLayer = "Card";
 
-void Show(Engine::SpriteRenderer* renderer, bool visible)
-{
-    if (renderer)
-    {
-        renderer->SetEnabled(visible);
-    }
+void Show(Engine::SpriteRenderer* renderer, bool visible) {
+  if (renderer) { renderer->SetEnabled(visible); }
 }
 
-void ShowObject(Engine::GameObject* object, bool visible)
-{
-    if (object && object->ActiveSelf() != visible)
-    {
-        object->SetActive(visible);
-    }
+void ShowObject(Engine::GameObject* object, bool visible) {
+  if (object && object->ActiveSelf() != visible) { object->SetActive(visible); }
 }
 
-template <typename F> void ForEachText(CardView::Face& face, F f)
-{
-    for (Engine::WorldLabel* label : {face.rank, face.suit, face.suitCenter})
-    {
-        if (label)
-        {
-            f(label);
-        }
-    }
+template <typename F>
+void ForEachText(CardView::Face& face, F f) {
+  for (Engine::WorldLabel* label : {face.rank, face.suit, face.suitCenter}) {
+    if (label) { f(label); }
+  }
 }
-} // namespace
+}  // namespace
 
-DeckType CardView::CurrentDeckType()
-{
-    return SettingsManager::Instance().GetSetting(Setting::SmallCards) ? DeckType::NormalSmall : DeckType::NormalBig;
+DeckType CardView::CurrentDeckType() {
+  return SettingsManager::Instance().GetSetting(Setting::SmallCards) ? DeckType::NormalSmall : DeckType::NormalBig;
 }
 
-void CardView::Awake()
-{
-    for (Engine::SpriteRenderer* r : {_fullBackground, _phoneShortBackground, _tabletShortBackground,
-                                      _openSmallBackground, _openLargeBackground})
-    {
-        if (r)
-        {
-            r->SetSortingLayerName(CardLayer);
-            r->SetSortingOrder(0);
-        }
+void CardView::Awake() {
+  for (Engine::SpriteRenderer* r :
+       {_fullBackground, _phoneShortBackground, _tabletShortBackground, _openSmallBackground, _openLargeBackground}) {
+    if (r) {
+      r->SetSortingLayerName(CardLayer);
+      r->SetSortingOrder(0);
     }
-    for (Face* face : {&_bigCardFace, &_smallCardFace})
-    {
-        ForEachText(*face, [](Engine::WorldLabel* l) {
-            l->SetSortingLayerName(CardLayer);
-            l->SetSortingOrder(1);
+  }
+  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
+    ForEachText(*face, [](Engine::WorldLabel* l) {
+      l->SetSortingLayerName(CardLayer);
+      l->SetSortingOrder(1);
+    });
+  }
+  _deckType = CurrentDeckType();
+}
+
+void CardView::RemapReferences(const Engine::ObjectRemap& map) {
+  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
+    face->object = map(face->object);
+    face->rank = map(face->rank);
+    face->suit = map(face->suit);
+    face->suitCenter = map(face->suitCenter);
+  }
+  _fullBackground = map(_fullBackground);
+  _phoneShortBackground = map(_phoneShortBackground);
+  _tabletShortBackground = map(_tabletShortBackground);
+  _openSmallBackground = map(_openSmallBackground);
+  _openLargeBackground = map(_openLargeBackground);
+}
+
+void CardView::Initialize(const CardModel& model) {
+  _rawIndex = model.RawIndex;
+  std::string rank = SolitaireCardFrontTextHelper::RankToSymbol(model.Rank);
+  std::string suit = SolitaireCardFrontTextHelper::SuitToSymbol(model.Suit);
+  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
+    if (face->rank) { face->rank->SetText(rank); }
+    if (face->suit) { face->suit->SetText(suit); }
+  }
+  if (_bigCardFace.suitCenter) { _bigCardFace.suitCenter->SetText(suit); }
+  if (_smallCardFace.suitCenter) {
+    _smallCardFace.suitCenter->SetText(SolitaireCardFrontTextHelper::SuitCenterForSmallCard(model));
+  }
+  UpdateTextColors(model.Color == ColorType::Red ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 0, 0, 1));
+}
+
+void CardView::UpdateTextColors(Engine::Color color) {
+  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
+    ForEachText(*face, [&](Engine::WorldLabel* l) { l->SetColor(color); });
+  }
+}
+
+void CardView::UpdateDeck() {
+  _deckType = CurrentDeckType();
+  UpdateSprites();
+  UpdatePositionAndSize();
+  UpdateNormalCardFaceVisibility();
+}
+
+void CardView::UpdateSprites() {
+  _currentFrontFace = _deckType == DeckType::NormalSmall ? _defaultFrontSmallFace : _defaultFrontBigFace;
+  _currentBackFace = _defaultBackFace;
+  if (_openLargeBackground) { _openLargeBackground->SetSprite(_defaultOpenLargeBackground); }
+  if (_openSmallBackground) { _openSmallBackground->SetSprite(_defaultOpenSmallBackground); }
+  if (_tabletShortBackground) { _tabletShortBackground->SetSprite(_defaultTabletShortBackground); }
+  if (_phoneShortBackground) { _phoneShortBackground->SetSprite(_defaultPhoneShortBackground); }
+}
+
+void CardView::UpdatePositionAndSize() {
+  auto place = [](Engine::SpriteRenderer* r, Engine::Vector2 position, Engine::Vector2 size) {
+    if (r) {
+      r->GetTransform()->SetLocalPosition({position.x, position.y, 0.0f});
+      r->SetSize(size);
+    }
+  };
+  float width = _normalCardSize.x;
+  place(_openLargeBackground, _defaultOpenLargePosition, {width, _openLargeSize.y});
+  place(_openSmallBackground, _defaultOpenSmallPosition, {width, _openSmallSize.y});
+  place(_tabletShortBackground, _defaultTabletShortPosition, {width, _tabletShortSize.y});
+  place(_phoneShortBackground, _defaultPhoneShortPosition, {width, _phoneShortSize.y});
+  if (_fullBackground) {
+    _fullBackground->SetSprite(_cardOpen ? GetActiveFrontSprite() : _currentBackFace);
+    _fullBackground->SetSize(_normalCardSize);
+  }
+}
+
+void CardView::UpdateNormalCardFaceVisibility() {
+  ShowObject(_bigCardFace.object, _cardOpen && _deckType == DeckType::NormalBig);
+  ShowObject(_smallCardFace.object, _cardOpen && _deckType == DeckType::NormalSmall);
+}
+
+CardView::Face& CardView::ActiveNormalFace() {
+  return _deckType == DeckType::NormalSmall ? _smallCardFace : _bigCardFace;
+}
+
+Engine::GameObject* CardView::GetActiveCardFace() const {
+  return _deckType == DeckType::NormalSmall ? _smallCardFace.object : _bigCardFace.object;
+}
+
+Engine::Render::SpritePtr CardView::GetActiveFrontSprite() const {
+  return _deckType == DeckType::NormalSmall ? _smallCardBackgroundSprite : _bigCardBackgroundSprite;
+}
+
+void CardView::UpdateSortingOrders(int sortOrder) {
+  _sortOrder = sortOrder;
+  for (Engine::SpriteRenderer* r :
+       {_fullBackground, _phoneShortBackground, _tabletShortBackground, _openSmallBackground, _openLargeBackground}) {
+    if (r) { r->SetSortingOrder(sortOrder); }
+  }
+  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
+    ForEachText(*face, [&](Engine::WorldLabel* l) { l->SetSortingOrder(sortOrder + 1); });
+  }
+}
+
+void CardView::Open(bool animation, std::function<void()> onComplete, bool inGameAnimation) {
+  if (!animation) {
+    _cardOpen = true;
+    if (_fullBackground) { _fullBackground->SetSprite(GetActiveFrontSprite()); }
+    ShowObject(GetActiveCardFace(), true);
+    // The short pause lets a card turned up at rest take input only once it is seen open.
+    Engine::Tweens::NewSequence()
+        .AppendInterval(0.1f)
+        .SetUpdate(true)
+        .SetLink(GetGameObject())
+        .SetTarget(Engine::Tweens::Address(*this))
+        .OnComplete([onComplete] {
+          if (onComplete) { onComplete(); }
         });
+    return;
+  }
+  float d = inGameAnimation ? SettingAnimationHelper::Instance().GetOpenCardAnimationDuration() : 0.3f;
+  Engine::Transform* background = _fullBackground ? _fullBackground->GetTransform() : GetTransform();
+  Engine::GameObject* face = GetActiveCardFace();
+  Engine::Transform* faceTransform = face ? face->GetTransform() : nullptr;
+  if (_fullBackground) { _fullBackground->SetColor(Engine::Color(0.6862745f, 0.6862745f, 0.6862745f, 1.0f)); }
+  Engine::Sequence sequence = Engine::Tweens::NewSequence();
+  sequence.Append(Engine::Tweens::LocalRotate(*background, {0, 80, 0}, d).SetEase(Engine::Ease::Linear));
+  sequence.AppendCallback([this, faceTransform] {
+    if (_fullBackground) {
+      _fullBackground->SetSprite(GetActiveFrontSprite());
+      _fullBackground->SetColor(Engine::Color::White());
     }
-    _deckType = CurrentDeckType();
-}
-
-void CardView::RemapReferences(const Engine::ObjectRemap& map)
-{
-    for (Face* face : {&_bigCardFace, &_smallCardFace})
-    {
-        face->object = map(face->object);
-        face->rank = map(face->rank);
-        face->suit = map(face->suit);
-        face->suitCenter = map(face->suitCenter);
-    }
-    _fullBackground = map(_fullBackground);
-    _phoneShortBackground = map(_phoneShortBackground);
-    _tabletShortBackground = map(_tabletShortBackground);
-    _openSmallBackground = map(_openSmallBackground);
-    _openLargeBackground = map(_openLargeBackground);
-}
-
-void CardView::Initialize(const CardModel& model)
-{
-    _rawIndex = model.RawIndex;
-    std::string rank = SolitaireCardFrontTextHelper::RankToSymbol(model.Rank);
-    std::string suit = SolitaireCardFrontTextHelper::SuitToSymbol(model.Suit);
-    for (Face* face : {&_bigCardFace, &_smallCardFace})
-    {
-        if (face->rank)
-        {
-            face->rank->SetText(rank);
-        }
-        if (face->suit)
-        {
-            face->suit->SetText(suit);
-        }
-    }
-    if (_bigCardFace.suitCenter)
-    {
-        _bigCardFace.suitCenter->SetText(suit);
-    }
-    if (_smallCardFace.suitCenter)
-    {
-        _smallCardFace.suitCenter->SetText(SolitaireCardFrontTextHelper::SuitCenterForSmallCard(model));
-    }
-    UpdateTextColors(model.Color == ColorType::Red ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 0, 0, 1));
-}
-
-void CardView::UpdateTextColors(Engine::Color color)
-{
-    for (Face* face : {&_bigCardFace, &_smallCardFace})
-    {
-        ForEachText(*face, [&](Engine::WorldLabel* l) { l->SetColor(color); });
-    }
-}
-
-void CardView::UpdateDeck()
-{
-    _deckType = CurrentDeckType();
-    UpdateSprites();
-    UpdatePositionAndSize();
-    UpdateNormalCardFaceVisibility();
-}
-
-void CardView::UpdateSprites()
-{
-    _currentFrontFace = _deckType == DeckType::NormalSmall ? _defaultFrontSmallFace : _defaultFrontBigFace;
-    _currentBackFace = _defaultBackFace;
-    if (_openLargeBackground)
-    {
-        _openLargeBackground->SetSprite(_defaultOpenLargeBackground);
-    }
-    if (_openSmallBackground)
-    {
-        _openSmallBackground->SetSprite(_defaultOpenSmallBackground);
-    }
-    if (_tabletShortBackground)
-    {
-        _tabletShortBackground->SetSprite(_defaultTabletShortBackground);
-    }
-    if (_phoneShortBackground)
-    {
-        _phoneShortBackground->SetSprite(_defaultPhoneShortBackground);
-    }
-}
-
-void CardView::UpdatePositionAndSize()
-{
-    auto place = [](Engine::SpriteRenderer* r, Engine::Vector2 position, Engine::Vector2 size) {
-        if (r)
-        {
-            r->GetTransform()->SetLocalPosition({position.x, position.y, 0.0f});
-            r->SetSize(size);
-        }
-    };
-    float width = _normalCardSize.x;
-    place(_openLargeBackground, _defaultOpenLargePosition, {width, _openLargeSize.y});
-    place(_openSmallBackground, _defaultOpenSmallPosition, {width, _openSmallSize.y});
-    place(_tabletShortBackground, _defaultTabletShortPosition, {width, _tabletShortSize.y});
-    place(_phoneShortBackground, _defaultPhoneShortPosition, {width, _phoneShortSize.y});
-    if (_fullBackground)
-    {
-        _fullBackground->SetSprite(_cardOpen ? GetActiveFrontSprite() : _currentBackFace);
-        _fullBackground->SetSize(_normalCardSize);
-    }
-}
-
-void CardView::UpdateNormalCardFaceVisibility()
-{
-    ShowObject(_bigCardFace.object, _cardOpen && _deckType == DeckType::NormalBig);
-    ShowObject(_smallCardFace.object, _cardOpen && _deckType == DeckType::NormalSmall);
-}
-
-CardView::Face& CardView::ActiveNormalFace()
-{
-    return _deckType == DeckType::NormalSmall ? _smallCardFace : _bigCardFace;
-}
-
-Engine::GameObject* CardView::GetActiveCardFace() const
-{
-    return _deckType == DeckType::NormalSmall ? _smallCardFace.object : _bigCardFace.object;
-}
-
-Engine::Render::SpritePtr CardView::GetActiveFrontSprite() const
-{
-    return _deckType == DeckType::NormalSmall ? _smallCardBackgroundSprite : _bigCardBackgroundSprite;
-}
-
-void CardView::UpdateSortingOrders(int sortOrder)
-{
-    _sortOrder = sortOrder;
-    for (Engine::SpriteRenderer* r : {_fullBackground, _phoneShortBackground, _tabletShortBackground,
-                                      _openSmallBackground, _openLargeBackground})
-    {
-        if (r)
-        {
-            r->SetSortingOrder(sortOrder);
-        }
-    }
-    for (Face* face : {&_bigCardFace, &_smallCardFace})
-    {
-        ForEachText(*face, [&](Engine::WorldLabel* l) { l->SetSortingOrder(sortOrder + 1); });
-    }
-}
-
-void CardView::Open(bool animation, std::function<void()> onComplete, bool inGameAnimation)
-{
-    if (!animation)
-    {
-        _cardOpen = true;
-        if (_fullBackground)
-        {
-            _fullBackground->SetSprite(GetActiveFrontSprite());
-        }
-        ShowObject(GetActiveCardFace(), true);
-        // The short pause lets a card turned up at rest take input only once it is seen open.
-        Engine::Tweens::NewSequence()
-            .AppendInterval(0.1f)
-            .SetUpdate(true)
-            .SetLink(GetGameObject())
-            .SetTarget(Engine::Tweens::Address(*this))
-            .OnComplete([onComplete] {
-                if (onComplete)
-                {
-                    onComplete();
-                }
-            });
-        return;
-    }
-    float d = inGameAnimation ? SettingAnimationHelper::Instance().GetOpenCardAnimationDuration() : 0.3f;
-    Engine::Transform* background = _fullBackground ? _fullBackground->GetTransform() : GetTransform();
-    Engine::GameObject* face = GetActiveCardFace();
-    Engine::Transform* faceTransform = face ? face->GetTransform() : nullptr;
-    if (_fullBackground)
-    {
-        _fullBackground->SetColor(Engine::Color(0.6862745f, 0.6862745f, 0.6862745f, 1.0f));
-    }
-    Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Append(Engine::Tweens::LocalRotate(*background, {0, 80, 0}, d).SetEase(Engine::Ease::Linear));
-    sequence.AppendCallback([this, faceTransform] {
-        if (_fullBackground)
-        {
-            _fullBackground->SetSprite(GetActiveFrontSprite());
-            _fullBackground->SetColor(Engine::Color::White());
-        }
-        ShowObject(GetActiveCardFace(), true);
-        if (faceTransform)
-        {
-            faceTransform->SetLocalEulerAngles({0, 80, 0});
-        }
-        GetTransform()->SetLocalScale({-1, 1, 1});
-    });
-    sequence.Append(Engine::Tweens::LocalRotate(*background, {0, 180, 0}, d).SetEase(Engine::Ease::Linear));
-    if (faceTransform)
-    {
-        sequence.Join(Engine::Tweens::LocalRotate(*faceTransform, {0, 180, 0}, d).SetEase(Engine::Ease::Linear));
-    }
-    sequence.AppendCallback([this, background, faceTransform] {
-        GetTransform()->SetLocalScale({1, 1, 1});
-        background->SetLocalEulerAngles({0, 0, 0});
-        if (faceTransform)
-        {
-            faceTransform->SetLocalEulerAngles({0, 0, 0});
-        }
-    });
-    sequence.SetEase(Engine::Ease::Linear).SetLink(GetGameObject()).SetTarget(Engine::Tweens::Address(*this)).OnComplete([this, onComplete] {
-        _cardOpen = true;
-        if (onComplete)
-        {
-            onComplete();
-        }
-    });
-}
-
-void CardView::Close()
-{
-    _cardOpen = false;
-    if (_fullBackground)
-    {
-        _fullBackground->SetSprite(_currentBackFace);
-        _fullBackground->SetColor(Engine::Color::White());
-        _fullBackground->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-    }
+    ShowObject(GetActiveCardFace(), true);
+    if (faceTransform) { faceTransform->SetLocalEulerAngles({0, 80, 0}); }
+    GetTransform()->SetLocalScale({-1, 1, 1});
+  });
+  sequence.Append(Engine::Tweens::LocalRotate(*background, {0, 180, 0}, d).SetEase(Engine::Ease::Linear));
+  if (faceTransform) {
+    sequence.Join(Engine::Tweens::LocalRotate(*faceTransform, {0, 180, 0}, d).SetEase(Engine::Ease::Linear));
+  }
+  sequence.AppendCallback([this, background, faceTransform] {
     GetTransform()->SetLocalScale({1, 1, 1});
-    for (Face* face : {&_bigCardFace, &_smallCardFace})
-    {
-        if (face->object)
-        {
-            face->object->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-        }
-    }
-    ShowObject(_bigCardFace.object, false);
-    ShowObject(_smallCardFace.object, false);
-    Show(_phoneShortBackground, false);
-    Show(_tabletShortBackground, false);
+    background->SetLocalEulerAngles({0, 0, 0});
+    if (faceTransform) { faceTransform->SetLocalEulerAngles({0, 0, 0}); }
+  });
+  sequence.SetEase(Engine::Ease::Linear)
+      .SetLink(GetGameObject())
+      .SetTarget(Engine::Tweens::Address(*this))
+      .OnComplete([this, onComplete] {
+        _cardOpen = true;
+        if (onComplete) { onComplete(); }
+      });
 }
 
-void CardView::ShowShortBack()
-{
-    Show(_fullBackground, false);
-    bool tablet = DeviceMeasurements::IsTablet();
-    Show(_tabletShortBackground, tablet);
-    Show(_phoneShortBackground, !tablet);
+void CardView::Close() {
+  _cardOpen = false;
+  if (_fullBackground) {
+    _fullBackground->SetSprite(_currentBackFace);
+    _fullBackground->SetColor(Engine::Color::White());
+    _fullBackground->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+  }
+  GetTransform()->SetLocalScale({1, 1, 1});
+  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
+    if (face->object) { face->object->GetTransform()->SetLocalEulerAngles({0, 0, 0}); }
+  }
+  ShowObject(_bigCardFace.object, false);
+  ShowObject(_smallCardFace.object, false);
+  Show(_phoneShortBackground, false);
+  Show(_tabletShortBackground, false);
 }
 
-void CardView::ShowLongBack()
-{
-    Show(_fullBackground, true);
-    Show(_tabletShortBackground, false);
-    Show(_phoneShortBackground, false);
+void CardView::ShowShortBack() {
+  Show(_fullBackground, false);
+  bool tablet = DeviceMeasurements::IsTablet();
+  Show(_tabletShortBackground, tablet);
+  Show(_phoneShortBackground, !tablet);
 }
 
-bool CardView::IsShortBackShown() const { return _fullBackground && !_fullBackground->Enabled() && !_cardOpen; }
-
-void CardView::OptimizeOpenBackground()
-{
-    Show(_fullBackground, false);
-    Show(_openLargeBackground, false);
-    Show(_openSmallBackground, false);
-    if (_deckType == DeckType::NormalSmall)
-    {
-        Show(_openSmallBackground, true);
-        if (_smallCardFace.suitCenter)
-        {
-            _smallCardFace.suitCenter->SetEnabled(false);
-        }
-    }
-    else
-    {
-        Show(_openLargeBackground, true);
-        if (_bigCardFace.suitCenter)
-        {
-            _bigCardFace.suitCenter->SetEnabled(false);
-        }
-    }
+void CardView::ShowLongBack() {
+  Show(_fullBackground, true);
+  Show(_tabletShortBackground, false);
+  Show(_phoneShortBackground, false);
 }
 
-bool CardView::IsOpenBackgroundOptimized() const { return _fullBackground && !_fullBackground->Enabled() && _cardOpen; }
+bool CardView::IsShortBackShown() const {
+  return _fullBackground && !_fullBackground->Enabled() && !_cardOpen;
+}
 
-void CardView::ResetOpenBackground()
-{
-    Show(_fullBackground, true);
-    Show(_openLargeBackground, false);
-    Show(_openSmallBackground, false);
-    Face& face = ActiveNormalFace();
-    if (face.suitCenter)
-    {
-        face.suitCenter->SetEnabled(true);
-    }
+void CardView::OptimizeOpenBackground() {
+  Show(_fullBackground, false);
+  Show(_openLargeBackground, false);
+  Show(_openSmallBackground, false);
+  if (_deckType == DeckType::NormalSmall) {
+    Show(_openSmallBackground, true);
+    if (_smallCardFace.suitCenter) { _smallCardFace.suitCenter->SetEnabled(false); }
+  } else {
+    Show(_openLargeBackground, true);
+    if (_bigCardFace.suitCenter) { _bigCardFace.suitCenter->SetEnabled(false); }
+  }
+}
+
+bool CardView::IsOpenBackgroundOptimized() const {
+  return _fullBackground && !_fullBackground->Enabled() && _cardOpen;
+}
+
+void CardView::ResetOpenBackground() {
+  Show(_fullBackground, true);
+  Show(_openLargeBackground, false);
+  Show(_openSmallBackground, false);
+  Face& face = ActiveNormalFace();
+  if (face.suitCenter) { face.suitCenter->SetEnabled(true); }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-enum class ColorType : int
-{
-    None = 0,
-    Black = 1,
-    Red = 2,
+enum class ColorType : int {
+  None = 0,
+  Black = 1,
+  Red = 2,
 };

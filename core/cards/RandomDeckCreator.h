@@ -8,18 +8,17 @@
 // that. Every step of the generator below is therefore fixed down to the precision of each float
 // operation; the game layer is compiled without fused multiply-add (-ffp-contract=off) and never
 // with fast-math, and the two float operations are kept in single precision on purpose.
-class RandomDeckCreator
-{
-public:
-    // Own deals use seeds 0 to 399 998.
-    static constexpr int MaxSeedNumberExclusive = 399999;
+class RandomDeckCreator {
+ public:
+  // Own deals use seeds 0 to 399 998.
+  static constexpr int MaxSeedNumberExclusive = 399999;
 
-    // -1 asks for a uniformly random seed from 0 to 399 998; any other value is returned as is.
-    static int GetSeedNumber(int requestedSeed);
+  // -1 asks for a uniformly random seed from 0 to 399 998; any other value is returned as is.
+  static int GetSeedNumber(int requestedSeed);
 
-    static std::vector<int> GetShuffledDeck(std::int64_t seedNumber);
-    static std::vector<int> GetOriginalDeck();
+  static std::vector<int> GetShuffledDeck(std::int64_t seedNumber);
+  static std::vector<int> GetOriginalDeck();
 
-    // Advances the state one step and returns a value from min to max, both ends included.
-    static int SeededRandom(std::int64_t& state, int min, int max);
+  // Advances the state one step and returns a value from min to max, both ends included.
+  static int SeededRandom(std::int64_t& state, int min, int max);
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-enum class AnimationSetting : int
-{
-    Slow = 0,
-    Fast = 1,
-    Off = 2,
+enum class AnimationSetting : int {
+  Slow = 0,
+  Fast = 1,
+  Off = 2,
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-struct CurrentGameScore
-{
-    int Duration = 0;
-    int Score = 0;
-    int MoveCount = 0;
+struct CurrentGameScore {
+  int Duration = 0;
+  int Score = 0;
+  int MoveCount = 0;
 
-    friend bool operator==(const CurrentGameScore&, const CurrentGameScore&) = default;
+  friend bool operator==(const CurrentGameScore&, const CurrentGameScore&) = default;
 };

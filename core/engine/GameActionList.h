@@ -5,9 +5,8 @@
 #include <vector>
 
 // The move log of the running game, oldest first.
-struct GameActionList
-{
-    std::vector<GameAction> gameActions;
+struct GameActionList {
+  std::vector<GameAction> gameActions;
 
-    friend bool operator==(const GameActionList&, const GameActionList&) = default;
+  friend bool operator==(const GameActionList&, const GameActionList&) = default;
 };

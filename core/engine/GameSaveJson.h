@@ -15,13 +15,12 @@
 //    "DidBreakHolderStructure":false,"ActionIndex":1},..]}
 // Reading maps keys by name: a missing key leaves its field empty, unknown keys are skipped, and a
 // value of the wrong kind (or an integer outside 32 bits) makes the whole document unreadable.
-class GameSaveJson
-{
-public:
-    static std::string WriteShadowBoard(const GameShadowBoard& board);
-    static std::string WriteActionList(const GameActionList& actions);
+class GameSaveJson {
+ public:
+  static std::string WriteShadowBoard(const GameShadowBoard& board);
+  static std::string WriteActionList(const GameActionList& actions);
 
-    // Nothing for a text that is not such a document (the empty text included).
-    static std::optional<GameShadowBoard> ReadShadowBoard(std::string_view text);
-    static std::optional<GameActionList> ReadActionList(std::string_view text);
+  // Nothing for a text that is not such a document (the empty text included).
+  static std::optional<GameShadowBoard> ReadShadowBoard(std::string_view text);
+  static std::optional<GameActionList> ReadActionList(std::string_view text);
 };

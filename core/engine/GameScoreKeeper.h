@@ -16,40 +16,39 @@
 // after more than 25 s adds 600000 / duration. The score is clamped at 0 after every change.
 // Every change posts "ScoreUpdated"; the first move posts "FirstMoveSubmitted" and starts the
 // stopwatch. Duration and score are kept current in the saved game between saves.
-class GameScoreKeeper final : public ISolitaireStopwatchSubscriber
-{
-public:
-    // Subscribes to the main stopwatch.
-    explicit GameScoreKeeper(GamePersistentStore& persistentStore);
-    GameScoreKeeper(GamePersistentStore& persistentStore, SolitaireStopwatch* stopwatch);
-    ~GameScoreKeeper() override;
-    GameScoreKeeper(const GameScoreKeeper&) = delete;
-    GameScoreKeeper& operator=(const GameScoreKeeper&) = delete;
+class GameScoreKeeper final : public ISolitaireStopwatchSubscriber {
+ public:
+  // Subscribes to the main stopwatch.
+  explicit GameScoreKeeper(GamePersistentStore& persistentStore);
+  GameScoreKeeper(GamePersistentStore& persistentStore, SolitaireStopwatch* stopwatch);
+  ~GameScoreKeeper() override;
+  GameScoreKeeper(const GameScoreKeeper&) = delete;
+  GameScoreKeeper& operator=(const GameScoreKeeper&) = delete;
 
-    void GameStarted();
-    void GameLoaded();
-    void GameActionSubmitted(const GameAction& gameAction, bool doNotIncreaseMoveCount);
-    void GameActionUndone();
-    void GameWon();
-    void Tick(int time) override;
+  void GameStarted();
+  void GameLoaded();
+  void GameActionSubmitted(const GameAction& gameAction, bool doNotIncreaseMoveCount);
+  void GameActionUndone();
+  void GameWon();
+  void Tick(int time) override;
 
-    void ApplyDurationPenaltyIfNecessary(int duration);
-    static GameActionScoreCase GetScoreCaseFromGameAction(const GameAction& gameAction);
-    CurrentGameScore GetCurrentGameScore() const { return CurrentGameScore{duration, score, moveCount}; }
-    bool IsGameWon() const { return gameWon; }
+  void ApplyDurationPenaltyIfNecessary(int duration);
+  static GameActionScoreCase GetScoreCaseFromGameAction(const GameAction& gameAction);
+  CurrentGameScore GetCurrentGameScore() const { return CurrentGameScore{duration, score, moveCount}; }
+  bool IsGameWon() const { return gameWon; }
 
-    void UpdateScore(GameActionScoreCase scoreCase);
-    void UpdateScore(int change);
-    void ApplyGameEndDurationBonus();
+  void UpdateScore(GameActionScoreCase scoreCase);
+  void UpdateScore(int change);
+  void ApplyGameEndDurationBonus();
 
-private:
-    SolitaireStopwatch* Stopwatch() const { return stopwatch.Get(); }
+ private:
+  SolitaireStopwatch* Stopwatch() const { return stopwatch.Get(); }
 
-    GamePersistentStore& persistentStore;
-    Engine::Handle<SolitaireStopwatch> stopwatch;
-    int loadedDuration = 0;
-    int duration = 0;
-    int score = 0;
-    int moveCount = 0;
-    bool gameWon = false;
+  GamePersistentStore& persistentStore;
+  Engine::Handle<SolitaireStopwatch> stopwatch;
+  int loadedDuration = 0;
+  int duration = 0;
+  int score = 0;
+  int moveCount = 0;
+  bool gameWon = false;
 };

@@ -4,17 +4,16 @@
 
 // The draw mode at hand for the stock, the waste and undo; follows "SettingUpdated" from its
 // first use on.
-class SettingDraw3CardHelper
-{
-public:
-    static SettingDraw3CardHelper& Instance();
+class SettingDraw3CardHelper {
+ public:
+  static SettingDraw3CardHelper& Instance();
 
-    bool Is3CardActive() const { return _is3CardActive; }
-    void Update3CardSettingState();
-    void OnSettingUpdated(Setting setting, bool newValue);
+  bool Is3CardActive() const { return _is3CardActive; }
+  void Update3CardSettingState();
+  void OnSettingUpdated(Setting setting, bool newValue);
 
-private:
-    SettingDraw3CardHelper();
+ private:
+  SettingDraw3CardHelper();
 
-    bool _is3CardActive = false;
+  bool _is3CardActive = false;
 };

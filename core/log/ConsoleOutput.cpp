@@ -4,27 +4,18 @@
 
 #include <utility>
 
-void WriteConsole(const std::string& text)
-{
-    Engine::Debug::Log(text);
+void WriteConsole(const std::string& text) {
+  Engine::Debug::Log(text);
 }
 
-int SubscribeEngineErrors(
-    std::function<void(const std::string& message, const std::string& stackTrace)> handler)
-{
-    return Engine::Debug::AddHandler(
-        [handler = std::move(handler)](Engine::LogType type, const std::string& message,
-                                       const std::string& context)
-        {
-            // Plain lines, warnings and assertions stay out of the file; so do our own console echoes.
-            if (type == Engine::LogType::Error || type == Engine::LogType::Exception)
-            {
-                handler(message, context);
-            }
-        });
+int SubscribeEngineErrors(std::function<void(const std::string& message, const std::string& stackTrace)> handler) {
+  return Engine::Debug::AddHandler(
+      [handler = std::move(handler)](Engine::LogType type, const std::string& message, const std::string& context) {
+        // Plain lines, warnings and assertions stay out of the file; so do our own console echoes.
+        if (type == Engine::LogType::Error || type == Engine::LogType::Exception) { handler(message, context); }
+      });
 }
 
-void UnsubscribeEngineErrors(int id)
-{
-    Engine::Debug::RemoveHandler(id);
+void UnsubscribeEngineErrors(int id) {
+  Engine::Debug::RemoveHandler(id);
 }

@@ -7,6 +7,5 @@
 // errors and escaped exceptions become error lines.
 void WriteConsole(const std::string& text);
 // Returns an id for UnsubscribeEngineErrors.
-int SubscribeEngineErrors(
-    std::function<void(const std::string& message, const std::string& stackTrace)> handler);
+int SubscribeEngineErrors(std::function<void(const std::string& message, const std::string& stackTrace)> handler);
 void UnsubscribeEngineErrors(int id);

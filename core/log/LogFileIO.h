@@ -18,41 +18,40 @@
 //
 // Failures stay inside: they are written to standard error (never to the engine's error channel,
 // which feeds this log), a failed line is skipped and a failed read gives the empty text.
-class LogFileIO
-{
-public:
-    LogFileIO(LoggerConfig config, std::shared_ptr<IFileSystemSyncer> syncer);
-    ~LogFileIO();
-    LogFileIO(const LogFileIO&) = delete;
-    LogFileIO& operator=(const LogFileIO&) = delete;
+class LogFileIO {
+ public:
+  LogFileIO(LoggerConfig config, std::shared_ptr<IFileSystemSyncer> syncer);
+  ~LogFileIO();
+  LogFileIO(const LogFileIO&) = delete;
+  LogFileIO& operator=(const LogFileIO&) = delete;
 
-    // Appends one line (a line feed is added). False for an empty line or a failed write.
-    Engine::Tasks::Task<bool> WriteToFile(std::string line);
-    // Every log file, oldest first, as one text.
-    Engine::Tasks::Task<std::string> ReadLogs();
-    // Closes the current file; later lines fail.
-    void Dispose();
+  // Appends one line (a line feed is added). False for an empty line or a failed write.
+  Engine::Tasks::Task<bool> WriteToFile(std::string line);
+  // Every log file, oldest first, as one text.
+  Engine::Tasks::Task<std::string> ReadLogs();
+  // Closes the current file; later lines fail.
+  void Dispose();
 
-    // Full path of the file lines go to now.
-    std::string CurrentLogFile() const;
+  // Full path of the file lines go to now.
+  std::string CurrentLogFile() const;
 
-private:
-    bool WriteLine(const std::string& line);
-    std::string ReadAll();
-    void CheckForArchiving();
-    void GenerateLogFile();
-    void CloseWriter();
-    void RemoveLogsExceedingSizeOrTimeLimit();
-    void DeleteLogFile(const std::string& path);
-    // Names (not paths) of the files in the folder that start with the prefix, sorted by name.
-    std::vector<std::string> ListLogFiles(bool newestFirst) const;
+ private:
+  bool WriteLine(const std::string& line);
+  std::string ReadAll();
+  void CheckForArchiving();
+  void GenerateLogFile();
+  void CloseWriter();
+  void RemoveLogsExceedingSizeOrTimeLimit();
+  void DeleteLogFile(const std::string& path);
+  // Names (not paths) of the files in the folder that start with the prefix, sorted by name.
+  std::vector<std::string> ListLogFiles(bool newestFirst) const;
 
-    LoggerConfig _config;
-    std::shared_ptr<ITimeProvider> _timeProvider;
-    Qavix::Core::Tasks::TaskLock _taskLock;
-    std::shared_ptr<IFileSystemSyncer> _fileSystemSyncer;
-    std::string _logFile;
-    int _fd = -1;
-    std::int64_t _currentLength = 0;
-    std::chrono::system_clock::time_point _currentLogFileDate;
+  LoggerConfig _config;
+  std::shared_ptr<ITimeProvider> _timeProvider;
+  Qavix::Core::Tasks::TaskLock _taskLock;
+  std::shared_ptr<IFileSystemSyncer> _fileSystemSyncer;
+  std::string _logFile;
+  int _fd = -1;
+  std::int64_t _currentLength = 0;
+  std::chrono::system_clock::time_point _currentLogFileDate;
 };

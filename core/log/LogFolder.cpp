@@ -2,7 +2,6 @@
 
 #include "engine/platform/DataFolders.h"
 
-std::string DefaultLogFolder()
-{
-    return Engine::DataFolders::Current().logs.string();
+std::string DefaultLogFolder() {
+  return Engine::DataFolders::Current().logs.string();
 }

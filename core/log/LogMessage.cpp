@@ -1,34 +1,30 @@
 #include "core/log/LogMessage.h"
 
-namespace
-{
+namespace {
 
-char LevelLetter(LogLevel level)
-{
-    switch (level)
-    {
+char LevelLetter(LogLevel level) {
+  switch (level) {
     case LogLevel::Debug:
-        return 'D';
+      return 'D';
     case LogLevel::Warn:
-        return 'W';
+      return 'W';
     case LogLevel::Error:
-        return 'E';
+      return 'E';
     case LogLevel::Info:
-        return 'I';
-    }
-    return '?';
+      return 'I';
+  }
+  return '?';
 }
 
-} // namespace
+}  // namespace
 
-std::string LogMessage::Format() const
-{
-    std::string line;
-    line.reserve(Date.size() + Message.size() + 6);
-    line += Date;
-    line += " | ";
-    line += LevelLetter(Level);
-    line += " | ";
-    line += Message;
-    return line;
+std::string LogMessage::Format() const {
+  std::string line;
+  line.reserve(Date.size() + Message.size() + 6);
+  line += Date;
+  line += " | ";
+  line += LevelLetter(Level);
+  line += " | ";
+  line += Message;
+  return line;
 }

@@ -5,13 +5,12 @@
 #include <string>
 
 // One buffered line of the file log.
-struct LogMessage
-{
-    LogLevel Level = LogLevel::Info;
-    std::string Message;
-    // The local time of the call, "yyyyMMdd HH:mm:ss.fff".
-    std::string Date;
+struct LogMessage {
+  LogLevel Level = LogLevel::Info;
+  std::string Message;
+  // The local time of the call, "yyyyMMdd HH:mm:ss.fff".
+  std::string Date;
 
-    // Date, " | ", the first letter of the level, " | ", the message.
-    std::string Format() const;
+  // Date, " | ", the first letter of the level, " | ", the message.
+  std::string Format() const;
 };

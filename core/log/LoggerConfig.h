@@ -22,78 +22,72 @@
 // - Lines are buffered in memory and written by a flush every AutoSaveInterval on a pool thread,
 //   as soon as MaxEntryCount lines wait, or at once for an interval of zero; the caller never
 //   waits for the disk.
-class LoggerConfig
-{
-public:
-    static constexpr const char* LogFileNameDateFormat = "yyyyMMdd-HH.mm.ss.fff";
+class LoggerConfig {
+ public:
+  static constexpr const char* LogFileNameDateFormat = "yyyyMMdd-HH.mm.ss.fff";
 
-    class Builder;
+  class Builder;
 
-    std::string Path;
-    std::string LogPrefix;
-    int RotationThreshold = 0;
-    std::int64_t MaxFileSize = 0;
-    std::int64_t MaxTotalLogSize = 0;
-    int MaxEntryCount = 0;
-    std::chrono::milliseconds AutoSaveInterval{0};
-    int MaxArchiveFiles = 0;
-    std::shared_ptr<ITimeProvider> TimeProvider;
-    // The monotonic clock of the autosave timer.
-    Engine::Tasks::IMonotonicClock* Clock = nullptr;
-    bool EnableConsoleLogs = false;
-    bool EnableNativeLogs = false;
+  std::string Path;
+  std::string LogPrefix;
+  int RotationThreshold = 0;
+  std::int64_t MaxFileSize = 0;
+  std::int64_t MaxTotalLogSize = 0;
+  int MaxEntryCount = 0;
+  std::chrono::milliseconds AutoSaveInterval{0};
+  int MaxArchiveFiles = 0;
+  std::shared_ptr<ITimeProvider> TimeProvider;
+  // The monotonic clock of the autosave timer.
+  Engine::Tasks::IMonotonicClock* Clock = nullptr;
+  bool EnableConsoleLogs = false;
+  bool EnableNativeLogs = false;
 
-    bool IsProductionMode() const { return _isProductionMode; }
-    bool IsTestMode() const { return !_isProductionMode; }
+  bool IsProductionMode() const { return _isProductionMode; }
+  bool IsTestMode() const { return !_isProductionMode; }
 
-private:
-    bool _isProductionMode = false;
+ private:
+  bool _isProductionMode = false;
 };
 
-class LoggerConfig::Builder
-{
-public:
-    // The current UTC time.
-    class DefaultTimeProvider final : public ITimeProvider
-    {
-    public:
-        std::chrono::system_clock::time_point GetTime() const override
-        {
-            return std::chrono::system_clock::now();
-        }
-    };
+class LoggerConfig::Builder {
+ public:
+  // The current UTC time.
+  class DefaultTimeProvider final : public ITimeProvider {
+   public:
+    std::chrono::system_clock::time_point GetTime() const override { return std::chrono::system_clock::now(); }
+  };
 
-    Builder();
+  Builder();
 
-    // The folder of the log files; the game's log folder unless set (tests use their own).
-    Builder& Path(std::string path);
-    Builder& Prefix(std::string prefix);
-    Builder& RotationDays(int days);
-    Builder& AutoSaveInterval(std::chrono::milliseconds interval);
-    Builder& MaxArchiveFiles(int files);
-    Builder& SetProductionMode(bool isProductionMode);
-    Builder& MaxFileSize(std::int64_t bytes);
-    Builder& MaxTotalLogSize(std::int64_t bytes);
-    Builder& TimeProvider(std::shared_ptr<ITimeProvider> provider);
-    Builder& Clock(Engine::Tasks::IMonotonicClock& clock);
-    Builder& EnableConsoleLogs(bool enable);
-    Builder& EnableNativeLogs();
+  // The folder of the log files; the game's log folder unless set (tests use their own).
+  Builder& Path(std::string path);
+  Builder& Prefix(std::string prefix);
+  Builder& RotationDays(int days);
+  Builder& AutoSaveInterval(std::chrono::milliseconds interval);
+  Builder& MaxArchiveFiles(int files);
+  Builder& SetProductionMode(bool isProductionMode);
+  Builder& MaxFileSize(std::int64_t bytes);
+  Builder& MaxTotalLogSize(std::int64_t bytes);
+  Builder& TimeProvider(std::shared_ptr<ITimeProvider> provider);
+  Builder& Clock(Engine::Tasks::IMonotonicClock& clock);
+  Builder& EnableConsoleLogs(bool enable);
+  Builder& EnableNativeLogs();
 
-    // Ends the path with "/" (the builder keeps the corrected path) and copies every value.
-    LoggerConfig Build();
+  // Ends the path with "/" (the builder keeps the corrected path) and copies every value.
+  LoggerConfig Build();
 
-private:
-    std::string _path;
-    std::string _prefix = "qavix-";
-    int _threshold = 0;
-    int _maxEntry = 10;
-    std::chrono::milliseconds _autoSaveInterval{10000};
-    int _maxFiles = 5;
-    bool _isProductionMode = false;
-    std::int64_t _maxFileSize = 131072;
-    std::int64_t _maxTotalLogSize = 1572864;
-    std::shared_ptr<ITimeProvider> _timeProvider;
-    Engine::Tasks::IMonotonicClock* _clock = nullptr;
-    bool _enableConsoleLogs = false;
-    bool _enableNativeLogs = false;
+ private:
+  std::string _path;
+  std::string _prefix = "qavix-";
+  int _threshold = 0;
+  int _maxEntry = 10;
+  std::chrono::milliseconds _autoSaveInterval{10000};
+  int _maxFiles = 5;
+  bool _isProductionMode = false;
+  std::int64_t _maxFileSize = 131072;
+  std::int64_t _maxTotalLogSize = 1572864;
+  std::shared_ptr<ITimeProvider> _timeProvider;
+  Engine::Tasks::IMonotonicClock* _clock = nullptr;
+  bool _enableConsoleLogs = false;
+  bool _enableNativeLogs = false;
 };

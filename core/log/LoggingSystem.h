@@ -22,50 +22,48 @@
 // thread as soon as MaxEntryCount lines wait (or for each line with an interval of zero), and on
 // the caller's thread for Flush and ReadLogs, which the host calls on pause and quit so the last
 // lines reach the file.
-class LoggingSystem final : public ILoggingSystem
-{
-public:
-    LoggingSystem();
-    ~LoggingSystem() override;
+class LoggingSystem final : public ILoggingSystem {
+ public:
+  LoggingSystem();
+  ~LoggingSystem() override;
 
-    std::uint64_t AddLogListener(LogListener listener) override;
-    void RemoveLogListener(std::uint64_t id) override;
-    void Initialize(LoggerConfig config) override;
-    void EnableNativeLogs() override;
-    void Log(std::string message, LogLevel type) override;
-    std::string ReadLogs() override;
-    void Terminate() override;
-    void Flush() override;
+  std::uint64_t AddLogListener(LogListener listener) override;
+  void RemoveLogListener(std::uint64_t id) override;
+  void Initialize(LoggerConfig config) override;
+  void EnableNativeLogs() override;
+  void Log(std::string message, LogLevel type) override;
+  std::string ReadLogs() override;
+  void Terminate() override;
+  void Flush() override;
 
-    bool IsRunning() const { return _state->isRunning.load(); }
-    // The file lines go to now; empty before Initialize.
-    std::string CurrentLogFile() const;
+  bool IsRunning() const { return _state->isRunning.load(); }
+  // The file lines go to now; empty before Initialize.
+  std::string CurrentLogFile() const;
 
-private:
-    // Shared with pending timers and pool work, which may outlive a terminated system.
-    struct State
-    {
-        Qavix::Core::Tasks::TaskLock lock;
-        std::shared_ptr<IFileSystemSyncer> fileSystemSyncer = std::make_shared<EmptyFileSystemSyncer>();
-        LoggerConfig config;
-        std::mutex bufferMutex;
-        std::vector<LogMessage> currentMessages;
-        std::vector<LogMessage> messagesBeingWritten;
-        std::unique_ptr<LogFileIO> writer;
-        std::atomic<bool> isRunning{false};
-        std::atomic<bool> flushQueued{false};
-        std::mutex listenerMutex;
-        std::vector<std::pair<std::uint64_t, LogListener>> listeners;
-        std::uint64_t nextListenerId = 1;
-        Engine::Tasks::CancellationTokenSource autosaveCancel;
-    };
+ private:
+  // Shared with pending timers and pool work, which may outlive a terminated system.
+  struct State {
+    Qavix::Core::Tasks::TaskLock lock;
+    std::shared_ptr<IFileSystemSyncer> fileSystemSyncer = std::make_shared<EmptyFileSystemSyncer>();
+    LoggerConfig config;
+    std::mutex bufferMutex;
+    std::vector<LogMessage> currentMessages;
+    std::vector<LogMessage> messagesBeingWritten;
+    std::unique_ptr<LogFileIO> writer;
+    std::atomic<bool> isRunning{false};
+    std::atomic<bool> flushQueued{false};
+    std::mutex listenerMutex;
+    std::vector<std::pair<std::uint64_t, LogListener>> listeners;
+    std::uint64_t nextListenerId = 1;
+    Engine::Tasks::CancellationTokenSource autosaveCancel;
+  };
 
-    static void Append(const std::shared_ptr<State>& state, std::string message, LogLevel type);
-    static Engine::Tasks::Task<bool> ClearBuffer(const std::shared_ptr<State>& state);
-    static void ScheduleAutosave(const std::shared_ptr<State>& state);
-    static void QueueFlush(const std::shared_ptr<State>& state);
+  static void Append(const std::shared_ptr<State>& state, std::string message, LogLevel type);
+  static Engine::Tasks::Task<bool> ClearBuffer(const std::shared_ptr<State>& state);
+  static void ScheduleAutosave(const std::shared_ptr<State>& state);
+  static void QueueFlush(const std::shared_ptr<State>& state);
 
-    std::shared_ptr<State> _state;
-    bool _callbacksRegistered = false;
-    int _engineErrorsSubscription = 0;
+  std::shared_ptr<State> _state;
+  bool _callbacksRegistered = false;
+  int _engineErrorsSubscription = 0;
 };

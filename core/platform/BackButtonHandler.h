@@ -9,23 +9,22 @@
 // registers that handler when enabled (with autoRegistration) and unregisters it when disabled
 // (unless _dontUnregisterWhenDisabled). Screens without auto-registration call Register and
 // Unregister themselves when they show and hide.
-class BackButtonHandler : public Engine::Component
-{
-public:
-    // Set in the scene.
-    bool autoRegistration = false;
-    bool _dontUnregisterWhenDisabled = false;
+class BackButtonHandler : public Engine::Component {
+ public:
+  // Set in the scene.
+  bool autoRegistration = false;
+  bool _dontUnregisterWhenDisabled = false;
 
-    // Finds the manager on the main camera's object the first time.
-    void Register(IBackButtonHandler* handler);
-    // Does nothing when no manager was ever found.
-    void Unregister(IBackButtonHandler* handler);
+  // Finds the manager on the main camera's object the first time.
+  void Register(IBackButtonHandler* handler);
+  // Does nothing when no manager was ever found.
+  void Unregister(IBackButtonHandler* handler);
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-private:
-    Engine::Handle<BackButtonManager> _manager;
-    IBackButtonHandler* _handler = nullptr;
+ private:
+  Engine::Handle<BackButtonManager> _manager;
+  IBackButtonHandler* _handler = nullptr;
 };

@@ -3,39 +3,27 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 
-HashUtils::Bytes HashUtils::Hash(const Bytes& bytes)
-{
-    Bytes digest(16);
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
-        length != 16)
-    {
-        throw std::runtime_error("MD5 digest failed");
-    }
-    return digest;
+HashUtils::Bytes HashUtils::Hash(const Bytes& bytes) {
+  Bytes digest(16);
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 || length != 16) {
+    throw std::runtime_error("MD5 digest failed");
+  }
+  return digest;
 }
 
-std::string HashUtils::HashToString(const Bytes& bytes)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : Hash(bytes))
-    {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
+std::string HashUtils::HashToString(const Bytes& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::uint8_t byte : Hash(bytes)) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0x0F];
+  }
+  return text;
 }
 
-bool HashUtils::Equals(const Bytes* a, const Bytes* b)
-{
-    if (a == b)
-    {
-        return true;
-    }
-    if (!a || !b)
-    {
-        return false;
-    }
-    return *a == *b;
+bool HashUtils::Equals(const Bytes* a, const Bytes* b) {
+  if (a == b) { return true; }
+  if (!a || !b) { return false; }
+  return *a == *b;
 }

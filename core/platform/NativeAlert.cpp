@@ -2,20 +2,17 @@
 
 #include <utility>
 
-namespace
-{
+namespace {
 
-NativeAlert::ResponseHandler& Response()
-{
-    static NativeAlert::ResponseHandler handler;
-    return handler;
+NativeAlert::ResponseHandler& Response() {
+  static NativeAlert::ResponseHandler handler;
+  return handler;
 }
 
-} // namespace
+}  // namespace
 
-void NativeAlert::SetResponseHandler(ResponseHandler handler)
-{
-    Response() = std::move(handler);
+void NativeAlert::SetResponseHandler(ResponseHandler handler) {
+  Response() = std::move(handler);
 }
 
 void NativeAlert::ShowAlert(const std::string&, const std::string&, const std::string&, const std::string&) {}

@@ -3,52 +3,40 @@
 #include "core/engine/SettingsManager.h"
 #include "engine/runtime/GameObject.h"
 
-Engine::Handle<SolitaireAudioManager>& SolitaireAudioManager::Cached()
-{
-    static Engine::Handle<SolitaireAudioManager> cached;
-    return cached;
+Engine::Handle<SolitaireAudioManager>& SolitaireAudioManager::Cached() {
+  static Engine::Handle<SolitaireAudioManager> cached;
+  return cached;
 }
 
-SolitaireAudioManager* SolitaireAudioManager::MainAudioManager()
-{
-    Engine::Handle<SolitaireAudioManager>& cached = Cached();
-    if (!cached)
-    {
-        Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-        cached = object ? object->GetComponent<SolitaireAudioManager>() : nullptr;
-    }
-    return cached.Get();
+SolitaireAudioManager* SolitaireAudioManager::MainAudioManager() {
+  Engine::Handle<SolitaireAudioManager>& cached = Cached();
+  if (!cached) {
+    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
+    cached = object ? object->GetComponent<SolitaireAudioManager>() : nullptr;
+  }
+  return cached.Get();
 }
 
-void SolitaireAudioManager::Play(IAudioSource* source)
-{
-    if (source && SettingsManager::Instance().GetSetting(Setting::VolumeOn))
-    {
-        source->Play();
-    }
+void SolitaireAudioManager::Play(IAudioSource* source) {
+  if (source && SettingsManager::Instance().GetSetting(Setting::VolumeOn)) { source->Play(); }
 }
 
-void SolitaireAudioManager::PlayCardOnAudio()
-{
-    Play(_cardOnAudioSource);
+void SolitaireAudioManager::PlayCardOnAudio() {
+  Play(_cardOnAudioSource);
 }
 
-void SolitaireAudioManager::PlayCardOffAudio()
-{
-    Play(_cardOffAudioSource);
+void SolitaireAudioManager::PlayCardOffAudio() {
+  Play(_cardOffAudioSource);
 }
 
-void SolitaireAudioManager::PlayCardDrawAudio()
-{
-    Play(_cardDrawAudioSource);
+void SolitaireAudioManager::PlayCardDrawAudio() {
+  Play(_cardDrawAudioSource);
 }
 
-void SolitaireAudioManager::PlayDealAudio()
-{
-    Play(_dealAudioSource);
+void SolitaireAudioManager::PlayDealAudio() {
+  Play(_dealAudioSource);
 }
 
-void SolitaireAudioManager::PlayWinAudio()
-{
-    Play(_winAudioSource);
+void SolitaireAudioManager::PlayWinAudio() {
+  Play(_winAudioSource);
 }

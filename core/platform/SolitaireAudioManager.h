@@ -6,26 +6,25 @@
 
 // Plays the five card sounds, only while the VolumeOn setting is on. Lives on the object tagged
 // "MainAudioManager"; the scene sets the five sources.
-class SolitaireAudioManager : public Engine::Component
-{
-public:
-    static constexpr const char* Tag = "MainAudioManager";
+class SolitaireAudioManager : public Engine::Component {
+ public:
+  static constexpr const char* Tag = "MainAudioManager";
 
-    static SolitaireAudioManager* MainAudioManager();
+  static SolitaireAudioManager* MainAudioManager();
 
-    IAudioSource* _cardOnAudioSource = nullptr;
-    IAudioSource* _cardOffAudioSource = nullptr;
-    IAudioSource* _cardDrawAudioSource = nullptr;
-    IAudioSource* _dealAudioSource = nullptr;
-    IAudioSource* _winAudioSource = nullptr;
+  IAudioSource* _cardOnAudioSource = nullptr;
+  IAudioSource* _cardOffAudioSource = nullptr;
+  IAudioSource* _cardDrawAudioSource = nullptr;
+  IAudioSource* _dealAudioSource = nullptr;
+  IAudioSource* _winAudioSource = nullptr;
 
-    void PlayCardOnAudio();
-    void PlayCardOffAudio();
-    void PlayCardDrawAudio();
-    void PlayDealAudio();
-    void PlayWinAudio();
+  void PlayCardOnAudio();
+  void PlayCardOffAudio();
+  void PlayCardDrawAudio();
+  void PlayDealAudio();
+  void PlayWinAudio();
 
-private:
-    static void Play(IAudioSource* source);
-    static Engine::Handle<SolitaireAudioManager>& Cached();
+ private:
+  static void Play(IAudioSource* source);
+  static Engine::Handle<SolitaireAudioManager>& Cached();
 };

@@ -6,46 +6,36 @@
 
 #include <algorithm>
 
-Engine::Handle<TouchKitLite>& TouchKitLite::Cached()
-{
-    static Engine::Handle<TouchKitLite> cached;
-    return cached;
+Engine::Handle<TouchKitLite>& TouchKitLite::Cached() {
+  static Engine::Handle<TouchKitLite> cached;
+  return cached;
 }
 
-TouchKitLite* TouchKitLite::Instance()
-{
-    Engine::Handle<TouchKitLite>& cached = Cached();
-    if (!cached)
-    {
-        cached = Engine::GameObject::FindObjectOfType<TouchKitLite>();
-    }
-    return cached.Get();
+TouchKitLite* TouchKitLite::Instance() {
+  Engine::Handle<TouchKitLite>& cached = Cached();
+  if (!cached) { cached = Engine::GameObject::FindObjectOfType<TouchKitLite>(); }
+  return cached.Get();
 }
 
-float TouchKitLite::PixelsPerCentimeter() const
-{
-    const float dpi = Engine::Screen::Dpi();
-    return dpi > 0.0f ? dpi / inchesToCentimeters : DefaultPixelsPerCentimeter;
+float TouchKitLite::PixelsPerCentimeter() const {
+  const float dpi = Engine::Screen::Dpi();
+  return dpi > 0.0f ? dpi / inchesToCentimeters : DefaultPixelsPerCentimeter;
 }
 
-void TouchKitLite::SetTouches(std::vector<TKLTouch> touches)
-{
-    if (touches.size() > static_cast<std::size_t>(kTotalTouchesToProcess))
-    {
-        touches.resize(static_cast<std::size_t>(kTotalTouchesToProcess));
-    }
-    _liveTouches = std::move(touches);
+void TouchKitLite::SetTouches(std::vector<TKLTouch> touches) {
+  if (touches.size() > static_cast<std::size_t>(kTotalTouchesToProcess)) {
+    touches.resize(static_cast<std::size_t>(kTotalTouchesToProcess));
+  }
+  _liveTouches = std::move(touches);
 }
 
-void TouchKitLite::Update()
-{
-    std::vector<TKLTouch> touches;
-    const int count = std::min(Engine::Input::TouchCount(), kTotalTouchesToProcess);
-    for (int k = 0; k < count; ++k)
-    {
-        const Engine::Touch touch = Engine::Input::GetTouch(k);
-        touches.push_back(TKLTouch{touch.fingerId, touch.position, touch.deltaPosition, touch.deltaTime,
-                                   touch.tapCount, touch.phase});
-    }
-    _liveTouches = std::move(touches);
+void TouchKitLite::Update() {
+  std::vector<TKLTouch> touches;
+  const int count = std::min(Engine::Input::TouchCount(), kTotalTouchesToProcess);
+  for (int k = 0; k < count; ++k) {
+    const Engine::Touch touch = Engine::Input::GetTouch(k);
+    touches.push_back(
+        TKLTouch{touch.fingerId, touch.position, touch.deltaPosition, touch.deltaTime, touch.tapCount, touch.phase});
+  }
+  _liveTouches = std::move(touches);
 }

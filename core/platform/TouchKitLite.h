@@ -7,27 +7,26 @@
 #include <vector>
 
 // The touch source of the swipe detectors: each frame it lists up to two current touches.
-class TouchKitLite : public Engine::Component
-{
-public:
-    static constexpr int kTotalTouchesToProcess = 2;
-    static constexpr float inchesToCentimeters = 2.54f;
-    // 160 dots per inch, for displays that report none.
-    static constexpr float DefaultPixelsPerCentimeter = 62.992126f;
+class TouchKitLite : public Engine::Component {
+ public:
+  static constexpr int kTotalTouchesToProcess = 2;
+  static constexpr float inchesToCentimeters = 2.54f;
+  // 160 dots per inch, for displays that report none.
+  static constexpr float DefaultPixelsPerCentimeter = 62.992126f;
 
-    // Found once by type.
-    static TouchKitLite* Instance();
+  // Found once by type.
+  static TouchKitLite* Instance();
 
-    const std::vector<TKLTouch>& LiveTouches() const { return _liveTouches; }
-    float PixelsPerCentimeter() const;
+  const std::vector<TKLTouch>& LiveTouches() const { return _liveTouches; }
+  float PixelsPerCentimeter() const;
 
-    // Replaces this frame's touches (the host's poll, or a test).
-    void SetTouches(std::vector<TKLTouch> touches);
+  // Replaces this frame's touches (the host's poll, or a test).
+  void SetTouches(std::vector<TKLTouch> touches);
 
-    void Update() override;
+  void Update() override;
 
-private:
-    static Engine::Handle<TouchKitLite>& Cached();
+ private:
+  static Engine::Handle<TouchKitLite>& Cached();
 
-    std::vector<TKLTouch> _liveTouches;
+  std::vector<TKLTouch> _liveTouches;
 };

@@ -11,19 +11,19 @@
 namespace Engine::Art {
 
 class ArtLibrary {
-public:
-    static ArtLibrary& Instance();
+ public:
+  static ArtLibrary& Instance();
 
-    // "Cards", "CardFaces", "UI" or "Backgrounds"; null for any other name.
-    const Render::SpriteAtlas* GetAtlas(const std::string& name);
-    // A sprite of one of those atlases; null when either is unknown.
-    Render::SpritePtr GetSprite(const std::string& atlas, const std::string& sprite);
-    // Builds all four now (at start-up, so no frame waits for painting later).
-    void BuildAll();
+  // "Cards", "CardFaces", "UI" or "Backgrounds"; null for any other name.
+  const Render::SpriteAtlas* GetAtlas(const std::string& name);
+  // A sprite of one of those atlases; null when either is unknown.
+  Render::SpritePtr GetSprite(const std::string& atlas, const std::string& sprite);
+  // Builds all four now (at start-up, so no frame waits for painting later).
+  void BuildAll();
 
-private:
-    ArtLibrary() = default;
-    std::map<std::string, std::unique_ptr<Render::SpriteAtlas>> _atlases;
+ private:
+  ArtLibrary() = default;
+  std::map<std::string, std::unique_ptr<Render::SpriteAtlas>> _atlases;
 };
 
-} // namespace Engine::Art
+}  // namespace Engine::Art

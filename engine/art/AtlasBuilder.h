@@ -11,24 +11,24 @@
 namespace Engine::Art {
 
 class AtlasBuilder {
-public:
-    explicit AtlasBuilder(int maxWidth = 2048) : _maxWidth(maxWidth) {}
+ public:
+  explicit AtlasBuilder(int maxWidth = 2048) : _maxWidth(maxWidth) {}
 
-    void Add(std::string name, Render::Surface image, Render::SpriteBorder border = {}, float pixelsPerUnit = 100.0f,
-             float pivotX = 0.5f, float pivotY = 0.5f);
-    Render::SpriteAtlas Build(std::string atlasName) const;
+  void Add(std::string name, Render::Surface image, Render::SpriteBorder border = {}, float pixelsPerUnit = 100.0f,
+           float pivotX = 0.5f, float pivotY = 0.5f);
+  Render::SpriteAtlas Build(std::string atlasName) const;
 
-private:
-    struct Item {
-        std::string name;
-        Render::Surface image;
-        Render::SpriteBorder border;
-        float pixelsPerUnit;
-        float pivotX;
-        float pivotY;
-    };
-    int _maxWidth;
-    std::vector<Item> _items;
+ private:
+  struct Item {
+    std::string name;
+    Render::Surface image;
+    Render::SpriteBorder border;
+    float pixelsPerUnit;
+    float pivotX;
+    float pivotY;
+  };
+  int _maxWidth;
+  std::vector<Item> _items;
 };
 
-} // namespace Engine::Art
+}  // namespace Engine::Art

@@ -15,18 +15,18 @@
 namespace Engine::Art {
 
 class GameArt {
-public:
-    static constexpr int CardWidth = 240;
-    static constexpr int CardHeight = 360;
-    static constexpr float CardPixelsPerUnit = 800.0f;
+ public:
+  static constexpr int CardWidth = 240;
+  static constexpr int CardHeight = 360;
+  static constexpr float CardPixelsPerUnit = 800.0f;
 
-    static Render::SpriteAtlas BuildCards();
-    static Render::SpriteAtlas BuildCardFaces();
-    static Render::SpriteAtlas BuildUi();
-    static Render::SpriteAtlas BuildBackgrounds();
+  static Render::SpriteAtlas BuildCards();
+  static Render::SpriteAtlas BuildCardFaces();
+  static Render::SpriteAtlas BuildUi();
+  static Render::SpriteAtlas BuildBackgrounds();
 
-    // One complete face (raw index 1..52: spades, clubs, hearts, diamonds, Ace to King each).
-    static Render::Surface PaintFace(int rawIndex);
+  // One complete face (raw index 1..52: spades, clubs, hearts, diamonds, Ace to King each).
+  static Render::Surface PaintFace(int rawIndex);
 };
 
-} // namespace Engine::Art
+}  // namespace Engine::Art

@@ -21,48 +21,48 @@
 namespace Engine {
 
 class Camera : public Component {
-public:
-    static constexpr const char* MainCameraTag = "MainCamera";
-    static Camera* Main();
+ public:
+  static constexpr const char* MainCameraTag = "MainCamera";
+  static Camera* Main();
 
-    float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float Aspect() const;
-    void SetAspect(float aspect) { _aspect = aspect; }
-    void ResetAspect() { _aspect.reset(); }
-    float NearClipPlane() const { return _near; }
-    void SetNearClipPlane(float d) { _near = d; }
-    float FarClipPlane() const { return _far; }
-    void SetFarClipPlane(float d) { _far = d; }
-    uint32_t CullingMask() const { return _cullingMask; }
-    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
-    bool DrawsLayer(int layer) const { return (_cullingMask & LayerMask::Bit(layer)) != 0; }
-    int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
-    Color BackgroundColor() const { return _background; }
-    void SetBackgroundColor(Color c) { _background = c; }
-    int PixelWidth() const;
-    int PixelHeight() const;
+  float FieldOfView() const { return _fieldOfView; }
+  void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  float Aspect() const;
+  void SetAspect(float aspect) { _aspect = aspect; }
+  void ResetAspect() { _aspect.reset(); }
+  float NearClipPlane() const { return _near; }
+  void SetNearClipPlane(float d) { _near = d; }
+  float FarClipPlane() const { return _far; }
+  void SetFarClipPlane(float d) { _far = d; }
+  uint32_t CullingMask() const { return _cullingMask; }
+  void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+  bool DrawsLayer(int layer) const { return (_cullingMask & LayerMask::Bit(layer)) != 0; }
+  int Depth() const { return _depth; }
+  void SetDepth(int depth) { _depth = depth; }
+  Color BackgroundColor() const { return _background; }
+  void SetBackgroundColor(Color c) { _background = c; }
+  int PixelWidth() const;
+  int PixelHeight() const;
 
-    // Screen pixels; the result's z is the distance in front of the camera along its view axis.
-    Vector3 WorldToScreenPoint(Vector3 world) const;
-    // `screen.z` is the distance in front of the camera along its view axis.
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    Vector3 WorldToViewportPoint(Vector3 world) const;
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-    Ray ScreenPointToRay(Vector2 screen) const;
-    Matrix4x4 WorldToCameraMatrix() const;
-    Matrix4x4 CameraToWorldMatrix() const;
+  // Screen pixels; the result's z is the distance in front of the camera along its view axis.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // `screen.z` is the distance in front of the camera along its view axis.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  Ray ScreenPointToRay(Vector2 screen) const;
+  Matrix4x4 WorldToCameraMatrix() const;
+  Matrix4x4 CameraToWorldMatrix() const;
 
-private:
-    float TanHalfFov() const;
-    float _fieldOfView = 60.0f;
-    std::optional<float> _aspect;
-    float _near = 0.3f;
-    float _far = 1000.0f;
-    uint32_t _cullingMask = LayerMask::Everything;
-    int _depth = 0;
-    Color _background = Color::Black();
+ private:
+  float TanHalfFov() const;
+  float _fieldOfView = 60.0f;
+  std::optional<float> _aspect;
+  float _near = 0.3f;
+  float _far = 1000.0f;
+  uint32_t _cullingMask = LayerMask::Everything;
+  int _depth = 0;
+  Color _background = Color::Black();
 };
 
-} // namespace Engine
+}  // namespace Engine

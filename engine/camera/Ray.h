@@ -5,9 +5,9 @@
 namespace Engine {
 
 struct Ray {
-    Vector3 origin{};
-    Vector3 direction{0, 0, 1}; // unit length
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+  Vector3 origin{};
+  Vector3 direction{0, 0, 1};  // unit length
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,34 +11,34 @@
 namespace Engine {
 
 class BoxCollider2D : public Component, public IPointerTarget {
-public:
-    BoxCollider2D() = default;
-    BoxCollider2D(const BoxCollider2D& other);
-    ~BoxCollider2D() override;
+ public:
+  BoxCollider2D() = default;
+  BoxCollider2D(const BoxCollider2D& other);
+  ~BoxCollider2D() override;
 
-    Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
-    Vector2 Offset() const { return _offset; }
-    void SetOffset(Vector2 offset) { _offset = offset; }
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
-    // Whether a world point lies inside the box (its projection onto the box's plane).
-    bool OverlapPoint(Vector2 worldPoint) const;
+  Vector2 Size() const { return _size; }
+  void SetSize(Vector2 size) { _size = size; }
+  Vector2 Offset() const { return _offset; }
+  void SetOffset(Vector2 offset) { _offset = offset; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  // Whether a world point lies inside the box (its projection onto the box's plane).
+  bool OverlapPoint(Vector2 worldPoint) const;
 
-    bool HitTest(Vector2 screenPoint) const override;
-    PointerSortKey SortKey(Vector2 screenPoint) const override;
-    GameObject* EventObject() const override { return GetGameObject(); }
-    std::optional<Rect> ScreenRect() const override;
+  bool HitTest(Vector2 screenPoint) const override;
+  PointerSortKey SortKey(Vector2 screenPoint) const override;
+  GameObject* EventObject() const override { return GetGameObject(); }
+  std::optional<Rect> ScreenRect() const override;
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-private:
-    bool RayHit(Vector2 screenPoint, float& distance) const;
-    Vector2 _size{1.0f, 1.0f};
-    Vector2 _offset{};
-    int _sortingOrder = 0;
-    bool _registered = false;
+ private:
+  bool RayHit(Vector2 screenPoint, float& distance) const;
+  Vector2 _size{1.0f, 1.0f};
+  Vector2 _offset{};
+  int _sortingOrder = 0;
+  bool _registered = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,26 +22,25 @@ class GameObject;
 // then order (canvas sort order, or a world object's sorting order), then depth (drawing order within the
 // canvas), and last the smaller distance from the camera.
 struct PointerSortKey {
-    int tier = 0;
-    int order = 0;
-    int depth = 0;
-    float distance = 0.0f;
+  int tier = 0;
+  int order = 0;
+  int depth = 0;
+  float distance = 0.0f;
 
-    bool IsAbove(const PointerSortKey& o) const
-    {
-        return std::tie(tier, order, depth) != std::tie(o.tier, o.order, o.depth)
-                   ? std::tie(tier, order, depth) > std::tie(o.tier, o.order, o.depth)
-                   : distance < o.distance;
-    }
+  bool IsAbove(const PointerSortKey& o) const {
+    return std::tie(tier, order, depth) != std::tie(o.tier, o.order, o.depth)
+               ? std::tie(tier, order, depth) > std::tie(o.tier, o.order, o.depth)
+               : distance < o.distance;
+  }
 };
 
 class IPointerTarget {
-public:
-    virtual ~IPointerTarget() = default;
-    // Screen pixels, bottom-left origin.
-    virtual bool HitTest(Vector2 screenPoint) const = 0;
-    virtual PointerSortKey SortKey(Vector2 screenPoint) const = 0;
-    virtual GameObject* EventObject() const = 0;
+ public:
+  virtual ~IPointerTarget() = default;
+  // Screen pixels, bottom-left origin.
+  virtual bool HitTest(Vector2 screenPoint) const = 0;
+  virtual PointerSortKey SortKey(Vector2 screenPoint) const = 0;
+  virtual GameObject* EventObject() const = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

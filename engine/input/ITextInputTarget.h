@@ -10,10 +10,10 @@
 namespace Engine {
 
 class ITextInputTarget {
-public:
-    virtual ~ITextInputTarget() = default;
-    virtual void OnTextInput(std::string_view utf8) = 0;
-    virtual void OnTextKey(KeyCode /*key*/) {}
+ public:
+  virtual ~ITextInputTarget() = default;
+  virtual void OnTextInput(std::string_view utf8) = 0;
+  virtual void OnTextKey(KeyCode /*key*/) {}
 };
 
-} // namespace Engine
+}  // namespace Engine

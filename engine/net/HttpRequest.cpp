@@ -5,13 +5,14 @@
 namespace Engine::Net {
 
 HttpRequest::HttpRequest(std::string url, std::string method, HttpService* service)
-    : _service(service ? service : &HttpService::Shared()),
-      _transfer(std::make_shared<HttpTransfer>()) {
+    : _service(service ? service : &HttpService::Shared()), _transfer(std::make_shared<HttpTransfer>()) {
   _transfer->url = std::move(url);
   _transfer->method = std::move(method);
 }
 
-HttpRequest::~HttpRequest() { Abort(); }
+HttpRequest::~HttpRequest() {
+  Abort();
+}
 
 void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) {
   if (_sent) return;
@@ -50,7 +51,9 @@ void HttpRequest::Abort() {
   }
 }
 
-bool HttpRequest::IsDone() const { return _transfer->IsDone(); }
+bool HttpRequest::IsDone() const {
+  return _transfer->IsDone();
+}
 
 const HttpOutcome& HttpRequest::Cached() const {
   if (!_cached && _transfer->IsDone()) {
@@ -60,21 +63,33 @@ const HttpOutcome& HttpRequest::Cached() const {
   return _outcome;
 }
 
-long HttpRequest::ResponseCode() const { return Cached().status; }
+long HttpRequest::ResponseCode() const {
+  return Cached().status;
+}
 
-std::string HttpRequest::Error() const { return Cached().error; }
+std::string HttpRequest::Error() const {
+  return Cached().error;
+}
 
-HttpHeaders HttpRequest::ResponseHeaders() const { return Cached().headers; }
+HttpHeaders HttpRequest::ResponseHeaders() const {
+  return Cached().headers;
+}
 
 std::string HttpRequest::DownloadedText() const {
   const auto& body = Cached().body;
   return std::string(body.begin(), body.end());
 }
 
-std::vector<std::uint8_t> HttpRequest::DownloadedBytes() const { return Cached().body; }
+std::vector<std::uint8_t> HttpRequest::DownloadedBytes() const {
+  return Cached().body;
+}
 
-float HttpRequest::DownloadProgress() const { return _transfer->DownloadProgress(); }
+float HttpRequest::DownloadProgress() const {
+  return _transfer->DownloadProgress();
+}
 
-float HttpRequest::UploadProgress() const { return _transfer->UploadProgress(); }
+float HttpRequest::UploadProgress() const {
+  return _transfer->UploadProgress();
+}
 
 }  // namespace Engine::Net

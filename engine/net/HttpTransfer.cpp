@@ -25,30 +25,54 @@ std::string Trim(std::string text) {
 
 const char* StandardReason(long status) {
   switch (status) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 402: return "Payment Required";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 406: return "Not Acceptable";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 411: return "Length Required";
-    case 412: return "Precondition Failed";
-    case 413: return "Payload Too Large";
-    case 414: return "URI Too Long";
-    case 415: return "Unsupported Media Type";
-    case 422: return "Unprocessable Entity";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Unknown";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 402:
+      return "Payment Required";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 406:
+      return "Not Acceptable";
+    case 408:
+      return "Request Timeout";
+    case 409:
+      return "Conflict";
+    case 410:
+      return "Gone";
+    case 411:
+      return "Length Required";
+    case 412:
+      return "Precondition Failed";
+    case 413:
+      return "Payload Too Large";
+    case 414:
+      return "URI Too Long";
+    case 415:
+      return "Unsupported Media Type";
+    case 422:
+      return "Unprocessable Entity";
+    case 429:
+      return "Too Many Requests";
+    case 500:
+      return "Internal Server Error";
+    case 501:
+      return "Not Implemented";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    case 504:
+      return "Gateway Timeout";
+    case 505:
+      return "HTTP Version Not Supported";
+    default:
+      return "Unknown";
   }
 }
 
@@ -56,8 +80,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   auto* transfer = static_cast<HttpTransfer*>(user);
   const std::size_t length = size * count;
   auto& body = transfer->receiving.body;
-  body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data),
-              reinterpret_cast<std::uint8_t*>(data) + length);
+  body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data), reinterpret_cast<std::uint8_t*>(data) + length);
   return length;
 }
 
@@ -78,8 +101,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   }
   auto colon = line.find(':');
   if (colon == std::string::npos) return length;
-  transfer->receiving.headers.emplace_back(Trim(line.substr(0, colon)),
-                                           Trim(line.substr(colon + 1)));
+  transfer->receiving.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
   return length;
 }
 
@@ -94,14 +116,15 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, cur
 }
 
 bool HasHeader(const HttpHeaders& headers, const char* name) {
-  return std::any_of(headers.begin(), headers.end(), [&](const auto& header) {
-    return strcasecmp(header.first.c_str(), name) == 0;
-  });
+  return std::any_of(headers.begin(), headers.end(),
+                     [&](const auto& header) { return strcasecmp(header.first.c_str(), name) == 0; });
 }
 
 }  // namespace
 
-HttpTransfer::~HttpTransfer() { ReleaseHandle(); }
+HttpTransfer::~HttpTransfer() {
+  ReleaseHandle();
+}
 
 void HttpTransfer::ReleaseHandle() {
   if (easy) {
@@ -139,8 +162,7 @@ bool HttpTransfer::Prepare() {
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-  if (timeoutSeconds > 0)
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+  if (timeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
 
   const bool hasBody = !upload.empty();
   if (method == "GET" && !hasBody) {
@@ -202,8 +224,8 @@ HttpOutcome HttpTransfer::Conclude(int code) {
   } else if (curlCode != CURLE_OK) {
     outcome.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(curlCode);
   } else if (status >= 400) {
-    outcome.error = "HTTP/1.1 " + std::to_string(status) + " " +
-                    (reason.empty() ? std::string(StandardReason(status)) : reason);
+    outcome.error =
+        "HTTP/1.1 " + std::to_string(status) + " " + (reason.empty() ? std::string(StandardReason(status)) : reason);
   }
   downloadNow.store(outcome.body.size());
   return outcome;

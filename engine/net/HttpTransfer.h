@@ -20,9 +20,9 @@ namespace Engine::Net {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpOutcome {
-  long status = 0;       // 0 when no status line arrived
-  std::string error;     // empty for none
-  HttpHeaders headers;   // of the last response (after redirects), as received
+  long status = 0;      // 0 when no status line arrived
+  std::string error;    // empty for none
+  HttpHeaders headers;  // of the last response (after redirects), as received
   std::vector<std::uint8_t> body;
 };
 
@@ -37,9 +37,9 @@ class HttpTransfer {
   std::function<void()> onComplete;
 
   // Network-thread state.
-  void* easy = nullptr;      // CURL*
+  void* easy = nullptr;        // CURL*
   void* headerList = nullptr;  // curl_slist*
-  std::string reason;        // reason phrase of the last status line
+  std::string reason;          // reason phrase of the last status line
   HttpOutcome receiving;
   char errorBuffer[256] = {};
 

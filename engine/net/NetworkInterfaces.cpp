@@ -24,8 +24,8 @@ int LinkType(const std::string& name) {
 }
 
 bool IsTunnelType(int type) {
-  return type == ARPHRD_TUNNEL || type == ARPHRD_TUNNEL6 || type == ARPHRD_SIT ||
-         type == ARPHRD_IPGRE || type == ARPHRD_NONE || type == ARPHRD_PPP;
+  return type == ARPHRD_TUNNEL || type == ARPHRD_TUNNEL6 || type == ARPHRD_SIT || type == ARPHRD_IPGRE ||
+         type == ARPHRD_NONE || type == ARPHRD_PPP;
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ std::vector<NetworkInterfaceInfo> NetworkInterfaces::List() {
   for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
     if (!entry->ifa_name) continue;
     std::string name = entry->ifa_name;
-    auto it = std::find_if(found.begin(), found.end(),
-                           [&](const NetworkInterfaceInfo& info) { return info.name == name; });
+    auto it =
+        std::find_if(found.begin(), found.end(), [&](const NetworkInterfaceInfo& info) { return info.name == name; });
     if (it == found.end()) {
       NetworkInterfaceInfo info;
       info.name = name;

@@ -4,8 +4,8 @@
 // threads of its own. Completion handlers run on those threads; callers that need another thread
 // post from there.
 
-#include <asio/io_context.hpp>
 #include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
 
 #include <thread>
 #include <vector>

@@ -14,8 +14,7 @@ std::shared_ptr<TcpClient> TcpClient::Create(NetworkIo* io) {
   return std::shared_ptr<TcpClient>(new TcpClient(io ? *io : NetworkIo::Shared()));
 }
 
-TcpClient::TcpClient(NetworkIo& io)
-    : _strand(asio::make_strand(io.Context())), _resolver(_strand), _socket(_strand) {}
+TcpClient::TcpClient(NetworkIo& io) : _strand(asio::make_strand(io.Context())), _resolver(_strand), _socket(_strand) {}
 
 TcpClient::~TcpClient() {
   std::error_code ignored;
@@ -44,9 +43,8 @@ void TcpClient::ConnectAsync(const std::string& host, int port, Done done) {
           }
           asio::async_connect(
               self->_socket, results,
-              asio::bind_executor(self->_strand, [self, done = std::move(done)](
-                                                     const std::error_code& connectError,
-                                                     const asio::ip::tcp::endpoint&) {
+              asio::bind_executor(self->_strand, [self, done = std::move(done)](const std::error_code& connectError,
+                                                                                const asio::ip::tcp::endpoint&) {
                 if (!connectError && self->_closed) {
                   done(asio::error::operation_aborted);
                   return;
@@ -67,15 +65,15 @@ void TcpClient::ReadSomeAsync(std::uint8_t* buffer, std::size_t size, Transferre
     }
     self->_socket.async_read_some(
         asio::buffer(buffer, size),
-        asio::bind_executor(self->_strand, [self, done = std::move(done)](
-                                               const std::error_code& error, std::size_t count) {
-          if (error == asio::error::eof) {
-            self->_connected = false;
-            done({}, 0);
-            return;
-          }
-          done(error, count);
-        }));
+        asio::bind_executor(self->_strand,
+                            [self, done = std::move(done)](const std::error_code& error, std::size_t count) {
+                              if (error == asio::error::eof) {
+                                self->_connected = false;
+                                done({}, 0);
+                                return;
+                              }
+                              done(error, count);
+                            }));
   });
 }
 
@@ -86,10 +84,10 @@ void TcpClient::WriteAsync(const std::uint8_t* data, std::size_t size, Transferr
       done(asio::error::operation_aborted, 0);
       return;
     }
-    asio::async_write(self->_socket, asio::buffer(data, size),
-                      asio::bind_executor(self->_strand, [self, done = std::move(done)](
-                                                             const std::error_code& error,
-                                                             std::size_t count) { done(error, count); }));
+    asio::async_write(
+        self->_socket, asio::buffer(data, size),
+        asio::bind_executor(self->_strand, [self, done = std::move(done)](const std::error_code& error,
+                                                                          std::size_t count) { done(error, count); }));
   });
 }
 

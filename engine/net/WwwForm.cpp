@@ -2,7 +2,9 @@
 
 namespace Engine::Net {
 
-void WwwForm::AddField(const std::string& name, const std::string& value) { _fields.emplace_back(name, value); }
+void WwwForm::AddField(const std::string& name, const std::string& value) {
+  _fields.emplace_back(name, value);
+}
 
 std::string WwwForm::Escape(const std::string& text) {
   static constexpr char hex[] = "0123456789ABCDEF";

@@ -10,9 +10,9 @@
 namespace Engine {
 
 class AtomicFile {
-public:
-    static constexpr const char* TempSuffix = ".tmp";
-    static bool Write(const std::filesystem::path& target, std::string_view contents, unsigned mode, std::string& error);
+ public:
+  static constexpr const char* TempSuffix = ".tmp";
+  static bool Write(const std::filesystem::path& target, std::string_view contents, unsigned mode, std::string& error);
 };
 
-} // namespace Engine
+}  // namespace Engine

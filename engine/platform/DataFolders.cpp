@@ -8,83 +8,68 @@ namespace Engine {
 
 namespace {
 
-std::filesystem::path BaseFrom(const char* variable, const char* homeRelative)
-{
-    const char* v = std::getenv(variable);
-    if (v != nullptr && v[0] == '/')
-    {
-        return std::filesystem::path(v);
-    }
-    const char* home = std::getenv("HOME");
-    std::filesystem::path h = (home != nullptr && home[0] == '/') ? std::filesystem::path(home)
-                                                                  : std::filesystem::temp_directory_path();
-    return h / homeRelative;
+std::filesystem::path BaseFrom(const char* variable, const char* homeRelative) {
+  const char* v = std::getenv(variable);
+  if (v != nullptr && v[0] == '/') { return std::filesystem::path(v); }
+  const char* home = std::getenv("HOME");
+  std::filesystem::path h =
+      (home != nullptr && home[0] == '/') ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+  return h / homeRelative;
 }
 
 struct Holder {
-    std::mutex lock;
-    std::optional<DataFolders> current;
+  std::mutex lock;
+  std::optional<DataFolders> current;
 };
 
-Holder& TheHolder()
-{
-    static Holder h;
-    return h;
+Holder& TheHolder() {
+  static Holder h;
+  return h;
 }
 
-} // namespace
+}  // namespace
 
-DataFolders DataFolders::FromEnvironment()
-{
-    DataFolders f;
-    f.data = BaseFrom("XDG_DATA_HOME", ".local/share") / AppFolder;
-    f.logs = BaseFrom("XDG_STATE_HOME", ".local/state") / AppFolder;
-    f.cache = BaseFrom("XDG_CACHE_HOME", ".cache") / AppFolder;
-    return f;
+DataFolders DataFolders::FromEnvironment() {
+  DataFolders f;
+  f.data = BaseFrom("XDG_DATA_HOME", ".local/share") / AppFolder;
+  f.logs = BaseFrom("XDG_STATE_HOME", ".local/state") / AppFolder;
+  f.cache = BaseFrom("XDG_CACHE_HOME", ".cache") / AppFolder;
+  return f;
 }
 
-DataFolders DataFolders::UnderRoot(const std::filesystem::path& root)
-{
-    DataFolders f;
-    f.data = root;
-    f.logs = root;
-    f.cache = root / "cache";
-    return f;
+DataFolders DataFolders::UnderRoot(const std::filesystem::path& root) {
+  DataFolders f;
+  f.data = root;
+  f.logs = root;
+  f.cache = root / "cache";
+  return f;
 }
 
-bool DataFolders::Create(std::string& error) const
-{
-    for (const auto* p : {&data, &logs, &cache})
-    {
-        std::error_code ec;
-        std::filesystem::create_directories(*p, ec);
-        if (ec)
-        {
-            error = "cannot create " + p->string() + ": " + ec.message();
-            return false;
-        }
-    }
+bool DataFolders::Create(std::string& error) const {
+  for (const auto* p : {&data, &logs, &cache}) {
     std::error_code ec;
-    std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-    return true;
-}
-
-const DataFolders& DataFolders::Current()
-{
-    auto& h = TheHolder();
-    std::lock_guard guard(h.lock);
-    if (!h.current)
-    {
-        h.current = FromEnvironment();
+    std::filesystem::create_directories(*p, ec);
+    if (ec) {
+      error = "cannot create " + p->string() + ": " + ec.message();
+      return false;
     }
-    return *h.current;
+  }
+  std::error_code ec;
+  std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+  return true;
 }
 
-void DataFolders::SetCurrent(DataFolders folders)
-{
-    auto& h = TheHolder();
-    std::lock_guard guard(h.lock);
-    h.current = std::move(folders);
+const DataFolders& DataFolders::Current() {
+  auto& h = TheHolder();
+  std::lock_guard guard(h.lock);
+  if (!h.current) { h.current = FromEnvironment(); }
+  return *h.current;
 }
 
-} // namespace Engine
+void DataFolders::SetCurrent(DataFolders folders) {
+  auto& h = TheHolder();
+  std::lock_guard guard(h.lock);
+  h.current = std::move(folders);
+}
+
+}  // namespace Engine

@@ -19,25 +19,25 @@ namespace Engine {
 enum class LogType { Log, Warning, Error, Exception };
 
 class Debug {
-public:
-    using Handler = std::function<void(LogType type, const std::string& message, const std::string& context)>;
+ public:
+  using Handler = std::function<void(LogType type, const std::string& message, const std::string& context)>;
 
-    static void Log(std::string_view message);
-    static void LogWarning(std::string_view message);
-    static void LogError(std::string_view message);
-    // The exception's what() (or "unknown exception") is the message; context tells where it was caught.
-    static void LogException(const std::exception_ptr& error, std::string_view context = {});
-    static void Write(LogType type, std::string_view message, std::string_view context = {});
+  static void Log(std::string_view message);
+  static void LogWarning(std::string_view message);
+  static void LogError(std::string_view message);
+  // The exception's what() (or "unknown exception") is the message; context tells where it was caught.
+  static void LogException(const std::exception_ptr& error, std::string_view context = {});
+  static void Write(LogType type, std::string_view message, std::string_view context = {});
 
-    // Returns an id for RemoveHandler.
-    static int AddHandler(Handler handler);
-    static void RemoveHandler(int id);
+  // Returns an id for RemoveHandler.
+  static int AddHandler(Handler handler);
+  static void RemoveHandler(int id);
 
-    static void SetConsoleEnabled(bool enabled);
-    static bool ConsoleEnabled();
+  static void SetConsoleEnabled(bool enabled);
+  static bool ConsoleEnabled();
 
-    // What the exception says, for messages.
-    static std::string Describe(const std::exception_ptr& error);
+  // What the exception says, for messages.
+  static std::string Describe(const std::exception_ptr& error);
 };
 
-} // namespace Engine
+}  // namespace Engine

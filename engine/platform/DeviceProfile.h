@@ -11,38 +11,38 @@
 namespace Engine {
 
 struct SafeAreaInsets {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const SafeAreaInsets&) const = default;
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const SafeAreaInsets&) const = default;
 };
 
 struct DeviceProfile {
-    static constexpr float DefaultDpi = 160.0f;
-    static constexpr float TabletDiagonalInches = 6.5f;
+  static constexpr float DefaultDpi = 160.0f;
+  static constexpr float TabletDiagonalInches = 6.5f;
 
-    std::string name = "desktop";
-    int width = 540;
-    int height = 960;
-    float dpi = DefaultDpi;
-    SafeAreaInsets insets{};
+  std::string name = "desktop";
+  int width = 540;
+  int height = 960;
+  float dpi = DefaultDpi;
+  SafeAreaInsets insets{};
 
-    // Pixels, origin at the bottom left.
-    Rect SafeArea() const;
-    // Taller than wide is portrait; square and wider are landscape.
-    ScreenOrientation Orientation() const;
-    bool IsPortrait() const { return height > width; }
-    float DiagonalInches() const;
-    bool IsTablet() const { return DiagonalInches() > TabletDiagonalInches; }
+  // Pixels, origin at the bottom left.
+  Rect SafeArea() const;
+  // Taller than wide is portrait; square and wider are landscape.
+  ScreenOrientation Orientation() const;
+  bool IsPortrait() const { return height > width; }
+  float DiagonalInches() const;
+  bool IsTablet() const { return DiagonalInches() > TabletDiagonalInches; }
 
-    static DeviceProfile Desktop(int width, int height, float dpi = DefaultDpi);
-    // A phone with a notch and a home indicator, for layout tests.
-    static DeviceProfile NotchedPhone();
-    // A 10-inch tablet.
-    static DeviceProfile Tablet();
+  static DeviceProfile Desktop(int width, int height, float dpi = DefaultDpi);
+  // A phone with a notch and a home indicator, for layout tests.
+  static DeviceProfile NotchedPhone();
+  // A 10-inch tablet.
+  static DeviceProfile Tablet();
 
-    bool operator==(const DeviceProfile&) const = default;
+  bool operator==(const DeviceProfile&) const = default;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -5,10 +5,9 @@
 
 namespace Engine {
 
-bool NullRenderBackend::SaveScreenshot(const std::string& path, std::string& error)
-{
-    Render::Surface frame(Screen::Width(), Screen::Height(), 0xFF000000u);
-    return Render::PngFile::Save(frame, path, &error);
+bool NullRenderBackend::SaveScreenshot(const std::string& path, std::string& error) {
+  Render::Surface frame(Screen::Width(), Screen::Height(), 0xFF000000u);
+  return Render::PngFile::Save(frame, path, &error);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -7,13 +7,13 @@
 namespace Engine {
 
 class NullRenderBackend : public IRenderBackend {
-public:
-    void DrawFrame() override { ++_frames; }
-    bool SaveScreenshot(const std::string& path, std::string& error) override;
-    int FramesDrawn() const { return _frames; }
+ public:
+  void DrawFrame() override { ++_frames; }
+  bool SaveScreenshot(const std::string& path, std::string& error) override;
+  int FramesDrawn() const { return _frames; }
 
-private:
-    int _frames = 0;
+ private:
+  int _frames = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

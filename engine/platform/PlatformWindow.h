@@ -20,35 +20,35 @@ class Application;
 class IRenderBackend;
 
 struct WindowSpec {
-    std::string title = "Ruzaruvi";
-    int width = 540;
-    int height = 960;
-    bool resizable = true;
+  std::string title = "Ruzaruvi";
+  int width = 540;
+  int height = 960;
+  bool resizable = true;
 };
 
 class IPlatformWindow {
-public:
-    virtual ~IPlatformWindow() = default;
-    virtual bool Open(const WindowSpec& spec, std::string& error) = 0;
-    virtual void PumpEvents(Application& app) = 0;
-    virtual Vector2Int DrawableSize() const = 0;
-    // 0 when the system does not tell; the host then uses 160.
-    virtual float Dpi() const = 0;
-    virtual std::unique_ptr<IRenderBackend> CreateRenderBackend() = 0;
-    virtual void Close() = 0;
+ public:
+  virtual ~IPlatformWindow() = default;
+  virtual bool Open(const WindowSpec& spec, std::string& error) = 0;
+  virtual void PumpEvents(Application& app) = 0;
+  virtual Vector2Int DrawableSize() const = 0;
+  // 0 when the system does not tell; the host then uses 160.
+  virtual float Dpi() const = 0;
+  virtual std::unique_ptr<IRenderBackend> CreateRenderBackend() = 0;
+  virtual void Close() = 0;
 };
 
 class PlatformWindow {
-public:
-    using Factory = std::function<std::unique_ptr<IPlatformWindow>()>;
-    static void SetFactory(Factory factory);
-    static bool HasFactory();
-    // Nothing when no window layer registered a factory.
-    static std::unique_ptr<IPlatformWindow> Create();
-    // The renderer used by headless runs (offscreen); null means NullRenderBackend.
-    using HeadlessRendererFactory = std::function<std::unique_ptr<IRenderBackend>()>;
-    static void SetHeadlessRendererFactory(HeadlessRendererFactory factory);
-    static std::unique_ptr<IRenderBackend> CreateHeadlessRenderer();
+ public:
+  using Factory = std::function<std::unique_ptr<IPlatformWindow>()>;
+  static void SetFactory(Factory factory);
+  static bool HasFactory();
+  // Nothing when no window layer registered a factory.
+  static std::unique_ptr<IPlatformWindow> Create();
+  // The renderer used by headless runs (offscreen); null means NullRenderBackend.
+  using HeadlessRendererFactory = std::function<std::unique_ptr<IRenderBackend>()>;
+  static void SetHeadlessRendererFactory(HeadlessRendererFactory factory);
+  static std::unique_ptr<IRenderBackend> CreateHeadlessRenderer();
 };
 
-} // namespace Engine
+}  // namespace Engine

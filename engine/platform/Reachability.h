@@ -5,17 +5,20 @@
 
 namespace Engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
-
-class Reachability {
-public:
-    static NetworkReachability Get();
-    static void Set(NetworkReachability value);
-    static bool IsOnline() { return Get() != NetworkReachability::NotReachable; }
-    static void SetOnline(bool online)
-    {
-        Set(online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable);
-    }
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
 };
 
-} // namespace Engine
+class Reachability {
+ public:
+  static NetworkReachability Get();
+  static void Set(NetworkReachability value);
+  static bool IsOnline() { return Get() != NetworkReachability::NotReachable; }
+  static void SetOnline(bool online) {
+    Set(online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable);
+  }
+};
+
+}  // namespace Engine

@@ -13,12 +13,12 @@
 namespace Engine {
 
 class IRenderBackend {
-public:
-    virtual ~IRenderBackend() = default;
-    virtual void DrawFrame() = 0;
-    virtual bool WantsEveryFrame() const { return false; }
-    virtual void Resize(int /*width*/, int /*height*/) {}
-    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+ public:
+  virtual ~IRenderBackend() = default;
+  virtual void DrawFrame() = 0;
+  virtual bool WantsEveryFrame() const { return false; }
+  virtual void Resize(int /*width*/, int /*height*/) {}
+  virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

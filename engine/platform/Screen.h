@@ -9,19 +9,19 @@
 namespace Engine {
 
 class Screen {
-public:
-    static int Width();
-    static int Height();
-    static float Dpi();
-    static Rect SafeArea();
-    // From the aspect: taller than wide is Portrait, else LandscapeLeft.
-    static ScreenOrientation Orientation();
-    static void SetOrientation(ScreenOrientation requested);
-    static ScreenOrientation RequestedOrientation();
-    static bool FullScreen();
-    static void SetFullScreen(bool on);
-    static const DeviceProfile& Profile();
-    static ScreenState& State();
+ public:
+  static int Width();
+  static int Height();
+  static float Dpi();
+  static Rect SafeArea();
+  // From the aspect: taller than wide is Portrait, else LandscapeLeft.
+  static ScreenOrientation Orientation();
+  static void SetOrientation(ScreenOrientation requested);
+  static ScreenOrientation RequestedOrientation();
+  static bool FullScreen();
+  static void SetFullScreen(bool on);
+  static const DeviceProfile& Profile();
+  static ScreenState& State();
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -16,33 +16,33 @@
 namespace Engine {
 
 class ScreenState {
-public:
-    using Listener = std::function<void(const DeviceProfile& before, const DeviceProfile& after)>;
+ public:
+  using Listener = std::function<void(const DeviceProfile& before, const DeviceProfile& after)>;
 
-    explicit ScreenState(DeviceProfile profile = {}) : _profile(std::move(profile)) {}
+  explicit ScreenState(DeviceProfile profile = {}) : _profile(std::move(profile)) {}
 
-    const DeviceProfile& Profile() const { return _profile; }
-    void SetProfile(const DeviceProfile& profile);
-    void Resize(int width, int height);
+  const DeviceProfile& Profile() const { return _profile; }
+  void SetProfile(const DeviceProfile& profile);
+  void Resize(int width, int height);
 
-    ScreenOrientation RequestedOrientation() const { return _requested; }
-    void SetRequestedOrientation(ScreenOrientation o) { _requested = o; }
-    bool autorotateToPortrait = true;
-    bool autorotateToPortraitUpsideDown = true;
-    bool autorotateToLandscapeLeft = true;
-    bool autorotateToLandscapeRight = true;
-    bool FullScreen() const { return _fullScreen; }
-    void SetFullScreen(bool on) { _fullScreen = on; }
+  ScreenOrientation RequestedOrientation() const { return _requested; }
+  void SetRequestedOrientation(ScreenOrientation o) { _requested = o; }
+  bool autorotateToPortrait = true;
+  bool autorotateToPortraitUpsideDown = true;
+  bool autorotateToLandscapeLeft = true;
+  bool autorotateToLandscapeRight = true;
+  bool FullScreen() const { return _fullScreen; }
+  void SetFullScreen(bool on) { _fullScreen = on; }
 
-    int AddListener(Listener listener);
-    void RemoveListener(int id);
+  int AddListener(Listener listener);
+  void RemoveListener(int id);
 
-private:
-    DeviceProfile _profile;
-    ScreenOrientation _requested = ScreenOrientation::AutoRotation;
-    bool _fullScreen = false;
-    std::vector<std::pair<int, Listener>> _listeners;
-    int _nextId = 1;
+ private:
+  DeviceProfile _profile;
+  ScreenOrientation _requested = ScreenOrientation::AutoRotation;
+  bool _fullScreen = false;
+  std::vector<std::pair<int, Listener>> _listeners;
+  int _nextId = 1;
 };
 
-} // namespace Engine
+}  // namespace Engine

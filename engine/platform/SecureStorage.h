@@ -12,22 +12,22 @@
 namespace Engine {
 
 class SecureStorage {
-public:
-    explicit SecureStorage(std::filesystem::path folder);
+ public:
+  explicit SecureStorage(std::filesystem::path folder);
 
-    bool Write(std::string_view key, std::string_view value);
-    std::optional<std::string> Read(std::string_view key) const;
-    bool Delete(std::string_view key);
-    bool Has(std::string_view key) const { return Read(key).has_value(); }
-    const std::filesystem::path& Folder() const { return _folder; }
+  bool Write(std::string_view key, std::string_view value);
+  std::optional<std::string> Read(std::string_view key) const;
+  bool Delete(std::string_view key);
+  bool Has(std::string_view key) const { return Read(key).has_value(); }
+  const std::filesystem::path& Folder() const { return _folder; }
 
-    // Over DataFolders::Current().data / "secure".
-    static SecureStorage Default();
+  // Over DataFolders::Current().data / "secure".
+  static SecureStorage Default();
 
-private:
-    std::filesystem::path PathFor(std::string_view key) const;
-    bool EnsureFolder() const;
-    std::filesystem::path _folder;
+ private:
+  std::filesystem::path PathFor(std::string_view key) const;
+  bool EnsureFolder() const;
+  std::filesystem::path _folder;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,173 +13,120 @@ namespace Engine {
 namespace {
 
 struct SettingsState {
-    std::mutex lock;
-    std::map<std::string, std::string, std::less<>> file;
-    std::map<std::string, std::string, std::less<>> overrides;
+  std::mutex lock;
+  std::map<std::string, std::string, std::less<>> file;
+  std::map<std::string, std::string, std::less<>> overrides;
 };
 
-SettingsState& State()
-{
-    static SettingsState s;
-    return s;
+SettingsState& State() {
+  static SettingsState s;
+  return s;
 }
 
 bool ParseOverrides(const std::vector<std::string>& overrides, std::map<std::string, std::string, std::less<>>& out,
-                    std::string& error)
-{
-    for (const auto& o : overrides)
-    {
-        auto eq = o.find('=');
-        if (eq == std::string::npos || eq == 0)
-        {
-            error = "setting override must be key=value: " + o;
-            return false;
-        }
-        out[o.substr(0, eq)] = o.substr(eq + 1);
+                    std::string& error) {
+  for (const auto& o : overrides) {
+    auto eq = o.find('=');
+    if (eq == std::string::npos || eq == 0) {
+      error = "setting override must be key=value: " + o;
+      return false;
     }
-    return true;
+    out[o.substr(0, eq)] = o.substr(eq + 1);
+  }
+  return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string Settings::EnvironmentName(std::string_view key)
-{
-    std::string name = "RUZARUVI_";
-    for (unsigned char c : key)
-    {
-        name.push_back(std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_');
-    }
-    return name;
+std::string Settings::EnvironmentName(std::string_view key) {
+  std::string name = "RUZARUVI_";
+  for (unsigned char c : key) { name.push_back(std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_'); }
+  return name;
 }
 
-bool Settings::LoadFromText(std::string_view json, const std::vector<std::string>& overrides, std::string& error)
-{
-    std::map<std::string, std::string, std::less<>> file;
-    if (!json.empty())
-    {
-        auto doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object())
-        {
-            error = "settings are not a JSON object";
-            return false;
-        }
-        for (auto& [k, v] : doc.items())
-        {
-            file[k] = v.is_string() ? v.get<std::string>() : v.dump();
-        }
+bool Settings::LoadFromText(std::string_view json, const std::vector<std::string>& overrides, std::string& error) {
+  std::map<std::string, std::string, std::less<>> file;
+  if (!json.empty()) {
+    auto doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+      error = "settings are not a JSON object";
+      return false;
     }
-    std::map<std::string, std::string, std::less<>> over;
-    if (!ParseOverrides(overrides, over, error))
-    {
-        return false;
+    for (auto& [k, v] : doc.items()) { file[k] = v.is_string() ? v.get<std::string>() : v.dump(); }
+  }
+  std::map<std::string, std::string, std::less<>> over;
+  if (!ParseOverrides(overrides, over, error)) { return false; }
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  s.file = std::move(file);
+  s.overrides = std::move(over);
+  return true;
+}
+
+bool Settings::Load(const std::string& path, const std::vector<std::string>& overrides, std::string& error) {
+  std::string text;
+  if (!path.empty()) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
     }
-    auto& s = State();
+  }
+  if (!LoadFromText(text, overrides, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+std::string Settings::Get(std::string_view key, std::string_view defaultValue) {
+  auto& s = State();
+  {
     std::lock_guard guard(s.lock);
-    s.file = std::move(file);
-    s.overrides = std::move(over);
-    return true;
+    if (auto it = s.overrides.find(key); it != s.overrides.end()) { return it->second; }
+  }
+  if (const char* env = std::getenv(EnvironmentName(key).c_str())) { return env; }
+  std::lock_guard guard(s.lock);
+  if (auto it = s.file.find(key); it != s.file.end()) { return it->second; }
+  return std::string(defaultValue);
 }
 
-bool Settings::Load(const std::string& path, const std::vector<std::string>& overrides, std::string& error)
-{
-    std::string text;
-    if (!path.empty())
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in)
-        {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            text = ss.str();
-        }
-    }
-    if (!LoadFromText(text, overrides, error))
-    {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+int Settings::GetInt(std::string_view key, int defaultValue) {
+  std::string v = Get(key);
+  if (v.empty()) { return defaultValue; }
+  try {
+    size_t used = 0;
+    int r = std::stoi(v, &used);
+    return used == v.size() ? r : defaultValue;
+  } catch (...) { return defaultValue; }
 }
 
-std::string Settings::Get(std::string_view key, std::string_view defaultValue)
-{
-    auto& s = State();
-    {
-        std::lock_guard guard(s.lock);
-        if (auto it = s.overrides.find(key); it != s.overrides.end())
-        {
-            return it->second;
-        }
-    }
-    if (const char* env = std::getenv(EnvironmentName(key).c_str()))
-    {
-        return env;
-    }
-    std::lock_guard guard(s.lock);
-    if (auto it = s.file.find(key); it != s.file.end())
-    {
-        return it->second;
-    }
-    return std::string(defaultValue);
+bool Settings::GetBool(std::string_view key, bool defaultValue) {
+  std::string v = Get(key);
+  if (v == "true" || v == "1" || v == "on" || v == "yes") { return true; }
+  if (v == "false" || v == "0" || v == "off" || v == "no") { return false; }
+  return defaultValue;
 }
 
-int Settings::GetInt(std::string_view key, int defaultValue)
-{
-    std::string v = Get(key);
-    if (v.empty())
-    {
-        return defaultValue;
-    }
-    try
-    {
-        size_t used = 0;
-        int r = std::stoi(v, &used);
-        return used == v.size() ? r : defaultValue;
-    }
-    catch (...)
-    {
-        return defaultValue;
-    }
+bool Settings::Has(std::string_view key) {
+  if (std::getenv(EnvironmentName(key).c_str()) != nullptr) { return true; }
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  return s.overrides.count(key) > 0 || s.file.count(key) > 0;
 }
 
-bool Settings::GetBool(std::string_view key, bool defaultValue)
-{
-    std::string v = Get(key);
-    if (v == "true" || v == "1" || v == "on" || v == "yes")
-    {
-        return true;
-    }
-    if (v == "false" || v == "0" || v == "off" || v == "no")
-    {
-        return false;
-    }
-    return defaultValue;
+void Settings::Set(std::string_view key, std::string_view value) {
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  s.overrides[std::string(key)] = std::string(value);
 }
 
-bool Settings::Has(std::string_view key)
-{
-    if (std::getenv(EnvironmentName(key).c_str()) != nullptr)
-    {
-        return true;
-    }
-    auto& s = State();
-    std::lock_guard guard(s.lock);
-    return s.overrides.count(key) > 0 || s.file.count(key) > 0;
+void Settings::Clear() {
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  s.file.clear();
+  s.overrides.clear();
 }
 
-void Settings::Set(std::string_view key, std::string_view value)
-{
-    auto& s = State();
-    std::lock_guard guard(s.lock);
-    s.overrides[std::string(key)] = std::string(value);
-}
-
-void Settings::Clear()
-{
-    auto& s = State();
-    std::lock_guard guard(s.lock);
-    s.file.clear();
-    s.overrides.clear();
-}
-
-} // namespace Engine
+}  // namespace Engine

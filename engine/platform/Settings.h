@@ -15,18 +15,18 @@
 namespace Engine {
 
 class Settings {
-public:
-    // Replaces all settings. `overrides` are "key=value" texts; false with `error` for a bad file or override.
-    static bool Load(const std::string& settingsJsonPath, const std::vector<std::string>& overrides, std::string& error);
-    static bool LoadFromText(std::string_view json, const std::vector<std::string>& overrides, std::string& error);
+ public:
+  // Replaces all settings. `overrides` are "key=value" texts; false with `error` for a bad file or override.
+  static bool Load(const std::string& settingsJsonPath, const std::vector<std::string>& overrides, std::string& error);
+  static bool LoadFromText(std::string_view json, const std::vector<std::string>& overrides, std::string& error);
 
-    static std::string Get(std::string_view key, std::string_view defaultValue = {});
-    static int GetInt(std::string_view key, int defaultValue = 0);
-    static bool GetBool(std::string_view key, bool defaultValue = false);
-    static bool Has(std::string_view key);
-    static void Set(std::string_view key, std::string_view value);
-    static void Clear();
-    static std::string EnvironmentName(std::string_view key);
+  static std::string Get(std::string_view key, std::string_view defaultValue = {});
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static bool GetBool(std::string_view key, bool defaultValue = false);
+  static bool Has(std::string_view key);
+  static void Set(std::string_view key, std::string_view value);
+  static void Clear();
+  static std::string EnvironmentName(std::string_view key);
 };
 
-} // namespace Engine
+}  // namespace Engine

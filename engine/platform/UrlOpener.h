@@ -12,14 +12,14 @@
 namespace Engine {
 
 class UrlOpener {
-public:
-    // True when the address was accepted (opened or recorded).
-    static bool OpenURL(std::string_view url);
-    static void SetRecording(bool recording);
-    static bool Recording();
-    static std::vector<std::string> Opened();
-    static void ClearOpened();
-    static bool IsAllowed(std::string_view url);
+ public:
+  // True when the address was accepted (opened or recorded).
+  static bool OpenURL(std::string_view url);
+  static void SetRecording(bool recording);
+  static bool Recording();
+  static std::vector<std::string> Opened();
+  static void ClearOpened();
+  static bool IsAllowed(std::string_view url);
 };
 
-} // namespace Engine
+}  // namespace Engine

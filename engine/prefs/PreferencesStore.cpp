@@ -16,250 +16,188 @@ namespace Engine {
 namespace {
 
 template <class Map>
-void EraseKey(Map& m, std::string_view key)
-{
-    if (auto it = m.find(key); it != m.end())
-    {
-        m.erase(it);
-    }
+void EraseKey(Map& m, std::string_view key) {
+  if (auto it = m.find(key); it != m.end()) { m.erase(it); }
 }
 
-std::string UtcStamp()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
 }
 
-} // namespace
+}  // namespace
 
-PreferencesStore::PreferencesStore(std::filesystem::path folder) : _folder(std::move(folder))
-{
-    if (!_folder.empty())
-    {
-        Load();
-    }
+PreferencesStore::PreferencesStore(std::filesystem::path folder) : _folder(std::move(folder)) {
+  if (!_folder.empty()) { Load(); }
 }
 
-std::filesystem::path PreferencesStore::FilePath() const { return _folder.empty() ? std::filesystem::path{} : _folder / FileName; }
-
-void PreferencesStore::MoveAside(const std::string& reason)
-{
-    std::filesystem::path file = FilePath();
-    std::filesystem::path aside = file;
-    aside += ".corrupt-" + UtcStamp();
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    Debug::LogError("preferences: " + file.string() + " " + reason + "; moved aside as " + aside.filename().string() +
-                    ", starting from empty preferences");
+std::filesystem::path PreferencesStore::FilePath() const {
+  return _folder.empty() ? std::filesystem::path{} : _folder / FileName;
 }
 
-void PreferencesStore::Load()
-{
-    std::error_code ec;
-    std::filesystem::path temp = FilePath();
-    temp += AtomicFile::TempSuffix;
-    // What an interrupted save left behind is not the saved state; the rename never happened.
-    std::filesystem::remove(temp, ec);
-
-    std::filesystem::path file = FilePath();
-    if (!std::filesystem::exists(file, ec))
-    {
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        MoveAside("cannot be read");
-        return;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    in.close();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-    {
-        MoveAside("is not valid JSON");
-        return;
-    }
-    std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, std::string, std::less<>> strings;
-    // A document that parses keeps every value it holds rightly; a wrong-typed entry or an unknown table is
-    // skipped with an error line instead of costing the player all the others.
-    for (auto& [table, values] : doc.items())
-    {
-        if (!values.is_object() || (table != "int" && table != "float" && table != "string"))
-        {
-            Debug::LogError("preferences: skipping the unknown table \"" + table + "\"");
-            continue;
-        }
-        for (auto& [key, v] : values.items())
-        {
-            if (table == "int" && v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
-            {
-                ints[key] = static_cast<int>(v.get<int64_t>());
-            }
-            else if (table == "float" && v.is_number())
-            {
-                floats[key] = static_cast<float>(v.get<double>());
-            }
-            else if (table == "string" && v.is_string())
-            {
-                strings[key] = v.get<std::string>();
-            }
-            else
-            {
-                Debug::LogError("preferences: skipping \"" + key + "\", not a valid " + table);
-            }
-        }
-    }
-    _ints = std::move(ints);
-    _floats = std::move(floats);
-    _strings = std::move(strings);
+void PreferencesStore::MoveAside(const std::string& reason) {
+  std::filesystem::path file = FilePath();
+  std::filesystem::path aside = file;
+  aside += ".corrupt-" + UtcStamp();
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  Debug::LogError("preferences: " + file.string() + " " + reason + "; moved aside as " + aside.filename().string() +
+                  ", starting from empty preferences");
 }
 
-std::string PreferencesStore::Serialize() const
-{
-    nlohmann::ordered_json doc;
-    doc["int"] = nlohmann::ordered_json::object();
-    doc["float"] = nlohmann::ordered_json::object();
-    doc["string"] = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : _ints)
-    {
-        doc["int"][k] = v;
+void PreferencesStore::Load() {
+  std::error_code ec;
+  std::filesystem::path temp = FilePath();
+  temp += AtomicFile::TempSuffix;
+  // What an interrupted save left behind is not the saved state; the rename never happened.
+  std::filesystem::remove(temp, ec);
+
+  std::filesystem::path file = FilePath();
+  if (!std::filesystem::exists(file, ec)) { return; }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    MoveAside("cannot be read");
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  in.close();
+  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    MoveAside("is not valid JSON");
+    return;
+  }
+  std::map<std::string, int, std::less<>> ints;
+  std::map<std::string, float, std::less<>> floats;
+  std::map<std::string, std::string, std::less<>> strings;
+  // A document that parses keeps every value it holds rightly; a wrong-typed entry or an unknown table is
+  // skipped with an error line instead of costing the player all the others.
+  for (auto& [table, values] : doc.items()) {
+    if (!values.is_object() || (table != "int" && table != "float" && table != "string")) {
+      Debug::LogError("preferences: skipping the unknown table \"" + table + "\"");
+      continue;
     }
-    for (const auto& [k, v] : _floats)
-    {
-        // JSON has no NaN or infinity; such values are not kept rather than breaking the file.
-        if (std::isfinite(v))
-        {
-            doc["float"][k] = static_cast<double>(v);
-        }
+    for (auto& [key, v] : values.items()) {
+      if (table == "int" && v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX) {
+        ints[key] = static_cast<int>(v.get<int64_t>());
+      } else if (table == "float" && v.is_number()) {
+        floats[key] = static_cast<float>(v.get<double>());
+      } else if (table == "string" && v.is_string()) {
+        strings[key] = v.get<std::string>();
+      } else {
+        Debug::LogError("preferences: skipping \"" + key + "\", not a valid " + table);
+      }
     }
-    for (const auto& [k, v] : _strings)
-    {
-        doc["string"][k] = v;
-    }
-    // Invalid UTF-8 in a text is replaced rather than making the whole file unwritable.
-    return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
+  _ints = std::move(ints);
+  _floats = std::move(floats);
+  _strings = std::move(strings);
 }
 
-int PreferencesStore::GetInt(std::string_view key, int defaultValue) const
-{
-    auto it = _ints.find(key);
-    return it == _ints.end() ? defaultValue : it->second;
+std::string PreferencesStore::Serialize() const {
+  nlohmann::ordered_json doc;
+  doc["int"] = nlohmann::ordered_json::object();
+  doc["float"] = nlohmann::ordered_json::object();
+  doc["string"] = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : _ints) { doc["int"][k] = v; }
+  for (const auto& [k, v] : _floats) {
+    // JSON has no NaN or infinity; such values are not kept rather than breaking the file.
+    if (std::isfinite(v)) { doc["float"][k] = static_cast<double>(v); }
+  }
+  for (const auto& [k, v] : _strings) { doc["string"][k] = v; }
+  // Invalid UTF-8 in a text is replaced rather than making the whole file unwritable.
+  return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
-{
-    auto it = _floats.find(key);
-    return it == _floats.end() ? defaultValue : it->second;
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+  auto it = _ints.find(key);
+  return it == _ints.end() ? defaultValue : it->second;
 }
 
-std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const
-{
-    auto it = _strings.find(key);
-    return it == _strings.end() ? std::string(defaultValue) : it->second;
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+  auto it = _floats.find(key);
+  return it == _floats.end() ? defaultValue : it->second;
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value)
-{
-    EraseKey(_floats, key);
-    EraseKey(_strings, key);
-    auto it = _ints.find(key);
-    if (it == _ints.end())
-    {
-        _ints.emplace(std::string(key), value);
-    }
-    else
-    {
-        it->second = value;
-    }
-    _dirty = true;
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto it = _strings.find(key);
+  return it == _strings.end() ? std::string(defaultValue) : it->second;
 }
 
-void PreferencesStore::SetFloat(std::string_view key, float value)
-{
-    EraseKey(_ints, key);
-    EraseKey(_strings, key);
-    auto it = _floats.find(key);
-    if (it == _floats.end())
-    {
-        _floats.emplace(std::string(key), value);
-    }
-    else
-    {
-        it->second = value;
-    }
-    _dirty = true;
+void PreferencesStore::SetInt(std::string_view key, int value) {
+  EraseKey(_floats, key);
+  EraseKey(_strings, key);
+  auto it = _ints.find(key);
+  if (it == _ints.end()) {
+    _ints.emplace(std::string(key), value);
+  } else {
+    it->second = value;
+  }
+  _dirty = true;
 }
 
-void PreferencesStore::SetString(std::string_view key, std::string_view value)
-{
-    EraseKey(_ints, key);
-    EraseKey(_floats, key);
-    auto it = _strings.find(key);
-    if (it == _strings.end())
-    {
-        _strings.emplace(std::string(key), std::string(value));
-    }
-    else
-    {
-        it->second.assign(value);
-    }
-    _dirty = true;
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+  EraseKey(_ints, key);
+  EraseKey(_strings, key);
+  auto it = _floats.find(key);
+  if (it == _floats.end()) {
+    _floats.emplace(std::string(key), value);
+  } else {
+    it->second = value;
+  }
+  _dirty = true;
 }
 
-bool PreferencesStore::HasKey(std::string_view key) const
-{
-    return _ints.find(key) != _ints.end() || _floats.find(key) != _floats.end() || _strings.find(key) != _strings.end();
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+  EraseKey(_ints, key);
+  EraseKey(_floats, key);
+  auto it = _strings.find(key);
+  if (it == _strings.end()) {
+    _strings.emplace(std::string(key), std::string(value));
+  } else {
+    it->second.assign(value);
+  }
+  _dirty = true;
 }
 
-void PreferencesStore::DeleteKey(std::string_view key)
-{
-    if (!HasKey(key))
-    {
-        return;
-    }
-    EraseKey(_ints, key);
-    EraseKey(_floats, key);
-    EraseKey(_strings, key);
-    _dirty = true;
+bool PreferencesStore::HasKey(std::string_view key) const {
+  return _ints.find(key) != _ints.end() || _floats.find(key) != _floats.end() || _strings.find(key) != _strings.end();
 }
 
-void PreferencesStore::DeleteAll()
-{
-    _ints.clear();
-    _floats.clear();
-    _strings.clear();
-    _dirty = true;
+void PreferencesStore::DeleteKey(std::string_view key) {
+  if (!HasKey(key)) { return; }
+  EraseKey(_ints, key);
+  EraseKey(_floats, key);
+  EraseKey(_strings, key);
+  _dirty = true;
 }
 
-bool PreferencesStore::Save()
-{
-    if (_folder.empty())
-    {
-        _dirty = false;
-        return true;
-    }
-    if (!_dirty && std::filesystem::exists(FilePath()))
-    {
-        return true;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    std::string error;
-    if (!AtomicFile::Write(FilePath(), Serialize(), 0600, error))
-    {
-        Debug::LogError("preferences: " + error);
-        return false;
-    }
+void PreferencesStore::DeleteAll() {
+  _ints.clear();
+  _floats.clear();
+  _strings.clear();
+  _dirty = true;
+}
+
+bool PreferencesStore::Save() {
+  if (_folder.empty()) {
     _dirty = false;
     return true;
+  }
+  if (!_dirty && std::filesystem::exists(FilePath())) { return true; }
+  std::error_code ec;
+  std::filesystem::create_directories(_folder, ec);
+  std::string error;
+  if (!AtomicFile::Write(FilePath(), Serialize(), 0600, error)) {
+    Debug::LogError("preferences: " + error);
+    return false;
+  }
+  _dirty = false;
+  return true;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,8 +13,8 @@
 //
 // A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>"
 // with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type or
-// an unknown table is skipped with an error line and the rest is kept. A leftover temporary file from an interrupted save is
-// removed. Main thread only.
+// an unknown table is skipped with an error line and the rest is kept. A leftover temporary file from an interrupted
+// save is removed. Main thread only.
 
 #include <filesystem>
 #include <map>
@@ -24,38 +24,38 @@
 namespace Engine {
 
 class PreferencesStore {
-public:
-    static constexpr const char* FileName = "prefs.json";
+ public:
+  static constexpr const char* FileName = "prefs.json";
 
-    // An empty folder keeps everything in memory (Save does nothing and succeeds).
-    explicit PreferencesStore(std::filesystem::path folder = {});
+  // An empty folder keeps everything in memory (Save does nothing and succeeds).
+  explicit PreferencesStore(std::filesystem::path folder = {});
 
-    int GetInt(std::string_view key, int defaultValue = 0) const;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
-    bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
-    // False when the file could not be written (logged); the values stay pending.
-    bool Save();
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // False when the file could not be written (logged); the values stay pending.
+  bool Save();
 
-    bool HasPendingChanges() const { return _dirty; }
-    std::filesystem::path FilePath() const;
-    // The document as written to disk.
-    std::string Serialize() const;
+  bool HasPendingChanges() const { return _dirty; }
+  std::filesystem::path FilePath() const;
+  // The document as written to disk.
+  std::string Serialize() const;
 
-private:
-    void Load();
-    void MoveAside(const std::string& reason);
+ private:
+  void Load();
+  void MoveAside(const std::string& reason);
 
-    std::filesystem::path _folder;
-    std::map<std::string, int, std::less<>> _ints;
-    std::map<std::string, float, std::less<>> _floats;
-    std::map<std::string, std::string, std::less<>> _strings;
-    bool _dirty = false;
+  std::filesystem::path _folder;
+  std::map<std::string, int, std::less<>> _ints;
+  std::map<std::string, float, std::less<>> _floats;
+  std::map<std::string, std::string, std::less<>> _strings;
+  bool _dirty = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,4 +13,4 @@ namespace Engine::Render::PngFile {
 std::optional<Surface> Load(const std::string& path, std::string* error = nullptr);
 bool Save(const Surface& surface, const std::string& path, std::string* error = nullptr);
 
-} // namespace Engine::Render::PngFile
+}  // namespace Engine::Render::PngFile

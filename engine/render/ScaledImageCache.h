@@ -15,36 +15,36 @@
 namespace Engine::Render {
 
 class ScaledImageCache {
-public:
-    explicit ScaledImageCache(size_t maxBytes = size_t{192} << 20, uint64_t maxIdleFrames = 180);
+ public:
+  explicit ScaledImageCache(size_t maxBytes = size_t{192} << 20, uint64_t maxIdleFrames = 180);
 
-    // The region `src` of `texture` resampled to width × height (both above 0).
-    const Surface& Get(const Surface& texture, RectI src, int width, int height);
-    void BeginFrame();
-    void Clear();
+  // The region `src` of `texture` resampled to width × height (both above 0).
+  const Surface& Get(const Surface& texture, RectI src, int width, int height);
+  void BeginFrame();
+  void Clear();
 
-    size_t Bytes() const { return _bytes; }
-    size_t Count() const { return _entries.size(); }
-    uint64_t Misses() const { return _misses; }
-    uint64_t Hits() const { return _hits; }
+  size_t Bytes() const { return _bytes; }
+  size_t Count() const { return _entries.size(); }
+  uint64_t Misses() const { return _misses; }
+  uint64_t Hits() const { return _hits; }
 
-    // Area-weighted resampling of a region; exposed for the art builder and tests.
-    static Surface Resample(const Surface& texture, RectI src, int width, int height);
+  // Area-weighted resampling of a region; exposed for the art builder and tests.
+  static Surface Resample(const Surface& texture, RectI src, int width, int height);
 
-private:
-    using Key = std::tuple<uint64_t, uint64_t, int, int, int, int, int, int>;
-    struct Entry {
-        Surface surface;
-        uint64_t lastUsed = 0;
-    };
+ private:
+  using Key = std::tuple<uint64_t, uint64_t, int, int, int, int, int, int>;
+  struct Entry {
+    Surface surface;
+    uint64_t lastUsed = 0;
+  };
 
-    size_t _maxBytes;
-    uint64_t _maxIdleFrames;
-    uint64_t _frame = 0;
-    size_t _bytes = 0;
-    uint64_t _misses = 0;
-    uint64_t _hits = 0;
-    std::map<Key, Entry> _entries;
+  size_t _maxBytes;
+  uint64_t _maxIdleFrames;
+  uint64_t _frame = 0;
+  size_t _bytes = 0;
+  uint64_t _misses = 0;
+  uint64_t _hits = 0;
+  std::map<Key, Entry> _entries;
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

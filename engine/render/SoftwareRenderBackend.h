@@ -16,31 +16,31 @@
 namespace Engine::Render {
 
 class SoftwareRenderBackend : public IRenderBackend {
-public:
-    SoftwareRenderBackend() = default;
-    ~SoftwareRenderBackend() override = default;
+ public:
+  SoftwareRenderBackend() = default;
+  ~SoftwareRenderBackend() override = default;
 
-    void DrawFrame() override;
-    void Resize(int width, int height) override;
-    bool SaveScreenshot(const std::string& path, std::string& error) override;
+  void DrawFrame() override;
+  void Resize(int width, int height) override;
+  bool SaveScreenshot(const std::string& path, std::string& error) override;
 
-    const Surface& Frame() const { return _frame; }
-    SoftwareRenderer& Renderer() { return _renderer; }
-    uint64_t FramesDrawn() const { return _framesDrawn; }
+  const Surface& Frame() const { return _frame; }
+  SoftwareRenderer& Renderer() { return _renderer; }
+  uint64_t FramesDrawn() const { return _framesDrawn; }
 
-    // Draws the current scenes into `target` (resized to the screen).
-    static void DrawScene(Surface& target, SoftwareRenderer& renderer);
-    // Makes headless runs draw with this backend (offscreen screenshots).
-    static void RegisterAsHeadlessRenderer();
+  // Draws the current scenes into `target` (resized to the screen).
+  static void DrawScene(Surface& target, SoftwareRenderer& renderer);
+  // Makes headless runs draw with this backend (offscreen screenshots).
+  static void RegisterAsHeadlessRenderer();
 
-protected:
-    // Called after each drawn frame (the window presenter uploads and shows it).
-    virtual void Present() {}
+ protected:
+  // Called after each drawn frame (the window presenter uploads and shows it).
+  virtual void Present() {}
 
-private:
-    Surface _frame;
-    SoftwareRenderer _renderer;
-    uint64_t _framesDrawn = 0;
+ private:
+  Surface _frame;
+  SoftwareRenderer _renderer;
+  uint64_t _framesDrawn = 0;
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

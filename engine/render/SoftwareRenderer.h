@@ -19,75 +19,75 @@ namespace Engine::Render {
 enum class FillOrigin { Left, Right, Bottom, Top };
 
 class SoftwareRenderer {
-public:
-    SoftwareRenderer() = default;
-    explicit SoftwareRenderer(Surface* target) { SetTarget(target); }
+ public:
+  SoftwareRenderer() = default;
+  explicit SoftwareRenderer(Surface* target) { SetTarget(target); }
 
-    void SetTarget(Surface* target);
-    Surface* Target() const { return _target; }
-    // Ages the scaled-copy cache; call once per drawn frame.
-    void BeginFrame();
+  void SetTarget(Surface* target);
+  Surface* Target() const { return _target; }
+  // Ages the scaled-copy cache; call once per drawn frame.
+  void BeginFrame();
 
-    void Clear(Rgba8 color);
-    void PushClip(RectI clip);
-    void PopClip();
-    RectI Clip() const;
+  void Clear(Rgba8 color);
+  void PushClip(RectI clip);
+  void PopClip();
+  RectI Clip() const;
 
-    void FillRect(const RectF& dst, Rgba8 color);
-    // The region `src` of `texture` stretched over `dst`.
-    void DrawImage(const Surface& texture, const RectI& src, const RectF& dst, Rgba8 tint);
-    // The region mapped by `unitToTarget`, which sends the unit square (u right, v down) of the
-    // region onto the target: rotations, mirrors and skews.
-    void DrawImageTransformed(const Surface& texture, const RectI& src, const Affine& unitToTarget, Rgba8 tint);
-    // Nine-slice: corners keep their size times `borderScale`, edges stretch along one axis.
-    void DrawSliced(const Surface& texture, const RectI& src, const SpriteBorder& border, const RectF& dst,
-                    float borderScale, Rgba8 tint, bool fillCenter = true);
-    // The part `amount` (0..1) of the image, growing from `origin`.
-    void DrawFilledLinear(const Surface& texture, const RectI& src, const RectF& dst, float amount, FillOrigin origin,
-                          Rgba8 tint);
-    // A pie of `amount` × 360 degrees starting at the top, clockwise or not.
-    void DrawFilledRadial(const Surface& texture, const RectI& src, const RectF& dst, float amount, bool clockwise,
-                          Rgba8 tint);
-    // 8-bit coverage (glyphs) in `color`; `pitch` is bytes per row.
-    void DrawCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y, Rgba8 color);
+  void FillRect(const RectF& dst, Rgba8 color);
+  // The region `src` of `texture` stretched over `dst`.
+  void DrawImage(const Surface& texture, const RectI& src, const RectF& dst, Rgba8 tint);
+  // The region mapped by `unitToTarget`, which sends the unit square (u right, v down) of the
+  // region onto the target: rotations, mirrors and skews.
+  void DrawImageTransformed(const Surface& texture, const RectI& src, const Affine& unitToTarget, Rgba8 tint);
+  // Nine-slice: corners keep their size times `borderScale`, edges stretch along one axis.
+  void DrawSliced(const Surface& texture, const RectI& src, const SpriteBorder& border, const RectF& dst,
+                  float borderScale, Rgba8 tint, bool fillCenter = true);
+  // The part `amount` (0..1) of the image, growing from `origin`.
+  void DrawFilledLinear(const Surface& texture, const RectI& src, const RectF& dst, float amount, FillOrigin origin,
+                        Rgba8 tint);
+  // A pie of `amount` × 360 degrees starting at the top, clockwise or not.
+  void DrawFilledRadial(const Surface& texture, const RectI& src, const RectF& dst, float amount, bool clockwise,
+                        Rgba8 tint);
+  // 8-bit coverage (glyphs) in `color`; `pitch` is bytes per row.
+  void DrawCoverage(const uint8_t* coverage, int width, int height, int pitch, int x, int y, Rgba8 color);
 
-    // A shape punched out of a tint: the hole's alpha removes the tint where it lies.
-    struct Hole {
-        const Surface* texture = nullptr; // none: a plain rectangle
-        RectI src;
-        SpriteBorder border;
-        bool sliced = false;
-        float borderScale = 1;
-        RectF dst;
-    };
-    void FillRectWithHoles(const RectF& dst, Rgba8 color, const std::vector<Hole>& holes);
+  // A shape punched out of a tint: the hole's alpha removes the tint where it lies.
+  struct Hole {
+    const Surface* texture = nullptr;  // none: a plain rectangle
+    RectI src;
+    SpriteBorder border;
+    bool sliced = false;
+    float borderScale = 1;
+    RectF dst;
+  };
+  void FillRectWithHoles(const RectF& dst, Rgba8 color, const std::vector<Hole>& holes);
 
-    // A soft diagonal band of light added over the opaque parts of an image: `position` 0..1 moves
-    // the band across the image from left to right, `width` is its width as a share of the image.
-    void DrawLightBand(const Surface& texture, const RectI& src, const RectF& dst, float position, float width,
-                       Rgba8 color);
+  // A soft diagonal band of light added over the opaque parts of an image: `position` 0..1 moves
+  // the band across the image from left to right, `width` is its width as a share of the image.
+  void DrawLightBand(const Surface& texture, const RectI& src, const RectF& dst, float position, float width,
+                     Rgba8 color);
 
-    ScaledImageCache& Cache() { return _cache; }
-    uint64_t PixelsTouched() const { return _pixels; }
+  ScaledImageCache& Cache() { return _cache; }
+  uint64_t PixelsTouched() const { return _pixels; }
 
-private:
-    // Blits an already sized image with a per-pixel coverage predicate.
-    void Blit(const Surface& image, int dx, int dy, Rgba8 tint, RectI region);
-    const Surface& Sized(const Surface& texture, const RectI& src, int w, int h);
-    // The sized image with where the source part starts in it.
-    struct SizedImage {
-        const Surface& image;
-        int ox;
-        int oy;
-    };
-    SizedImage SizedWithOrigin(const Surface& texture, const RectI& src, int w, int h);
-    // Counts the region's pixels and marks the target changed, after every draw that wrote.
-    void Wrote(const RectI& region);
+ private:
+  // Blits an already sized image with a per-pixel coverage predicate.
+  void Blit(const Surface& image, int dx, int dy, Rgba8 tint, RectI region);
+  const Surface& Sized(const Surface& texture, const RectI& src, int w, int h);
+  // The sized image with where the source part starts in it.
+  struct SizedImage {
+    const Surface& image;
+    int ox;
+    int oy;
+  };
+  SizedImage SizedWithOrigin(const Surface& texture, const RectI& src, int w, int h);
+  // Counts the region's pixels and marks the target changed, after every draw that wrote.
+  void Wrote(const RectI& region);
 
-    Surface* _target = nullptr;
-    std::vector<RectI> _clips;
-    ScaledImageCache _cache;
-    uint64_t _pixels = 0;
+  Surface* _target = nullptr;
+  std::vector<RectI> _clips;
+  ScaledImageCache _cache;
+  uint64_t _pixels = 0;
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

@@ -9,10 +9,10 @@
 namespace Engine::Render {
 
 struct SortingLayers {
-    static constexpr const char* Default = "Default";
-    static constexpr const char* Card = "Card";
-    // Position of the layer in the drawing order (0 is drawn first).
-    static int IndexOf(std::string_view name);
+  static constexpr const char* Default = "Default";
+  static constexpr const char* Card = "Card";
+  // Position of the layer in the drawing order (0 is drawn first).
+  static int IndexOf(std::string_view name);
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

@@ -5,85 +5,61 @@
 
 namespace Engine::Render {
 
-uint64_t Surface::NextId()
-{
-    static std::atomic<uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
+uint64_t Surface::NextId() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-Surface::Surface(int width, int height, uint32_t fill)
-{
-    Resize(width, height, fill);
+Surface::Surface(int width, int height, uint32_t fill) {
+  Resize(width, height, fill);
 }
 
-void Surface::ComputeOpaque() const
-{
-    _opaqueRuns.assign(static_cast<size_t>(_height), {0, 0});
-    bool all = !_pixels.empty();
-    for (int y = 0; y < _height; ++y) {
-        const uint32_t* row = Row(y);
-        // The widest run around the middle: rounded corners and soft edges stay blended.
-        int mid = _width / 2;
-        int l = mid, r = mid;
-        while (l > 0 && (row[l - 1] >> 24) == 0xFF) {
-            --l;
-        }
-        while (r < _width && (row[r] >> 24) == 0xFF) {
-            ++r;
-        }
-        if (r <= mid) {
-            l = r = 0;
-        }
-        _opaqueRuns[static_cast<size_t>(y)] = {l, r};
-        all = all && l == 0 && r == _width;
-    }
-    _opaque = all;
-    _opaqueVersion = _version;
+void Surface::ComputeOpaque() const {
+  _opaqueRuns.assign(static_cast<size_t>(_height), {0, 0});
+  bool all = !_pixels.empty();
+  for (int y = 0; y < _height; ++y) {
+    const uint32_t* row = Row(y);
+    // The widest run around the middle: rounded corners and soft edges stay blended.
+    int mid = _width / 2;
+    int l = mid, r = mid;
+    while (l > 0 && (row[l - 1] >> 24) == 0xFF) { --l; }
+    while (r < _width && (row[r] >> 24) == 0xFF) { ++r; }
+    if (r <= mid) { l = r = 0; }
+    _opaqueRuns[static_cast<size_t>(y)] = {l, r};
+    all = all && l == 0 && r == _width;
+  }
+  _opaque = all;
+  _opaqueVersion = _version;
 }
 
-bool Surface::IsOpaque() const
-{
-    if (_opaqueVersion != _version) {
-        ComputeOpaque();
-    }
-    return _opaque;
+bool Surface::IsOpaque() const {
+  if (_opaqueVersion != _version) { ComputeOpaque(); }
+  return _opaque;
 }
 
-std::pair<int, int> Surface::OpaqueRun(int y) const
-{
-    if (_opaqueVersion != _version) {
-        ComputeOpaque();
-    }
-    if (y < 0 || y >= _height) {
-        return {0, 0};
-    }
-    return _opaqueRuns[static_cast<size_t>(y)];
+std::pair<int, int> Surface::OpaqueRun(int y) const {
+  if (_opaqueVersion != _version) { ComputeOpaque(); }
+  if (y < 0 || y >= _height) { return {0, 0}; }
+  return _opaqueRuns[static_cast<size_t>(y)];
 }
 
-bool Surface::RowOpaque(int y, int x0, int x1) const
-{
-    if (_opaqueVersion != _version) {
-        ComputeOpaque();
-    }
-    if (y < 0 || y >= _height) {
-        return false;
-    }
-    const auto& run = _opaqueRuns[static_cast<size_t>(y)];
-    return x0 >= run.first && x1 <= run.second && x0 < x1;
+bool Surface::RowOpaque(int y, int x0, int x1) const {
+  if (_opaqueVersion != _version) { ComputeOpaque(); }
+  if (y < 0 || y >= _height) { return false; }
+  const auto& run = _opaqueRuns[static_cast<size_t>(y)];
+  return x0 >= run.first && x1 <= run.second && x0 < x1;
 }
 
-void Surface::Fill(uint32_t value)
-{
-    std::fill(_pixels.begin(), _pixels.end(), value);
-    Touch();
+void Surface::Fill(uint32_t value) {
+  std::fill(_pixels.begin(), _pixels.end(), value);
+  Touch();
 }
 
-void Surface::Resize(int width, int height, uint32_t fill)
-{
-    _width = std::max(0, width);
-    _height = std::max(0, height);
-    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill);
-    Touch();
+void Surface::Resize(int width, int height, uint32_t fill) {
+  _width = std::max(0, width);
+  _height = std::max(0, height);
+  _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill);
+  Touch();
 }
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

@@ -12,53 +12,50 @@
 namespace Engine::Render {
 
 class Surface {
-public:
-    Surface() = default;
-    Surface(int width, int height, uint32_t fill = 0);
+ public:
+  Surface() = default;
+  Surface(int width, int height, uint32_t fill = 0);
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    bool Empty() const { return _width <= 0 || _height <= 0; }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  bool Empty() const { return _width <= 0 || _height <= 0; }
 
-    uint32_t* Row(int y) { return _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width); }
-    const uint32_t* Row(int y) const
-    {
-        return _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width);
-    }
-    uint32_t* Data() { return _pixels.data(); }
-    const uint32_t* Data() const { return _pixels.data(); }
+  uint32_t* Row(int y) { return _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width); }
+  const uint32_t* Row(int y) const { return _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width); }
+  uint32_t* Data() { return _pixels.data(); }
+  const uint32_t* Data() const { return _pixels.data(); }
 
-    uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
-    void SetPixel(int x, int y, uint32_t value) { Row(y)[x] = value; }
+  uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
+  void SetPixel(int x, int y, uint32_t value) { Row(y)[x] = value; }
 
-    void Fill(uint32_t value);
-    void Resize(int width, int height, uint32_t fill = 0);
+  void Fill(uint32_t value);
+  void Resize(int width, int height, uint32_t fill = 0);
 
-    // Caches of scaled copies key on the id and the version, so every edit must call Touch().
-    // Every pixel fully opaque (worked out once per version): such images are copied, not blended.
-    bool IsOpaque() const;
-    // Whether row y is fully opaque between columns x0 (inclusive) and x1 (exclusive).
-    bool RowOpaque(int y, int x0, int x1) const;
-    // The fully opaque run around the middle of row y: [first, second).
-    std::pair<int, int> OpaqueRun(int y) const;
+  // Caches of scaled copies key on the id and the version, so every edit must call Touch().
+  // Every pixel fully opaque (worked out once per version): such images are copied, not blended.
+  bool IsOpaque() const;
+  // Whether row y is fully opaque between columns x0 (inclusive) and x1 (exclusive).
+  bool RowOpaque(int y, int x0, int x1) const;
+  // The fully opaque run around the middle of row y: [first, second).
+  std::pair<int, int> OpaqueRun(int y) const;
 
-    uint64_t Id() const { return _id; }
-    uint64_t Version() const { return _version; }
-    void Touch() { ++_version; }
+  uint64_t Id() const { return _id; }
+  uint64_t Version() const { return _version; }
+  void Touch() { ++_version; }
 
-private:
-    static uint64_t NextId();
+ private:
+  static uint64_t NextId();
 
-    int _width = 0;
-    int _height = 0;
-    std::vector<uint32_t> _pixels;
-    uint64_t _id = NextId();
-    uint64_t _version = 0;
-    mutable uint64_t _opaqueVersion = ~uint64_t{0};
-    mutable bool _opaque = false;
-    // Per row: the first and one past the last column of its fully opaque middle run.
-    mutable std::vector<std::pair<int, int>> _opaqueRuns;
-    void ComputeOpaque() const;
+  int _width = 0;
+  int _height = 0;
+  std::vector<uint32_t> _pixels;
+  uint64_t _id = NextId();
+  uint64_t _version = 0;
+  mutable uint64_t _opaqueVersion = ~uint64_t{0};
+  mutable bool _opaque = false;
+  // Per row: the first and one past the last column of its fully opaque middle run.
+  mutable std::vector<std::pair<int, int>> _opaqueRuns;
+  void ComputeOpaque() const;
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

@@ -16,10 +16,10 @@ class Camera;
 namespace Engine::Render {
 
 struct WorldCorners {
-    // World corners (bottom-left, top-left, top-right, bottom-right) onto the target.
-    static std::array<Vector2, 4> ToTarget(const Camera& camera, const std::array<Vector3, 4>& world, int targetHeight);
-    static bool AxisAligned(const std::array<Vector2, 4>& c, RectF& out);
-    static Affine UnitToCorners(const std::array<Vector2, 4>& c);
+  // World corners (bottom-left, top-left, top-right, bottom-right) onto the target.
+  static std::array<Vector2, 4> ToTarget(const Camera& camera, const std::array<Vector3, 4>& world, int targetHeight);
+  static bool AxisAligned(const std::array<Vector2, 4>& c, RectF& out);
+  static Affine UnitToCorners(const std::array<Vector2, 4>& c);
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

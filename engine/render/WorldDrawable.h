@@ -16,36 +16,36 @@ class Camera;
 namespace Engine::Render {
 
 class WorldDrawable {
-public:
-    WorldDrawable() = default;
-    WorldDrawable(const WorldDrawable& other);
-    WorldDrawable& operator=(const WorldDrawable&) = delete;
-    virtual ~WorldDrawable();
+ public:
+  WorldDrawable() = default;
+  WorldDrawable(const WorldDrawable& other);
+  WorldDrawable& operator=(const WorldDrawable&) = delete;
+  virtual ~WorldDrawable();
 
-    const std::string& SortingLayerName() const { return _sortingLayer; }
-    void SetSortingLayerName(std::string name);
-    int SortingLayerIndex() const { return _sortingLayerIndex; }
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order);
+  const std::string& SortingLayerName() const { return _sortingLayer; }
+  void SetSortingLayerName(std::string name);
+  int SortingLayerIndex() const { return _sortingLayerIndex; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order);
 
-    // Distance from the camera along its view, for the back-to-front order.
-    virtual float DrawDistance(const Camera& camera) const = 0;
-    virtual bool ShouldDraw() const = 0;
-    virtual void DrawWorld(SoftwareRenderer& renderer, const Camera& camera, int targetHeight) = 0;
+  // Distance from the camera along its view, for the back-to-front order.
+  virtual float DrawDistance(const Camera& camera) const = 0;
+  virtual bool ShouldDraw() const = 0;
+  virtual void DrawWorld(SoftwareRenderer& renderer, const Camera& camera, int targetHeight) = 0;
 
-    static std::vector<WorldDrawable*> Sorted(const Camera& camera);
-    uint64_t Serial() const { return _serial; }
+  static std::vector<WorldDrawable*> Sorted(const Camera& camera);
+  uint64_t Serial() const { return _serial; }
 
-protected:
-    void JoinWorld();
-    void LeaveWorld();
+ protected:
+  void JoinWorld();
+  void LeaveWorld();
 
-private:
-    std::string _sortingLayer = "Default";
-    int _sortingLayerIndex = 0;
-    int _sortingOrder = 0;
-    uint64_t _serial = 0;
-    bool _joined = false;
+ private:
+  std::string _sortingLayer = "Default";
+  int _sortingLayerIndex = 0;
+  int _sortingOrder = 0;
+  uint64_t _serial = 0;
+  bool _joined = false;
 };
 
-} // namespace Engine::Render
+}  // namespace Engine::Render

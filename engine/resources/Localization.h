@@ -14,32 +14,32 @@
 namespace Engine {
 
 class Localization {
-public:
-    static constexpr const char* Fallback = "en";
+ public:
+  static constexpr const char* Fallback = "en";
 
-    explicit Localization(std::filesystem::path tablesFolder = {});
+  explicit Localization(std::filesystem::path tablesFolder = {});
 
-    const std::string& CurrentLanguage() const { return _language; }
-    void SetCurrentLanguage(std::string_view language);
-    std::string GetTranslation(std::string_view term) const;
-    bool HasTerm(std::string_view term) const;
-    std::string Format(std::string_view term, const std::vector<std::string>& args) const;
-    // Adds or replaces terms of a language (tests, generated texts).
-    void AddTerms(std::string_view language, const std::map<std::string, std::string>& terms);
+  const std::string& CurrentLanguage() const { return _language; }
+  void SetCurrentLanguage(std::string_view language);
+  std::string GetTranslation(std::string_view term) const;
+  bool HasTerm(std::string_view term) const;
+  std::string Format(std::string_view term, const std::vector<std::string>& args) const;
+  // Adds or replaces terms of a language (tests, generated texts).
+  void AddTerms(std::string_view language, const std::map<std::string, std::string>& terms);
 
-    // The current Application's service.
-    static Localization& Current();
-    static std::string Translate(std::string_view term) { return Current().GetTranslation(term); }
-    // Replaces {0}, {1}, ... in `pattern`.
-    static std::string FormatText(std::string_view pattern, const std::vector<std::string>& args);
+  // The current Application's service.
+  static Localization& Current();
+  static std::string Translate(std::string_view term) { return Current().GetTranslation(term); }
+  // Replaces {0}, {1}, ... in `pattern`.
+  static std::string FormatText(std::string_view pattern, const std::vector<std::string>& args);
 
-private:
-    using Table = std::map<std::string, std::string, std::less<>>;
-    const Table* Load(const std::string& language) const;
+ private:
+  using Table = std::map<std::string, std::string, std::less<>>;
+  const Table* Load(const std::string& language) const;
 
-    std::filesystem::path _folder;
-    std::string _language = Fallback;
-    mutable std::map<std::string, Table, std::less<>> _tables;
+  std::filesystem::path _folder;
+  std::string _language = Fallback;
+  mutable std::map<std::string, Table, std::less<>> _tables;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,10 +12,10 @@
 namespace Engine {
 
 class Resources {
-public:
-    static std::optional<std::string> LoadText(std::string_view name);
-    static std::optional<std::filesystem::path> Locate(std::string_view name);
-    static bool IsSafeName(std::string_view name);
+ public:
+  static std::optional<std::string> LoadText(std::string_view name);
+  static std::optional<std::filesystem::path> Locate(std::string_view name);
+  static bool IsSafeName(std::string_view name);
 };
 
-} // namespace Engine
+}  // namespace Engine

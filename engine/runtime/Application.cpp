@@ -20,232 +20,177 @@ namespace Engine {
 namespace {
 Application* g_current = nullptr;
 Application* g_default = nullptr;
-} // namespace
+}  // namespace
 
-Application::Application(ApplicationOptions options) : _options(std::move(options))
-{
-    _assets = _options.assetsFolder.empty() ? std::filesystem::path(RUZARUVI_SOURCE_ASSETS_DIR) : _options.assetsFolder;
-    _previous = g_current;
-    g_current = this;
-    _runtime = std::make_unique<Runtime>();
-    _input = std::make_unique<InputSystem>();
-    _tweens = std::make_unique<TweenManager>();
-    _screen = std::make_unique<ScreenState>(
-        DeviceProfile::Desktop(_options.screenWidth, _options.screenHeight, _options.dpi));
-    _localization = std::make_unique<Localization>(_assets / "localization");
-    _localization->SetCurrentLanguage(SystemLanguage());
-    _prefs = std::make_unique<PreferencesStore>(_options.preferencesFolder);
-    _render = std::make_unique<NullRenderBackend>();
+Application::Application(ApplicationOptions options) : _options(std::move(options)) {
+  _assets = _options.assetsFolder.empty() ? std::filesystem::path(RUZARUVI_SOURCE_ASSETS_DIR) : _options.assetsFolder;
+  _previous = g_current;
+  g_current = this;
+  _runtime = std::make_unique<Runtime>();
+  _input = std::make_unique<InputSystem>();
+  _tweens = std::make_unique<TweenManager>();
+  _screen =
+      std::make_unique<ScreenState>(DeviceProfile::Desktop(_options.screenWidth, _options.screenHeight, _options.dpi));
+  _localization = std::make_unique<Localization>(_assets / "localization");
+  _localization->SetCurrentLanguage(SystemLanguage());
+  _prefs = std::make_unique<PreferencesStore>(_options.preferencesFolder);
+  _render = std::make_unique<NullRenderBackend>();
 }
 
-Application::~Application()
-{
-    Application* saved = g_current;
-    g_current = this;
-    if (!_quit)
-    {
-        _runtime->DestroyAll();
-    }
-    _tweens->Clear();
-    g_current = saved == this ? _previous : saved;
-    if (g_default == this)
-    {
-        g_default = nullptr;
-    }
+Application::~Application() {
+  Application* saved = g_current;
+  g_current = this;
+  if (!_quit) { _runtime->DestroyAll(); }
+  _tweens->Clear();
+  g_current = saved == this ? _previous : saved;
+  if (g_default == this) { g_default = nullptr; }
 }
 
-void Application::EnsureDefault()
-{
-    if (g_current == nullptr)
-    {
-        // Kept for the life of the process: its objects may be referenced until exit.
-        g_default = new Application(ApplicationOptions{});
-    }
+void Application::EnsureDefault() {
+  if (g_current == nullptr) {
+    // Kept for the life of the process: its objects may be referenced until exit.
+    g_default = new Application(ApplicationOptions{});
+  }
 }
 
-Application& Application::Current()
-{
-    EnsureDefault();
-    return *g_current;
+Application& Application::Current() {
+  EnsureDefault();
+  return *g_current;
 }
 
-bool Application::HasCurrent() { return g_current != nullptr; }
-
-std::string Application::Version() { return RUZARUVI_VERSION; }
-
-int Application::TargetFrameRate() { return Current()._targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { Current()._targetFrameRate = fps; }
-void Application::Quit() { Current()._quitRequested = true; }
-bool Application::IsFocusedNow() { return Current()._focused; }
-void Application::RequestRedraw()
-{
-    if (g_current != nullptr)
-    {
-        g_current->_redraw = true;
-    }
+bool Application::HasCurrent() {
+  return g_current != nullptr;
 }
 
-std::string Application::SystemLanguage()
-{
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    {
-        const char* v = std::getenv(var);
-        if (v == nullptr || v[0] == '\0')
-        {
-            continue;
-        }
-        std::string s(v);
-        if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0)
-        {
-            return "en";
-        }
-        std::string code;
-        for (char c : s)
-        {
-            if (!std::isalpha(static_cast<unsigned char>(c)))
-            {
-                break;
-            }
-            code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-        }
-        if (code.size() >= 2 && code.size() <= 3)
-        {
-            return code;
-        }
-        return "en";
+std::string Application::Version() {
+  return RUZARUVI_VERSION;
+}
+
+int Application::TargetFrameRate() {
+  return Current()._targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  Current()._targetFrameRate = fps;
+}
+void Application::Quit() {
+  Current()._quitRequested = true;
+}
+bool Application::IsFocusedNow() {
+  return Current()._focused;
+}
+void Application::RequestRedraw() {
+  if (g_current != nullptr) { g_current->_redraw = true; }
+}
+
+std::string Application::SystemLanguage() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v == nullptr || v[0] == '\0') { continue; }
+    std::string s(v);
+    if (s == "C" || s == "POSIX" || s.rfind("C.", 0) == 0) { return "en"; }
+    std::string code;
+    for (char c : s) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) { break; }
+      code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
+    if (code.size() >= 2 && code.size() <= 3) { return code; }
     return "en";
+  }
+  return "en";
 }
 
-bool Application::Launch(const std::string& sceneName) { return _runtime->LoadSceneNow(sceneName); }
-
-void Application::PostEvent(const PlatformEvent& e)
-{
-    _input->Post(e);
-    _redraw = true;
+bool Application::Launch(const std::string& sceneName) {
+  return _runtime->LoadSceneNow(sceneName);
 }
 
-void Application::SetRenderBackend(std::unique_ptr<IRenderBackend> backend)
-{
-    _render = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
-    _redraw = true;
+void Application::PostEvent(const PlatformEvent& e) {
+  _input->Post(e);
+  _redraw = true;
 }
 
-void Application::StepFrames(int frames, float deltaSeconds)
-{
-    for (int i = 0; i < frames && !_quit; ++i)
-    {
-        Step(deltaSeconds);
-    }
+void Application::SetRenderBackend(std::unique_ptr<IRenderBackend> backend) {
+  _render = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+  _redraw = true;
 }
 
-void Application::Step(float deltaSeconds)
-{
-    if (_quit)
-    {
-        return;
-    }
-    Application* saved = g_current;
-    g_current = this;
-    FrameClock& clock = _runtime->Clock();
-    double dt = deltaSeconds < 0.0f ? 0.0 : deltaSeconds;
-    clock.realtime += dt;
-    if (_paused)
-    {
-        // No frame runs while paused, but a quit asked for meanwhile (a closed window) still happens.
-        if (_quitRequested)
-        {
-            RunQuitPath();
-        }
-        g_current = saved;
-        return;
-    }
-    clock.frameCount += 1;
-    clock.unscaledDeltaTime = dt;
-    clock.deltaTime = std::min(dt, static_cast<double>(clock.maximumDeltaTime)) * clock.timeScale;
-    clock.time += clock.deltaTime;
-    clock.unscaledTime += dt;
+void Application::StepFrames(int frames, float deltaSeconds) {
+  for (int i = 0; i < frames && !_quit; ++i) { Step(deltaSeconds); }
+}
 
-    _input->BeginFrame(static_cast<float>(dt));
-    _runtime->RunStarts();
-    _input->DispatchPointers();
-    _runtime->RunUpdates();
-    _runtime->Scheduler().RunInvokes();
-    _runtime->Scheduler().RunRoutines();
-    if (_tweens->ActiveCount() > 0)
-    {
-        _tweens->Step(clock.deltaTime, clock.unscaledDeltaTime);
-        _redraw = true;
-    }
-    _runtime->RunLateUpdates();
-    _runtime->RunSceneLoads();
-    if (_prefs->HasPendingChanges() && clock.realtime - _lastPrefsSave >= 1.0 - FrameScheduler::Tolerance)
-    {
-        _prefs->Save();
-        _lastPrefsSave = clock.realtime;
-    }
-    if (_render && (_redraw || _render->WantsEveryFrame()))
-    {
-        _redraw = false;
-        try
-        {
-            _render->DrawFrame();
-        }
-        catch (...)
-        {
-            Debug::LogException(std::current_exception(), "drawing");
-        }
-    }
-    _runtime->Scheduler().RunEndOfFrame();
-    _runtime->RunDestroys();
-    if (_quitRequested)
-    {
-        RunQuitPath();
-    }
+void Application::Step(float deltaSeconds) {
+  if (_quit) { return; }
+  Application* saved = g_current;
+  g_current = this;
+  FrameClock& clock = _runtime->Clock();
+  double dt = deltaSeconds < 0.0f ? 0.0 : deltaSeconds;
+  clock.realtime += dt;
+  if (_paused) {
+    // No frame runs while paused, but a quit asked for meanwhile (a closed window) still happens.
+    if (_quitRequested) { RunQuitPath(); }
     g_current = saved;
-}
+    return;
+  }
+  clock.frameCount += 1;
+  clock.unscaledDeltaTime = dt;
+  clock.deltaTime = std::min(dt, static_cast<double>(clock.maximumDeltaTime)) * clock.timeScale;
+  clock.time += clock.deltaTime;
+  clock.unscaledTime += dt;
 
-void Application::SetPaused(bool paused)
-{
-    if (_paused == paused || _quit)
-    {
-        return;
-    }
-    _paused = paused;
-    _runtime->BroadcastPause(paused);
-    if (paused)
-    {
-        _prefs->Save();
-        _lastPrefsSave = _runtime->Clock().realtime;
-    }
-}
-
-void Application::SetFocused(bool focused)
-{
-    if (_focused == focused || _quit)
-    {
-        return;
-    }
-    _focused = focused;
-    _runtime->BroadcastFocus(focused);
-}
-
-void Application::QuitNow()
-{
-    if (!_quit)
-    {
-        RunQuitPath();
-    }
-}
-
-void Application::RunQuitPath()
-{
-    _quitRequested = false;
-    _runtime->BroadcastQuit();
+  _input->BeginFrame(static_cast<float>(dt));
+  _runtime->RunStarts();
+  _input->DispatchPointers();
+  _runtime->RunUpdates();
+  _runtime->Scheduler().RunInvokes();
+  _runtime->Scheduler().RunRoutines();
+  if (_tweens->ActiveCount() > 0) {
+    _tweens->Step(clock.deltaTime, clock.unscaledDeltaTime);
+    _redraw = true;
+  }
+  _runtime->RunLateUpdates();
+  _runtime->RunSceneLoads();
+  if (_prefs->HasPendingChanges() && clock.realtime - _lastPrefsSave >= 1.0 - FrameScheduler::Tolerance) {
     _prefs->Save();
-    _runtime->DestroyAll();
-    _tweens->Clear();
-    _quit = true;
+    _lastPrefsSave = clock.realtime;
+  }
+  if (_render && (_redraw || _render->WantsEveryFrame())) {
+    _redraw = false;
+    try {
+      _render->DrawFrame();
+    } catch (...) { Debug::LogException(std::current_exception(), "drawing"); }
+  }
+  _runtime->Scheduler().RunEndOfFrame();
+  _runtime->RunDestroys();
+  if (_quitRequested) { RunQuitPath(); }
+  g_current = saved;
 }
 
-} // namespace Engine
+void Application::SetPaused(bool paused) {
+  if (_paused == paused || _quit) { return; }
+  _paused = paused;
+  _runtime->BroadcastPause(paused);
+  if (paused) {
+    _prefs->Save();
+    _lastPrefsSave = _runtime->Clock().realtime;
+  }
+}
+
+void Application::SetFocused(bool focused) {
+  if (_focused == focused || _quit) { return; }
+  _focused = focused;
+  _runtime->BroadcastFocus(focused);
+}
+
+void Application::QuitNow() {
+  if (!_quit) { RunQuitPath(); }
+}
+
+void Application::RunQuitPath() {
+  _quitRequested = false;
+  _runtime->BroadcastQuit();
+  _prefs->Save();
+  _runtime->DestroyAll();
+  _tweens->Clear();
+  _quit = true;
+}
+
+}  // namespace Engine

@@ -48,90 +48,90 @@ struct PlatformEvent;
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
 
 struct ApplicationOptions {
-    bool headless = true;
-    int screenWidth = 540;
-    int screenHeight = 960;
-    float dpi = 160.0f;
-    // Where prefs.json lives; empty keeps the preferences in memory only.
-    std::filesystem::path preferencesFolder;
-    // Text resources and localisation tables; empty uses the source tree's assets/.
-    std::filesystem::path assetsFolder;
+  bool headless = true;
+  int screenWidth = 540;
+  int screenHeight = 960;
+  float dpi = 160.0f;
+  // Where prefs.json lives; empty keeps the preferences in memory only.
+  std::filesystem::path preferencesFolder;
+  // Text resources and localisation tables; empty uses the source tree's assets/.
+  std::filesystem::path assetsFolder;
 };
 
 class Application {
-public:
-    explicit Application(ApplicationOptions options = {});
-    ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+ public:
+  explicit Application(ApplicationOptions options = {});
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
-    static Application& Current();
-    static bool HasCurrent();
+  static Application& Current();
+  static bool HasCurrent();
 
-    // Runs one frame of `deltaSeconds` (unscaled).
-    void Step(float deltaSeconds = 1.0f / 60.0f);
-    void StepFrames(int frames, float deltaSeconds = 1.0f / 60.0f);
-    // Builds and activates the first scene; false for an unknown name.
-    bool Launch(const std::string& sceneName);
+  // Runs one frame of `deltaSeconds` (unscaled).
+  void Step(float deltaSeconds = 1.0f / 60.0f);
+  void StepFrames(int frames, float deltaSeconds = 1.0f / 60.0f);
+  // Builds and activates the first scene; false for an unknown name.
+  bool Launch(const std::string& sceneName);
 
-    void SetPaused(bool paused);
-    void SetFocused(bool focused);
-    bool Paused() const { return _paused; }
-    bool Focused() const { return _focused; }
-    // Runs the quit path at once (outside a frame); Step does the same at its end after Quit().
-    void QuitNow();
-    bool HasQuit() const { return _quit; }
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool Paused() const { return _paused; }
+  bool Focused() const { return _focused; }
+  // Runs the quit path at once (outside a frame); Step does the same at its end after Quit().
+  void QuitNow();
+  bool HasQuit() const { return _quit; }
 
-    void PostEvent(const PlatformEvent& e);
-    void SetRenderBackend(std::unique_ptr<IRenderBackend> backend);
-    IRenderBackend* RenderBackend() const { return _render.get(); }
+  void PostEvent(const PlatformEvent& e);
+  void SetRenderBackend(std::unique_ptr<IRenderBackend> backend);
+  IRenderBackend* RenderBackend() const { return _render.get(); }
 
-    Runtime& GetRuntime() { return *_runtime; }
-    InputSystem& Input() { return *_input; }
-    TweenManager& Tweens() { return *_tweens; }
-    PreferencesStore& Preferences() { return *_prefs; }
-    ScreenState& Screen() { return *_screen; }
-    Localization& Localisation() { return *_localization; }
-    const ApplicationOptions& Options() const { return _options; }
-    const std::filesystem::path& AssetsFolder() const { return _assets; }
+  Runtime& GetRuntime() { return *_runtime; }
+  InputSystem& Input() { return *_input; }
+  TweenManager& Tweens() { return *_tweens; }
+  PreferencesStore& Preferences() { return *_prefs; }
+  ScreenState& Screen() { return *_screen; }
+  Localization& Localisation() { return *_localization; }
+  const ApplicationOptions& Options() const { return _options; }
+  const std::filesystem::path& AssetsFolder() const { return _assets; }
 
-    // Game-facing statics.
-    static RuntimePlatform Platform() { return RuntimePlatform::Android; }
-    static bool IsMobilePlatform() { return true; }
-    static std::string Version();
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int fps);
-    // Ends the app at the end of this frame through the normal quit path.
-    static void Quit();
-    static bool IsPlaying() { return true; }
-    static bool IsFocusedNow();
-    // The device language from LANG ("en" when unset or "C").
-    static std::string SystemLanguage();
-    // Something visible changed: the next frame is drawn.
-    static void RequestRedraw();
-    bool RedrawRequested() const { return _redraw; }
+  // Game-facing statics.
+  static RuntimePlatform Platform() { return RuntimePlatform::Android; }
+  static bool IsMobilePlatform() { return true; }
+  static std::string Version();
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  // Ends the app at the end of this frame through the normal quit path.
+  static void Quit();
+  static bool IsPlaying() { return true; }
+  static bool IsFocusedNow();
+  // The device language from LANG ("en" when unset or "C").
+  static std::string SystemLanguage();
+  // Something visible changed: the next frame is drawn.
+  static void RequestRedraw();
+  bool RedrawRequested() const { return _redraw; }
 
-private:
-    void RunQuitPath();
-    static void EnsureDefault();
+ private:
+  void RunQuitPath();
+  static void EnsureDefault();
 
-    ApplicationOptions _options;
-    std::filesystem::path _assets;
-    std::unique_ptr<Runtime> _runtime;
-    std::unique_ptr<InputSystem> _input;
-    std::unique_ptr<TweenManager> _tweens;
-    std::unique_ptr<PreferencesStore> _prefs;
-    std::unique_ptr<ScreenState> _screen;
-    std::unique_ptr<Localization> _localization;
-    std::unique_ptr<IRenderBackend> _render;
-    Application* _previous = nullptr;
-    int _targetFrameRate = -1;
-    bool _paused = false;
-    bool _focused = true;
-    bool _quitRequested = false;
-    bool _quit = false;
-    bool _redraw = true;
-    double _lastPrefsSave = 0.0;
+  ApplicationOptions _options;
+  std::filesystem::path _assets;
+  std::unique_ptr<Runtime> _runtime;
+  std::unique_ptr<InputSystem> _input;
+  std::unique_ptr<TweenManager> _tweens;
+  std::unique_ptr<PreferencesStore> _prefs;
+  std::unique_ptr<ScreenState> _screen;
+  std::unique_ptr<Localization> _localization;
+  std::unique_ptr<IRenderBackend> _render;
+  Application* _previous = nullptr;
+  int _targetFrameRate = -1;
+  bool _paused = false;
+  bool _focused = true;
+  bool _quitRequested = false;
+  bool _quit = false;
+  bool _redraw = true;
+  double _lastPrefsSave = 0.0;
 };
 
-} // namespace Engine
+}  // namespace Engine

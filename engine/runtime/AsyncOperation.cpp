@@ -2,14 +2,12 @@
 
 namespace Engine {
 
-void AsyncOperation::OnCompleted(std::function<void()> callback)
-{
-    if (_done)
-    {
-        callback();
-        return;
-    }
-    _completed.push_back(std::move(callback));
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+  if (_done) {
+    callback();
+    return;
+  }
+  _completed.push_back(std::move(callback));
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -49,86 +49,86 @@ class Transform;
 class Runtime;
 
 class Component {
-public:
-    Component();
-    Component(const Component& other);
-    Component& operator=(const Component&) = delete;
-    virtual ~Component();
+ public:
+  Component();
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
 
-    GameObject* GetGameObject() const { return _gameObject; }
-    Transform* GetTransform() const;
-    const std::string& Name() const;
-    const std::string& Tag() const;
-    bool CompareTag(std::string_view tag) const;
+  GameObject* GetGameObject() const { return _gameObject; }
+  Transform* GetTransform() const;
+  const std::string& Name() const;
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const;
 
-    bool Enabled() const { return _enabled; }
-    void SetEnabled(bool enabled);
-    // Enabled, awoken and in the active hierarchy.
-    bool IsActiveAndEnabled() const;
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, awoken and in the active hierarchy.
+  bool IsActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
 
-    // Routines. Starting one on an object outside the active hierarchy reports an error and starts nothing.
-    RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopAllRoutines();
+  // Routines. Starting one on an object outside the active hierarchy reports an error and starts nothing.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
 
-    // Repeating calls by name. `name` identifies the call for CancelInvoke/IsInvoking.
-    void Invoke(std::string name, float delaySeconds, std::function<void()> action);
-    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> action);
-    void CancelInvoke(std::string_view name);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
-    bool IsInvoking() const;
+  // Repeating calls by name. `name` identifies the call for CancelInvoke/IsInvoking.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> action);
+  void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> action);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
 
-    const std::shared_ptr<LifeToken>& Life() const { return _life; }
-    bool IsDestroyed() const { return !_life->alive; }
-    bool IsAwake() const { return _awoken; }
+  const std::shared_ptr<LifeToken>& Life() const { return _life; }
+  bool IsDestroyed() const { return !_life->alive; }
+  bool IsAwake() const { return _awoken; }
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationQuit() {}
-    virtual void OnTransformParentChanged() {}
-    virtual void OnTransformChildrenChanged() {}
-    virtual void RemapReferences(const ObjectRemap& /*map*/) {}
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
+  virtual void RemapReferences(const ObjectRemap& /*map*/) {}
 
-    // Screen pixels, bottom-left origin.
-    virtual std::optional<Rect> ScreenRect() const { return std::nullopt; }
-    virtual std::optional<std::string> DumpText() const { return std::nullopt; }
-    virtual std::optional<bool> DumpInteractable() const { return std::nullopt; }
+  // Screen pixels, bottom-left origin.
+  virtual std::optional<Rect> ScreenRect() const { return std::nullopt; }
+  virtual std::optional<std::string> DumpText() const { return std::nullopt; }
+  virtual std::optional<bool> DumpInteractable() const { return std::nullopt; }
 
-private:
-    friend class GameObject;
-    friend class Runtime;
-    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
-    GameObject* _gameObject = nullptr;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _started = false;
-    bool _startQueued = false;
-    bool _enabledCalled = false; // OnEnable ran and OnDisable has not
-    bool _destroyPending = false;
-    int _updateSlot = -1;
-    Cloner _cloner = nullptr;
-    std::shared_ptr<LifeToken> _life;
+  GameObject* _gameObject = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _startQueued = false;
+  bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+  bool _destroyPending = false;
+  int _updateSlot = -1;
+  Cloner _cloner = nullptr;
+  std::shared_ptr<LifeToken> _life;
 };
 
-} // namespace Engine
+}  // namespace Engine
 
 // The templates above are defined at the end of GameObject.h, where GameObject is complete.
 #include "engine/runtime/GameObject.h"

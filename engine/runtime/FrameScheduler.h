@@ -24,57 +24,57 @@ namespace Engine {
 class Component;
 
 class FrameScheduler {
-public:
-    explicit FrameScheduler(const FrameClock& clock) : _clock(clock) {}
-    ~FrameScheduler();
+ public:
+  explicit FrameScheduler(const FrameClock& clock) : _clock(clock) {}
+  ~FrameScheduler();
 
-    RoutineHandle Start(Component* owner, Routine routine);
-    void Stop(Component* owner, const RoutineHandle& handle);
-    void StopAll(Component* owner);
-    int RunningCount() const;
+  RoutineHandle Start(Component* owner, Routine routine);
+  void Stop(Component* owner, const RoutineHandle& handle);
+  void StopAll(Component* owner);
+  int RunningCount() const;
 
-    void Invoke(Component* owner, std::string name, double delay, double repeat, std::function<void()> action);
-    void CancelInvoke(Component* owner, std::string_view name); // empty name: all of the owner's
-    bool IsInvoking(const Component* owner, std::string_view name) const;
-    void ForgetOwner(Component* owner); // the component is being destroyed
+  void Invoke(Component* owner, std::string name, double delay, double repeat, std::function<void()> action);
+  void CancelInvoke(Component* owner, std::string_view name);  // empty name: all of the owner's
+  bool IsInvoking(const Component* owner, std::string_view name) const;
+  void ForgetOwner(Component* owner);  // the component is being destroyed
 
-    void RunInvokes();
-    void RunRoutines();   // after Update
-    void RunEndOfFrame(); // after drawing
+  void RunInvokes();
+  void RunRoutines();    // after Update
+  void RunEndOfFrame();  // after drawing
 
-    static constexpr double Tolerance = 1e-6;
+  static constexpr double Tolerance = 1e-6;
 
-private:
-    struct RoutineEntry {
-        Routine routine;
-        Component* owner = nullptr;
-        std::shared_ptr<RoutineStatus> status;
-        uint64_t id = 0;
-        RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
-        double resumeAt = 0.0;
-        int64_t yieldFrame = 0;
-        bool stopped = false;
-        bool running = false;
-    };
-    struct InvokeEntry {
-        Component* owner = nullptr;
-        std::string name;
-        double next = 0.0;
-        double repeat = -1.0;
-        std::function<void()> action;
-        bool cancelled = false;
-    };
+ private:
+  struct RoutineEntry {
+    Routine routine;
+    Component* owner = nullptr;
+    std::shared_ptr<RoutineStatus> status;
+    uint64_t id = 0;
+    RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+    double resumeAt = 0.0;
+    int64_t yieldFrame = 0;
+    bool stopped = false;
+    bool running = false;
+  };
+  struct InvokeEntry {
+    Component* owner = nullptr;
+    std::string name;
+    double next = 0.0;
+    double repeat = -1.0;
+    std::function<void()> action;
+    bool cancelled = false;
+  };
 
-    bool Ready(const RoutineEntry& e, bool endOfFrame) const;
-    void Step(RoutineEntry& e);
-    void Finish(RoutineEntry& e, bool faulted);
-    void Compact();
+  bool Ready(const RoutineEntry& e, bool endOfFrame) const;
+  void Step(RoutineEntry& e);
+  void Finish(RoutineEntry& e, bool faulted);
+  void Compact();
 
-    const FrameClock& _clock;
-    std::vector<std::unique_ptr<RoutineEntry>> _routines;
-    std::vector<std::unique_ptr<InvokeEntry>> _invokes;
-    uint64_t _nextId = 1;
-    int _passDepth = 0;
+  const FrameClock& _clock;
+  std::vector<std::unique_ptr<RoutineEntry>> _routines;
+  std::vector<std::unique_ptr<InvokeEntry>> _invokes;
+  uint64_t _nextId = 1;
+  int _passDepth = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,31 +11,34 @@
 namespace Engine {
 
 struct LifeToken {
-    bool alive = true;
+  bool alive = true;
 };
 
 template <class T>
 class Handle {
-public:
-    Handle() = default;
-    Handle(std::nullptr_t) {}
-    // T must expose `const std::shared_ptr<LifeToken>& Life() const` (GameObject and Component do).
-    Handle(T* object) : _object(object), _life(object ? object->Life() : nullptr) {}
+ public:
+  Handle() = default;
+  Handle(std::nullptr_t) {}
+  // T must expose `const std::shared_ptr<LifeToken>& Life() const` (GameObject and Component do).
+  Handle(T* object) : _object(object), _life(object ? object->Life() : nullptr) {}
 
-    T* Get() const { return (_life && _life->alive) ? _object : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    // True when the handle once pointed at an object that has since been destroyed.
-    bool WasDestroyed() const { return _life && !_life->alive; }
-    void Reset() { _object = nullptr; _life.reset(); }
+  T* Get() const { return (_life && _life->alive) ? _object : nullptr; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  // True when the handle once pointed at an object that has since been destroyed.
+  bool WasDestroyed() const { return _life && !_life->alive; }
+  void Reset() {
+    _object = nullptr;
+    _life.reset();
+  }
 
-    bool operator==(const Handle& o) const { return Get() == o.Get(); }
-    bool operator==(const T* o) const { return Get() == o; }
+  bool operator==(const Handle& o) const { return Get() == o.Get(); }
+  bool operator==(const T* o) const { return Get() == o; }
 
-private:
-    T* _object = nullptr;
-    std::shared_ptr<LifeToken> _life;
+ private:
+  T* _object = nullptr;
+  std::shared_ptr<LifeToken> _life;
 };
 
-} // namespace Engine
+}  // namespace Engine

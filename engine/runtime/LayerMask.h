@@ -10,15 +10,15 @@
 namespace Engine {
 
 class LayerMask {
-public:
-    static constexpr uint32_t Everything = 0xFFFFFFFFu;
-    static constexpr uint32_t Nothing = 0u;
+ public:
+  static constexpr uint32_t Everything = 0xFFFFFFFFu;
+  static constexpr uint32_t Nothing = 0u;
 
-    // -1 when no layer has that name.
-    static int NameToLayer(std::string_view name);
-    static std::string LayerToName(int layer);
-    static void SetLayerName(int layer, std::string name);
-    static constexpr uint32_t Bit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
+  // -1 when no layer has that name.
+  static int NameToLayer(std::string_view name);
+  static std::string LayerToName(int layer);
+  static void SetLayerName(int layer, std::string name);
+  static constexpr uint32_t Bit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
 };
 
-} // namespace Engine
+}  // namespace Engine

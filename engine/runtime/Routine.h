@@ -35,92 +35,92 @@ namespace Engine {
 struct NextFrame {};
 struct EndOfFrame {};
 struct WaitForSeconds {
-    float seconds = 0.0f;
+  float seconds = 0.0f;
 };
 struct WaitForSecondsRealtime {
-    float seconds = 0.0f;
+  float seconds = 0.0f;
 };
 struct WaitUntil {
-    std::function<bool()> condition;
+  std::function<bool()> condition;
 };
 struct WaitWhile {
-    std::function<bool()> condition;
+  std::function<bool()> condition;
 };
 
 // Shared between a running routine and its handles.
 struct RoutineStatus {
-    bool finished = false;
-    bool faulted = false;
+  bool finished = false;
+  bool faulted = false;
 };
 
 class RoutineHandle;
 
 struct RoutineWait {
-    enum class Kind { NextFrame, EndOfFrame, Seconds, RealtimeSeconds, Until, While, Started, Nested };
-    Kind kind = Kind::NextFrame;
-    float seconds = 0.0f;
-    std::function<bool()> condition;
-    std::shared_ptr<RoutineStatus> started;
+  enum class Kind { NextFrame, EndOfFrame, Seconds, RealtimeSeconds, Until, While, Started, Nested };
+  Kind kind = Kind::NextFrame;
+  float seconds = 0.0f;
+  std::function<bool()> condition;
+  std::shared_ptr<RoutineStatus> started;
 };
 
 class Routine {
-public:
-    struct promise_type {
-        RoutineWait current;
-        std::unique_ptr<Routine> child;
-        std::exception_ptr error;
+ public:
+  struct promise_type {
+    RoutineWait current;
+    std::unique_ptr<Routine> child;
+    std::exception_ptr error;
 
-        Routine get_return_object();
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+    Routine get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always yield_value(std::nullptr_t);
-        std::suspend_always yield_value(NextFrame);
-        std::suspend_always yield_value(EndOfFrame);
-        std::suspend_always yield_value(WaitForSeconds w);
-        std::suspend_always yield_value(WaitForSecondsRealtime w);
-        std::suspend_always yield_value(WaitUntil w);
-        std::suspend_always yield_value(WaitWhile w);
-        std::suspend_always yield_value(Routine&& nested);
-        std::suspend_always yield_value(const RoutineHandle& started);
-        std::suspend_always yield_value(const RoutineWait& wait);
-    };
+    std::suspend_always yield_value(std::nullptr_t);
+    std::suspend_always yield_value(NextFrame);
+    std::suspend_always yield_value(EndOfFrame);
+    std::suspend_always yield_value(WaitForSeconds w);
+    std::suspend_always yield_value(WaitForSecondsRealtime w);
+    std::suspend_always yield_value(WaitUntil w);
+    std::suspend_always yield_value(WaitWhile w);
+    std::suspend_always yield_value(Routine&& nested);
+    std::suspend_always yield_value(const RoutineHandle& started);
+    std::suspend_always yield_value(const RoutineWait& wait);
+  };
 
-    Routine() = default;
-    Routine(Routine&& other) noexcept;
-    Routine& operator=(Routine&& other) noexcept;
-    Routine(const Routine&) = delete;
-    Routine& operator=(const Routine&) = delete;
-    ~Routine();
+  Routine() = default;
+  Routine(Routine&& other) noexcept;
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
 
-    // Runs to the next wait. False once the body has ended (also after it threw, which is rethrown here).
-    bool MoveNext();
-    // The wait the routine is stopped at (of the innermost nested routine). Valid after MoveNext returned true.
-    const RoutineWait& Current() const;
-    bool Valid() const { return static_cast<bool>(_handle); }
-    bool Done() const { return !_handle || _handle.done(); }
+  // Runs to the next wait. False once the body has ended (also after it threw, which is rethrown here).
+  bool MoveNext();
+  // The wait the routine is stopped at (of the innermost nested routine). Valid after MoveNext returned true.
+  const RoutineWait& Current() const;
+  bool Valid() const { return static_cast<bool>(_handle); }
+  bool Done() const { return !_handle || _handle.done(); }
 
-private:
-    explicit Routine(std::coroutine_handle<promise_type> h) : _handle(h) {}
-    std::coroutine_handle<promise_type> _handle;
+ private:
+  explicit Routine(std::coroutine_handle<promise_type> h) : _handle(h) {}
+  std::coroutine_handle<promise_type> _handle;
 };
 
 // A started routine as its starter sees it.
 class RoutineHandle {
-public:
-    RoutineHandle() = default;
-    RoutineHandle(uint64_t id, std::shared_ptr<RoutineStatus> status) : _id(id), _status(std::move(status)) {}
-    uint64_t Id() const { return _id; }
-    bool IsRunning() const { return _status && !_status->finished; }
-    bool Faulted() const { return _status && _status->faulted; }
-    const std::shared_ptr<RoutineStatus>& Status() const { return _status; }
-    explicit operator bool() const { return _id != 0; }
+ public:
+  RoutineHandle() = default;
+  RoutineHandle(uint64_t id, std::shared_ptr<RoutineStatus> status) : _id(id), _status(std::move(status)) {}
+  uint64_t Id() const { return _id; }
+  bool IsRunning() const { return _status && !_status->finished; }
+  bool Faulted() const { return _status && _status->faulted; }
+  const std::shared_ptr<RoutineStatus>& Status() const { return _status; }
+  explicit operator bool() const { return _id != 0; }
 
-private:
-    uint64_t _id = 0;
-    std::shared_ptr<RoutineStatus> _status;
+ private:
+  uint64_t _id = 0;
+  std::shared_ptr<RoutineStatus> _status;
 };
 
-} // namespace Engine
+}  // namespace Engine

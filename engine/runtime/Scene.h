@@ -16,27 +16,27 @@ class Component;
 class Runtime;
 
 class Scene {
-public:
-    explicit Scene(std::string name);
-    ~Scene();
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+ public:
+  explicit Scene(std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
 
-    const std::string& Name() const { return _name; }
-    bool IsLoaded() const { return _live; }
-    int RootCount() const { return static_cast<int>(_roots.size()); }
-    GameObject* Root(int index) const;
-    std::vector<GameObject*> GetRootGameObjects() const;
+  const std::string& Name() const { return _name; }
+  bool IsLoaded() const { return _live; }
+  int RootCount() const { return static_cast<int>(_roots.size()); }
+  GameObject* Root(int index) const;
+  std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
-    friend class Runtime;
-    friend class GameObject;
+ private:
+  friend class Runtime;
+  friend class GameObject;
 
-    std::string _name;
-    bool _live = false;
-    std::vector<std::unique_ptr<GameObject>> _roots;
-    // Components added while the scene was being built, in the order they were added: the wake-up order.
-    std::vector<Handle<Component>> _pendingAwake;
+  std::string _name;
+  bool _live = false;
+  std::vector<std::unique_ptr<GameObject>> _roots;
+  // Components added while the scene was being built, in the order they were added: the wake-up order.
+  std::vector<Handle<Component>> _pendingAwake;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -20,66 +20,66 @@
 namespace Engine {
 
 class Transform : public Component {
-public:
-    Transform() = default;
-    Transform(const Transform& other);
-    ~Transform() override = default;
+ public:
+  Transform() = default;
+  Transform(const Transform& other);
+  ~Transform() override = default;
 
-    Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p);
-    Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q);
-    // The angles last set (so a tween past 360 degrees reads back what it wrote), else derived from the
-    // rotation, in [0, 360).
-    Vector3 LocalEulerAngles() const;
-    void SetLocalEulerAngles(Vector3 degrees);
-    Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s);
+  Vector3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(Vector3 p);
+  Quaternion LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(Quaternion q);
+  // The angles last set (so a tween past 360 degrees reads back what it wrote), else derived from the
+  // rotation, in [0, 360).
+  Vector3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(Vector3 degrees);
+  Vector3 LocalScale() const { return _localScale; }
+  void SetLocalScale(Vector3 s);
 
-    Vector3 Position() const;
-    void SetPosition(Vector3 p);
-    Quaternion Rotation() const;
-    void SetRotation(Quaternion q);
-    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
-    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 LossyScale() const;
+  Vector3 Position() const;
+  void SetPosition(Vector3 p);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion q);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 LossyScale() const;
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const;
-    Vector3 TransformPoint(Vector3 p) const;
-    Vector3 InverseTransformPoint(Vector3 p) const;
-    Vector3 TransformDirection(Vector3 d) const;
-    Vector3 InverseTransformDirection(Vector3 d) const;
-    void Translate(Vector3 delta) { SetLocalPosition(_localPosition + delta); }
-    void Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const;
+  Vector3 TransformPoint(Vector3 p) const;
+  Vector3 InverseTransformPoint(Vector3 p) const;
+  Vector3 TransformDirection(Vector3 d) const;
+  Vector3 InverseTransformDirection(Vector3 d) const;
+  void Translate(Vector3 delta) { SetLocalPosition(_localPosition + delta); }
+  void Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
 
-    Transform* Parent() const;
-    void SetParent(Transform* parent, bool worldPositionStays = true);
-    int ChildCount() const;
-    Transform* GetChild(int index) const;
-    // A child path of names separated by '/'.
-    Transform* Find(std::string_view path) const;
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
-    bool IsChildOf(const Transform* ancestor) const;
+  Transform* Parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const;
+  Transform* GetChild(int index) const;
+  // A child path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  bool IsChildOf(const Transform* ancestor) const;
 
-    uint64_t Version() const { return _version; }
+  uint64_t Version() const { return _version; }
 
-protected:
-    // Called after any local value changed; the UI's transform hooks its layout here.
-    virtual void OnLocalChanged() {}
-    void Touch();
+ protected:
+  // Called after any local value changed; the UI's transform hooks its layout here.
+  virtual void OnLocalChanged() {}
+  void Touch();
 
-private:
-    friend class GameObject;
-    Vector3 _localPosition{};
-    Quaternion _localRotation{};
-    Vector3 _localScale = Vector3::One();
-    Vector3 _eulerHint{};
-    bool _hasEulerHint = false;
-    uint64_t _version = 0;
+ private:
+  friend class GameObject;
+  Vector3 _localPosition{};
+  Quaternion _localRotation{};
+  Vector3 _localScale = Vector3::One();
+  Vector3 _eulerHint{};
+  bool _hasEulerHint = false;
+  uint64_t _version = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -27,8 +27,7 @@ std::uint64_t CancellationState::Register(std::function<void()> callback) {
 
 void CancellationState::Unregister(std::uint64_t id) {
   std::lock_guard lock(_mutex);
-  auto it = std::find_if(_callbacks.begin(), _callbacks.end(),
-                         [id](const auto& entry) { return entry.first == id; });
+  auto it = std::find_if(_callbacks.begin(), _callbacks.end(), [id](const auto& entry) { return entry.first == id; });
   if (it != _callbacks.end()) _callbacks.erase(it);
 }
 

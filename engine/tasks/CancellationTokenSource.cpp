@@ -4,8 +4,7 @@
 
 namespace Engine::Tasks {
 
-CancellationTokenSource::CancellationTokenSource()
-    : _state(std::make_shared<Detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<Detail::CancellationState>()) {}
 
 void CancellationTokenSource::Cancel() {
   _timer.Cancel();

@@ -4,7 +4,9 @@
 
 namespace Engine::Tasks {
 
-ManualClock::ManualClock(Duration start) : _inner(std::make_shared<Inner>()) { _inner->now = start; }
+ManualClock::ManualClock(Duration start) : _inner(std::make_shared<Inner>()) {
+  _inner->now = start;
+}
 
 IMonotonicClock::Duration ManualClock::Now() const {
   std::lock_guard lock(_inner->mutex);
@@ -57,9 +59,7 @@ void ManualClock::AdvanceTo(Duration to) {
     if (entry.control->TryFire()) {
       try {
         entry.callback();
-      } catch (...) {
-        ReportUnobservedFault({std::current_exception()});
-      }
+      } catch (...) { ReportUnobservedFault({std::current_exception()}); }
     }
   }
 }

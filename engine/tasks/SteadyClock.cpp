@@ -51,9 +51,7 @@ TimerHandle SteadyClock::StartTimer(Duration dueIn, std::function<void()> callba
     if (!entry->control->TryFire()) return;
     try {
       entry->callback();
-    } catch (...) {
-      ReportUnobservedFault({std::current_exception()});
-    }
+    } catch (...) { ReportUnobservedFault({std::current_exception()}); }
     entry->callback = nullptr;
   });
   return handle;

@@ -80,8 +80,7 @@ Task<Task<>> Task<void>::WhenAny(const std::vector<Task<>>& tasks) {
   }
   auto state = std::make_shared<TaskState<Task<>>>();
   for (const auto& task : tasks) {
-    task.State()->AddContinuation(
-        [state](const std::shared_ptr<TaskStateBase>& s) { state->TrySetResult(Task<>(s)); });
+    task.State()->AddContinuation([state](const std::shared_ptr<TaskStateBase>& s) { state->TrySetResult(Task<>(s)); });
   }
   return Task<Task<>>(std::move(state));
 }

@@ -70,9 +70,7 @@ void CompleteFrom(TaskState<U>& state, Produce&& produce) {
     } else {
       state.TrySetResult(produce());
     }
-  } catch (...) {
-    state.TrySetException({std::current_exception()});
-  }
+  } catch (...) { state.TrySetException({std::current_exception()}); }
 }
 
 // One task's outcome as WhenAll records it.
@@ -179,19 +177,17 @@ class Task<void> {
   auto ContinueWith(F&& f) const {
     using U = std::invoke_result_t<std::decay_t<F>&, const Task<>&>;
     auto next = std::make_shared<TaskState<U>>();
-    _state->AddContinuation(
-        [fn = std::forward<F>(f), next](const std::shared_ptr<TaskStateBase>& s) mutable {
-          const Task<> antecedent(s);
-          Detail::CompleteFrom(*next, [&]() -> U { return fn(antecedent); });
-        });
+    _state->AddContinuation([fn = std::forward<F>(f), next](const std::shared_ptr<TaskStateBase>& s) mutable {
+      const Task<> antecedent(s);
+      Detail::CompleteFrom(*next, [&]() -> U { return fn(antecedent); });
+    });
     return Task<U>(std::move(next));
   }
 
   // The raw form: runs `f()` when this task finishes, with the same threading as ContinueWith.
   // `f` must not throw (what it throws goes to the unobserved-fault hook).
   void OnCompleted(UniqueFunction<void()> f) const {
-    _state->AddContinuation(
-        [fn = std::move(f)](const std::shared_ptr<TaskStateBase>&) mutable { fn(); });
+    _state->AddContinuation([fn = std::move(f)](const std::shared_ptr<TaskStateBase>&) mutable { fn(); });
   }
 
   const std::shared_ptr<TaskStateBase>& State() const { return _state; }
@@ -207,22 +203,19 @@ class Task<void> {
 
   // Completes after `delay` on `clock` (the system clock when none is given), or is canceled
   // when `token` is canceled first. A delay of zero or less has completed on return.
-  static Task<> Delay(std::chrono::nanoseconds delay, CancellationToken token = {},
-                      IMonotonicClock* clock = nullptr);
+  static Task<> Delay(std::chrono::nanoseconds delay, CancellationToken token = {}, IMonotonicClock* clock = nullptr);
 
   // Finishes when all tasks have finished: faulted with every exception of every faulted task
   // (input order), else canceled when any was canceled, else completed.
   static Task<> WhenAll(const std::vector<Task<>>& tasks);
   template <typename T>
-    requires(!std::is_void_v<T>)
-  static Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks);
+  requires(!std::is_void_v<T>) static Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks);
 
   // Completes with the first task to finish, whatever its final state. Throws
   // std::invalid_argument for an empty list or an invalid handle.
   static Task<Task<>> WhenAny(const std::vector<Task<>>& tasks);
   template <typename T>
-    requires(!std::is_void_v<T>)
-  static Task<Task<T>> WhenAny(const std::vector<Task<T>>& tasks);
+  requires(!std::is_void_v<T>) static Task<Task<T>> WhenAny(const std::vector<Task<T>>& tasks);
 
   // A task for the outcome of the task that `outer` yields.
   template <typename U>
@@ -268,11 +261,10 @@ class Task : public Task<void> {
   auto ContinueWith(F&& f) const {
     using U = std::invoke_result_t<std::decay_t<F>&, const Task<T>&>;
     auto next = std::make_shared<TaskState<U>>();
-    _state->AddContinuation(
-        [fn = std::forward<F>(f), next](const std::shared_ptr<TaskStateBase>& s) mutable {
-          const Task<T> antecedent(std::static_pointer_cast<TaskState<T>>(s));
-          Detail::CompleteFrom(*next, [&]() -> U { return fn(antecedent); });
-        });
+    _state->AddContinuation([fn = std::forward<F>(f), next](const std::shared_ptr<TaskStateBase>& s) mutable {
+      const Task<T> antecedent(std::static_pointer_cast<TaskState<T>>(s));
+      Detail::CompleteFrom(*next, [&]() -> U { return fn(antecedent); });
+    });
     return Task<U>(std::move(next));
   }
 
@@ -377,8 +369,7 @@ Task<U> Task<void>::Unwrap(const Task<Task<U>>& outer) {
 }
 
 template <typename T>
-  requires(!std::is_void_v<T>)
-Task<std::vector<T>> Task<void>::WhenAll(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> Task<void>::WhenAll(const std::vector<Task<T>>& tasks) {
   for (const auto& task : tasks) {
     if (!task.IsValid()) throw std::invalid_argument("The tasks argument included a null value.");
   }
@@ -398,8 +389,7 @@ Task<std::vector<T>> Task<void>::WhenAll(const std::vector<Task<T>>& tasks) {
 }
 
 template <typename T>
-  requires(!std::is_void_v<T>)
-Task<Task<T>> Task<void>::WhenAny(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<Task<T>> Task<void>::WhenAny(const std::vector<Task<T>>& tasks) {
   if (tasks.empty()) throw std::invalid_argument("The tasks argument contains no tasks.");
   for (const auto& task : tasks) {
     if (!task.IsValid()) throw std::invalid_argument("The tasks argument included a null value.");

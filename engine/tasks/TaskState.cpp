@@ -23,9 +23,7 @@ void DefaultReport(const std::vector<std::exception_ptr>& exceptions) {
   for (const auto& e : exceptions) {
     try {
       std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-      std::fprintf(stderr, "Unobserved task fault: %s\n", ex.what());
-    } catch (...) {
+    } catch (const std::exception& ex) { std::fprintf(stderr, "Unobserved task fault: %s\n", ex.what()); } catch (...) {
       std::fprintf(stderr, "Unobserved task fault of an unknown type\n");
     }
   }
@@ -35,14 +33,22 @@ void DefaultReport(const std::vector<std::exception_ptr>& exceptions) {
 
 const char* ToString(TaskStatus status) {
   switch (status) {
-    case TaskStatus::Created: return "Created";
-    case TaskStatus::WaitingForActivation: return "WaitingForActivation";
-    case TaskStatus::WaitingToRun: return "WaitingToRun";
-    case TaskStatus::Running: return "Running";
-    case TaskStatus::WaitingForChildrenToComplete: return "WaitingForChildrenToComplete";
-    case TaskStatus::RanToCompletion: return "RanToCompletion";
-    case TaskStatus::Canceled: return "Canceled";
-    case TaskStatus::Faulted: return "Faulted";
+    case TaskStatus::Created:
+      return "Created";
+    case TaskStatus::WaitingForActivation:
+      return "WaitingForActivation";
+    case TaskStatus::WaitingToRun:
+      return "WaitingToRun";
+    case TaskStatus::Running:
+      return "Running";
+    case TaskStatus::WaitingForChildrenToComplete:
+      return "WaitingForChildrenToComplete";
+    case TaskStatus::RanToCompletion:
+      return "RanToCompletion";
+    case TaskStatus::Canceled:
+      return "Canceled";
+    case TaskStatus::Faulted:
+      return "Faulted";
   }
   return "Unknown";
 }
@@ -67,16 +73,14 @@ void ReportUnobservedFault(const std::vector<std::exception_ptr>& exceptions) {
     } else {
       DefaultReport(exceptions);
     }
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 TaskStateBase::TaskStateBase(TaskStatus initial)
     : _id(nextTaskId.fetch_add(1, std::memory_order_relaxed)), _status(initial) {}
 
 TaskStateBase::~TaskStateBase() {
-  if (_status.load(std::memory_order_acquire) == TaskStatus::Faulted &&
-      !_observed.load(std::memory_order_acquire)) {
+  if (_status.load(std::memory_order_acquire) == TaskStatus::Faulted && !_observed.load(std::memory_order_acquire)) {
     ReportUnobservedFault(_exceptions);
   }
 }
@@ -108,8 +112,8 @@ bool TaskStateBase::TrySetCanceled() {
 
 bool TaskStateBase::TrySetException(std::vector<std::exception_ptr> exceptions) {
   if (exceptions.empty()) {
-    exceptions.push_back(std::make_exception_ptr(
-        std::invalid_argument("A task was faulted with an empty list of exceptions.")));
+    exceptions.push_back(
+        std::make_exception_ptr(std::invalid_argument("A task was faulted with an empty list of exceptions.")));
   }
   return TryFinish(TaskStatus::Faulted, [&] { _exceptions = std::move(exceptions); });
 }
@@ -128,11 +132,8 @@ void TaskStateBase::Wait() {
 
 bool TaskStateBase::WaitFor(std::chrono::nanoseconds timeout) {
   std::unique_lock lock(_mutex);
-  if (timeout <= std::chrono::nanoseconds::zero()) {
-    return IsFinal(_status.load(std::memory_order_relaxed));
-  }
-  return _finished.wait_for(lock, timeout,
-                            [this] { return IsFinal(_status.load(std::memory_order_relaxed)); });
+  if (timeout <= std::chrono::nanoseconds::zero()) { return IsFinal(_status.load(std::memory_order_relaxed)); }
+  return _finished.wait_for(lock, timeout, [this] { return IsFinal(_status.load(std::memory_order_relaxed)); });
 }
 
 void TaskStateBase::RunContinuations(std::vector<Continuation>& continuations) {

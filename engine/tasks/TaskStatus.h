@@ -15,8 +15,7 @@ enum class TaskStatus : int {
 };
 
 constexpr bool IsFinal(TaskStatus status) {
-  return status == TaskStatus::RanToCompletion || status == TaskStatus::Canceled ||
-         status == TaskStatus::Faulted;
+  return status == TaskStatus::RanToCompletion || status == TaskStatus::Canceled || status == TaskStatus::Faulted;
 }
 
 const char* ToString(TaskStatus status);

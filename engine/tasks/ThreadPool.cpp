@@ -21,14 +21,15 @@ thread_local const ThreadPool* currentPool = nullptr;
 
 ThreadPool::ThreadPool(std::size_t threads) : _pool(std::make_unique<asio::thread_pool>(threads)) {}
 
-ThreadPool::~ThreadPool() { Join(); }
+ThreadPool::~ThreadPool() {
+  Join();
+}
 
 ThreadPool& ThreadPool::Default() {
   // Never destroyed: pool threads may still be finishing work while static objects are torn
   // down at exit, and joining them from a static destructor could wait on work that needs those
   // objects.
-  static ThreadPool* pool = new ThreadPool(
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8));
+  static ThreadPool* pool = new ThreadPool(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8));
   return *pool;
 }
 
@@ -50,6 +51,8 @@ void ThreadPool::Join() {
   if (_pool) _pool->join();
 }
 
-bool ThreadPool::IsPoolThread() const { return currentPool == this; }
+bool ThreadPool::IsPoolThread() const {
+  return currentPool == this;
+}
 
 }  // namespace Engine::Tasks

@@ -23,62 +23,62 @@ struct _TTF_Font;
 namespace Engine::Text {
 
 struct Glyph {
-    // Coverage rows, trimmed to the inked box; empty for blank glyphs.
-    std::vector<uint8_t> coverage;
-    int width = 0;
-    int height = 0;
-    // Offset of the coverage's top-left corner from the pen position on the baseline (y down).
-    int offsetX = 0;
-    int offsetY = 0;
-    float advance = 0;
-    bool provided = true;
+  // Coverage rows, trimmed to the inked box; empty for blank glyphs.
+  std::vector<uint8_t> coverage;
+  int width = 0;
+  int height = 0;
+  // Offset of the coverage's top-left corner from the pen position on the baseline (y down).
+  int offsetX = 0;
+  int offsetY = 0;
+  float advance = 0;
+  bool provided = true;
 };
 
 class FontFace {
-public:
-    FontFace(_TTF_Font* font, std::map<char32_t, char32_t> remap);
-    ~FontFace();
-    FontFace(const FontFace&) = delete;
-    FontFace& operator=(const FontFace&) = delete;
+ public:
+  FontFace(_TTF_Font* font, std::map<char32_t, char32_t> remap);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
 
-    const Glyph& GetGlyph(char32_t codepoint);
-    float Ascent() const { return _ascent; }
-    float Descent() const { return _descent; } // negative: below the baseline
-    float LineHeight() const { return _lineHeight; }
-    int PixelSize() const { return _pixelSize; }
-    size_t GlyphCount() const { return _glyphs.size(); }
+  const Glyph& GetGlyph(char32_t codepoint);
+  float Ascent() const { return _ascent; }
+  float Descent() const { return _descent; }  // negative: below the baseline
+  float LineHeight() const { return _lineHeight; }
+  int PixelSize() const { return _pixelSize; }
+  size_t GlyphCount() const { return _glyphs.size(); }
 
-private:
-    friend class FontLibrary;
-    _TTF_Font* _font;
-    std::map<char32_t, char32_t> _remap;
-    std::unordered_map<char32_t, Glyph> _glyphs;
-    float _ascent = 0;
-    float _descent = 0;
-    float _lineHeight = 0;
-    int _pixelSize = 0;
+ private:
+  friend class FontLibrary;
+  _TTF_Font* _font;
+  std::map<char32_t, char32_t> _remap;
+  std::unordered_map<char32_t, Glyph> _glyphs;
+  float _ascent = 0;
+  float _descent = 0;
+  float _lineHeight = 0;
+  int _pixelSize = 0;
 };
 
 class FontLibrary {
-public:
-    static FontLibrary& Instance();
+ public:
+  static FontLibrary& Instance();
 
-    // Null only when no font file can be opened at all.
-    std::shared_ptr<FontFace> GetFace(std::string_view family, bool bold, int pixelSize);
-    std::string FontDirectory() const;
-    // Faces opened so far and still held by the library.
-    size_t FaceCount() const { return _faces.size(); }
+  // Null only when no font file can be opened at all.
+  std::shared_ptr<FontFace> GetFace(std::string_view family, bool bold, int pixelSize);
+  std::string FontDirectory() const;
+  // Faces opened so far and still held by the library.
+  size_t FaceCount() const { return _faces.size(); }
 
-private:
-    FontLibrary();
-    using Key = std::tuple<std::string, bool, int>;
-    struct Held {
-        std::shared_ptr<FontFace> face;
-        uint64_t lastUsed = 0;
-    };
-    std::map<Key, Held> _faces;
-    uint64_t _clock = 0;
-    bool _ready = false;
+ private:
+  FontLibrary();
+  using Key = std::tuple<std::string, bool, int>;
+  struct Held {
+    std::shared_ptr<FontFace> face;
+    uint64_t lastUsed = 0;
+  };
+  std::map<Key, Held> _faces;
+  uint64_t _clock = 0;
+  bool _ready = false;
 };
 
-} // namespace Engine::Text
+}  // namespace Engine::Text

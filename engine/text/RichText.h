@@ -18,48 +18,48 @@
 namespace Engine::Text {
 
 struct RichTextStyle {
-    bool bold = false;
-    bool underline = false;
-    bool hasColor = false;
-    Render::Rgba8 color;
-    // Size: absolute in text units when sizeUnits > 0, else sizeFactor × the label's size.
-    float sizeUnits = 0;
-    float sizeFactor = 1;
-    float lineHeightPercent = 0; // 0: the font's own line height
-    float voffsetEm = 0;
-    float mspaceEm = 0;          // 0: proportional
-    int link = -1;
+  bool bold = false;
+  bool underline = false;
+  bool hasColor = false;
+  Render::Rgba8 color;
+  // Size: absolute in text units when sizeUnits > 0, else sizeFactor × the label's size.
+  float sizeUnits = 0;
+  float sizeFactor = 1;
+  float lineHeightPercent = 0;  // 0: the font's own line height
+  float voffsetEm = 0;
+  float mspaceEm = 0;  // 0: proportional
+  int link = -1;
 
-    friend bool operator==(const RichTextStyle&, const RichTextStyle&) = default;
+  friend bool operator==(const RichTextStyle&, const RichTextStyle&) = default;
 };
 
 struct RichTextElement {
-    char32_t codepoint = 0;   // 0 for a <space> advance
-    int style = 0;
-    float spaceEm = 0;        // advance of a <space> element
-    bool IsCharacter() const { return codepoint != 0; }
+  char32_t codepoint = 0;  // 0 for a <space> advance
+  int style = 0;
+  float spaceEm = 0;  // advance of a <space> element
+  bool IsCharacter() const { return codepoint != 0; }
 };
 
 struct RichTextDocument {
-    std::vector<RichTextElement> elements;
-    std::vector<RichTextStyle> styles;
-    std::vector<std::string> linkIds;
+  std::vector<RichTextElement> elements;
+  std::vector<RichTextStyle> styles;
+  std::vector<std::string> linkIds;
 
-    // Characters as the label counts them: every element but the <space> advances.
-    int CharacterCount() const;
+  // Characters as the label counts them: every element but the <space> advances.
+  int CharacterCount() const;
 };
 
 class RichText {
-public:
-    static RichTextDocument Parse(std::string_view text, bool richText = true);
-    // Same, reusing the storage of `out` (no allocation once it has grown).
-    static void Parse(std::string_view text, bool richText, RichTextDocument& out);
-    // The text with all recognised tags removed.
-    static std::string StripTags(std::string_view text);
-    static bool ParseColor(std::string_view value, Render::Rgba8& out);
+ public:
+  static RichTextDocument Parse(std::string_view text, bool richText = true);
+  // Same, reusing the storage of `out` (no allocation once it has grown).
+  static void Parse(std::string_view text, bool richText, RichTextDocument& out);
+  // The text with all recognised tags removed.
+  static std::string StripTags(std::string_view text);
+  static bool ParseColor(std::string_view value, Render::Rgba8& out);
 };
 
 // Decodes one UTF-8 sequence at `i`, advancing it; malformed bytes come out as U+FFFD.
 char32_t DecodeUtf8(std::string_view text, size_t& i);
 
-} // namespace Engine::Text
+}  // namespace Engine::Text

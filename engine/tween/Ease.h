@@ -5,13 +5,28 @@
 
 namespace Engine {
 
-enum class Ease { Unset, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, InBack, OutBack, InOutBack };
-
-class Easing {
-public:
-    static constexpr Ease Default = Ease::OutQuad;
-    static constexpr float BackOvershoot = 1.70158f;
-    static float Evaluate(Ease ease, float t);
+enum class Ease {
+  Unset,
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  InOutBack
 };
 
-} // namespace Engine
+class Easing {
+ public:
+  static constexpr Ease Default = Ease::OutQuad;
+  static constexpr float BackOvershoot = 1.70158f;
+  static float Evaluate(Ease ease, float t);
+};
+
+}  // namespace Engine

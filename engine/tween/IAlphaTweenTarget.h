@@ -5,10 +5,10 @@
 namespace Engine {
 
 class IAlphaTweenTarget {
-public:
-    virtual ~IAlphaTweenTarget() = default;
-    virtual float TweenAlpha() const = 0;
-    virtual void SetTweenAlpha(float alpha) = 0;
+ public:
+  virtual ~IAlphaTweenTarget() = default;
+  virtual float TweenAlpha() const = 0;
+  virtual void SetTweenAlpha(float alpha) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -7,10 +7,10 @@
 namespace Engine {
 
 class IColorTweenTarget {
-public:
-    virtual ~IColorTweenTarget() = default;
-    virtual Color TweenColor() const = 0;
-    virtual void SetTweenColor(Color color) = 0;
+ public:
+  virtual ~IColorTweenTarget() = default;
+  virtual Color TweenColor() const = 0;
+  virtual void SetTweenColor(Color color) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

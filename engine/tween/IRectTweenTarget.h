@@ -7,14 +7,14 @@
 namespace Engine {
 
 class IRectTweenTarget {
-public:
-    virtual ~IRectTweenTarget() = default;
-    virtual Vector2 TweenAnchoredPosition() const = 0;
-    virtual void SetTweenAnchoredPosition(Vector2 position) = 0;
-    virtual Vector2 TweenPivot() const = 0;
-    virtual void SetTweenPivot(Vector2 pivot) = 0;
-    virtual Vector2 TweenSizeDelta() const = 0;
-    virtual void SetTweenSizeDelta(Vector2 size) = 0;
+ public:
+  virtual ~IRectTweenTarget() = default;
+  virtual Vector2 TweenAnchoredPosition() const = 0;
+  virtual void SetTweenAnchoredPosition(Vector2 position) = 0;
+  virtual Vector2 TweenPivot() const = 0;
+  virtual void SetTweenPivot(Vector2 pivot) = 0;
+  virtual Vector2 TweenSizeDelta() const = 0;
+  virtual void SetTweenSizeDelta(Vector2 size) = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,23 +12,23 @@
 namespace Engine {
 
 class Sequence : public TweenApi<Sequence> {
-public:
-    using TweenApi<Sequence>::TweenApi;
+ public:
+  using TweenApi<Sequence>::TweenApi;
 
-    Sequence& Append(const Tween& tween);
-    Sequence& Append(const Sequence& sequence);
-    Sequence& Join(const Tween& tween);
-    Sequence& Join(const Sequence& sequence);
-    Sequence& Insert(float atSeconds, const Tween& tween);
-    Sequence& Insert(float atSeconds, const Sequence& sequence);
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
+  Sequence& Append(const Tween& tween);
+  Sequence& Append(const Sequence& sequence);
+  Sequence& Join(const Tween& tween);
+  Sequence& Join(const Sequence& sequence);
+  Sequence& Insert(float atSeconds, const Tween& tween);
+  Sequence& Insert(float atSeconds, const Sequence& sequence);
+  Sequence& AppendInterval(float seconds);
+  Sequence& AppendCallback(std::function<void()> callback);
+  Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
-    operator Tween() const { return Tween(_manager, _core); }
+  operator Tween() const { return Tween(_manager, _core); }
 
-private:
-    Sequence& Add(TweenCore* child, double at, bool join);
+ private:
+  Sequence& Add(TweenCore* child, double at, bool join);
 };
 
-} // namespace Engine
+}  // namespace Engine

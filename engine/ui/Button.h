@@ -9,18 +9,18 @@
 namespace Engine::UI {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
-    Button() = default;
-    Button(const Button& other) : Selectable(other), IPointerClickHandler(other), _onClick(other._onClick) {}
+ public:
+  Button() = default;
+  Button(const Button& other) : Selectable(other), IPointerClickHandler(other), _onClick(other._onClick) {}
 
-    UIEvent<>& OnClick() { return _onClick; }
-    // Clicks as a tap would (nothing when not interactable); true when it clicked.
-    bool Click();
+  UIEvent<>& OnClick() { return _onClick; }
+  // Clicks as a tap would (nothing when not interactable); true when it clicked.
+  bool Click();
 
-    void OnPointerClick(PointerEventData& eventData) override;
+  void OnPointerClick(PointerEventData& eventData) override;
 
-private:
-    UIEvent<> _onClick;
+ private:
+  UIEvent<> _onClick;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

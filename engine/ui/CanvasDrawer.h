@@ -20,14 +20,14 @@ class Canvas;
 class Graphic;
 
 class CanvasDrawer {
-public:
-    // Draws one canvas (a sort root) into the renderer's target.
-    static void Draw(Canvas& canvas, Render::SoftwareRenderer& renderer, int targetHeight);
-    // Index of a graphic in its sorting canvas's drawing order (recomputed once per frame or when
-    // the hierarchy was told to have changed).
-    static int DepthOf(const Graphic* graphic);
-    // Drop the cached depths (objects were added, moved or re-ordered).
-    static void InvalidateDepths();
+ public:
+  // Draws one canvas (a sort root) into the renderer's target.
+  static void Draw(Canvas& canvas, Render::SoftwareRenderer& renderer, int targetHeight);
+  // Index of a graphic in its sorting canvas's drawing order (recomputed once per frame or when
+  // the hierarchy was told to have changed).
+  static int DepthOf(const Graphic* graphic);
+  // Drop the cached depths (objects were added, moved or re-ordered).
+  static void InvalidateDepths();
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -10,88 +10,75 @@ namespace Engine::UI {
 namespace {
 
 template <class F>
-void WalkGroups(const GameObject* object, F&& visit)
-{
-    for (const GameObject* o = object; o != nullptr; o = o->Parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) {
-                continue;
-            }
-            if (!visit(*g) || g->IgnoreParentGroups()) {
-                return;
-            }
-        }
+void WalkGroups(const GameObject* object, F&& visit) {
+  for (const GameObject* o = object; o != nullptr; o = o->Parent()) {
+    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+      if (!g->Enabled()) { continue; }
+      if (!visit(*g) || g->IgnoreParentGroups()) { return; }
     }
+  }
 }
 
-} // namespace
+}  // namespace
 
-void CanvasGroup::SetAlpha(float alpha)
-{
-    alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha != _alpha) {
-        _alpha = alpha;
-        Application::RequestRedraw();
-    }
-}
-
-void CanvasGroup::SetInteractable(bool value)
-{
-    if (value != _interactable) {
-        _interactable = value;
-        Application::RequestRedraw();
-    }
-}
-
-void CanvasGroup::SetBlocksRaycasts(bool value)
-{
-    _blocksRaycasts = value;
-}
-
-float CanvasGroup::EffectiveAlpha(const GameObject* object)
-{
-    float alpha = 1.0f;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        alpha *= g._alpha;
-        return true;
-    });
-    return alpha;
-}
-
-bool CanvasGroup::IsInteractable(const GameObject* object)
-{
-    bool result = true;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        if (!g._interactable) {
-            result = false;
-            return false;
-        }
-        return true;
-    });
-    return result;
-}
-
-bool CanvasGroup::BlocksRaycastsAt(const GameObject* object)
-{
-    bool result = true;
-    WalkGroups(object, [&](const CanvasGroup& g) {
-        if (!g._blocksRaycasts) {
-            result = false;
-            return false;
-        }
-        return true;
-    });
-    return result;
-}
-
-void CanvasGroup::OnEnable()
-{
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha = std::clamp(alpha, 0.0f, 1.0f);
+  if (alpha != _alpha) {
+    _alpha = alpha;
     Application::RequestRedraw();
+  }
 }
 
-void CanvasGroup::OnDisable()
-{
+void CanvasGroup::SetInteractable(bool value) {
+  if (value != _interactable) {
+    _interactable = value;
     Application::RequestRedraw();
+  }
 }
 
-} // namespace Engine::UI
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  _blocksRaycasts = value;
+}
+
+float CanvasGroup::EffectiveAlpha(const GameObject* object) {
+  float alpha = 1.0f;
+  WalkGroups(object, [&](const CanvasGroup& g) {
+    alpha *= g._alpha;
+    return true;
+  });
+  return alpha;
+}
+
+bool CanvasGroup::IsInteractable(const GameObject* object) {
+  bool result = true;
+  WalkGroups(object, [&](const CanvasGroup& g) {
+    if (!g._interactable) {
+      result = false;
+      return false;
+    }
+    return true;
+  });
+  return result;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
+  bool result = true;
+  WalkGroups(object, [&](const CanvasGroup& g) {
+    if (!g._blocksRaycasts) {
+      result = false;
+      return false;
+    }
+    return true;
+  });
+  return result;
+}
+
+void CanvasGroup::OnEnable() {
+  Application::RequestRedraw();
+}
+
+void CanvasGroup::OnDisable() {
+  Application::RequestRedraw();
+}
+
+}  // namespace Engine::UI

@@ -11,110 +11,95 @@
 namespace Engine::UI {
 
 CanvasScaler::CanvasScaler(const CanvasScaler& other)
-    : Component(other), _mode(other._mode), _scaleFactor(other._scaleFactor), _reference(other._reference),
-      _matchMode(other._matchMode), _match(other._match), _referencePixelsPerUnit(other._referencePixelsPerUnit)
-{
+    : Component(other),
+      _mode(other._mode),
+      _scaleFactor(other._scaleFactor),
+      _reference(other._reference),
+      _matchMode(other._matchMode),
+      _match(other._match),
+      _referencePixelsPerUnit(other._referencePixelsPerUnit) {}
+
+CanvasScaler::~CanvasScaler() {
+  if (_screenListener != 0 && Application::HasCurrent()) { Screen::State().RemoveListener(_screenListener); }
 }
 
-CanvasScaler::~CanvasScaler()
-{
-    if (_screenListener != 0 && Application::HasCurrent()) {
-        Screen::State().RemoveListener(_screenListener);
-    }
+void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
+  _mode = mode;
+  Apply();
 }
 
-void CanvasScaler::SetUiScaleMode(ScaleMode mode)
-{
-    _mode = mode;
+void CanvasScaler::SetScaleFactor(float factor) {
+  if (factor > 0) {
+    _scaleFactor = factor;
     Apply();
+  }
 }
 
-void CanvasScaler::SetScaleFactor(float factor)
-{
-    if (factor > 0) {
-        _scaleFactor = factor;
-        Apply();
-    }
+void CanvasScaler::SetReferenceResolution(Vector2 reference) {
+  _reference = reference;
+  Apply();
 }
 
-void CanvasScaler::SetReferenceResolution(Vector2 reference)
-{
-    _reference = reference;
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+  _matchMode = mode;
+  Apply();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+  _match = std::clamp(match, 0.0f, 1.0f);
+  Apply();
+}
+
+void CanvasScaler::SetReferencePixelsPerUnit(float v) {
+  if (v > 0) {
+    _referencePixelsPerUnit = v;
     Apply();
+  }
 }
 
-void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode)
-{
-    _matchMode = mode;
-    Apply();
+float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
+  if (_mode == ScaleMode::ConstantPixelSize) { return _scaleFactor; }
+  if (!(_reference.x > 0) || !(_reference.y > 0) || !(screen.x > 0) || !(screen.y > 0)) { return 1.0f; }
+  float rw = screen.x / _reference.x;
+  float rh = screen.y / _reference.y;
+  switch (_matchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+      return std::max(rw, rh);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  float logW = std::log2(rw);
+  float logH = std::log2(rh);
+  return std::exp2(logW + (logH - logW) * _match);
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match)
-{
-    _match = std::clamp(match, 0.0f, 1.0f);
-    Apply();
+void CanvasScaler::Apply() {
+  Canvas* canvas = GetComponent<Canvas>();
+  if (canvas == nullptr || !IsActiveAndEnabled() || !canvas->IsRootCanvas()) { return; }
+  canvas->SetReferencePixelsPerUnit(_referencePixelsPerUnit);
+  canvas->SetScaleFactor(
+      ComputeScaleFactor(Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}));
 }
 
-void CanvasScaler::SetReferencePixelsPerUnit(float v)
-{
-    if (v > 0) {
-        _referencePixelsPerUnit = v;
-        Apply();
-    }
+void CanvasScaler::OnEnable() {
+  if (_screenListener == 0) {
+    _screenListener = Screen::State().AddListener([this](const DeviceProfile&, const DeviceProfile&) { Apply(); });
+  }
+  Apply();
 }
 
-float CanvasScaler::ComputeScaleFactor(Vector2 screen) const
-{
-    if (_mode == ScaleMode::ConstantPixelSize) {
-        return _scaleFactor;
-    }
-    if (!(_reference.x > 0) || !(_reference.y > 0) || !(screen.x > 0) || !(screen.y > 0)) {
-        return 1.0f;
-    }
-    float rw = screen.x / _reference.x;
-    float rh = screen.y / _reference.y;
-    switch (_matchMode) {
-    case ScreenMatchMode::Expand: return std::min(rw, rh);
-    case ScreenMatchMode::Shrink: return std::max(rw, rh);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
-    }
-    float logW = std::log2(rw);
-    float logH = std::log2(rh);
-    return std::exp2(logW + (logH - logW) * _match);
+void CanvasScaler::OnDisable() {
+  if (_screenListener != 0) {
+    Screen::State().RemoveListener(_screenListener);
+    _screenListener = 0;
+  }
+  if (Canvas* canvas = GetComponent<Canvas>()) { canvas->SetScaleFactor(1.0f); }
 }
 
-void CanvasScaler::Apply()
-{
-    Canvas* canvas = GetComponent<Canvas>();
-    if (canvas == nullptr || !IsActiveAndEnabled() || !canvas->IsRootCanvas()) {
-        return;
-    }
-    canvas->SetReferencePixelsPerUnit(_referencePixelsPerUnit);
-    canvas->SetScaleFactor(ComputeScaleFactor(Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}));
+void CanvasScaler::Update() {
+  Apply();
 }
 
-void CanvasScaler::OnEnable()
-{
-    if (_screenListener == 0) {
-        _screenListener = Screen::State().AddListener([this](const DeviceProfile&, const DeviceProfile&) { Apply(); });
-    }
-    Apply();
-}
-
-void CanvasScaler::OnDisable()
-{
-    if (_screenListener != 0) {
-        Screen::State().RemoveListener(_screenListener);
-        _screenListener = 0;
-    }
-    if (Canvas* canvas = GetComponent<Canvas>()) {
-        canvas->SetScaleFactor(1.0f);
-    }
-}
-
-void CanvasScaler::Update()
-{
-    Apply();
-}
-
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -13,43 +13,43 @@ namespace Engine::UI {
 class Canvas;
 
 class CanvasScaler : public Component {
-public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-    CanvasScaler() = default;
-    CanvasScaler(const CanvasScaler& other);
-    ~CanvasScaler() override;
+  CanvasScaler() = default;
+  CanvasScaler(const CanvasScaler& other);
+  ~CanvasScaler() override;
 
-    ScaleMode UiScaleMode() const { return _mode; }
-    void SetUiScaleMode(ScaleMode mode);
-    float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor);
-    Vector2 ReferenceResolution() const { return _reference; }
-    void SetReferenceResolution(Vector2 reference);
-    ScreenMatchMode MatchMode() const { return _matchMode; }
-    void SetScreenMatchMode(ScreenMatchMode mode);
-    float MatchWidthOrHeight() const { return _match; }
-    void SetMatchWidthOrHeight(float match);
-    float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float v);
+  ScaleMode UiScaleMode() const { return _mode; }
+  void SetUiScaleMode(ScaleMode mode);
+  float ScaleFactor() const { return _scaleFactor; }
+  void SetScaleFactor(float factor);
+  Vector2 ReferenceResolution() const { return _reference; }
+  void SetReferenceResolution(Vector2 reference);
+  ScreenMatchMode MatchMode() const { return _matchMode; }
+  void SetScreenMatchMode(ScreenMatchMode mode);
+  float MatchWidthOrHeight() const { return _match; }
+  void SetMatchWidthOrHeight(float match);
+  float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
+  void SetReferencePixelsPerUnit(float v);
 
-    // The factor the scaler gives for a screen of that many pixels.
-    float ComputeScaleFactor(Vector2 screen) const;
-    void Apply();
+  // The factor the scaler gives for a screen of that many pixels.
+  float ComputeScaleFactor(Vector2 screen) const;
+  void Apply();
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
 
-private:
-    ScaleMode _mode = ScaleMode::ConstantPixelSize;
-    float _scaleFactor = 1.0f;
-    Vector2 _reference{800, 600};
-    ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float _match = 0.0f;
-    float _referencePixelsPerUnit = 100.0f;
-    int _screenListener = 0;
+ private:
+  ScaleMode _mode = ScaleMode::ConstantPixelSize;
+  float _scaleFactor = 1.0f;
+  Vector2 _reference{800, 600};
+  ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float _match = 0.0f;
+  float _referencePixelsPerUnit = 100.0f;
+  int _screenListener = 0;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

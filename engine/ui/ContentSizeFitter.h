@@ -14,31 +14,31 @@ class RectTransform;
 namespace Engine::UI {
 
 class ContentSizeFitter : public Component, public ILayoutController {
-public:
-    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+ public:
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    ContentSizeFitter() = default;
-    ContentSizeFitter(const ContentSizeFitter& other) = default;
+  ContentSizeFitter() = default;
+  ContentSizeFitter(const ContentSizeFitter& other) = default;
 
-    FitMode HorizontalFit() const { return _horizontal; }
-    void SetHorizontalFit(FitMode mode);
-    FitMode VerticalFit() const { return _vertical; }
-    void SetVerticalFit(FitMode mode);
+  FitMode HorizontalFit() const { return _horizontal; }
+  void SetHorizontalFit(FitMode mode);
+  FitMode VerticalFit() const { return _vertical; }
+  void SetVerticalFit(FitMode mode);
 
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
 
-    void OnEnable() override;
-    void LateUpdate() override;
+  void OnEnable() override;
+  void LateUpdate() override;
 
-protected:
-    // The fitter's own step for one axis (0 horizontal, 1 vertical).
-    void HandleSelfFittingAlongAxis(int axis);
-    RectTransform* Rect() const;
+ protected:
+  // The fitter's own step for one axis (0 horizontal, 1 vertical).
+  void HandleSelfFittingAlongAxis(int axis);
+  RectTransform* Rect() const;
 
-private:
-    FitMode _horizontal = FitMode::Unconstrained;
-    FitMode _vertical = FitMode::Unconstrained;
+ private:
+  FitMode _horizontal = FitMode::Unconstrained;
+  FitMode _vertical = FitMode::Unconstrained;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -12,13 +12,13 @@
 namespace Engine::UI {
 
 class CutoutOverlay : public Image {
-public:
-    CutoutOverlay() = default;
-    CutoutOverlay(const CutoutOverlay& other) = default;
+ public:
+  CutoutOverlay() = default;
+  CutoutOverlay(const CutoutOverlay& other) = default;
 
-    // The hole images currently in effect (active, enabled, in this overlay's canvas).
-    std::vector<Image*> Holes() const;
-    void Draw(DrawContext& ctx) override;
+  // The hole images currently in effect (active, enabled, in this overlay's canvas).
+  std::vector<Image*> Holes() const;
+  void Draw(DrawContext& ctx) override;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

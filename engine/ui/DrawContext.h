@@ -14,17 +14,17 @@ namespace Engine::UI {
 class Canvas;
 
 struct DrawContext {
-    Render::SoftwareRenderer* renderer = nullptr;
-    const Canvas* canvas = nullptr;
-    float alpha = 1.0f;
-    int targetHeight = 0;
+  Render::SoftwareRenderer* renderer = nullptr;
+  const Canvas* canvas = nullptr;
+  float alpha = 1.0f;
+  int targetHeight = 0;
 
-    // World corners (bottom-left, top-left, top-right, bottom-right) on the target in pixels.
-    std::array<Vector2, 4> ToTarget(const std::array<Vector3, 4>& world) const;
-    // When the corners form an upright, unmirrored rectangle: that rectangle.
-    static bool AxisAligned(const std::array<Vector2, 4>& c, Render::RectF& out);
-    // The map of the unit square (u right, v down) onto the corners.
-    static Render::Affine UnitToCorners(const std::array<Vector2, 4>& c);
+  // World corners (bottom-left, top-left, top-right, bottom-right) on the target in pixels.
+  std::array<Vector2, 4> ToTarget(const std::array<Vector3, 4>& world) const;
+  // When the corners form an upright, unmirrored rectangle: that rectangle.
+  static bool AxisAligned(const std::array<Vector2, 4>& c, Render::RectF& out);
+  // The map of the unit square (u right, v down) onto the corners.
+  static Render::Affine UnitToCorners(const std::array<Vector2, 4>& c);
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -20,7 +20,7 @@
 namespace Engine {
 class InputSystem;
 class RectTransform;
-}
+}  // namespace Engine
 
 namespace Engine::UI {
 
@@ -29,73 +29,73 @@ class Canvas;
 // A component on a graphic's object that can refuse hits at some points (the tutorial overlay's
 // touch filter lets touches through its holes).
 class ICanvasRaycastFilter {
-public:
-    virtual ~ICanvasRaycastFilter() = default;
-    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Canvas* canvas) const = 0;
+ public:
+  virtual ~ICanvasRaycastFilter() = default;
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Canvas* canvas) const = 0;
 };
 
 class Graphic : public Component, public IPointerTarget, public IAlphaTweenTarget, public IColorTweenTarget {
-public:
-    Graphic() = default;
-    Graphic(const Graphic& other);
-    ~Graphic() override;
+ public:
+  Graphic() = default;
+  Graphic(const Graphic& other);
+  ~Graphic() override;
 
-    Color GetColor() const { return _color; }
-    virtual void SetColor(Color color);
-    float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
-    bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value);
-    const MaterialPtr& GetMaterial() const { return _material; }
-    void SetMaterial(MaterialPtr material);
+  Color GetColor() const { return _color; }
+  virtual void SetColor(Color color);
+  float Alpha() const { return _color.a; }
+  void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+  bool RaycastTarget() const { return _raycastTarget; }
+  void SetRaycastTarget(bool value);
+  const MaterialPtr& GetMaterial() const { return _material; }
+  void SetMaterial(MaterialPtr material);
 
-    // A second colour multiplied in when drawn (the control state tint), apart from the colour the
-    // scene and the game set.
-    Color TransitionTint() const { return _tint; }
-    void SetTransitionTint(Color tint);
+  // A second colour multiplied in when drawn (the control state tint), apart from the colour the
+  // scene and the game set.
+  Color TransitionTint() const { return _tint; }
+  void SetTransitionTint(Color tint);
 
-    RectTransform* GetRectTransform() const;
-    // The canvas this graphic draws in (the nearest enabled one above it).
-    Canvas* GetCanvas() const;
+  RectTransform* GetRectTransform() const;
+  // The canvas this graphic draws in (the nearest enabled one above it).
+  Canvas* GetCanvas() const;
 
-    // Drawing (called by the canvas walk).
-    virtual void Draw(DrawContext& ctx) = 0;
-    // Marks the graphic as changed so the next frame is drawn.
-    void SetDirty();
+  // Drawing (called by the canvas walk).
+  virtual void Draw(DrawContext& ctx) = 0;
+  // Marks the graphic as changed so the next frame is drawn.
+  void SetDirty();
 
-    float TweenAlpha() const override { return _color.a; }
-    void SetTweenAlpha(float alpha) override { SetAlpha(alpha); }
-    Color TweenColor() const override { return _color; }
-    void SetTweenColor(Color color) override { SetColor(color); }
+  float TweenAlpha() const override { return _color.a; }
+  void SetTweenAlpha(float alpha) override { SetAlpha(alpha); }
+  Color TweenColor() const override { return _color; }
+  void SetTweenColor(Color color) override { SetColor(color); }
 
-    // IPointerTarget.
-    bool HitTest(Vector2 screenPoint) const override;
-    PointerSortKey SortKey(Vector2 screenPoint) const override;
-    GameObject* EventObject() const override;
+  // IPointerTarget.
+  bool HitTest(Vector2 screenPoint) const override;
+  PointerSortKey SortKey(Vector2 screenPoint) const override;
+  GameObject* EventObject() const override;
 
-    // The point inside the rectangle (this graphic's local space) under a screen point.
-    std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
+  // The point inside the rectangle (this graphic's local space) under a screen point.
+  std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-    std::optional<Rect> ScreenRect() const override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  std::optional<Rect> ScreenRect() const override;
 
-protected:
-    // Colour on the target: the graphic's colour faded by the groups.
-    Render::Rgba8 DrawColor(const DrawContext& ctx, Color tint = Color::White()) const;
-    virtual bool HitTestLocal(Vector2 /*localPoint*/) const { return true; }
+ protected:
+  // Colour on the target: the graphic's colour faded by the groups.
+  Render::Rgba8 DrawColor(const DrawContext& ctx, Color tint = Color::White()) const;
+  virtual bool HitTestLocal(Vector2 /*localPoint*/) const { return true; }
 
-private:
-    void Register();
-    void Unregister();
+ private:
+  void Register();
+  void Unregister();
 
-    Color _color = Color::White();
-    bool _raycastTarget = true;
-    MaterialPtr _material;
-    Color _tint = Color::White();
-    // The input system registered with (the Application current at the time).
-    InputSystem* _input = nullptr;
+  Color _color = Color::White();
+  bool _raycastTarget = true;
+  MaterialPtr _material;
+  Color _tint = Color::White();
+  // The input system registered with (the Application current at the time).
+  InputSystem* _input = nullptr;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

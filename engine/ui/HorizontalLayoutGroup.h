@@ -7,9 +7,9 @@
 namespace Engine::UI {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    HorizontalLayoutGroup(const HorizontalLayoutGroup& other) = default;
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+  HorizontalLayoutGroup(const HorizontalLayoutGroup& other) = default;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -8,26 +8,26 @@
 namespace Engine::UI {
 
 class ILayoutElement {
-public:
-    virtual ~ILayoutElement() = default;
-    virtual void CalculateLayoutInputHorizontal() {}
-    virtual void CalculateLayoutInputVertical() {}
-    virtual float MinWidth() const { return -1; }
-    virtual float PreferredWidth() const { return -1; }
-    virtual float FlexibleWidth() const { return -1; }
-    virtual float MinHeight() const { return -1; }
-    virtual float PreferredHeight() const { return -1; }
-    virtual float FlexibleHeight() const { return -1; }
-    virtual int LayoutPriority() const { return 0; }
+ public:
+  virtual ~ILayoutElement() = default;
+  virtual void CalculateLayoutInputHorizontal() {}
+  virtual void CalculateLayoutInputVertical() {}
+  virtual float MinWidth() const { return -1; }
+  virtual float PreferredWidth() const { return -1; }
+  virtual float FlexibleWidth() const { return -1; }
+  virtual float MinHeight() const { return -1; }
+  virtual float PreferredHeight() const { return -1; }
+  virtual float FlexibleHeight() const { return -1; }
+  virtual int LayoutPriority() const { return 0; }
 };
 
 // What sets sizes and positions: layout groups (their children) and size fitters (their own
 // rectangle), top-down, horizontal first.
 class ILayoutController {
-public:
-    virtual ~ILayoutController() = default;
-    virtual void SetLayoutHorizontal() = 0;
-    virtual void SetLayoutVertical() = 0;
+ public:
+  virtual ~ILayoutController() = default;
+  virtual void SetLayoutHorizontal() = 0;
+  virtual void SetLayoutVertical() = 0;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -10,11 +10,11 @@ class RecyclingListView;
 class ListRowView;
 
 class IListViewDataSource {
-public:
-    virtual ~IListViewDataSource() = default;
-    virtual int GetNumberOfCells(RecyclingListView& list) = 0;
-    virtual float GetCellViewSize(RecyclingListView& list, int dataIndex) = 0;
-    virtual ListRowView* GetCellView(RecyclingListView& list, int dataIndex, int cellIndex) = 0;
+ public:
+  virtual ~IListViewDataSource() = default;
+  virtual int GetNumberOfCells(RecyclingListView& list) = 0;
+  virtual float GetCellViewSize(RecyclingListView& list, int dataIndex) = 0;
+  virtual ListRowView* GetCellView(RecyclingListView& list, int dataIndex, int cellIndex) = 0;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

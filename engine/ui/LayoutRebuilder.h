@@ -11,9 +11,9 @@ class RectTransform;
 namespace Engine::UI {
 
 struct LayoutRebuilder {
-    static void ForceRebuildLayoutImmediate(RectTransform* root);
-    // Whether the object's parent lays it out (so the parent's rebuild covers it).
-    static bool IsControlledByParent(const RectTransform* rect);
+  static void ForceRebuildLayoutImmediate(RectTransform* root);
+  // Whether the object's parent lays it out (so the parent's rebuild covers it).
+  static bool IsControlledByParent(const RectTransform* rect);
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -9,12 +9,12 @@ class RectTransform;
 namespace Engine::UI {
 
 struct LayoutUtility {
-    // axis 0 = horizontal, 1 = vertical.
-    static float GetMinSize(const RectTransform* rect, int axis);
-    static float GetPreferredSize(const RectTransform* rect, int axis);
-    static float GetFlexibleSize(const RectTransform* rect, int axis);
-    // Whether a LayoutElement on the object asks to be left out of its parent's layout.
-    static bool IgnoresLayout(const RectTransform* rect);
+  // axis 0 = horizontal, 1 = vertical.
+  static float GetMinSize(const RectTransform* rect, int axis);
+  static float GetPreferredSize(const RectTransform* rect, int axis);
+  static float GetFlexibleSize(const RectTransform* rect, int axis);
+  // Whether a LayoutElement on the object asks to be left out of its parent's layout.
+  static bool IgnoresLayout(const RectTransform* rect);
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

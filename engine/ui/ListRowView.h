@@ -11,17 +11,17 @@
 namespace Engine::UI {
 
 class ListRowView : public Component {
-public:
-    ListRowView() = default;
-    ListRowView(const ListRowView& other) = default;
+ public:
+  ListRowView() = default;
+  ListRowView(const ListRowView& other) = default;
 
-    std::string cellIdentifier;
-    int cellIndex = -1;
-    int dataIndex = -1;
-    bool active = false;
+  std::string cellIdentifier;
+  int cellIndex = -1;
+  int dataIndex = -1;
+  bool active = false;
 
-    // Binds the view to its data again (the list's RefreshActiveCellViews calls it).
-    virtual void RefreshCellView() {}
+  // Binds the view to its data again (the list's RefreshActiveCellViews calls it).
+  virtual void RefreshCellView() {}
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

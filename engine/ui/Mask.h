@@ -12,21 +12,21 @@ namespace Engine::UI {
 class Canvas;
 
 class Mask : public Component {
-public:
-    Mask() = default;
-    Mask(const Mask& other) = default;
+ public:
+  Mask() = default;
+  Mask(const Mask& other) = default;
 
-    bool ShowMaskGraphic() const { return _showMaskGraphic; }
-    void SetShowMaskGraphic(bool value);
-    // The clipping area in screen pixels (bounds of the rectangle on screen).
-    Rect ScreenClip(const Canvas* canvas) const;
-    bool Contains(Vector2 screenPoint, const Canvas* canvas) const;
+  bool ShowMaskGraphic() const { return _showMaskGraphic; }
+  void SetShowMaskGraphic(bool value);
+  // The clipping area in screen pixels (bounds of the rectangle on screen).
+  Rect ScreenClip(const Canvas* canvas) const;
+  bool Contains(Vector2 screenPoint, const Canvas* canvas) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
-private:
-    bool _showMaskGraphic = true;
+ private:
+  bool _showMaskGraphic = true;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

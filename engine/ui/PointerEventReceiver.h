@@ -13,22 +13,22 @@ class PointerEventReceiver : public Component,
                              public IPointerDownHandler,
                              public IPointerUpHandler,
                              public IPointerClickHandler {
-public:
-    PointerEventReceiver() = default;
-    PointerEventReceiver(const PointerEventReceiver& other) = default;
+ public:
+  PointerEventReceiver() = default;
+  PointerEventReceiver(const PointerEventReceiver& other) = default;
 
-    UIEvent<PointerEventData&>& OnDown() { return _down; }
-    UIEvent<PointerEventData&>& OnUp() { return _up; }
-    UIEvent<PointerEventData&>& OnClick() { return _click; }
+  UIEvent<PointerEventData&>& OnDown() { return _down; }
+  UIEvent<PointerEventData&>& OnUp() { return _up; }
+  UIEvent<PointerEventData&>& OnClick() { return _click; }
 
-    void OnPointerDown(PointerEventData& e) override { _down.Invoke(e); }
-    void OnPointerUp(PointerEventData& e) override { _up.Invoke(e); }
-    void OnPointerClick(PointerEventData& e) override { _click.Invoke(e); }
+  void OnPointerDown(PointerEventData& e) override { _down.Invoke(e); }
+  void OnPointerUp(PointerEventData& e) override { _up.Invoke(e); }
+  void OnPointerClick(PointerEventData& e) override { _click.Invoke(e); }
 
-private:
-    UIEvent<PointerEventData&> _down;
-    UIEvent<PointerEventData&> _up;
-    UIEvent<PointerEventData&> _click;
+ private:
+  UIEvent<PointerEventData&> _down;
+  UIEvent<PointerEventData&> _up;
+  UIEvent<PointerEventData&> _click;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -13,12 +13,12 @@ class Camera;
 namespace Engine::UI {
 
 struct ScreenProjection {
-    static Vector2 WorldToScreen(const Camera& camera, Vector3 world);
-    // The point on the plane z = worldZ seen under the screen point (the plane's own point straight
-    // ahead when the view runs parallel to it).
-    static Vector3 ScreenToWorldOnPlane(const Camera& camera, Vector2 screen, float worldZ);
-    // World units one screen pixel spans at `distance` in front of the camera.
-    static float UnitsPerPixel(const Camera& camera, float distance);
+  static Vector2 WorldToScreen(const Camera& camera, Vector3 world);
+  // The point on the plane z = worldZ seen under the screen point (the plane's own point straight
+  // ahead when the view runs parallel to it).
+  static Vector3 ScreenToWorldOnPlane(const Camera& camera, Vector2 screen, float worldZ);
+  // World units one screen pixel spans at `distance` in front of the camera.
+  static float UnitsPerPixel(const Camera& camera, float distance);
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

@@ -8,15 +8,15 @@
 namespace Engine::UI {
 
 class IScrollHandler {
-public:
-    virtual ~IScrollHandler() = default;
-    // `delta` in wheel steps: y up, x right.
-    virtual void OnScroll(Vector2 screenPoint, Vector2 delta) = 0;
+ public:
+  virtual ~IScrollHandler() = default;
+  // `delta` in wheel steps: y up, x right.
+  virtual void OnScroll(Vector2 screenPoint, Vector2 delta) = 0;
 };
 
 struct ScrollWheel {
-    // True when some handler took the steps.
-    static bool Post(Vector2 screenPoint, Vector2 delta);
+  // True when some handler took the steps.
+  static bool Post(Vector2 screenPoint, Vector2 delta);
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

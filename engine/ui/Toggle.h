@@ -12,26 +12,26 @@ namespace Engine::UI {
 class Graphic;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
-    Toggle() = default;
-    Toggle(const Toggle& other);
+ public:
+  Toggle() = default;
+  Toggle(const Toggle& other);
 
-    bool IsOn() const { return _isOn; }
-    void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
-    Graphic* CheckGraphic() const;
-    void SetCheckGraphic(Graphic* graphic);
-    UIEvent<bool>& OnValueChanged() { return _onValueChanged; }
+  bool IsOn() const { return _isOn; }
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on);
+  Graphic* CheckGraphic() const;
+  void SetCheckGraphic(Graphic* graphic);
+  UIEvent<bool>& OnValueChanged() { return _onValueChanged; }
 
-    void OnPointerClick(PointerEventData& eventData) override;
-    void OnEnable() override;
-    void RemapReferences(const ObjectRemap& map) override;
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnEnable() override;
+  void RemapReferences(const ObjectRemap& map) override;
 
-private:
-    void Show();
-    bool _isOn = false;
-    Handle<Graphic> _check;
-    UIEvent<bool> _onValueChanged;
+ private:
+  void Show();
+  bool _isOn = false;
+  Handle<Graphic> _check;
+  UIEvent<bool> _onValueChanged;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

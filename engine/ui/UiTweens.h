@@ -15,11 +15,11 @@ class LayoutElement;
 class Label;
 
 struct UiTweens {
-    static Tween VerticalNormalizedPosition(ScrollRect& scroll, float end, float seconds);
-    static Tween HorizontalNormalizedPosition(ScrollRect& scroll, float end, float seconds);
-    static Tween ScrollPosition(RecyclingListView& list, float end, float seconds);
-    static Tween PreferredHeight(LayoutElement& element, float end, float seconds);
-    static Tween FontSize(Label& label, float end, float seconds);
+  static Tween VerticalNormalizedPosition(ScrollRect& scroll, float end, float seconds);
+  static Tween HorizontalNormalizedPosition(ScrollRect& scroll, float end, float seconds);
+  static Tween ScrollPosition(RecyclingListView& list, float end, float seconds);
+  static Tween PreferredHeight(LayoutElement& element, float end, float seconds);
+  static Tween FontSize(Label& label, float end, float seconds);
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

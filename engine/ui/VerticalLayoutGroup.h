@@ -7,9 +7,9 @@
 namespace Engine::UI {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    VerticalLayoutGroup(const VerticalLayoutGroup& other) = default;
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+  VerticalLayoutGroup(const VerticalLayoutGroup& other) = default;
 };
 
-} // namespace Engine::UI
+}  // namespace Engine::UI

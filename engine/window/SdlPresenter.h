@@ -11,23 +11,23 @@ struct SDL_Texture;
 namespace Engine::Window {
 
 class SdlPresenter : public Render::SoftwareRenderBackend {
-public:
-    explicit SdlPresenter(SDL_Renderer* renderer) : _renderer(renderer) {}
-    ~SdlPresenter() override;
+ public:
+  explicit SdlPresenter(SDL_Renderer* renderer) : _renderer(renderer) {}
+  ~SdlPresenter() override;
 
-    // The window went away: stop presenting.
-    void Detach();
-    // Shows the last frame again (after the window was uncovered).
-    void Represent();
+  // The window went away: stop presenting.
+  void Detach();
+  // Shows the last frame again (after the window was uncovered).
+  void Represent();
 
-protected:
-    void Present() override;
+ protected:
+  void Present() override;
 
-private:
-    SDL_Renderer* _renderer;
-    SDL_Texture* _texture = nullptr;
-    int _textureWidth = 0;
-    int _textureHeight = 0;
+ private:
+  SDL_Renderer* _renderer;
+  SDL_Texture* _texture = nullptr;
+  int _textureWidth = 0;
+  int _textureHeight = 0;
 };
 
-} // namespace Engine::Window
+}  // namespace Engine::Window

@@ -19,28 +19,28 @@ namespace Engine::Window {
 class SdlPresenter;
 
 class SdlWindow : public IPlatformWindow {
-public:
-    SdlWindow() = default;
-    ~SdlWindow() override;
+ public:
+  SdlWindow() = default;
+  ~SdlWindow() override;
 
-    bool Open(const WindowSpec& spec, std::string& error) override;
-    void PumpEvents(Application& app) override;
-    Vector2Int DrawableSize() const override;
-    float Dpi() const override;
-    std::unique_ptr<IRenderBackend> CreateRenderBackend() override;
-    void Close() override;
+  bool Open(const WindowSpec& spec, std::string& error) override;
+  void PumpEvents(Application& app) override;
+  Vector2Int DrawableSize() const override;
+  float Dpi() const override;
+  std::unique_ptr<IRenderBackend> CreateRenderBackend() override;
+  void Close() override;
 
-    SDL_Window* NativeWindow() const { return _window; }
-    // Screen pixels (bottom-left origin) of a position in window coordinates.
-    Vector2 ToScreen(int x, int y) const;
+  SDL_Window* NativeWindow() const { return _window; }
+  // Screen pixels (bottom-left origin) of a position in window coordinates.
+  Vector2 ToScreen(int x, int y) const;
 
-private:
-    SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    SdlPresenter* _presenter = nullptr;
-    Vector2 _mouse{};
-    bool _pressed = false;
-    bool _minimised = false;
+ private:
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  SdlPresenter* _presenter = nullptr;
+  Vector2 _mouse{};
+  bool _pressed = false;
+  bool _minimised = false;
 };
 
-} // namespace Engine::Window
+}  // namespace Engine::Window

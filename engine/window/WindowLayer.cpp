@@ -6,10 +6,9 @@
 
 namespace Engine::Window {
 
-void WindowLayer::Register()
-{
-    PlatformWindow::SetFactory([] { return std::make_unique<SdlWindow>(); });
-    Render::SoftwareRenderBackend::RegisterAsHeadlessRenderer();
+void WindowLayer::Register() {
+  PlatformWindow::SetFactory([] { return std::make_unique<SdlWindow>(); });
+  Render::SoftwareRenderBackend::RegisterAsHeadlessRenderer();
 }
 
-} // namespace Engine::Window
+}  // namespace Engine::Window

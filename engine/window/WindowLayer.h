@@ -7,7 +7,7 @@
 namespace Engine::Window {
 
 struct WindowLayer {
-    static void Register();
+  static void Register();
 };
 
-} // namespace Engine::Window
+}  // namespace Engine::Window

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -16,114 +16,108 @@ namespace fs = std::filesystem;
 
 // Runs the real executable, as a person or CI would.
 class HarnessBinaryTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "harness-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "harness-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
 
-    int Run(const std::string& script, const std::string& extra = "")
-    {
-        std::ofstream(dir / "script.txt") << script;
-        std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " + (dir / "data").string() +
-                          " --script " + (dir / "script.txt").string() + " " + extra + " >" +
-                          (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const fs::path& p)
-    {
-        std::ifstream in(p);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir;
+  int Run(const std::string& script, const std::string& extra = "") {
+    std::ofstream(dir / "script.txt") << script;
+    std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " + (dir / "data").string() +
+                      " --script " + (dir / "script.txt").string() + " " + extra + " >" + (dir / "out.txt").string() +
+                      " 2>" + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
 };
 
-TEST_F(HarnessBinaryTest, AScriptThatCannotBeCarriedOutStopsWithStatusTwoNamingTheLine)
-{
-    struct Case {
-        const char* script;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"wait 0.1\nfrobnicate\n", "script.txt:2: unknown command \"frobnicate\""},
-        {"# comment\n\ntap #NoSuchTag\n", "script.txt:3: target \"#NoSuchTag\" not found"},
-        {"tap Board/Nothing\n", "script.txt:1: target \"Board/Nothing\" not found"},
-        {"wait soon\n", "script.txt:1: wait wants seconds"},
-        {"key NoSuchKey\n", "script.txt:1: unknown key"},
-        {"text \"hello\"\n", "script.txt:1: no text input has the focus"},
-        {"drag #Stock\n", "script.txt:1: \"drag\" takes 2 to 3 arguments"},
-        {"online maybe\n", "script.txt:1: online wants on or off"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.script);
-        EXPECT_EQ(Run(c.script), 2);
-        EXPECT_NE(Read(dir / "err.txt").find(c.message), std::string::npos) << Read(dir / "err.txt");
+TEST_F(HarnessBinaryTest, AScriptThatCannotBeCarriedOutStopsWithStatusTwoNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 0.1\nfrobnicate\n", "script.txt:2: unknown command \"frobnicate\""},
+      {"# comment\n\ntap #NoSuchTag\n", "script.txt:3: target \"#NoSuchTag\" not found"},
+      {"tap Board/Nothing\n", "script.txt:1: target \"Board/Nothing\" not found"},
+      {"wait soon\n", "script.txt:1: wait wants seconds"},
+      {"key NoSuchKey\n", "script.txt:1: unknown key"},
+      {"text \"hello\"\n", "script.txt:1: no text input has the focus"},
+      {"drag #Stock\n", "script.txt:1: \"drag\" takes 2 to 3 arguments"},
+      {"online maybe\n", "script.txt:1: online wants on or off"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), 2);
+    EXPECT_NE(Read(dir / "err.txt").find(c.message), std::string::npos) << Read(dir / "err.txt");
+  }
+}
+
+TEST_F(HarnessBinaryTest, TapsGoThroughThePointerPathAndQuitSavesThePreferences) {
+  std::string dump = (dir / "dump.json").string();
+  std::string script =
+      "wait 1.5\n"
+      "tap #Stock\n"
+      "frames 10\n"
+      "tap Board/Stock   # the same object by its path\n"
+      "frames 10\n"
+      "dump " +
+      dump +
+      "\n"
+      "screenshot " +
+      (dir / "shot.png").string() +
+      "\n"
+      "pause\nresume\nfocus off\nfocus on\nonline off\nresize 960 540\n"
+      "quit\n"
+      "frobnicate\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  auto doc = nlohmann::json::parse(Read(dump));
+  bool found = false;
+  for (const auto& o : doc["objects"]) {
+    if (o["path"] == "Board/Stock/Count") {
+      found = true;
+      EXPECT_EQ(o["text"], "22");
     }
-}
-
-TEST_F(HarnessBinaryTest, TapsGoThroughThePointerPathAndQuitSavesThePreferences)
-{
-    std::string dump = (dir / "dump.json").string();
-    std::string script = "wait 1.5\n"
-                         "tap #Stock\n"
-                         "frames 10\n"
-                         "tap Board/Stock   # the same object by its path\n"
-                         "frames 10\n"
-                         "dump " + dump + "\n"
-                         "screenshot " + (dir / "shot.png").string() + "\n"
-                         "pause\nresume\nfocus off\nfocus on\nonline off\nresize 960 540\n"
-                         "quit\n"
-                         "frobnicate\n";
-    ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
-    auto doc = nlohmann::json::parse(Read(dump));
-    bool found = false;
-    for (const auto& o : doc["objects"])
-    {
-        if (o["path"] == "Board/Stock/Count")
-        {
-            found = true;
-            EXPECT_EQ(o["text"], "22");
-        }
-        if (o["path"] == "Board/Stock")
-        {
-            ASSERT_EQ(o["rect"].size(), 4u);
-            // Top-left origin: the stock sits at the top right of the board.
-            EXPECT_GT(o["rect"][0].get<double>(), 400.0);
-            EXPECT_LT(o["rect"][1].get<double>(), 200.0);
-        }
+    if (o["path"] == "Board/Stock") {
+      ASSERT_EQ(o["rect"].size(), 4u);
+      // Top-left origin: the stock sits at the top right of the board.
+      EXPECT_GT(o["rect"][0].get<double>(), 400.0);
+      EXPECT_LT(o["rect"][1].get<double>(), 200.0);
     }
-    EXPECT_TRUE(found);
-    EXPECT_GT(doc["frame"].get<int>(), 90);
-    EXPECT_TRUE(fs::exists(dir / "shot.png"));
-    auto prefs = nlohmann::json::parse(Read(dir / "data" / "prefs.json"));
-    EXPECT_EQ(prefs["int"]["GameMoveCount"], 2);
+  }
+  EXPECT_TRUE(found);
+  EXPECT_GT(doc["frame"].get<int>(), 90);
+  EXPECT_TRUE(fs::exists(dir / "shot.png"));
+  auto prefs = nlohmann::json::parse(Read(dir / "data" / "prefs.json"));
+  EXPECT_EQ(prefs["int"]["GameMoveCount"], 2);
 }
 
-TEST_F(HarnessBinaryTest, TheBackKeyWithNothingOpenLeavesTheGameRunningCleanly)
-{
-    EXPECT_EQ(Run("wait 1.5\nkey back\nwait 1\n"), 0) << Read(dir / "err.txt");
+TEST_F(HarnessBinaryTest, TheBackKeyWithNothingOpenLeavesTheGameRunningCleanly) {
+  EXPECT_EQ(Run("wait 1.5\nkey back\nwait 1\n"), 0) << Read(dir / "err.txt");
 }
 
-TEST_F(HarnessBinaryTest, CommandLineErrorsAndInformation)
-{
-    std::string bin = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi";
-    auto status = [](const std::string& cmd) {
-        int s = std::system((cmd + " >/dev/null 2>&1").c_str());
-        return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    };
-    EXPECT_EQ(status(bin + " --version"), 0);
-    EXPECT_EQ(status(bin + " --help"), 0);
-    EXPECT_EQ(status(bin + " --bogus"), 2);
-    EXPECT_EQ(status(bin + " --screen 12 --headless"), 2);
-    EXPECT_EQ(status(bin + " --set novalue --headless"), 2);
-    EXPECT_EQ(status(bin + " --headless --script " + (dir / "missing.txt").string()), 2);
+TEST_F(HarnessBinaryTest, CommandLineErrorsAndInformation) {
+  std::string bin = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi";
+  auto status = [](const std::string& cmd) {
+    int s = std::system((cmd + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  };
+  EXPECT_EQ(status(bin + " --version"), 0);
+  EXPECT_EQ(status(bin + " --help"), 0);
+  EXPECT_EQ(status(bin + " --bogus"), 2);
+  EXPECT_EQ(status(bin + " --screen 12 --headless"), 2);
+  EXPECT_EQ(status(bin + " --set novalue --headless"), 2);
+  EXPECT_EQ(status(bin + " --headless --script " + (dir / "missing.txt").string()), 2);
 }
 
-} // namespace
+}  // namespace

@@ -13,48 +13,46 @@
 
 namespace {
 
-TEST(ScriptRunner, TokensKeepQuotedTextAndDropComments)
-{
-    std::string error;
-    auto t = ScriptRunner::Tokenize("text \"a \\\"b\\\" # c\"   # trailing comment", error);
-    ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[1], "\"a \"b\" # c");
-    EXPECT_EQ(ScriptRunner::Tokenize("tap #Tag # note", error), (std::vector<std::string>{"tap", "#Tag"}));
-    EXPECT_TRUE(ScriptRunner::Tokenize("   # only a comment", error).empty());
-    ScriptRunner::Tokenize("text \"open", error);
-    EXPECT_EQ(error, "unterminated quoted text");
+TEST(ScriptRunner, TokensKeepQuotedTextAndDropComments) {
+  std::string error;
+  auto t = ScriptRunner::Tokenize("text \"a \\\"b\\\" # c\"   # trailing comment", error);
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1], "\"a \"b\" # c");
+  EXPECT_EQ(ScriptRunner::Tokenize("tap #Tag # note", error), (std::vector<std::string>{"tap", "#Tag"}));
+  EXPECT_TRUE(ScriptRunner::Tokenize("   # only a comment", error).empty());
+  ScriptRunner::Tokenize("text \"open", error);
+  EXPECT_EQ(error, "unterminated quoted text");
 }
 
 class Field : public Engine::Component, public Engine::ITextInputTarget {
-public:
-    void OnTextInput(std::string_view s) override { text += s; }
-    std::string text;
+ public:
+  void OnTextInput(std::string_view s) override { text += s; }
+  std::string text;
 };
 
-TEST(ScriptRunner, DrivesTheGameThroughTheEngine)
-{
-    Engine::Application app;
-    AppScenes::Register();
-    ASSERT_TRUE(app.Launch(AppScenes::BootScene));
-    ScriptRunner runner(app);
-    ASSERT_TRUE(runner.Run("wait 1.2\ntap #Stock\ndrag #Stock @100,100 0.5\nonline off\nresize 800 600\n", "s"))
-        << runner.Error();
-    Engine::GameObject* stock = Engine::GameObject::FindWithTag("Stock");
-    ASSERT_NE(stock, nullptr);
-    EXPECT_EQ(stock->GetComponent<Stock>()->GetCardAmount(), 23) << "the tap drew one card";
-    EXPECT_FALSE(Engine::Reachability::IsOnline());
-    Engine::Reachability::SetOnline(true);
-    EXPECT_EQ(app.Screen().Profile().width, 800);
+TEST(ScriptRunner, DrivesTheGameThroughTheEngine) {
+  Engine::Application app;
+  AppScenes::Register();
+  ASSERT_TRUE(app.Launch(AppScenes::BootScene));
+  ScriptRunner runner(app);
+  ASSERT_TRUE(runner.Run("wait 1.2\ntap #Stock\ndrag #Stock @100,100 0.5\nonline off\nresize 800 600\n", "s"))
+      << runner.Error();
+  Engine::GameObject* stock = Engine::GameObject::FindWithTag("Stock");
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->GetComponent<Stock>()->GetCardAmount(), 23) << "the tap drew one card";
+  EXPECT_FALSE(Engine::Reachability::IsOnline());
+  Engine::Reachability::SetOnline(true);
+  EXPECT_EQ(app.Screen().Profile().width, 800);
 
-    auto* field = Engine::GameObject::Create("field")->AddComponent<Field>();
-    app.Input().SetTextFocus(field);
-    ASSERT_TRUE(runner.Execute("text \"h\\u00e9llo\""));
-    EXPECT_EQ(field->text, "hu00e9llo");
-    app.Input().SetTextFocus(nullptr);
+  auto* field = Engine::GameObject::Create("field")->AddComponent<Field>();
+  app.Input().SetTextFocus(field);
+  ASSERT_TRUE(runner.Execute("text \"h\\u00e9llo\""));
+  EXPECT_EQ(field->text, "hu00e9llo");
+  app.Input().SetTextFocus(nullptr);
 
-    EXPECT_TRUE(runner.Run("frames 2\nquit\n", "s2"));
-    EXPECT_TRUE(runner.Quit());
-    EXPECT_FALSE(runner.Execute("frames 1"));
+  EXPECT_TRUE(runner.Run("frames 2\nquit\n", "s2"));
+  EXPECT_TRUE(runner.Quit());
+  EXPECT_FALSE(runner.Execute("frames 1"));
 }
 
-} // namespace
+}  // namespace

@@ -19,10 +19,8 @@ namespace {
 using _detail::EqualsNoCase;
 
 int PortOf(const sockaddr_storage& address) {
-  if (address.ss_family == AF_INET)
-    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-  if (address.ss_family == AF_INET6)
-    return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+  if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
   return -1;
 }
 
@@ -44,7 +42,9 @@ void ShutDownConnections(int localPort, const std::set<int>& remotePorts) {
   }
 }
 
-void ShutDownConnection(int localPort, int remotePort) { ShutDownConnections(localPort, {remotePort}); }
+void ShutDownConnection(int localPort, int remotePort) {
+  ShutDownConnections(localPort, {remotePort});
+}
 
 // The library listens with a backlog of 5, so a burst of connections loses SYNs and waits a second
 // for their retransmission. Listening again on the bound socket raises the backlog.
@@ -78,7 +78,9 @@ std::optional<std::string> RecordedRequest::Header(const std::string& name) cons
 
 ScriptedHttpServer::ScriptedHttpServer() = default;
 
-ScriptedHttpServer::~ScriptedHttpServer() { Stop(); }
+ScriptedHttpServer::~ScriptedHttpServer() {
+  Stop();
+}
 
 bool ScriptedHttpServer::Start() {
   if (_server) return true;
@@ -99,8 +101,7 @@ bool ScriptedHttpServer::Start() {
     request.path = req.path;
     request.query = QueryOf(req.target);
     for (const auto& [key, value] : req.headers) {
-      if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT")
-        continue;
+      if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT") continue;
       request.headers.emplace_back(key, value);
     }
     // The HTTP library has already inflated a gzip-encoded body.
@@ -150,8 +151,7 @@ bool ScriptedHttpServer::Start() {
     const std::size_t declared = std::max<std::size_t>(body->size(), 1);
     res.set_content_provider(
         declared, reply.contentType.c_str(),
-        [this, body, cut, stall, chunk, interval](std::size_t offset, std::size_t,
-                                                  httplib::DataSink& sink) {
+        [this, body, cut, stall, chunk, interval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
           if (offset >= std::min(cut, body->size())) {
             if (stall) WaitReleased(std::nullopt);
             return false;
@@ -197,7 +197,9 @@ void ScriptedHttpServer::Stop() {
   _server.reset();
 }
 
-bool ScriptedHttpServer::IsRunning() const { return _server && _server->is_running(); }
+bool ScriptedHttpServer::IsRunning() const {
+  return _server && _server->is_running();
+}
 
 std::string ScriptedHttpServer::BaseUrl() const {
   return "http://127.0.0.1:" + std::to_string(_port);
@@ -208,24 +210,19 @@ std::string ScriptedHttpServer::Url(const std::string& pathAndQuery) const {
   return BaseUrl() + pathAndQuery;
 }
 
-void ScriptedHttpServer::Route(const std::string& method, const std::string& path,
-                               ScriptedReply reply) {
+void ScriptedHttpServer::Route(const std::string& method, const std::string& path, ScriptedReply reply) {
   RouteHandler(method, path, [reply](const RecordedRequest&) { return reply; });
 }
 
-void ScriptedHttpServer::RouteOnce(const std::string& method, const std::string& path,
-                                   ScriptedReply reply) {
+void ScriptedHttpServer::RouteOnce(const std::string& method, const std::string& path, ScriptedReply reply) {
   std::lock_guard lock(_mutex);
-  _routes.push_back(
-      RouteEntry{method, path, [reply](const RecordedRequest&) { return reply; }, true});
+  _routes.push_back(RouteEntry{method, path, [reply](const RecordedRequest&) { return reply; }, true});
 }
 
-void ScriptedHttpServer::RouteHandler(const std::string& method, const std::string& path,
-                                      Handler handler) {
+void ScriptedHttpServer::RouteHandler(const std::string& method, const std::string& path, Handler handler) {
   std::lock_guard lock(_mutex);
-  std::erase_if(_routes, [&](const RouteEntry& entry) {
-    return !entry.once && entry.method == method && entry.path == path;
-  });
+  std::erase_if(_routes,
+                [&](const RouteEntry& entry) { return !entry.once && entry.method == method && entry.path == path; });
   _routes.push_back(RouteEntry{method, path, std::move(handler), false});
 }
 
@@ -278,8 +275,7 @@ void ScriptedHttpServer::ClearRequests() {
   _requests.clear();
 }
 
-bool ScriptedHttpServer::WaitForRequests(std::size_t count,
-                                         std::chrono::milliseconds timeout) const {
+bool ScriptedHttpServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
   std::unique_lock lock(_mutex);
   return _changed.wait_for(lock, timeout, [&] { return _requests.size() >= count; });
 }
@@ -288,9 +284,7 @@ ScriptedReply ScriptedHttpServer::Answer(const RecordedRequest& request) {
   Handler handler;
   {
     std::lock_guard lock(_mutex);
-    auto match = [&](const RouteEntry& entry) {
-      return entry.method == request.method && entry.path == request.path;
-    };
+    auto match = [&](const RouteEntry& entry) { return entry.method == request.method && entry.path == request.path; };
     auto once = std::find_if(_routes.begin(), _routes.end(),
                              [&](const RouteEntry& entry) { return entry.once && match(entry); });
     if (once != _routes.end()) {

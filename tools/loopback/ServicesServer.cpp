@@ -21,8 +21,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::vector<std::string> Split(const std::string& path) {
@@ -52,8 +51,7 @@ json Envelope(const json& data) {
   return json{{"success", true}, {"http_code", 200}, {"status_code", 0}, {"data", data}};
 }
 
-ServicesReply EnvelopeError(int httpCode, int code, const std::string& category,
-                            const std::string& message) {
+ServicesReply EnvelopeError(int httpCode, int code, const std::string& category, const std::string& message) {
   json body{{"success", false},
             {"http_code", httpCode},
             {"status_code", code},
@@ -94,8 +92,7 @@ std::optional<std::int64_t> ParseDecimal(const json& value) {
       return n;
     }
     if (value.is_number_integer()) return value.get<std::int64_t>();
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return std::nullopt;
 }
 
@@ -103,42 +100,57 @@ std::optional<std::int64_t> ParseDecimal(const json& value) {
 
 ServicesServer::ServicesServer() : ServicesServer(Options{}) {}
 
-ServicesServer::ServicesServer(Options options)
-    : _options(std::move(options)), _nextQid(_options.firstQid) {
+ServicesServer::ServicesServer(Options options) : _options(std::move(options)), _nextQid(_options.firstQid) {
   _http.SetFallback([this](const ServicesRequest& request) { return DefaultAnswer(request); });
 }
 
-ServicesServer::~ServicesServer() { Stop(); }
+ServicesServer::~ServicesServer() {
+  Stop();
+}
 
-bool ServicesServer::Start() { return _http.Start(); }
+bool ServicesServer::Start() {
+  return _http.Start();
+}
 
-void ServicesServer::Stop() { _http.Stop(); }
+void ServicesServer::Stop() {
+  _http.Stop();
+}
 
-std::string ServicesServer::BaseUrl() const { return _http.BaseUrl() + "/"; }
+std::string ServicesServer::BaseUrl() const {
+  return _http.BaseUrl() + "/";
+}
 
-void ServicesServer::Script(const std::string& method, const std::string& path,
-                            ServicesReply reply) {
+void ServicesServer::Script(const std::string& method, const std::string& path, ServicesReply reply) {
   _http.Route(method, path, std::move(reply));
 }
 
-void ServicesServer::ScriptOnce(const std::string& method, const std::string& path,
-                                ServicesReply reply) {
+void ServicesServer::ScriptOnce(const std::string& method, const std::string& path, ServicesReply reply) {
   _http.RouteOnce(method, path, std::move(reply));
 }
 
-void ServicesServer::ClearScripts() { _http.ClearRoutes(); }
+void ServicesServer::ClearScripts() {
+  _http.ClearRoutes();
+}
 
-void ServicesServer::ReleaseHangs() { _http.ReleaseHangs(); }
+void ServicesServer::ReleaseHangs() {
+  _http.ReleaseHangs();
+}
 
-std::vector<ServicesRequest> ServicesServer::Requests() const { return _http.Requests(); }
+std::vector<ServicesRequest> ServicesServer::Requests() const {
+  return _http.Requests();
+}
 
 std::vector<ServicesRequest> ServicesServer::RequestsTo(const std::string& path) const {
   return _http.RequestsTo(path);
 }
 
-std::optional<ServicesRequest> ServicesServer::LastRequest() const { return _http.LastRequest(); }
+std::optional<ServicesRequest> ServicesServer::LastRequest() const {
+  return _http.LastRequest();
+}
 
-void ServicesServer::ClearRequests() { _http.ClearRequests(); }
+void ServicesServer::ClearRequests() {
+  _http.ClearRequests();
+}
 
 void ServicesServer::SetExperiment(const std::string& name, ExperimentConfig config) {
   std::lock_guard lock(_mutex);
@@ -150,8 +162,8 @@ void ServicesServer::ClearExperiments() {
   _experiments.clear();
 }
 
-void ServicesServer::SetUserAttribute(std::int64_t qid, const std::string& appId,
-                                      const std::string& name, const std::string& value) {
+void ServicesServer::SetUserAttribute(std::int64_t qid, const std::string& appId, const std::string& name,
+                                      const std::string& value) {
   std::lock_guard lock(_mutex);
   _attributes[qid][appId][name] = value;
 }
@@ -169,9 +181,7 @@ void ServicesServer::SetNow(std::int64_t unixSeconds) {
 std::int64_t ServicesServer::Now() const {
   std::lock_guard lock(_mutex);
   if (_now) return *_now;
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 std::string ServicesServer::IssueToken(std::int64_t qid, std::int64_t expiresAtUnixSeconds) {
@@ -188,12 +198,10 @@ std::size_t ServicesServer::AccountCount() const {
   return _accounts.size();
 }
 
-std::optional<ServicesReply> ServicesServer::CheckAuth(const ServicesRequest& request,
-                                                       std::int64_t* qid) {
+std::optional<ServicesReply> ServicesServer::CheckAuth(const ServicesRequest& request, std::int64_t* qid) {
   auto auth = request.Header("Authorization");
   const std::string prefix = "token ";
-  if (!auth || !StartsWith(*auth, prefix))
-    return AuthError("zuz.auth.NetworkTokenInvalid", "Missing service token.");
+  if (!auth || !StartsWith(*auth, prefix)) return AuthError("zuz.auth.NetworkTokenInvalid", "Missing service token.");
   std::string token = auth->substr(prefix.size());
   std::int64_t now = Now();
   std::lock_guard lock(_mutex);
@@ -212,12 +220,9 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
     const bool refresh = parts[4] == "token" && parts[5] == "refresh";
     if (create || refresh) {
       if (request.method != "POST") return BadRequest("Method not allowed.");
-      if (request.HasHeader("app-id") || request.HasHeader("Authorization") ||
-          request.HasHeader("network-id"))
-        return EnvelopeError(400, 13, "qis.request.malformed",
-                             "Identity calls take no service headers.");
-      if (parts[3] != _options.appId)
-        return EnvelopeError(400, 2, "qis.request.invalidAppId", "Unknown app id.");
+      if (request.HasHeader("app-id") || request.HasHeader("Authorization") || request.HasHeader("network-id"))
+        return EnvelopeError(400, 13, "qis.request.malformed", "Identity calls take no service headers.");
+      if (parts[3] != _options.appId) return EnvelopeError(400, 2, "qis.request.invalidAppId", "Unknown app id.");
       return create ? Create(request) : Refresh(request);
     }
     // The other identity calls that go without a session. The server keeps no logins, so a login
@@ -236,24 +241,20 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
   if (auto denied = CheckAuth(request, &callerQid)) return *denied;
 
   if (request.path == "/_batch" && request.method == "POST") return Batch(request);
-  if (request.path == "/optimize/v3/assignments" && request.method == "POST")
-    return Assignments(request);
+  if (request.path == "/optimize/v3/assignments" && request.method == "POST") return Assignments(request);
   if (request.path == "/optimize/v3/events" && request.method == "POST") return Events(request);
-  if (request.path == "/userdata/getUserAttributesV2" && request.method == "POST")
-    return UserAttributes(request);
+  if (request.path == "/userdata/getUserAttributesV2" && request.method == "POST") return UserAttributes(request);
   if (StartsWith(request.path, "/userdata/") && request.method == "POST") {
     if (!ParseBody(request.body)) return BadRequest("Body is not JSON.");
     return JsonReply(200, json::object());
   }
   if (request.path == "/track/logBatch" && request.method == "POST") {
     auto body = ParseBody(request.body);
-    if (!body || !body->is_object() || !body->contains("batches") ||
-        !(*body)["batches"].is_array())
+    if (!body || !body->is_object() || !body->contains("batches") || !(*body)["batches"].is_array())
       return BadRequest("Body is not a track batch.");
     return JsonReply(200, json{{"batches", (*body)["batches"].size()}});
   }
-  if (StartsWith(request.path, "/compliance/v1/apps/") && EndsWith(request.path, "/pin") &&
-      request.method == "POST") {
+  if (StartsWith(request.path, "/compliance/v1/apps/") && EndsWith(request.path, "/pin") && request.method == "POST") {
     if (parts.size() != 7 || parts[5] != std::to_string(callerQid))
       return AuthError("zuz.auth.NetworkTokenInvalid", "Token does not belong to this player.");
     std::lock_guard lock(_mutex);
@@ -277,8 +278,8 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
               {"token", {{"token", token}, {"expires_at", _tokens.at(token).expiresAt}}}};
     return JsonReply(200, Envelope(data));
   }
-  if (parts.size() == 7 && parts[0] == "qis" && parts[4] == "facebook_users" &&
-      parts[6] == "game_account" && request.method == "GET")
+  if (parts.size() == 7 && parts[0] == "qis" && parts[4] == "facebook_users" && parts[6] == "game_account" &&
+      request.method == "GET")
     return FacebookGameAccount(parts[5]);
 
   ServicesReply missing = JsonReply(404, json{{"error", {{"code", 404}, {"message", "Not found."}}}});
@@ -288,10 +289,10 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
 }
 
 std::string ServicesServer::NewTokenLocked(std::int64_t qid) {
-  std::int64_t now = _now ? *_now
-                          : std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
+  std::int64_t now =
+      _now ? *_now
+           : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count();
   std::string token = "tok-" + std::to_string(qid) + "-" + std::to_string(++_tokenCounter);
   _tokens[token] = Token{qid, now, now + _options.tokenLifetimeSeconds};
   return token;
@@ -316,8 +317,7 @@ std::string ServicesServer::GameAccountJsonLocked(std::int64_t qid) const {
 
 ServicesReply ServicesServer::Create(const ServicesRequest& request) {
   auto body = ParseBody(request.body);
-  if (!body || !body->is_object())
-    return EnvelopeError(400, 14, "qis.request.malformed", "Body is not a JSON object.");
+  if (!body || !body->is_object()) return EnvelopeError(400, 14, "qis.request.malformed", "Body is not a JSON object.");
   std::lock_guard lock(_mutex);
   std::int64_t qid = _nextQid++;
   static std::mt19937_64 random{std::random_device{}()};
@@ -334,16 +334,14 @@ ServicesReply ServicesServer::Refresh(const ServicesRequest& request) {
   auto body = ParseBody(request.body);
   if (!body || !body->is_object() || !body->contains("token") || !(*body)["token"].is_string())
     return EnvelopeError(400, 13, "qis.request.malformed", "Refresh needs a token.");
-  const json* credentials = body->contains("install_credentials") ? &(*body)["install_credentials"]
-                                                                   : nullptr;
-  if (!credentials || !credentials->is_object() || !credentials->contains("id") ||
-      !credentials->contains("secret") || !(*credentials)["secret"].is_string())
+  const json* credentials = body->contains("install_credentials") ? &(*body)["install_credentials"] : nullptr;
+  if (!credentials || !credentials->is_object() || !credentials->contains("id") || !credentials->contains("secret") ||
+      !(*credentials)["secret"].is_string())
     return EnvelopeError(401, 3, "qis.auth.malformed", "Install credentials missing.");
   auto id = ParseDecimal((*credentials)["id"]);
   std::lock_guard lock(_mutex);
   auto account = id ? _accounts.find(*id) : _accounts.end();
-  if (account == _accounts.end())
-    return EnvelopeError(404, 8, "qis.account.accountNotFound", "No such account.");
+  if (account == _accounts.end()) return EnvelopeError(404, 8, "qis.account.accountNotFound", "No such account.");
   if (account->second.secret != (*credentials)["secret"].get<std::string>())
     return EnvelopeError(401, 3, "qis.auth.malformed", "Install credentials do not match.");
   std::string token = NewTokenLocked(account->first);
@@ -354,13 +352,12 @@ ServicesReply ServicesServer::Refresh(const ServicesRequest& request) {
 
 ServicesReply ServicesServer::Batch(const ServicesRequest& request) {
   auto body = ParseBody(request.body);
-  if (!body || !body->is_object() || !body->contains("requests") ||
-      !(*body)["requests"].is_array())
+  if (!body || !body->is_object() || !body->contains("requests") || !(*body)["requests"].is_array())
     return BadRequest("Body is not a batch.");
   json responses = json::array();
   for (const json& inner : (*body)["requests"]) {
-    if (!inner.is_object() || !inner.contains("method") || !inner.contains("url") ||
-        !inner["method"].is_string() || !inner["url"].is_string()) {
+    if (!inner.is_object() || !inner.contains("method") || !inner.contains("url") || !inner["method"].is_string() ||
+        !inner["url"].is_string()) {
       responses.push_back(json{{"status", 400}, {"payload", nullptr}});
       continue;
     }
@@ -393,34 +390,27 @@ ServicesReply ServicesServer::FacebookGameAccount(const std::string& facebookQid
   std::int64_t qid = 0;
   try {
     qid = std::stoll(facebookQid);
-  } catch (const std::exception&) {
-    return EnvelopeError(400, 13, "qis.request.malformed", "Bad id.");
-  }
+  } catch (const std::exception&) { return EnvelopeError(400, 13, "qis.request.malformed", "Bad id."); }
   std::lock_guard lock(_mutex);
   // Facebook users the server knows are the accounts it created, under the same number.
-  if (!_accounts.count(qid))
-    return EnvelopeError(404, 8, "qis.account.accountNotFound", "No game account.");
+  if (!_accounts.count(qid)) return EnvelopeError(404, 8, "qis.account.accountNotFound", "No game account.");
   return JsonReply(200, Envelope(json::parse(GameAccountJsonLocked(qid))));
 }
 
 ServicesReply ServicesServer::Assignments(const ServicesRequest& request) {
   auto body = ParseBody(request.body);
-  if (!body || !body->is_object() || !body->contains("assignments") ||
-      !(*body)["assignments"].is_array())
+  if (!body || !body->is_object() || !body->contains("assignments") || !(*body)["assignments"].is_array())
     return BadRequest("INVALID_PAYLOAD_ASSIGN");
   json data = json::array();
   std::lock_guard lock(_mutex);
   for (const json& wanted : (*body)["assignments"]) {
-    if (!wanted.is_object() || !wanted.contains("experiment") ||
-        !wanted["experiment"].is_string())
-      continue;
+    if (!wanted.is_object() || !wanted.contains("experiment") || !wanted["experiment"].is_string()) continue;
     const std::string name = wanted["experiment"].get<std::string>();
     auto it = _experiments.find(name);
     if (it == _experiments.end()) {
-      data.push_back(json{{"experiment", name},
-                          {"error",
-                           {{"code", "EXPERIMENT_DOES_NOT_EXIST"},
-                            {"message", "Experiment " + name + " does not exist."}}}});
+      data.push_back(json{
+          {"experiment", name},
+          {"error", {{"code", "EXPERIMENT_DOES_NOT_EXIST"}, {"message", "Experiment " + name + " does not exist."}}}});
       continue;
     }
     json variables = json::object();
@@ -440,14 +430,12 @@ ServicesReply ServicesServer::Events(const ServicesRequest& request) {
   json data = json::array();
   std::lock_guard lock(_mutex);
   for (const json& event : (*body)["events"]) {
-    if (!event.is_object() || !event.contains("experiment") || !event["experiment"].is_string())
-      continue;
+    if (!event.is_object() || !event.contains("experiment") || !event["experiment"].is_string()) continue;
     const std::string name = event["experiment"].get<std::string>();
     if (_experiments.count(name)) {
       data.push_back(json{{"experiment", name}, {"success", true}});
     } else {
-      data.push_back(
-          json{{"experiment", name}, {"success", false}, {"error", "EXPERIMENT_DOES_NOT_EXIST"}});
+      data.push_back(json{{"experiment", name}, {"success", false}, {"error", "EXPERIMENT_DOES_NOT_EXIST"}});
     }
   }
   return JsonReply(200, json{{"data", data}});

@@ -83,8 +83,7 @@ class ServicesServer {
   void SetExperiment(const std::string& name, ExperimentConfig config);
   void ClearExperiments();
   // User attributes answered for "userdata/getUserAttributesV2".
-  void SetUserAttribute(std::int64_t qid, const std::string& appId, const std::string& name,
-                        const std::string& value);
+  void SetUserAttribute(std::int64_t qid, const std::string& appId, const std::string& name, const std::string& value);
   void SetPin(const std::string& pin);
 
   // The clock for token expiry, in Unix seconds. Unset: the system clock.

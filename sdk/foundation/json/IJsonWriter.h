@@ -35,9 +35,7 @@ class IJsonWriter {
   void Write(int64_t value) { WriteLong(value); }
   void Write(float value) { WriteFloat(value); }
   void Write(double value) { WriteDouble(value); }
-  void Write(const char* value) {
-    WriteText(value == nullptr ? std::nullopt : std::optional<std::string_view>(value));
-  }
+  void Write(const char* value) { WriteText(value == nullptr ? std::nullopt : std::optional<std::string_view>(value)); }
   void Write(std::string_view value) { WriteText(value); }
   void Write(const std::string& value) { WriteText(std::string_view(value)); }
   void Write(const std::optional<std::string>& value) {

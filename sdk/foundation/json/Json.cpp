@@ -7,7 +7,9 @@
 
 namespace Qavix::Core::Json {
 
-JsonValue Deserialize(std::string_view text) { return JsonDeserializer(text, JsonDeserializer::Numbers::Exponent).Parse(); }
+JsonValue Deserialize(std::string_view text) {
+  return JsonDeserializer(text, JsonDeserializer::Numbers::Exponent).Parse();
+}
 
 JsonValue Deserialize(std::istream& textReader) {
   std::string text((std::istreambuf_iterator<char>(textReader)), std::istreambuf_iterator<char>());

@@ -10,13 +10,26 @@
 namespace Qavix::Core::Json {
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool IsWordBreak(char c) {
   switch (c) {
-    case ' ': case '\t': case '\n': case '\r': case '{': case '}': case '[': case ']': case ',': case ':': case '"':
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case ',':
+    case ':':
+    case '"':
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -43,16 +56,37 @@ JsonDeserializer::Token JsonDeserializer::NextToken() {
   EatWhitespace();
   if (AtEnd()) return Token::None;
   switch (_text[_position]) {
-    case '{': return Token::CurlyOpen;
-    case '}': ++_position; return Token::CurlyClose;
-    case '[': return Token::SquaredOpen;
-    case ']': ++_position; return Token::SquaredClose;
-    case ',': ++_position; return Token::Comma;
-    case '"': return Token::String;
-    case ':': return Token::Colon;
-    case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case '{':
+      return Token::CurlyOpen;
+    case '}':
+      ++_position;
+      return Token::CurlyClose;
+    case '[':
+      return Token::SquaredOpen;
+    case ']':
+      ++_position;
+      return Token::SquaredClose;
+    case ',':
+      ++_position;
+      return Token::Comma;
+    case '"':
+      return Token::String;
+    case ':':
+      return Token::Colon;
+    case '-':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
       return Token::Number;
-    default: break;
+    default:
+      break;
   }
   std::string_view word = NextWord();
   if (word == "false") return Token::False;
@@ -61,18 +95,27 @@ JsonDeserializer::Token JsonDeserializer::NextToken() {
   return Token::None;
 }
 
-JsonValue JsonDeserializer::ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
+JsonValue JsonDeserializer::ParseValue(int depth) {
+  return ParseByToken(NextToken(), depth);
+}
 
 JsonValue JsonDeserializer::ParseByToken(Token token, int depth) {
   if (_failed) return JsonValue();
   switch (token) {
-    case Token::String: return JsonValue(ParseString());
-    case Token::Number: return ParseNumber();
-    case Token::CurlyOpen: return ParseObject(depth + 1);
-    case Token::SquaredOpen: return ParseArray(depth + 1);
-    case Token::True: return JsonValue(true);
-    case Token::False: return JsonValue(false);
-    default: return JsonValue();
+    case Token::String:
+      return JsonValue(ParseString());
+    case Token::Number:
+      return ParseNumber();
+    case Token::CurlyOpen:
+      return ParseObject(depth + 1);
+    case Token::SquaredOpen:
+      return ParseArray(depth + 1);
+    case Token::True:
+      return JsonValue(true);
+    case Token::False:
+      return JsonValue(false);
+    default:
+      return JsonValue();
   }
 }
 
@@ -86,9 +129,12 @@ JsonValue JsonDeserializer::ParseObject(int depth) {
   for (;;) {
     if (_failed) return JsonValue();
     switch (NextToken()) {
-      case Token::None: return JsonValue();
-      case Token::Comma: continue;
-      case Token::CurlyClose: return JsonValue(std::move(table));
+      case Token::None:
+        return JsonValue();
+      case Token::Comma:
+        continue;
+      case Token::CurlyClose:
+        return JsonValue(std::move(table));
       default: {
         std::string name = ParseString();
         if (NextToken() != Token::Colon) return JsonValue();
@@ -111,12 +157,17 @@ JsonValue JsonDeserializer::ParseArray(int depth) {
     if (_failed) return JsonValue();
     Token token = NextToken();
     switch (token) {
-      case Token::None: return JsonValue();
-      case Token::Comma: continue;
-      case Token::SquaredClose: return JsonValue(std::move(array));
+      case Token::None:
+        return JsonValue();
+      case Token::Comma:
+        continue;
+      case Token::SquaredClose:
+        return JsonValue(std::move(array));
       // A colon is never consumed by a value, so an array holding one could never end: it is malformed.
-      case Token::Colon: return JsonValue();
-      default: array->push_back(ParseByToken(token, depth));
+      case Token::Colon:
+        return JsonValue();
+      default:
+        array->push_back(ParseByToken(token, depth));
     }
   }
 }
@@ -134,12 +185,26 @@ std::string JsonDeserializer::ParseString() {
     if (AtEnd()) break;
     char e = _text[_position++];
     switch (e) {
-      case '"': case '\\': case '/': s += e; break;
-      case 'b': s += '\b'; break;
-      case 'f': s += '\f'; break;
-      case 'n': s += '\n'; break;
-      case 'r': s += '\r'; break;
-      case 't': s += '\t'; break;
+      case '"':
+      case '\\':
+      case '/':
+        s += e;
+        break;
+      case 'b':
+        s += '\b';
+        break;
+      case 'f':
+        s += '\f';
+        break;
+      case 'n':
+        s += '\n';
+        break;
+      case 'r':
+        s += '\r';
+        break;
+      case 't':
+        s += '\t';
+        break;
       case 'u': {
         auto readUnit = [&](size_t at, uint32_t& unit) {
           if (at + 4 > _text.size()) return false;
@@ -171,7 +236,8 @@ std::string JsonDeserializer::ParseString() {
         }
         break;
       }
-      default: break;  // unknown escapes are dropped
+      default:
+        break;  // unknown escapes are dropped
     }
   }
   return s;
@@ -180,9 +246,7 @@ std::string JsonDeserializer::ParseString() {
 JsonValue JsonDeserializer::ParseNumber() {
   std::string_view word = NextWord();
   bool isDouble = word.find('.') != std::string_view::npos;
-  if (_numbers == Numbers::Exponent) {
-    isDouble = isDouble || word.find_first_of("eE") != std::string_view::npos;
-  }
+  if (_numbers == Numbers::Exponent) { isDouble = isDouble || word.find_first_of("eE") != std::string_view::npos; }
   if (isDouble) {
     auto value = Util::NumberText::ParseDouble(word);
     if (!value) throw FormatException();

@@ -20,7 +20,20 @@ class JsonDeserializer {
   JsonValue Parse();
 
  private:
-  enum class Token { None, CurlyOpen, CurlyClose, SquaredOpen, SquaredClose, Colon, Comma, String, Number, True, False, Null };
+  enum class Token {
+    None,
+    CurlyOpen,
+    CurlyClose,
+    SquaredOpen,
+    SquaredClose,
+    Colon,
+    Comma,
+    String,
+    Number,
+    True,
+    False,
+    Null
+  };
 
   JsonValue ParseValue(int depth);
   JsonValue ParseByToken(Token token, int depth);

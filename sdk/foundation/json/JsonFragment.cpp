@@ -4,7 +4,9 @@
 
 namespace Qavix::Core::Json {
 
-JsonFragment::JsonFragment(bool prettyPrint) : _writer(&_text, prettyPrint) { _text.reserve(64); }
+JsonFragment::JsonFragment(bool prettyPrint) : _writer(&_text, prettyPrint) {
+  _text.reserve(64);
+}
 
 JsonFragment::JsonFragment(std::optional<std::string_view> json, bool prettyPrint) : JsonFragment(prettyPrint) {
   _writer.WriteSerialized(json.value_or(std::string_view()));

@@ -32,7 +32,9 @@ class JsonFragment final : public IJsonWriter {
   void WriteFloat(float value) override { _writer.WriteFloat(value); }
   void WriteDouble(double value) override { _writer.WriteDouble(value); }
   void WriteText(std::optional<std::string_view> value) override { _writer.WriteText(value); }
-  void WriteSerialized(std::string_view json, bool validate = true) override { _writer.WriteSerialized(json, validate); }
+  void WriteSerialized(std::string_view json, bool validate = true) override {
+    _writer.WriteSerialized(json, validate);
+  }
   void ArrayBegin(int capacity = 0) override { _writer.ArrayBegin(capacity); }
   void ArrayEnd() override { _writer.ArrayEnd(); }
   void ObjectBegin(int capacity = 0) override { _writer.ObjectBegin(capacity); }

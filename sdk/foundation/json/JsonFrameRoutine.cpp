@@ -10,6 +10,8 @@ JsonValue JsonFrameRoutine::Deserialize(std::string_view text) {
   return JsonDeserializer(text, JsonDeserializer::Numbers::PointOnly).Parse();
 }
 
-void JsonFrameRoutine::Serialize(const JsonValue& obj, std::string& sbuilder) { SerializeTo(obj, sbuilder, false); }
+void JsonFrameRoutine::Serialize(const JsonValue& obj, std::string& sbuilder) {
+  SerializeTo(obj, sbuilder, false);
+}
 
 }  // namespace Qavix::Core::Json

@@ -13,9 +13,7 @@ class JsonPatchOperationReplace : public JsonPatchOperation {
   JsonPatchOperationReplace(std::optional<std::string> path, JsonFragment value)
       : JsonPatchOperation(std::move(path)), Value(std::move(value)) {}
 
-  void ToJson(JsonFragment& json) const override {
-    _detail::WriteValueOperation(json, "replace", Path, Value);
-  }
+  void ToJson(JsonFragment& json) const override { _detail::WriteValueOperation(json, "replace", Path, Value); }
   using JsonPatchOperation::ToJson;
 
   JsonFragment Value;

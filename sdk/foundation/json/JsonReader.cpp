@@ -41,7 +41,9 @@ constexpr std::array<bool, 256> MakeWordBreakLookup() {
 constexpr std::array<JsonToken, 256> sTokenLookup = MakeTokenLookup();
 constexpr std::array<bool, 256> sWordBreakLookup = MakeWordBreakLookup();
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -68,7 +70,9 @@ JsonReader::JsonReader(std::shared_ptr<const std::string> jsonString, int offset
   CheckSize();
 }
 
-JsonReader JsonReader::Borrow(std::string_view jsonString, int offset) { return JsonReader(jsonString, nullptr, offset); }
+JsonReader JsonReader::Borrow(std::string_view jsonString, int offset) {
+  return JsonReader(jsonString, nullptr, offset);
+}
 
 char JsonReader::At(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= _text.size()) throw IndexOutOfRangeException();
@@ -334,7 +338,9 @@ std::optional<double> JsonReader::ReadNumberAsDouble() {
   return ParseNumber(NumberKind::Double).value;
 }
 
-std::optional<double> JsonReader::ReadDouble() { return ReadNumberAsDouble(); }
+std::optional<double> JsonReader::ReadDouble() {
+  return ReadNumberAsDouble();
+}
 
 std::optional<float> JsonReader::ReadFloat() {
   auto value = ReadNumberAsDouble();
@@ -346,9 +352,15 @@ std::optional<bool> JsonReader::ReadBool() {
   JsonToken token = Next();
   Expect(token, JsonToken::True | JsonToken::False | JsonToken::Null);
   switch (token) {
-    case JsonToken::Null: CheckWord("null", "Unexpected string when null expected at '{0}'"); return std::nullopt;
-    case JsonToken::True: CheckWord("true", "Unexpected string when bool expected at '{0}'"); return true;
-    default: CheckWord("false", "Unexpected string when bool expected at '{0}'"); return false;
+    case JsonToken::Null:
+      CheckWord("null", "Unexpected string when null expected at '{0}'");
+      return std::nullopt;
+    case JsonToken::True:
+      CheckWord("true", "Unexpected string when bool expected at '{0}'");
+      return true;
+    default:
+      CheckWord("false", "Unexpected string when bool expected at '{0}'");
+      return false;
   }
 }
 
@@ -366,13 +378,21 @@ void JsonReader::CheckDepth(int depth) {
   if (depth > MaxDepth) Fail("Nesting deeper than 512 levels");
 }
 
-std::shared_ptr<JsonObject> JsonReader::ReadDictionary() { return ReadDictionaryAt(1); }
+std::shared_ptr<JsonObject> JsonReader::ReadDictionary() {
+  return ReadDictionaryAt(1);
+}
 
-std::shared_ptr<JsonArray> JsonReader::ReadList() { return ReadListAt(1); }
+std::shared_ptr<JsonArray> JsonReader::ReadList() {
+  return ReadListAt(1);
+}
 
-JsonValue JsonReader::ReadObject() { return ReadObjectAt(0); }
+JsonValue JsonReader::ReadObject() {
+  return ReadObjectAt(0);
+}
 
-void JsonReader::IgnoreObject() { IgnoreObjectAt(0); }
+void JsonReader::IgnoreObject() {
+  IgnoreObjectAt(0);
+}
 
 std::shared_ptr<JsonObject> JsonReader::ReadDictionaryAt(int depth) {
   CheckDepth(depth);
@@ -392,22 +412,28 @@ std::shared_ptr<JsonArray> JsonReader::ReadListAt(int depth) {
   if (!ReadArrayStart()) return nullptr;
   auto list = std::make_shared<JsonArray>();
   if (!ReadArrayInitial()) return list;
-  do {
-    list->push_back(ReadObjectAt(depth));
-  } while (ReadArrayNext());
+  do { list->push_back(ReadObjectAt(depth)); } while (ReadArrayNext());
   return list;
 }
 
 JsonValue JsonReader::ReadObjectAt(int depth) {
   switch (Peek()) {
-    case JsonToken::ObjectBegin: return JsonValue(ReadDictionaryAt(depth + 1));
-    case JsonToken::ArrayBegin: return JsonValue(ReadListAt(depth + 1));
-    case JsonToken::String: return JsonValue(ReadString()->ToString());
-    case JsonToken::Number: return JsonValue(*ReadDouble());
+    case JsonToken::ObjectBegin:
+      return JsonValue(ReadDictionaryAt(depth + 1));
+    case JsonToken::ArrayBegin:
+      return JsonValue(ReadListAt(depth + 1));
+    case JsonToken::String:
+      return JsonValue(ReadString()->ToString());
+    case JsonToken::Number:
+      return JsonValue(*ReadDouble());
     case JsonToken::True:
-    case JsonToken::False: return JsonValue(*ReadBool());
-    case JsonToken::Null: ReadNull(); return JsonValue();
-    default: break;
+    case JsonToken::False:
+      return JsonValue(*ReadBool());
+    case JsonToken::Null:
+      ReadNull();
+      return JsonValue();
+    default:
+      break;
   }
   JsonToken token = Next();
   Fail("Unexpected token: " + ToString(token));
@@ -424,17 +450,26 @@ void JsonReader::IgnoreObjectAt(int depth) {
     case JsonToken::ArrayBegin: {
       CheckDepth(depth + 1);
       if (!ReadArrayInitial()) return;
-      do {
-        IgnoreObjectAt(depth + 1);
-      } while (ReadArrayNext());
+      do { IgnoreObjectAt(depth + 1); } while (ReadArrayNext());
       return;
     }
-    case JsonToken::String: ParseJsonString(); return;
-    case JsonToken::Number: ParseNumber(NumberKind::Skip); return;
-    case JsonToken::True: CheckWord("true", "Unexpected string when bool expected at '{0}'"); return;
-    case JsonToken::False: CheckWord("false", "Unexpected string when bool expected at '{0}'"); return;
-    case JsonToken::Null: CheckWord("null", "Unexpected string when null expected at '{0}'"); return;
-    default: Fail("Unexpected token: " + ToString(token));
+    case JsonToken::String:
+      ParseJsonString();
+      return;
+    case JsonToken::Number:
+      ParseNumber(NumberKind::Skip);
+      return;
+    case JsonToken::True:
+      CheckWord("true", "Unexpected string when bool expected at '{0}'");
+      return;
+    case JsonToken::False:
+      CheckWord("false", "Unexpected string when bool expected at '{0}'");
+      return;
+    case JsonToken::Null:
+      CheckWord("null", "Unexpected string when null expected at '{0}'");
+      return;
+    default:
+      Fail("Unexpected token: " + ToString(token));
   }
 }
 

@@ -17,7 +17,8 @@
 // nobody reads must not fail the reply). Doubles are converted with correct rounding.
 // Failures: ParseException (with TextLocation) for wrong tokens, OverflowException for integer overflow,
 // ArgumentException for bad escapes (raised when a string is decoded) and for texts beyond 2 GiB,
-// IndexOutOfRangeException at the end of the text. After a failure the reader's position is unspecified; callers discard it.
+// IndexOutOfRangeException at the end of the text. After a failure the reader's position is unspecified; callers
+// discard it.
 
 #include <cstdint>
 #include <memory>

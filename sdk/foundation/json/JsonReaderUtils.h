@@ -19,9 +19,7 @@ struct JsonReaderUtils {
     if (!reader.ReadArrayStart()) return std::nullopt;
     std::vector<T> list;
     if (!reader.ReadArrayInitial()) return list;
-    do {
-      list.push_back(parser(reader));
-    } while (reader.ReadArrayNext());
+    do { list.push_back(parser(reader)); } while (reader.ReadArrayNext());
     return list;
   }
 

@@ -71,14 +71,36 @@ void JsonSerializer::WriteString(std::string& out, std::string_view text) {
     if (i >= text.size()) break;
     auto c = static_cast<unsigned char>(text[i]);
     switch (c) {
-      case '"': out += "\\\""; ++i; continue;
-      case '\\': out += "\\\\"; ++i; continue;
-      case '\b': out += "\\b"; ++i; continue;
-      case '\f': out += "\\f"; ++i; continue;
-      case '\n': out += "\\n"; ++i; continue;
-      case '\r': out += "\\r"; ++i; continue;
-      case '\t': out += "\\t"; ++i; continue;
-      default: break;
+      case '"':
+        out += "\\\"";
+        ++i;
+        continue;
+      case '\\':
+        out += "\\\\";
+        ++i;
+        continue;
+      case '\b':
+        out += "\\b";
+        ++i;
+        continue;
+      case '\f':
+        out += "\\f";
+        ++i;
+        continue;
+      case '\n':
+        out += "\\n";
+        ++i;
+        continue;
+      case '\r':
+        out += "\\r";
+        ++i;
+        continue;
+      case '\t':
+        out += "\\t";
+        ++i;
+        continue;
+      default:
+        break;
     }
     if (c < 0x80) {
       AppendUnit(out, c);
@@ -104,16 +126,28 @@ void JsonSerializer::NewLine() {
 
 void JsonSerializer::Write(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Null: _out += "null"; return;
-    case JsonValue::Kind::Bool: _out += *value.AsBool() ? "true" : "false"; return;
-    case JsonValue::Kind::Long: _out += std::to_string(*value.AsLong()); return;
+    case JsonValue::Kind::Null:
+      _out += "null";
+      return;
+    case JsonValue::Kind::Bool:
+      _out += *value.AsBool() ? "true" : "false";
+      return;
+    case JsonValue::Kind::Long:
+      _out += std::to_string(*value.AsLong());
+      return;
     case JsonValue::Kind::Double:
       _out += value.IsSingle() ? Util::NumberText::FormatFloat(static_cast<float>(*value.AsDouble()))
                                : Util::NumberText::FormatDouble(*value.AsDouble());
       return;
-    case JsonValue::Kind::String: WriteString(_out, *value.AsString()); return;
-    case JsonValue::Kind::Array: WriteArray(*value.Array()); return;
-    case JsonValue::Kind::Object: WriteObject(*value.Object()); return;
+    case JsonValue::Kind::String:
+      WriteString(_out, *value.AsString());
+      return;
+    case JsonValue::Kind::Array:
+      WriteArray(*value.Array());
+      return;
+    case JsonValue::Kind::Object:
+      WriteObject(*value.Object());
+      return;
   }
 }
 

@@ -37,13 +37,32 @@ void JsonString::ReadCharAt(int& position, std::string& out) const {
   switch (e) {
     case '"':
     case '/':
-    case '\\': out += e; position += 2; return;
-    case 'b': out += '\b'; position += 2; return;
-    case 'f': out += '\f'; position += 2; return;
-    case 'n': out += '\n'; position += 2; return;
-    case 'r': out += '\r'; position += 2; return;
-    case 't': out += '\t'; position += 2; return;
-    case 'u': break;
+    case '\\':
+      out += e;
+      position += 2;
+      return;
+    case 'b':
+      out += '\b';
+      position += 2;
+      return;
+    case 'f':
+      out += '\f';
+      position += 2;
+      return;
+    case 'n':
+      out += '\n';
+      position += 2;
+      return;
+    case 'r':
+      out += '\r';
+      position += 2;
+      return;
+    case 't':
+      out += '\t';
+      position += 2;
+      return;
+    case 'u':
+      break;
     default:
       throw ArgumentException("Invalid escape sequence '" + std::string(1, e) + "' at pos " + std::to_string(escapeAt) +
                               ".  String: " + std::string(_base));

@@ -21,7 +21,9 @@ class JsonString {
   std::string_view BaseString() const { return _base; }
   int Offset() const { return _offset; }
   int EscapedLength() const { return _escapedLength; }
-  std::string_view Raw() const { return _base.substr(static_cast<size_t>(_offset), static_cast<size_t>(_escapedLength)); }
+  std::string_view Raw() const {
+    return _base.substr(static_cast<size_t>(_offset), static_cast<size_t>(_escapedLength));
+  }
 
   int Length() const;
   bool IsEmpty() const { return _escapedLength == 0; }

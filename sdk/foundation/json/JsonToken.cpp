@@ -3,9 +3,8 @@
 namespace Qavix::Core::Json {
 
 std::string ToString(JsonToken token) {
-  static constexpr const char* names[] = {"Whitespace", "Null",       "True",      "False",
-                                          "String",     "Number",     "ObjectBegin", "ObjectEnd",
-                                          "ArrayBegin", "ArrayEnd",   "Colon",     "Comma"};
+  static constexpr const char* names[] = {"Whitespace",  "Null",      "True",       "False",    "String", "Number",
+                                          "ObjectBegin", "ObjectEnd", "ArrayBegin", "ArrayEnd", "Colon",  "Comma"};
   auto bits = static_cast<uint16_t>(token);
   if (bits == 0) return "Undefined";
   std::string out;

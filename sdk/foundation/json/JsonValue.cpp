@@ -35,9 +35,12 @@ bool JsonValue::Equals(const JsonValue& other) const {
   }
   if (GetKind() != other.GetKind()) return false;
   switch (GetKind()) {
-    case Kind::Null: return true;
-    case Kind::Bool: return *AsBool() == *other.AsBool();
-    case Kind::String: return *AsString() == *other.AsString();
+    case Kind::Null:
+      return true;
+    case Kind::Bool:
+      return *AsBool() == *other.AsBool();
+    case Kind::String:
+      return *AsString() == *other.AsString();
     case Kind::Array: {
       const JsonArray& a = *Array();
       const JsonArray& b = *other.Array();
@@ -47,8 +50,10 @@ bool JsonValue::Equals(const JsonValue& other) const {
       }
       return true;
     }
-    case Kind::Object: return Object()->Equals(*other.Object());
-    default: return false;
+    case Kind::Object:
+      return Object()->Equals(*other.Object());
+    default:
+      return false;
   }
 }
 
@@ -64,7 +69,7 @@ int64_t JsonObject::IndexFind(std::string_view key) const {
     return -1;
   }
   size_t mask = _slots.size() - 1;
-  size_t slot = std::hash<std::string_view>{}(key) & mask;
+  size_t slot = std::hash<std::string_view>{}(key)&mask;
   while (_slots[slot] >= 0) {
     if (_entries[static_cast<size_t>(_slots[slot])].first == key) return _slots[slot];
     slot = (slot + 1) & mask;

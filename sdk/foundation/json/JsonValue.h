@@ -23,14 +23,14 @@ class JsonValue {
   enum class Kind { Null, Bool, Long, Double, String, Array, Object };
 
   JsonValue() = default;
-  JsonValue(std::nullptr_t) {}                                                   // NOLINT
-  JsonValue(bool value) : _value(value) {}                                       // NOLINT
-  JsonValue(int value) : _value(static_cast<int64_t>(value)) {}                  // NOLINT
-  JsonValue(long value) : _value(static_cast<int64_t>(value)) {}                 // NOLINT
-  JsonValue(long long value) : _value(static_cast<int64_t>(value)) {}            // NOLINT
-  JsonValue(unsigned value) : _value(static_cast<int64_t>(value)) {}             // NOLINT
-  JsonValue(unsigned long value) : _value(static_cast<int64_t>(value)) {}        // NOLINT
-  JsonValue(double value) : _value(value) {}                                     // NOLINT
+  JsonValue(std::nullptr_t) {}                                             // NOLINT
+  JsonValue(bool value) : _value(value) {}                                 // NOLINT
+  JsonValue(int value) : _value(static_cast<int64_t>(value)) {}            // NOLINT
+  JsonValue(long value) : _value(static_cast<int64_t>(value)) {}           // NOLINT
+  JsonValue(long long value) : _value(static_cast<int64_t>(value)) {}      // NOLINT
+  JsonValue(unsigned value) : _value(static_cast<int64_t>(value)) {}       // NOLINT
+  JsonValue(unsigned long value) : _value(static_cast<int64_t>(value)) {}  // NOLINT
+  JsonValue(double value) : _value(value) {}                               // NOLINT
   // Single precision keeps its shorter text (7 significant digits) when written.
   JsonValue(float value) : _value(static_cast<double>(value)), _single(true) {}  // NOLINT
   JsonValue(std::string value) : _value(std::move(value)) {}                     // NOLINT

@@ -70,7 +70,9 @@ void JsonWriter::WriteBool(bool value) {
   AfterValue();
 }
 
-void JsonWriter::WriteInt(int32_t value) { WriteLong(value); }
+void JsonWriter::WriteInt(int32_t value) {
+  WriteLong(value);
+}
 
 void JsonWriter::WriteLong(int64_t value) {
   BeforeValue();
@@ -108,13 +110,27 @@ void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
     if (i >= n) break;
     auto c = static_cast<unsigned char>(text[i]);
     switch (c) {
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
       case 0xC2: {
         // U+0080..U+009F are control characters too.
         auto next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0u;
@@ -126,7 +142,9 @@ void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
         out += static_cast<char>(c);
         break;
       }
-      default: AppendControl(out, c); break;
+      default:
+        AppendControl(out, c);
+        break;
     }
     ++i;
   }
@@ -167,7 +185,8 @@ void JsonWriter::ObjectBegin(int) {
 
 void JsonWriter::ArrayEnd() {
   if (_groups.empty()) throw InvalidOperationException("Attempted to end an array while not in an array.");
-  if (_groups.back() != GroupType::Array) throw InvalidOperationException("Attempted to end an array while inside an object.");
+  if (_groups.back() != GroupType::Array)
+    throw InvalidOperationException("Attempted to end an array while inside an object.");
   _groups.pop_back();
   EmitNewline(Depth());
   Raw(']');
@@ -176,7 +195,8 @@ void JsonWriter::ArrayEnd() {
 
 void JsonWriter::ObjectEnd() {
   if (_groups.empty()) throw InvalidOperationException("Attempted to end an object while not in an object.");
-  if (_groups.back() != GroupType::Object) throw InvalidOperationException("Attempted to end an object while inside an array.");
+  if (_groups.back() != GroupType::Object)
+    throw InvalidOperationException("Attempted to end an object while inside an array.");
   _groups.pop_back();
   EmitNewline(Depth());
   Raw('}');
@@ -234,15 +254,29 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         continue;
       case State::Escape:
         switch (c) {
-          case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': state = State::String; break;
-          case 'u': state = State::Hex; hexLeft = 4; break;
-          default: fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", c, i);
+          case '"':
+          case '\\':
+          case '/':
+          case 'b':
+          case 'f':
+          case 'n':
+          case 'r':
+          case 't':
+            state = State::String;
+            break;
+          case 'u':
+            state = State::Hex;
+            hexLeft = 4;
+            break;
+          default:
+            fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", c, i);
         }
         Raw(c);
         continue;
       case State::Hex:
         if (JsonString::ParseHexDigit(c) < 0) {
-          fail("Unexpected character {0} where hex digit expected in serialized JSON string at index {1}.  String: {2}", c, i);
+          fail("Unexpected character {0} where hex digit expected in serialized JSON string at index {1}.  String: {2}",
+               c, i);
         }
         if (--hexLeft == 0) state = State::String;
         Raw(c);
@@ -266,22 +300,26 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         }
         if (c == '+' || c == '-') {
           if (numberPrev != 'e' && numberPrev != 'E') {
-            fail("Serialized json string has {0} not at beginning or immediately after exponent at index {1}.  String: {2}",
-                 c, i);
+            fail(
+                "Serialized json string has {0} not at beginning or immediately after exponent at index {1}.  String: "
+                "{2}",
+                c, i);
           }
           numberPrev = c;
           Raw(c);
           continue;
         }
         if (c == '.') {
-          if (numberDot || numberExp) fail("Serialized json string has an unexpected decimal at index {0}.  String: {1}", i);
+          if (numberDot || numberExp)
+            fail("Serialized json string has an unexpected decimal at index {0}.  String: {1}", i);
           numberDot = true;
           numberPrev = c;
           Raw(c);
           continue;
         }
         if (c == 'e' || c == 'E') {
-          if (numberExp) fail("Serialized JSON string has a number with multiple exponents at index {0}.  String: {1}", i);
+          if (numberExp)
+            fail("Serialized JSON string has a number with multiple exponents at index {0}.  String: {1}", i);
           numberExp = true;
           numberPrev = c;
           Raw(c);
@@ -293,7 +331,8 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         state = State::Value;
         atValueEnd = true;
         break;  // the terminator is handled below
-      case State::Value: break;
+      case State::Value:
+        break;
     }
 
     // Outside strings and numbers.
@@ -363,7 +402,8 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         break;
       default:
         if (c == '-' || (c >= '0' && c <= '9')) {
-          if (atValueEnd) fail("Unexpected number start {0} in serialized json string at index {1}.  String: {2}", c, i);
+          if (atValueEnd)
+            fail("Unexpected number start {0} in serialized json string at index {1}.  String: {2}", c, i);
           state = State::Number;
           numberDot = false;
           numberExp = false;
@@ -374,12 +414,14 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         fail("Unexpected character '{0}' in serialized JSON string at index {1}.  String: {2}", c, i);
     }
   }
-  if (state == State::String || state == State::Escape) fail("String unterminated in serialized JSON string.  String: {0}");
+  if (state == State::String || state == State::Escape)
+    fail("String unterminated in serialized JSON string.  String: {0}");
   if (state == State::Hex) {
     fail("Unexpected end of string where hex digit is expected in serialized JSON string at index {0}.  String: {1}",
          json.size());
   }
-  if (state == State::Literal) fail("Unexpected token in serialized JSON string at index {0}.  String: {1}", json.size());
+  if (state == State::Literal)
+    fail("Unexpected token in serialized JSON string at index {0}.  String: {1}", json.size());
   if (lastWasComma) fail("Ending comma in serialized JSON string.  String: {0}");
   // What follows continues from where the copied text stopped.
   _comma = state == State::Number || atValueEnd;

@@ -41,6 +41,8 @@ TextLocation TextLocation::Create(std::string_view str, int offset, int position
   return location;
 }
 
-std::string TextLocation::ToString() const { return Util::StringFormat::Format("({0},{1}) {2}", Column, Line, Context); }
+std::string TextLocation::ToString() const {
+  return Util::StringFormat::Format("({0},{1}) {2}", Column, Line, Context);
+}
 
 }  // namespace Qavix::Core::Json

@@ -18,7 +18,8 @@ class AppenderBase : public IAppender {
   virtual bool UsesStackTrace() const { return false; }
   virtual bool UsesStackTraceForLevel(LogLevel) const { return false; }
   virtual void WriteMessage(LogLevel level, const std::string& name, const std::string& message,
-                            const std::exception_ptr& e, const std::string& stackTrace, Util::DateTime timeOccurred) = 0;
+                            const std::exception_ptr& e, const std::string& stackTrace,
+                            Util::DateTime timeOccurred) = 0;
 };
 
 }  // namespace Qavix::Core::QLogger

@@ -35,7 +35,9 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-std::string Lower(std::string_view s) { return Util::_detail::AsciiLower(s); }
+std::string Lower(std::string_view s) {
+  return Util::_detail::AsciiLower(s);
+}
 
 std::vector<std::string> Split(std::string_view s, char separator) {
   std::vector<std::string> parts;
@@ -64,7 +66,9 @@ LogLevel ParseLevel(const std::string& text) {
 
 }  // namespace
 
-std::string Config::NormalizeKey(std::string_view key) { return Trim(Lower(key)); }
+std::string Config::NormalizeKey(std::string_view key) {
+  return Trim(Lower(key));
+}
 
 Config::LogConfig::LogConfig(bool enable, LogLevel level, std::string_view pattern,
                              const std::set<std::string>& appenders, std::optional<std::set<std::string>> playerIds,
@@ -110,9 +114,7 @@ Config::Config(const std::vector<std::string>& configLines) {
 LoadConfigResult Config::Load(const std::vector<std::string>& configLines) {
   try {
     return LoadConfigResult(std::make_shared<Config>(configLines));
-  } catch (...) {
-    return LoadConfigResult(QLoggerLoadError::InvalidFormat);
-  }
+  } catch (...) { return LoadConfigResult(QLoggerLoadError::InvalidFormat); }
 }
 
 LoadConfigResult Config::LoadFromFile(const std::string& filename) {
@@ -128,9 +130,7 @@ LoadConfigResult Config::LoadFromFile(const std::string& filename) {
       lines.push_back(line);
     }
     if (in.bad()) return LoadConfigResult(QLoggerLoadError::Unknown);
-  } catch (...) {
-    return LoadConfigResult(QLoggerLoadError::Unknown);
-  }
+  } catch (...) { return LoadConfigResult(QLoggerLoadError::Unknown); }
   return Load(lines);
 }
 

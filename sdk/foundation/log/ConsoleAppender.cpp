@@ -7,11 +7,16 @@ namespace Qavix::Core::QLogger {
 
 const char* ConsoleAppender::LevelIndicator(LogLevel level) {
   switch (level) {
-    case LogLevel::Trace: return "TRACE";
-    case LogLevel::Debug: return "DEBUG";
-    case LogLevel::Info: return "INFO";
-    case LogLevel::Warn: return "WARN";
-    case LogLevel::Error: return "ERROR";
+    case LogLevel::Trace:
+      return "TRACE";
+    case LogLevel::Debug:
+      return "DEBUG";
+    case LogLevel::Info:
+      return "INFO";
+    case LogLevel::Warn:
+      return "WARN";
+    case LogLevel::Error:
+      return "ERROR";
   }
   return "";
 }
@@ -20,7 +25,8 @@ std::string ConsoleAppender::FormatLine(LogLevel level, const std::string& name,
                                         bool withException, Util::DateTime timeOccurred) {
   const char* format = withException ? "{0:yyyy-MM-dd HH:mm:ss.fffffffzzz} [{1}] {2}: {3} - with exception:"
                                      : "{0:yyyy-MM-dd HH:mm:ss.fffffffzzz} [{1}] {2}: {3}";
-  return Util::StringFormat::Format(format, timeOccurred.ToLocalTime(), std::string(LevelIndicator(level)), name, message);
+  return Util::StringFormat::Format(format, timeOccurred.ToLocalTime(), std::string(LevelIndicator(level)), name,
+                                    message);
 }
 
 void ConsoleAppender::WriteMessage(LogLevel level, const std::string& name, const std::string& message,

@@ -26,22 +26,32 @@ QLoggerDispatcher& Logger::QLoggerDispatcherInstance() {
 
 bool Logger::IsEnabled(LogLevel logLevel) const {
   switch (logLevel) {
-    case LogLevel::Trace: return traceAppenders != 0;
-    case LogLevel::Debug: return debugAppenders != 0;
-    case LogLevel::Info: return infoAppenders != 0;
-    case LogLevel::Warn: return warnAppenders != 0;
-    case LogLevel::Error: return errorAppenders != 0;
+    case LogLevel::Trace:
+      return traceAppenders != 0;
+    case LogLevel::Debug:
+      return debugAppenders != 0;
+    case LogLevel::Info:
+      return infoAppenders != 0;
+    case LogLevel::Warn:
+      return warnAppenders != 0;
+    case LogLevel::Error:
+      return errorAppenders != 0;
   }
   return false;
 }
 
 bool Logger::ShouldGenerateStackTrace(LogLevel level) const {
   switch (level) {
-    case LogLevel::Trace: return traceAppendersUseStackTrace;
-    case LogLevel::Debug: return debugAppendersUseStackTrace;
-    case LogLevel::Info: return infoAppendersUseStackTrace;
-    case LogLevel::Warn: return warnAppendersUseStackTrace;
-    case LogLevel::Error: return errorAppendersUseStackTrace;
+    case LogLevel::Trace:
+      return traceAppendersUseStackTrace;
+    case LogLevel::Debug:
+      return debugAppendersUseStackTrace;
+    case LogLevel::Info:
+      return infoAppendersUseStackTrace;
+    case LogLevel::Warn:
+      return warnAppendersUseStackTrace;
+    case LogLevel::Error:
+      return errorAppendersUseStackTrace;
   }
   return false;
 }

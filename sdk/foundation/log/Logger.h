@@ -30,17 +30,28 @@ class Logger {
   // The logger name of a type: its namespace-qualified name with "." as the separator.
   static std::string FullNameOf(const std::type_info& type);
 
-  template <typename... A> void Trace(const A&...) const {}
-  template <typename... A> void Debug(const A&...) const {}
-  template <typename... A> void Info(const A&...) const {}
-  template <typename... A> void Warn(const A&...) const {}
-  template <typename... A> void Error(const A&...) const {}
-  template <typename... A> void TraceParams(const A&...) const {}
-  template <typename... A> void DebugParams(const A&...) const {}
-  template <typename... A> void InfoParams(const A&...) const {}
-  template <typename... A> void WarnParams(const A&...) const {}
-  template <typename... A> void ErrorParams(const A&...) const {}
-  template <typename... A> void Log(LogLevel, const A&...) const {}
+  template <typename... A>
+  void Trace(const A&...) const {}
+  template <typename... A>
+  void Debug(const A&...) const {}
+  template <typename... A>
+  void Info(const A&...) const {}
+  template <typename... A>
+  void Warn(const A&...) const {}
+  template <typename... A>
+  void Error(const A&...) const {}
+  template <typename... A>
+  void TraceParams(const A&...) const {}
+  template <typename... A>
+  void DebugParams(const A&...) const {}
+  template <typename... A>
+  void InfoParams(const A&...) const {}
+  template <typename... A>
+  void WarnParams(const A&...) const {}
+  template <typename... A>
+  void ErrorParams(const A&...) const {}
+  template <typename... A>
+  void Log(LogLevel, const A&...) const {}
 
   static void ProcessLoggedMessages() {}
   static QLoggerDispatcher& QLoggerDispatcherInstance();

@@ -39,16 +39,26 @@ class Log {
     static Logger& log = LoggerFactory::Instance().ForType<T>();
     return log;
   }
-  template <typename... A> static void Trace(const A&...) {}
-  template <typename... A> static void Debug(const A&...) {}
-  template <typename... A> static void Info(const A&...) {}
-  template <typename... A> static void Warn(const A&...) {}
-  template <typename... A> static void Error(const A&...) {}
-  template <typename... A> static void TraceParams(const A&...) {}
-  template <typename... A> static void DebugParams(const A&...) {}
-  template <typename... A> static void InfoParams(const A&...) {}
-  template <typename... A> static void WarnParams(const A&...) {}
-  template <typename... A> static void ErrorParams(const A&...) {}
+  template <typename... A>
+  static void Trace(const A&...) {}
+  template <typename... A>
+  static void Debug(const A&...) {}
+  template <typename... A>
+  static void Info(const A&...) {}
+  template <typename... A>
+  static void Warn(const A&...) {}
+  template <typename... A>
+  static void Error(const A&...) {}
+  template <typename... A>
+  static void TraceParams(const A&...) {}
+  template <typename... A>
+  static void DebugParams(const A&...) {}
+  template <typename... A>
+  static void InfoParams(const A&...) {}
+  template <typename... A>
+  static void WarnParams(const A&...) {}
+  template <typename... A>
+  static void ErrorParams(const A&...) {}
   static void LogOnce(LogLevel, const std::string&) {}
 };
 

@@ -28,9 +28,7 @@ class PrintUtil {
   static std::string ConvertToString(const T& obj) {
     try {
       return Convert(obj);
-    } catch (...) {
-      return Exception;
-    }
+    } catch (...) { return Exception; }
   }
 
  private:

@@ -10,13 +10,14 @@ namespace Qavix::Core::Net {
 
 namespace {
 
-std::string Lower(const std::string& text) { return Util::_detail::AsciiLower(text); }
+std::string Lower(const std::string& text) {
+  return Util::_detail::AsciiLower(text);
+}
 
 }  // namespace
 
 BasicWebResponse::BasicWebResponse(std::int32_t status, std::optional<std::string> text,
-                                   std::optional<std::vector<std::uint8_t>> bytes,
-                                   std::optional<WebHeaders> headers)
+                                   std::optional<std::vector<std::uint8_t>> bytes, std::optional<WebHeaders> headers)
     : _bytes(std::move(bytes)), _text(std::move(text)), _status(status) {
   if (headers) {
     _headers = std::move(*headers);

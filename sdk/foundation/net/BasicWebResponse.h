@@ -16,8 +16,8 @@ namespace Qavix::Core::Net {
 // bodies that carry a secret or token, since it may reach the log file.
 class BasicWebResponse : public IWebResponse {
  public:
-  BasicWebResponse(std::int32_t status, std::optional<std::string> text,
-                   std::optional<std::vector<std::uint8_t>> bytes, std::optional<WebHeaders> headers);
+  BasicWebResponse(std::int32_t status, std::optional<std::string> text, std::optional<std::vector<std::uint8_t>> bytes,
+                   std::optional<WebHeaders> headers);
 
   std::string Text() const override { return _text.value_or(std::string()); }
   bool HasText() const override { return _text.has_value(); }

@@ -14,14 +14,17 @@ EngineWebClient::EngineWebClient(std::shared_ptr<NetSettings> settings,
   _events->sender = this;
 }
 
-EngineWebClient::~EngineWebClient() { Dispose(true); }
+EngineWebClient::~EngineWebClient() {
+  Dispose(true);
+}
 
 std::shared_ptr<WebRequestBase> EngineWebClient::CreateRequest(WebMethod method, const std::optional<std::string>& url,
                                                                std::optional<std::vector<std::uint8_t>> payload) {
   if (!Preconditions::False(_disposed, "disposed")) return nullptr;
   if (!Preconditions::NotNullStruct(url, "url")) return nullptr;
   const NetSettings settings = _settings ? *_settings : NetSettings();
-  auto request = std::make_shared<EngineWebRequest>(_rewriteHook, settings, _threadDispatcher, CreateEngineWebRequestProxy);
+  auto request =
+      std::make_shared<EngineWebRequest>(_rewriteHook, settings, _threadDispatcher, CreateEngineWebRequestProxy);
   request->SetMethod(method);
   request->SetUrl(*url);
   request->SetBytes(std::move(payload));
@@ -59,7 +62,9 @@ std::shared_ptr<WebRequestBase> EngineWebClient::CreateRequest(const std::option
   return request;
 }
 
-void EngineWebClient::Dispose() { Dispose(true); }
+void EngineWebClient::Dispose() {
+  Dispose(true);
+}
 
 void EngineWebClient::Dispose(bool disposing) {
   if (_disposed) return;

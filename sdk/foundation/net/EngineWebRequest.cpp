@@ -16,7 +16,9 @@ namespace Qavix::Core::Net::EngineWebRequestImplementation {
 
 namespace {
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
 
 // A signed decimal 32-bit number with white space around it allowed; none otherwise.
 std::optional<std::int64_t> ParseInt32(const std::string& text) {
@@ -92,7 +94,9 @@ EngineWebRequest::EngineWebRequest(RewriteHookAction rewriteHook, const NetSetti
       _maxRetries(settings.MaxInternalErrorRetries()),
       _createEngineWebRequestProxy(std::move(createEngineWebRequestProxy)) {}
 
-EngineWebRequest::~EngineWebRequest() { Dispose(true); }
+EngineWebRequest::~EngineWebRequest() {
+  Dispose(true);
+}
 
 std::shared_ptr<EngineWebRequest> EngineWebRequest::Self() {
   return std::static_pointer_cast<EngineWebRequest>(shared_from_this());
@@ -123,9 +127,13 @@ void EngineWebRequest::SetHoldCompletion(bool hold) {
   if (_request) _request->SetHoldCompletion(hold);
 }
 
-float EngineWebRequest::Progress() const { return _disposed || !_request ? 0.0f : _request->DownloadProgress(); }
+float EngineWebRequest::Progress() const {
+  return _disposed || !_request ? 0.0f : _request->DownloadProgress();
+}
 
-float EngineWebRequest::UploadProgress() const { return _disposed || !_request ? 0.0f : _request->UploadProgress(); }
+float EngineWebRequest::UploadProgress() const {
+  return _disposed || !_request ? 0.0f : _request->UploadProgress();
+}
 
 WebResult EngineWebRequest::Failure(WebError error, std::optional<std::string> message) {
   return WebResult(Self(), nullptr, true, error, std::move(message), nullptr, nullptr);
@@ -150,8 +158,8 @@ Engine::Tasks::Task<WebResult> EngineWebRequest::Send() {
   std::string parseError;
   auto uri = Engine::Net::AbsoluteUrl::Parse(_url, &parseError);
   if (!uri) {
-    return Engine::Tasks::Task<WebResult>::FromResult(Failure(
-        WebError::UnknownError, "The URL given was not valid: " + _url + ".  Exception: " + parseError));
+    return Engine::Tasks::Task<WebResult>::FromResult(
+        Failure(WebError::UnknownError, "The URL given was not valid: " + _url + ".  Exception: " + parseError));
   }
 
   auto self = Self();
@@ -164,7 +172,8 @@ Engine::Tasks::Task<WebResult> EngineWebRequest::Send() {
 }
 
 void EngineWebRequest::SendRequest(Source source, std::string uri, int retriesLeft) {
-  auto wrapper = std::make_shared<EngineWebRequestWrapper>(uri, _method, _headers, _bytes, _createEngineWebRequestProxy);
+  auto wrapper =
+      std::make_shared<EngineWebRequestWrapper>(uri, _method, _headers, _bytes, _createEngineWebRequestProxy);
   wrapper->SetHoldCompletion(_holdCompletion);
   _request = wrapper;
 
@@ -217,9 +226,7 @@ void EngineWebRequest::ProcessRequestResult(const Engine::Tasks::Task<bool>& tas
     } else {
       _onError.Raise(this, args);
     }
-  } catch (...) {
-    source.TrySetException(std::current_exception());
-  }
+  } catch (...) { source.TrySetException(std::current_exception()); }
 }
 
 std::optional<WebResult> EngineWebRequest::RetryStep(Source& source, const std::string& uri, int retriesLeft,
@@ -287,8 +294,8 @@ bool EngineWebRequest::IsRetryableLowLevelNetworkError(const std::optional<std::
   if (!error || error->empty()) return false;
   const auto code = static_cast<std::int32_t>(ParseiOSErrorCodeFromErrorString(*error));
   if (code == -1) {
-    return *error == ConnectionLost || *error == SslHandshakeErrorIos || StartsWith(*error, SslHandshakeErrorAndroid1) ||
-           StartsWith(*error, SslHandshakeErrorAndroid2);
+    return *error == ConnectionLost || *error == SslHandshakeErrorIos ||
+           StartsWith(*error, SslHandshakeErrorAndroid1) || StartsWith(*error, SslHandshakeErrorAndroid2);
   }
   if (code >= -1205 && code <= -1200) return true;
   switch (code) {
@@ -337,7 +344,9 @@ WebError EngineWebRequest::GetWebError(const std::optional<std::string>& error) 
   return WebError::UnknownError;
 }
 
-void EngineWebRequest::Dispose() { Dispose(true); }
+void EngineWebRequest::Dispose() {
+  Dispose(true);
+}
 
 void EngineWebRequest::Dispose(bool disposing) {
   if (_disposed) return;

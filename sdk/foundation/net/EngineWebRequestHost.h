@@ -7,7 +7,8 @@
 //   the no-progress watchdog;
 // - the wall clock that measures the engine-level time-out of one attempt.
 // The defaults are the engine's own: routines through TaskUtil::RunFrameRoutine (the hidden,
-// persistent runner object), the engine's real-time clock and the steady clock. Tests install a runner they step by hand and manual clocks.
+// persistent runner object), the engine's real-time clock and the steady clock. Tests install a runner they step by
+// hand and manual clocks.
 
 #include <functional>
 

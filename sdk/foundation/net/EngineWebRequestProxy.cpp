@@ -37,9 +37,13 @@ std::optional<std::string> EngineWebRequestProxy::Error() const {
   return error;
 }
 
-bool EngineWebRequestProxy::IsDone() const { return _engineWebRequest && _engineWebRequest->IsDone(); }
+bool EngineWebRequestProxy::IsDone() const {
+  return _engineWebRequest && _engineWebRequest->IsDone();
+}
 
-void EngineWebRequestProxy::Dispose() { _engineWebRequest.reset(); }
+void EngineWebRequestProxy::Dispose() {
+  _engineWebRequest.reset();
+}
 
 std::optional<WebHeaders> EngineWebRequestProxy::GetResponseHeaders() const {
   if (!_engineWebRequest || !_engineWebRequest->IsDone()) return std::nullopt;

@@ -18,7 +18,9 @@ EngineWebRequestWrapper::EngineWebRequestWrapper(std::string url, WebMethod meth
   for (const auto& [name, value] : headers) _engineWebRequests->SetRequestHeader(name, value);
 }
 
-EngineWebRequestWrapper::~EngineWebRequestWrapper() { Dispose(true); }
+EngineWebRequestWrapper::~EngineWebRequestWrapper() {
+  Dispose(true);
+}
 
 std::int32_t EngineWebRequestWrapper::RequestTimeout() const {
   return _disposed ? 0 : _engineWebRequests->Timeout();
@@ -129,7 +131,9 @@ void EngineWebRequestWrapper::FakeResponse(std::optional<std::string> error, std
   if (_taskSource) _taskSource->TrySetResult(true);
 }
 
-void EngineWebRequestWrapper::Dispose() { Dispose(true); }
+void EngineWebRequestWrapper::Dispose() {
+  Dispose(true);
+}
 
 void EngineWebRequestWrapper::Dispose(bool disposing) {
   if (_disposed) return;

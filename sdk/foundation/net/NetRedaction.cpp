@@ -11,7 +11,9 @@ namespace Qavix::Core::Net {
 
 namespace {
 
-std::string Lower(const std::string& text) { return Util::_detail::AsciiLower(text); }
+std::string Lower(const std::string& text) {
+  return Util::_detail::AsciiLower(text);
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ float NetSettings::TimeSpanToSeconds(TimeSpan span) {
   return static_cast<float>(static_cast<double>(span.count()) / 1000.0);
 }
 
-NetSettings::Builder::Builder() { ApplyDefaults(); }
+NetSettings::Builder::Builder() {
+  ApplyDefaults();
+}
 
 NetSettings::Builder::Builder(const NetSettings& settings) {
   ApplyDefaults();
@@ -47,7 +49,9 @@ void NetSettings::Builder::ApplyDefaults() {
   RequestImplementation = Implementation::EngineWebRequest;
 }
 
-NetSettings NetSettings::Builder::Build() const { return NetSettings(*this); }
+NetSettings NetSettings::Builder::Build() const {
+  return NetSettings(*this);
+}
 
 NetSettings::NetSettings() : NetSettings(Builder()) {}
 

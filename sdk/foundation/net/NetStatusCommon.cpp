@@ -31,7 +31,9 @@ NetStatusCommon::NetStatusCommon(std::shared_ptr<NetSettings> settings,
   _checkingRequest = false;
 }
 
-NetStatusCommon::~NetStatusCommon() { *_alive = nullptr; }
+NetStatusCommon::~NetStatusCommon() {
+  *_alive = nullptr;
+}
 
 void NetStatusCommon::SetIsOnline(bool online) {
   if (_disposed) return;
@@ -105,7 +107,9 @@ void NetStatusCommon::StartPeriodicCheck() {
   PeriodicCheck();
 }
 
-void NetStatusCommon::StopPeriodicCheck() { _periodicCheckRunning = false; }
+void NetStatusCommon::StopPeriodicCheck() {
+  _periodicCheckRunning = false;
+}
 
 void NetStatusCommon::PeriodicCheck() {
   if (_disposed || !_periodicCheckRunning) return;
@@ -115,7 +119,8 @@ void NetStatusCommon::PeriodicCheck() {
     if (!self || !*self) return;
     NetStatusCommon* status = *self;
     if (status->_disposed || !status->_periodicCheckRunning) return;
-    const auto delay = std::chrono::duration_cast<std::chrono::nanoseconds>(status->_settings->PeriodicCheckDelayTimeSpan());
+    const auto delay =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(status->_settings->PeriodicCheckDelayTimeSpan());
     Tasks::TaskUtil::Delay(delay, status->_threadDispatcher).ContinueWith([alive](const Engine::Tasks::Task<>&) {
       auto again = alive.lock();
       if (again && *again) (*again)->PeriodicCheck();
@@ -129,12 +134,14 @@ void NetStatusCommon::NotifyRequestStarted(float timeoutSeconds) {
 
 void NetStatusCommon::NotifyRequestStarted(TimeSpan timeout) {
   if (_disposed || _checkingRequest || !_settings) return;
-  _lagTime = Util::TimeUtil::CurrentTime() +
-             _settings->LagSignalThresholdFraction() * NetSettings::TimeSpanToSeconds(timeout);
+  _lagTime =
+      Util::TimeUtil::CurrentTime() + _settings->LagSignalThresholdFraction() * NetSettings::TimeSpanToSeconds(timeout);
   _checkingRequest = true;
 }
 
-void NetStatusCommon::NotifyRequestSuccess() { NotifyRequestSuccess(WebRequestEventArgs()); }
+void NetStatusCommon::NotifyRequestSuccess() {
+  NotifyRequestSuccess(WebRequestEventArgs());
+}
 
 void NetStatusCommon::NotifyRequestSuccess(const WebRequestEventArgs& args) {
   if (_disposed) return;
@@ -152,7 +159,9 @@ void NetStatusCommon::NotifyRequestError() {
   _lagging = false;
 }
 
-void NetStatusCommon::Dispose() { Dispose(true); }
+void NetStatusCommon::Dispose() {
+  Dispose(true);
+}
 
 void NetStatusCommon::Dispose(bool disposing) {
   if (_disposed) return;

@@ -73,9 +73,7 @@ bool NetUtils::IsIPv4AvailableForAndroid() {
       if (interfaceIPv6Only && !interfaceHasIPv4) ipv6Only = true;
     }
     return hasIPv4 && !ipv6Only;
-  } catch (...) {
-    return true;
-  }
+  } catch (...) { return true; }
 }
 
 AddressFamily NetUtils::GetAddressFamilyFromHost(const std::string& host) {

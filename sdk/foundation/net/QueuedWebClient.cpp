@@ -93,13 +93,14 @@ std::shared_ptr<WebRequestBase> QueuedWebClient::Wrap(std::shared_ptr<WebRequest
   auto forward = [alive, sender = this](WebRequestEvent& source, WebRequestEvent QueuedWebClient::*target) {
     auto token = std::make_shared<WebRequestEvent::Token>(0);
     WebRequestEvent* sourceEvent = &source;
-    *token = source.Subscribe([alive, sender, token, sourceEvent, target](const void*, const WebRequestEventArgs& args) {
-      sourceEvent->Unsubscribe(*token);
-      auto client = alive.lock();
-      if (!client || !*client) return;
-      auto& event = (*client)->*target;
-      if (event.HasSubscribers()) event.Raise(sender, args);
-    });
+    *token =
+        source.Subscribe([alive, sender, token, sourceEvent, target](const void*, const WebRequestEventArgs& args) {
+          sourceEvent->Unsubscribe(*token);
+          auto client = alive.lock();
+          if (!client || !*client) return;
+          auto& event = (*client)->*target;
+          if (event.HasSubscribers()) event.Raise(sender, args);
+        });
   };
   forward(request->OnError(), &QueuedWebClient::_onError);
   forward(request->OnSuccess(), &QueuedWebClient::_onSuccess);
@@ -235,7 +236,9 @@ QueuedWebClient::QueuedRequest::QueuedRequest(QueuedWebClient* webClient, std::s
   _errorToken = forward(_wrappedRequest->OnError(), _onError);
 }
 
-QueuedWebClient::QueuedRequest::~QueuedRequest() { Dispose(true); }
+QueuedWebClient::QueuedRequest::~QueuedRequest() {
+  Dispose(true);
+}
 
 QueuedWebClient* QueuedWebClient::QueuedRequest::Client() const {
   auto client = _webClient.lock();
@@ -324,7 +327,9 @@ void QueuedWebClient::QueuedRequest::Dispose(bool disposing) {
   }
 }
 
-std::string QueuedWebClient::QueuedRequest::Url() const { return _wrappedRequest ? _wrappedRequest->Url() : std::string(); }
+std::string QueuedWebClient::QueuedRequest::Url() const {
+  return _wrappedRequest ? _wrappedRequest->Url() : std::string();
+}
 void QueuedWebClient::QueuedRequest::SetUrl(std::string url) {
   if (_wrappedRequest) _wrappedRequest->SetUrl(std::move(url));
 }
@@ -334,12 +339,18 @@ WebMethod QueuedWebClient::QueuedRequest::Method() const {
 void QueuedWebClient::QueuedRequest::SetMethod(WebMethod method) {
   if (_wrappedRequest) _wrappedRequest->SetMethod(method);
 }
-WebHeaders& QueuedWebClient::QueuedRequest::Headers() { return _wrappedRequest ? _wrappedRequest->Headers() : _noHeaders; }
-float QueuedWebClient::QueuedRequest::Age() const { return _wrappedRequest ? _wrappedRequest->Age() : 0.0f; }
+WebHeaders& QueuedWebClient::QueuedRequest::Headers() {
+  return _wrappedRequest ? _wrappedRequest->Headers() : _noHeaders;
+}
+float QueuedWebClient::QueuedRequest::Age() const {
+  return _wrappedRequest ? _wrappedRequest->Age() : 0.0f;
+}
 IWebRequest::TimeSpan QueuedWebClient::QueuedRequest::AgeTimeSpan() const {
   return _wrappedRequest ? _wrappedRequest->AgeTimeSpan() : TimeSpan(0);
 }
-float QueuedWebClient::QueuedRequest::Timeout() const { return _wrappedRequest ? _wrappedRequest->Timeout() : 0.0f; }
+float QueuedWebClient::QueuedRequest::Timeout() const {
+  return _wrappedRequest ? _wrappedRequest->Timeout() : 0.0f;
+}
 void QueuedWebClient::QueuedRequest::SetTimeout(float seconds) {
   if (_wrappedRequest) _wrappedRequest->SetTimeout(seconds);
 }
@@ -379,8 +390,12 @@ bool QueuedWebClient::QueuedRequest::HoldCompletion() const {
 void QueuedWebClient::QueuedRequest::SetHoldCompletion(bool hold) {
   if (_wrappedRequest) _wrappedRequest->SetHoldCompletion(hold);
 }
-bool QueuedWebClient::QueuedRequest::HasSent() const { return _wrappedRequest && _wrappedRequest->HasSent(); }
-float QueuedWebClient::QueuedRequest::Progress() const { return _wrappedRequest ? _wrappedRequest->Progress() : 0.0f; }
+bool QueuedWebClient::QueuedRequest::HasSent() const {
+  return _wrappedRequest && _wrappedRequest->HasSent();
+}
+float QueuedWebClient::QueuedRequest::Progress() const {
+  return _wrappedRequest ? _wrappedRequest->Progress() : 0.0f;
+}
 float QueuedWebClient::QueuedRequest::UploadProgress() const {
   return _wrappedRequest ? _wrappedRequest->UploadProgress() : 0.0f;
 }

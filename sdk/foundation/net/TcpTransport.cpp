@@ -16,7 +16,8 @@ Result<> Failure(const std::string& message, std::exception_ptr exception = null
 }
 
 TransportReadResult ReadFailure(const std::string& message, std::exception_ptr exception = nullptr) {
-  return TransportReadResult(std::make_shared<ErrorInfo<>>(Util::AnyValue(message), message, nullptr, std::move(exception)));
+  return TransportReadResult(
+      std::make_shared<ErrorInfo<>>(Util::AnyValue(message), message, nullptr, std::move(exception)));
 }
 
 bool InRange(const std::vector<std::uint8_t>& buffer, int offset, int size) {
@@ -30,11 +31,16 @@ TcpTransport::TcpTransport() {
   _client = factory.CreateNewTcpClient();
 }
 
-TcpTransport::TcpTransport(TcpWrapperFactoryBase& tcpWrapperFactory) : _client(tcpWrapperFactory.CreateNewTcpClient()) {}
+TcpTransport::TcpTransport(TcpWrapperFactoryBase& tcpWrapperFactory)
+    : _client(tcpWrapperFactory.CreateNewTcpClient()) {}
 
-TcpTransport::~TcpTransport() { Dispose(true); }
+TcpTransport::~TcpTransport() {
+  Dispose(true);
+}
 
-bool TcpTransport::Connected() const { return !_disposed && _client && _client->Connected(); }
+bool TcpTransport::Connected() const {
+  return !_disposed && _client && _client->Connected();
+}
 
 Engine::Tasks::Task<Result<>> TcpTransport::Connect(const std::string& host, int port) {
   if (_disposed || !_client) return Engine::Tasks::Task<Result<>>::FromResult(Failure(DisposedMessage));
@@ -42,17 +48,16 @@ Engine::Tasks::Task<Result<>> TcpTransport::Connect(const std::string& host, int
   auto client = _client;
   const std::string target = host + ":" + std::to_string(port);
   try {
-    client->BeginConnect(
-        host, port,
-        [source, client, target](std::shared_ptr<TcpAsyncResult> handle) mutable {
-          try {
-            client->EndConnect(handle);
-            source.TrySetResult(Result<>::Success());
-          } catch (...) {
-            source.TrySetResult(Failure("Error connecting to " + target, std::current_exception()));
-          }
-        },
-        {});
+    client->BeginConnect(host, port,
+                         [source, client, target](std::shared_ptr<TcpAsyncResult> handle) mutable {
+                           try {
+                             client->EndConnect(handle);
+                             source.TrySetResult(Result<>::Success());
+                           } catch (...) {
+                             source.TrySetResult(Failure("Error connecting to " + target, std::current_exception()));
+                           }
+                         },
+                         {});
   } catch (...) {
     source.TrySetResult(Failure("Exception occured attempting to connect to " + target, std::current_exception()));
   }
@@ -60,7 +65,7 @@ Engine::Tasks::Task<Result<>> TcpTransport::Connect(const std::string& host, int
 }
 
 Engine::Tasks::Task<TransportReadResult> TcpTransport::Read(std::vector<std::uint8_t>& readBuffer, int offset,
-                                                             int size) {
+                                                            int size) {
   if (_disposed || !_client) return Engine::Tasks::Task<TransportReadResult>::FromResult(ReadFailure(DisposedMessage));
   const std::string failure = "Error reading " + std::to_string(size) + " bytes from the input stream.";
   // A range outside the buffer would write past it; refuse it as a failed read.
@@ -73,9 +78,7 @@ Engine::Tasks::Task<TransportReadResult> TcpTransport::Read(std::vector<std::uin
                       try {
                         const std::size_t count = stream->EndRead(handle);
                         source.TrySetResult(TransportReadResult(static_cast<std::int32_t>(count)));
-                      } catch (...) {
-                        source.TrySetResult(ReadFailure(failure, std::current_exception()));
-                      }
+                      } catch (...) { source.TrySetResult(ReadFailure(failure, std::current_exception())); }
                     });
   return source.Task();
 }
@@ -92,9 +95,7 @@ Engine::Tasks::Task<Result<>> TcpTransport::Write(const std::vector<std::uint8_t
                          stream->EndWrite(handle);
                          stream->Flush();
                          source.TrySetResult(Result<>::Success());
-                       } catch (...) {
-                         source.TrySetResult(Failure(failure, std::current_exception()));
-                       }
+                       } catch (...) { source.TrySetResult(Failure(failure, std::current_exception())); }
                      });
   return source.Task();
 }

@@ -4,7 +4,9 @@
 
 namespace Qavix::Core::Net {
 
-std::unique_ptr<TransportBase> TcpTransportFactory::CreateTransport() { return std::make_unique<TcpTransport>(); }
+std::unique_ptr<TransportBase> TcpTransportFactory::CreateTransport() {
+  return std::make_unique<TcpTransport>();
+}
 
 std::unique_ptr<TransportBase> TcpTransportFactory::CreateTransport(TcpWrapperFactoryBase& tcpWrapperFactory) {
   return std::make_unique<TcpTransport>(tcpWrapperFactory);

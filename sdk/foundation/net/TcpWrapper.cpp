@@ -14,12 +14,13 @@ class TcpWrapperStream final : public TcpStreamBase {
 
   std::shared_ptr<TcpAsyncResult> BeginRead(std::uint8_t* buffer, std::size_t size, AsyncCallback callback) override {
     auto handle = std::make_shared<TcpAsyncResult>();
-    _client->ReadSomeAsync(buffer, size, [handle, callback = std::move(callback)](std::error_code error, std::size_t n) {
-      handle->error = error;
-      handle->bytesTransferred = n;
-      handle->completed = true;
-      if (callback) callback(handle);
-    });
+    _client->ReadSomeAsync(buffer, size,
+                           [handle, callback = std::move(callback)](std::error_code error, std::size_t n) {
+                             handle->error = error;
+                             handle->bytesTransferred = n;
+                             handle->completed = true;
+                             if (callback) callback(handle);
+                           });
     return handle;
   }
   std::size_t EndRead(const std::shared_ptr<TcpAsyncResult>& handle) override {
@@ -56,7 +57,9 @@ TcpWrapper::TcpWrapper(std::shared_ptr<Engine::Net::TcpClient> tcpClient)
 
 TcpWrapper::~TcpWrapper() = default;
 
-bool TcpWrapper::Connected() const { return _tcpClient->Connected(); }
+bool TcpWrapper::Connected() const {
+  return _tcpClient->Connected();
+}
 
 std::shared_ptr<TcpAsyncResult> TcpWrapper::BeginConnect(const std::string& host, int port, AsyncCallback callback,
                                                          std::any state) {
@@ -74,8 +77,12 @@ void TcpWrapper::EndConnect(const std::shared_ptr<TcpAsyncResult>& handle) {
   if (handle->error) throw std::system_error(handle->error);
 }
 
-std::shared_ptr<TcpStreamBase> TcpWrapper::GetStream() { return _stream; }
+std::shared_ptr<TcpStreamBase> TcpWrapper::GetStream() {
+  return _stream;
+}
 
-void TcpWrapper::Close() { _tcpClient->Close(); }
+void TcpWrapper::Close() {
+  _tcpClient->Close();
+}
 
 }  // namespace Qavix::Core::Net

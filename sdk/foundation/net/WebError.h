@@ -23,18 +23,30 @@ enum class WebError : std::int32_t {
 
 inline std::string ToString(WebError error) {
   switch (error) {
-    case WebError::None: return "None";
-    case WebError::UnknownError: return "UnknownError";
-    case WebError::NoInternet: return "NoInternet";
-    case WebError::NoDns: return "NoDns";
-    case WebError::Timeout: return "Timeout";
-    case WebError::ConnectionLost: return "ConnectionLost";
-    case WebError::Status: return "Status";
-    case WebError::ProgressTimeout: return "ProgressTimeout";
-    case WebError::BadRequest: return "BadRequest";
-    case WebError::SslError: return "SslError";
-    case WebError::NetworkingError: return "NetworkingError";
-    case WebError::Canceled: return "Canceled";
+    case WebError::None:
+      return "None";
+    case WebError::UnknownError:
+      return "UnknownError";
+    case WebError::NoInternet:
+      return "NoInternet";
+    case WebError::NoDns:
+      return "NoDns";
+    case WebError::Timeout:
+      return "Timeout";
+    case WebError::ConnectionLost:
+      return "ConnectionLost";
+    case WebError::Status:
+      return "Status";
+    case WebError::ProgressTimeout:
+      return "ProgressTimeout";
+    case WebError::BadRequest:
+      return "BadRequest";
+    case WebError::SslError:
+      return "SslError";
+    case WebError::NetworkingError:
+      return "NetworkingError";
+    case WebError::Canceled:
+      return "Canceled";
   }
   return std::to_string(static_cast<std::int32_t>(error));
 }

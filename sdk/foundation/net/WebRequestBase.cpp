@@ -2,6 +2,8 @@
 
 namespace Qavix::Core::Net {
 
-std::string DescribeWebRequest(const WebRequestBase* request) { return request ? request->ToString() : std::string(); }
+std::string DescribeWebRequest(const WebRequestBase* request) {
+  return request ? request->ToString() : std::string();
+}
 
 }  // namespace Qavix::Core::Net

@@ -7,13 +7,13 @@ namespace Qavix::Core::Net {
 WebResult::WebResult(std::shared_ptr<WebRequestBase> request, std::shared_ptr<IWebResponse> response)
     : Base(true, nullptr), _request(std::move(request)), _response(std::move(response)) {}
 
-WebResult::WebResult(std::shared_ptr<WebRequestBase> request, std::shared_ptr<IWebResponse> response,
-                     bool isRetryable, WebError error, std::optional<std::string> message,
-                     std::shared_ptr<Core::ErrorInfo<>> innerError, std::exception_ptr exception)
+WebResult::WebResult(std::shared_ptr<WebRequestBase> request, std::shared_ptr<IWebResponse> response, bool isRetryable,
+                     WebError error, std::optional<std::string> message, std::shared_ptr<Core::ErrorInfo<>> innerError,
+                     std::exception_ptr exception)
     : WebResult(std::move(request), std::move(response)) {
-  auto info = std::make_shared<Core::ErrorInfo<WebErrorInfo<WebError>>>(WebErrorInfo<WebError>(error, _request, _response),
-                                                                  std::move(message), std::move(innerError),
-                                                                  std::move(exception));
+  auto info = std::make_shared<Core::ErrorInfo<WebErrorInfo<WebError>>>(
+      WebErrorInfo<WebError>(error, _request, _response), std::move(message), std::move(innerError),
+      std::move(exception));
   static_cast<Base&>(*this) = Base::Error(info);
   _error = std::move(info);
   _isRetryable = isRetryable;

@@ -30,9 +30,7 @@ template <typename F, typename T>
 T Guard(F&& read, T fallback) {
   try {
     return read();
-  } catch (...) {
-    return fallback;
-  }
+  } catch (...) { return fallback; }
 }
 
 // A text fact: an empty answer (the host has none) or an exception gives "Unknown".
@@ -42,9 +40,7 @@ std::string Text(F&& read, bool emptyIsUnknown) {
     std::string value = read();
     if (emptyIsUnknown && value.empty()) return DeviceInfo::UnknownValue;
     return value;
-  } catch (...) {
-    return DeviceInfo::UnknownValue;
-  }
+  } catch (...) { return DeviceInfo::UnknownValue; }
 }
 
 // A cached text fact; an exception is not cached.
@@ -56,9 +52,7 @@ std::string CachedText(std::optional<std::string>& slot, F&& read, bool emptyIsU
     if (emptyIsUnknown && value.empty()) return fallback;
     slot = value;
     return value;
-  } catch (...) {
-    return fallback;
-  }
+  } catch (...) { return fallback; }
 }
 
 }  // namespace
@@ -74,7 +68,9 @@ void DeviceInfo::Reset() {
   ClearCache();
 }
 
-void DeviceInfo::ClearCache() { Cache() = DeviceInfoCache(); }
+void DeviceInfo::ClearCache() {
+  Cache() = DeviceInfoCache();
+}
 
 std::shared_ptr<DeviceInfoBase> DeviceInfo::BaseInstance() {
   if (!Instance()) Instance() = std::make_shared<DeviceInfoDesktop>();
@@ -93,7 +89,8 @@ void DeviceInfo::SetOverrideIsTablet(std::optional<bool> value) {
 }
 
 std::string DeviceInfo::PersistentDataPath() {
-  return CachedText(Cache().PersistentDataPath, [] { return BaseInstance()->PersistentDataPath(); }, false, "");
+  return CachedText(
+      Cache().PersistentDataPath, [] { return BaseInstance()->PersistentDataPath(); }, false, "");
 }
 
 TriState DeviceInfo::AreRemoteNotificationsEnabled() {
@@ -105,7 +102,8 @@ TriState DeviceInfo::AreNotificationsDisplayed() {
 }
 
 std::string DeviceInfo::CarrierName() {
-  return CachedText(Cache().CarrierName, [] { return BaseInstance()->CarrierName(); }, true, UnknownValue);
+  return CachedText(
+      Cache().CarrierName, [] { return BaseInstance()->CarrierName(); }, true, UnknownValue);
 }
 
 std::string DeviceInfo::ConnectionType() {
@@ -117,7 +115,8 @@ TriState DeviceInfo::IsAdTrackingEnabled() {
 }
 
 std::string DeviceInfo::AndroidId() {
-  return CachedText(Cache().AndroidId, [] { return BaseInstance()->AndroidId(); }, true, UnknownValue);
+  return CachedText(
+      Cache().AndroidId, [] { return BaseInstance()->AndroidId(); }, true, UnknownValue);
 }
 
 std::string DeviceInfo::GoogleAdvertisingId() {
@@ -145,9 +144,7 @@ std::string DeviceInfo::TimeZone() {
     if (value == FF::NoValue) return FF::Unknown;
     Cache().FormFactor = value;
     return value;
-  } catch (...) {
-    return FF::Unknown;
-  }
+  } catch (...) { return FF::Unknown; }
 }
 
 ::Qavix::Core::Platform::ClientId DeviceInfo::ClientId() {
@@ -157,13 +154,12 @@ std::string DeviceInfo::TimeZone() {
     CI value = BaseInstance()->ClientId();
     Cache().ClientId = value;
     return value == CI::NoValue ? CI::Unknown : value;
-  } catch (...) {
-    return CI::Unknown;
-  }
+  } catch (...) { return CI::Unknown; }
 }
 
 std::string DeviceInfo::OperatingSystem() {
-  return CachedText(Cache().OperatingSystem, [] { return BaseInstance()->OperatingSystem(); }, true, UnknownValue);
+  return CachedText(
+      Cache().OperatingSystem, [] { return BaseInstance()->OperatingSystem(); }, true, UnknownValue);
 }
 
 ::Qavix::Core::Platform::Platform DeviceInfo::Platform() {
@@ -173,22 +169,22 @@ std::string DeviceInfo::OperatingSystem() {
     P value = BaseInstance()->Platform();
     Cache().Platform = value;
     return value == P::NoValue ? P::Unknown : value;
-  } catch (...) {
-    return P::Unknown;
-  }
+  } catch (...) { return P::Unknown; }
 }
 
 std::string DeviceInfo::Manufacturer() {
-  return CachedText(Cache().Manufacturer, [] { return BaseInstance()->Manufacturer(); }, true, UnknownValue);
+  return CachedText(
+      Cache().Manufacturer, [] { return BaseInstance()->Manufacturer(); }, true, UnknownValue);
 }
 
 std::string DeviceInfo::DeviceModel() {
-  return CachedText(Cache().DeviceModel, [] { return BaseInstance()->DeviceModel(); }, true, UnknownValue);
+  return CachedText(
+      Cache().DeviceModel, [] { return BaseInstance()->DeviceModel(); }, true, UnknownValue);
 }
 
 std::string DeviceInfo::DeviceUniqueIdentifier() {
-  return CachedText(Cache().DeviceUniqueIdentifier, [] { return BaseInstance()->DeviceUniqueIdentifier(); }, true,
-                    UnknownValue);
+  return CachedText(
+      Cache().DeviceUniqueIdentifier, [] { return BaseInstance()->DeviceUniqueIdentifier(); }, true, UnknownValue);
 }
 
 std::string DeviceInfo::DeviceName() {
@@ -203,9 +199,7 @@ double DeviceInfo::DeviceMemoryMB() {
     // Kept in single precision, so later reads give the value rounded to it.
     Cache().DeviceMemoryMB = static_cast<float>(value);
     return value;
-  } catch (...) {
-    return 0;
-  }
+  } catch (...) { return 0; }
 }
 
 double DeviceInfo::CurrentMemoryMB() {

@@ -84,9 +84,13 @@ std::string DeviceInfoDesktop::OperatingSystem() {
   return std::string(name.sysname) + " " + name.release;
 }
 
-std::string DeviceInfoDesktop::Manufacturer() { return Trim(ReadSystemFile("/sys/class/dmi/id/sys_vendor")); }
+std::string DeviceInfoDesktop::Manufacturer() {
+  return Trim(ReadSystemFile("/sys/class/dmi/id/sys_vendor"));
+}
 
-std::string DeviceInfoDesktop::DeviceModel() { return Trim(ReadSystemFile("/sys/class/dmi/id/product_name")); }
+std::string DeviceInfoDesktop::DeviceModel() {
+  return Trim(ReadSystemFile("/sys/class/dmi/id/product_name"));
+}
 
 std::string DeviceInfoDesktop::DeviceName() {
   char host[256] = {};
@@ -114,10 +118,16 @@ double DeviceInfoDesktop::CurrentMemoryMB() {
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / 1024.0;
 }
 
-int DeviceInfoDesktop::ScreenHeight() { return Engine::Screen::Height(); }
+int DeviceInfoDesktop::ScreenHeight() {
+  return Engine::Screen::Height();
+}
 
-int DeviceInfoDesktop::ScreenWidth() { return Engine::Screen::Width(); }
+int DeviceInfoDesktop::ScreenWidth() {
+  return Engine::Screen::Width();
+}
 
-double DeviceInfoDesktop::ScreenDpi() { return Engine::Screen::Dpi(); }
+double DeviceInfoDesktop::ScreenDpi() {
+  return Engine::Screen::Dpi();
+}
 
 }  // namespace Qavix::Core::Platform

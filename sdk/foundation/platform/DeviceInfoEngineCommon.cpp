@@ -11,7 +11,9 @@ namespace Qavix::Core::Platform {
 DeviceInfoEngineCommon::DeviceInfoEngineCommon(std::shared_ptr<Util::PreferencesBase> preferences)
     : _preferences(preferences ? std::move(preferences) : std::make_shared<Util::EnginePreferences>()) {}
 
-std::string DeviceInfoEngineCommon::PersistentDataPath() { return Engine::DataFolders::Current().data.string(); }
+std::string DeviceInfoEngineCommon::PersistentDataPath() {
+  return Engine::DataFolders::Current().data.string();
+}
 
 std::string DeviceInfoEngineCommon::NewGuid() {
   std::random_device device;

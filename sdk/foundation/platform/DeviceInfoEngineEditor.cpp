@@ -46,9 +46,13 @@ std::string DeviceInfoEngineEditor::LocalTimeZone() {
              : ::Qavix::Core::Platform::ClientId::AndroidPhone;
 }
 
-std::string DeviceInfoEngineEditor::LocaleCode() { return CultureLocale(); }
+std::string DeviceInfoEngineEditor::LocaleCode() {
+  return CultureLocale();
+}
 
-std::string DeviceInfoEngineEditor::TimeZone() { return LocalTimeZone(); }
+std::string DeviceInfoEngineEditor::TimeZone() {
+  return LocalTimeZone();
+}
 
 double DeviceInfoEngineEditor::DeviceMemoryMB() {
   long pages = sysconf(_SC_PHYS_PAGES);
@@ -63,10 +67,16 @@ double DeviceInfoEngineEditor::CurrentMemoryMB() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 / 1024.0;
 }
 
-int DeviceInfoEngineEditor::ScreenHeight() { return Engine::Screen::Height(); }
+int DeviceInfoEngineEditor::ScreenHeight() {
+  return Engine::Screen::Height();
+}
 
-int DeviceInfoEngineEditor::ScreenWidth() { return Engine::Screen::Width(); }
+int DeviceInfoEngineEditor::ScreenWidth() {
+  return Engine::Screen::Width();
+}
 
-double DeviceInfoEngineEditor::ScreenDpi() { return Engine::Screen::Dpi(); }
+double DeviceInfoEngineEditor::ScreenDpi() {
+  return Engine::Screen::Dpi();
+}
 
 }  // namespace Qavix::Core::Platform

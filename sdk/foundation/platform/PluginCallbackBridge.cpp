@@ -34,12 +34,24 @@ PluginCallbackResult::PluginCallbackResult(const std::string& callbackId, Json::
   _error = std::move(error);
 }
 
-std::optional<std::string> PluginCallbackResult::Data() const { return TextOf(_data); }
-std::optional<std::string> PluginCallbackResult::Error() const { return TextOf(_error); }
-std::shared_ptr<Json::JsonObject> PluginCallbackResult::DataAsDictionary() const { return ObjectOf(_data); }
-std::shared_ptr<Json::JsonObject> PluginCallbackResult::ErrorAsDictionary() const { return ObjectOf(_error); }
-std::shared_ptr<Json::JsonArray> PluginCallbackResult::DataAsList() const { return ArrayOf(_data); }
-std::shared_ptr<Json::JsonArray> PluginCallbackResult::ErrorAsList() const { return ArrayOf(_error); }
+std::optional<std::string> PluginCallbackResult::Data() const {
+  return TextOf(_data);
+}
+std::optional<std::string> PluginCallbackResult::Error() const {
+  return TextOf(_error);
+}
+std::shared_ptr<Json::JsonObject> PluginCallbackResult::DataAsDictionary() const {
+  return ObjectOf(_data);
+}
+std::shared_ptr<Json::JsonObject> PluginCallbackResult::ErrorAsDictionary() const {
+  return ObjectOf(_error);
+}
+std::shared_ptr<Json::JsonArray> PluginCallbackResult::DataAsList() const {
+  return ArrayOf(_data);
+}
+std::shared_ptr<Json::JsonArray> PluginCallbackResult::ErrorAsList() const {
+  return ArrayOf(_error);
+}
 
 std::string PluginCallbackResult::AsJsonString() const {
   if (_data.IsNull()) return std::string();
@@ -51,9 +63,7 @@ std::string PluginCallbackResult::AsJsonString() const {
     object["data"] = data ? Json::JsonValue(*data) : Json::JsonValue();
     object["error"] = error ? Json::JsonValue(*error) : Json::JsonValue();
     return Json::Serialize(Json::JsonValue(std::move(object)));
-  } catch (...) {
-    return std::string();
-  }
+  } catch (...) { return std::string(); }
 }
 
 std::recursive_mutex& PluginCallbackBridge::CallbacksLockObject() {
@@ -101,8 +111,8 @@ std::optional<std::string> PluginCallbackBridge::RegisterPluginCallback(
   return id;
 }
 
-std::optional<std::string> PluginCallbackBridge::RegisterCallback(std::function<void(const PluginCallbackData&)> callback,
-                                                                  bool keepRegisteredOnCallback) {
+std::optional<std::string> PluginCallbackBridge::RegisterCallback(
+    std::function<void(const PluginCallbackData&)> callback, bool keepRegisteredOnCallback) {
   if (!callback) return std::nullopt;
   return RegisterPluginCallback(
       [callback = std::move(callback)](const PluginCallbackResult& result) {
@@ -126,9 +136,7 @@ void PluginCallbackBridge::InvokeCallback(const std::string& rawResponse) {
   Json::JsonValue message;
   try {
     message = Json::Deserialize(rawResponse);
-  } catch (...) {
-    return;
-  }
+  } catch (...) { return; }
   const Json::JsonObject* object = message.Object();
   if (!object) return;
   const Json::JsonValue* idValue = object->Find("callbackId");

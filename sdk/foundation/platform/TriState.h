@@ -8,9 +8,12 @@ enum class TriState : int { False = 0, True = 1, Unknown = 2 };
 
 inline std::string ToString(TriState value) {
   switch (value) {
-    case TriState::False: return "False";
-    case TriState::True: return "True";
-    case TriState::Unknown: return "Unknown";
+    case TriState::False:
+      return "False";
+    case TriState::True:
+      return "True";
+    case TriState::Unknown:
+      return "Unknown";
   }
   return std::to_string(static_cast<int>(value));
 }

@@ -37,8 +37,9 @@ class Assert {
   template <typename E, typename V>
   static void Equal(const E& expected, const V& actual, std::string_view msg = {}) {
     if (!(expected == actual)) {
-      DoAssert(Util::StringFormat::Format("{0} expected, but {1} actual.", Util::TextOf(expected), Util::TextOf(actual)),
-               msg, {});
+      DoAssert(
+          Util::StringFormat::Format("{0} expected, but {1} actual.", Util::TextOf(expected), Util::TextOf(actual)),
+          msg, {});
     }
   }
   template <typename E, typename V>

@@ -20,9 +20,9 @@ class Either {
 
   // A value that converts to exactly one side's type becomes that side.
   template <typename U>
-    requires(!std::is_same_v<std::remove_cvref_t<U>, Either> &&
-             std::is_convertible_v<U, TLeft> != std::is_convertible_v<U, TRight>)
-  Either(U&& value) {  // NOLINT(google-explicit-constructor)
+  requires(!std::is_same_v<std::remove_cvref_t<U>, Either> &&
+           std::is_convertible_v<U, TLeft> != std::is_convertible_v<U, TRight>)
+      Either(U&& value) {  // NOLINT(google-explicit-constructor)
     if constexpr (std::is_convertible_v<U, TLeft>) {
       _left = std::forward<U>(value);
       _isLeft = true;

@@ -35,18 +35,13 @@ struct Option {
   T ValueOrElse(T fallback) const { return IsSet ? Value : std::move(fallback); }
 
   template <typename P>
-    requires std::predicate<P, const T&>
-  bool Exists(P&& predicate) const {
-    return IsSet && predicate(Value);
-  }
+  requires std::predicate<P, const T&>
+  bool Exists(P&& predicate) const { return IsSet && predicate(Value); }
   template <typename P>
-    requires std::predicate<P, const T&>
-  bool Contains(P&& predicate) const {
-    return IsSet && predicate(Value);
-  }
+  requires std::predicate<P, const T&>
+  bool Contains(P&& predicate) const { return IsSet && predicate(Value); }
   template <typename U>
-    requires(!std::predicate<U, const T&>)
-  bool Contains(const U& expectedValue) const {
+  requires(!std::predicate<U, const T&>) bool Contains(const U& expectedValue) const {
     return IsSet && Value == expectedValue;
   }
 

@@ -18,11 +18,11 @@ namespace Qavix::Core {
 
 // A text argument that may be missing (a null C string or an empty optional) as well as empty.
 struct CheckedText {
-  CheckedText(const char* text) : missingOrEmpty(text == nullptr || *text == 0) {}  // NOLINT
-  CheckedText(std::string_view text) : missingOrEmpty(text.empty()) {}             // NOLINT
-  CheckedText(const std::string& text) : missingOrEmpty(text.empty()) {}           // NOLINT
+  CheckedText(const char* text) : missingOrEmpty(text == nullptr || *text == 0) {}                 // NOLINT
+  CheckedText(std::string_view text) : missingOrEmpty(text.empty()) {}                             // NOLINT
+  CheckedText(const std::string& text) : missingOrEmpty(text.empty()) {}                           // NOLINT
   CheckedText(const std::optional<std::string>& text) : missingOrEmpty(!text || text->empty()) {}  // NOLINT
-  CheckedText(std::nullptr_t) : missingOrEmpty(true) {}                            // NOLINT
+  CheckedText(std::nullptr_t) : missingOrEmpty(true) {}                                            // NOLINT
   bool missingOrEmpty;
 };
 
@@ -77,12 +77,13 @@ class Preconditions {
   // The session checks of the service clients; `TClient` is any client with HasUserAuth()/HasInternalAuth().
   template <typename TClient>
   static PreconditionsResult HasUserAuth(const TClient* serviceClient) {
-    return CheckForFailure(serviceClient != nullptr && serviceClient->HasUserAuth(), "serviceClient has user auth.", {});
+    return CheckForFailure(serviceClient != nullptr && serviceClient->HasUserAuth(), "serviceClient has user auth.",
+                           {});
   }
   template <typename TClient>
   static PreconditionsResult HasInternalAuth(const TClient* serviceClient) {
-    return CheckForFailure(serviceClient != nullptr && serviceClient->HasInternalAuth(), "serviceClient has internal auth.",
-                           {});
+    return CheckForFailure(serviceClient != nullptr && serviceClient->HasInternalAuth(),
+                           "serviceClient has internal auth.", {});
   }
   template <typename TClient>
   static PreconditionsResult HasUserOrInternalAuth(const TClient* serviceClient);

@@ -11,9 +11,13 @@ std::mutex trackedResultsLock;
 
 }  // namespace
 
-bool Result<>::TrackAllResults() { return trackAllResults.load(); }
+bool Result<>::TrackAllResults() {
+  return trackAllResults.load();
+}
 
-void Result<>::SetTrackAllResults(bool value) { trackAllResults.store(value); }
+void Result<>::SetTrackAllResults(bool value) {
+  trackAllResults.store(value);
+}
 
 std::vector<Result<>> Result<>::DrainTrackedResults() {
   std::lock_guard lock(trackedResultsLock);

@@ -37,9 +37,10 @@ class Result<> {
 
   static Result<> Success() { return Result<>(true, nullptr); }
   static Result<> Error(Util::AnyValue error, std::optional<std::string> message = std::nullopt,
-                        std::shared_ptr<Core::ErrorInfo<>> innerError = nullptr, std::exception_ptr exception = nullptr) {
-    return Result<>(false, std::make_shared<Core::ErrorInfo<>>(std::move(error), std::move(message), std::move(innerError),
-                                                               std::move(exception)));
+                        std::shared_ptr<Core::ErrorInfo<>> innerError = nullptr,
+                        std::exception_ptr exception = nullptr) {
+    return Result<>(false, std::make_shared<Core::ErrorInfo<>>(std::move(error), std::move(message),
+                                                               std::move(innerError), std::move(exception)));
   }
   // The given error info unchanged; the flag only selects this form.
   static Result<> Error(std::shared_ptr<Core::ErrorInfo<>> errorInfo, bool /*useErrorInfo*/) {
@@ -125,8 +126,9 @@ class Result<TError> : public Result<> {
   static Result<TError> Error(TError error, std::optional<std::string> errorMessage = std::nullopt,
                               std::shared_ptr<Core::ErrorInfo<>> innerError = nullptr,
                               std::exception_ptr exception = nullptr) {
-    return Result<TError>(false, std::make_shared<Core::ErrorInfo<TError>>(std::move(error), std::move(errorMessage),
-                                                                           std::move(innerError), std::move(exception)));
+    return Result<TError>(false,
+                          std::make_shared<Core::ErrorInfo<TError>>(std::move(error), std::move(errorMessage),
+                                                                    std::move(innerError), std::move(exception)));
   }
   static Result<TError> Error(std::shared_ptr<Core::ErrorInfo<TError>> errorInfo) {
     return Result<TError>(false, std::move(errorInfo));
@@ -165,10 +167,11 @@ class Result<TSuccess, TError> : public Result<TError> {
   static Result<TSuccess, TError> Error(TError error, std::optional<std::string> errorMessage = std::nullopt,
                                         std::shared_ptr<Core::ErrorInfo<>> innerError = nullptr,
                                         std::exception_ptr exception = nullptr) {
-    return Result<TSuccess, TError>(false,
-                                    std::make_shared<Core::ErrorInfo<TError>>(std::move(error), std::move(errorMessage),
-                                                                              std::move(innerError), std::move(exception)),
-                                    TSuccess{});
+    return Result<TSuccess, TError>(
+        false,
+        std::make_shared<Core::ErrorInfo<TError>>(std::move(error), std::move(errorMessage), std::move(innerError),
+                                                  std::move(exception)),
+        TSuccess{});
   }
   static Result<TSuccess, TError> Error(std::shared_ptr<Core::ErrorInfo<TError>> errorInfo) {
     return Result<TSuccess, TError>(false, std::move(errorInfo), TSuccess{});

@@ -4,8 +4,12 @@
 
 namespace Qavix::Core::Tasks {
 
-EngineTaskRunner& EngineTaskRunnerProvider::GetOrCreateInstance() { return EngineTaskRunnerComponent::GetOrCreateInstance(); }
+EngineTaskRunner& EngineTaskRunnerProvider::GetOrCreateInstance() {
+  return EngineTaskRunnerComponent::GetOrCreateInstance();
+}
 
-void EngineTaskRunnerProvider::Cleanup() { EngineTaskRunnerComponent::Cleanup(); }
+void EngineTaskRunnerProvider::Cleanup() {
+  EngineTaskRunnerComponent::Cleanup();
+}
 
 }  // namespace Qavix::Core::Tasks

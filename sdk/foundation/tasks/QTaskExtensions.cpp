@@ -38,7 +38,9 @@ void AppendTrace(std::map<std::uint64_t, std::vector<std::shared_ptr<QTaskExtens
 
 }  // namespace
 
-bool QTaskExtensions::EnableCallbackException() { return enableCallbackException.load(std::memory_order_acquire); }
+bool QTaskExtensions::EnableCallbackException() {
+  return enableCallbackException.load(std::memory_order_acquire);
+}
 
 void QTaskExtensions::SetEnableCallbackException(bool value) {
   enableCallbackException.store(value, std::memory_order_release);
@@ -54,9 +56,7 @@ bool QTaskExtensions::IsCallbackException(const std::exception_ptr& e) {
   if (!e) return false;
   try {
     std::rethrow_exception(e);
-  } catch (const CallbackException&) {
-    return true;
-  } catch (...) {
+  } catch (const CallbackException&) { return true; } catch (...) {
     return false;
   }
 }

@@ -79,64 +79,68 @@ class QTaskExtensions {
 
   // --- Callback -------------------------------------------------------------------------------
   template <typename A, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static auto Callback(const Task<A>& task, F&& f, const char* method = __builtin_FUNCTION()) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& > static auto Callback(const Task<A>& task, F&& f, const char* method = __builtin_FUNCTION()) {
     return Dispatch<Detail::Family::Always>(task, std::forward<F>(f), method);
   }
 
   // --- CallbackOrForwardErrors / CallbackAndForwardErrors --------------------------------------
   template <typename A, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static auto CallbackOrForwardErrors(const Task<A>& task, F&& f, const char* method = __builtin_FUNCTION()) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& >
+         static auto CallbackOrForwardErrors(const Task<A>& task, F&& f, const char* method = __builtin_FUNCTION()) {
     return Dispatch<Detail::Family::ForwardErrors>(task, std::forward<F>(f), method);
   }
   template <typename A, typename T, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static Task<T> CallbackOrForwardErrors(const Task<A>& task, TaskCompletionSource<T> target, F&& f,
-                                         const char* method = __builtin_FUNCTION()) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& > static Task<T> CallbackOrForwardErrors(const Task<A>& task, TaskCompletionSource<T> target, F&& f,
+                                                             const char* method = __builtin_FUNCTION()) {
     return IntoTarget(CallbackOrForwardErrors(task, std::forward<F>(f), method), std::move(target), method);
   }
   template <typename A, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static auto CallbackAndForwardErrors(const Task<A>& task, F&& f, const char* method = __builtin_FUNCTION()) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& >
+         static auto CallbackAndForwardErrors(const Task<A>& task, F&& f, const char* method = __builtin_FUNCTION()) {
     return CallbackOrForwardErrors(task, std::forward<F>(f), method);
   }
   template <typename A, typename T, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static Task<T> CallbackAndForwardErrors(const Task<A>& task, TaskCompletionSource<T> target, F&& f,
-                                          const char* method = __builtin_FUNCTION()) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& > static Task<T> CallbackAndForwardErrors(const Task<A>& task, TaskCompletionSource<T> target,
+                                                              F&& f, const char* method = __builtin_FUNCTION()) {
     return CallbackOrForwardErrors(task, std::move(target), std::forward<F>(f), method);
   }
 
   // --- CallbackOrLogErrors -------------------------------------------------------------------
   template <typename A, typename L, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static auto CallbackOrLogErrors(const Task<A>& task, const L& /*logger*/, std::string_view /*loggedIfErrors*/,
-                                  F&& f, const char* method = __builtin_FUNCTION()) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& > static auto CallbackOrLogErrors(const Task<A>& task, const L& /*logger*/,
+                                                      std::string_view /*loggedIfErrors*/, F&& f,
+                                                      const char* method = __builtin_FUNCTION()) {
     return Dispatch<Detail::Family::LogErrors>(task, std::forward<F>(f), method);
   }
   template <typename A, typename L, typename T, typename F>
-    requires std::is_invocable_v<std::decay_t<F>&, const Task<A>&>
-  static Task<T> CallbackOrLogErrors(const Task<A>& task, const L& logger, std::string_view loggedIfErrors,
-                                     TaskCompletionSource<T> target, F&& f,
-                                     const char* method = __builtin_FUNCTION()) {
-    return IntoTarget(CallbackOrLogErrors(task, logger, loggedIfErrors, std::forward<F>(f), method),
-                      std::move(target), method);
+  requires std::is_invocable_v < std::decay_t<F>
+  &, const Task<A>& > static Task<T> CallbackOrLogErrors(const Task<A>& task, const L& logger,
+                                                         std::string_view loggedIfErrors,
+                                                         TaskCompletionSource<T> target, F&& f,
+                                                         const char* method = __builtin_FUNCTION()) {
+    return IntoTarget(CallbackOrLogErrors(task, logger, loggedIfErrors, std::forward<F>(f), method), std::move(target),
+                      method);
   }
 
   // --- CallbackOrLogIfUnsuccessful (antecedent value is a Result) ------------------------------
   template <typename A, typename L, typename F>
-    requires(Detail::IsResult<A> && std::is_invocable_v<std::decay_t<F>&, const Task<A>&>)
-  static auto CallbackOrLogIfUnsuccessful(const Task<A>& task, const L& /*logger*/,
-                                          std::string_view /*loggedIfErrors*/, F&& f,
-                                          const char* method = __builtin_FUNCTION()) {
+  requires(Detail::IsResult<A>&& std::is_invocable_v<
+           std::decay_t<F>&,
+           const Task<A>&>) static auto CallbackOrLogIfUnsuccessful(const Task<A>& task, const L& /*logger*/,
+                                                                    std::string_view /*loggedIfErrors*/, F&& f,
+                                                                    const char* method = __builtin_FUNCTION()) {
     return Dispatch<Detail::Family::LogIfUnsuccessful>(task, std::forward<F>(f), method);
   }
   template <typename A, typename L, typename T, typename F>
-    requires(Detail::IsResult<A> && std::is_invocable_v<std::decay_t<F>&, const Task<A>&>)
-  static Task<T> CallbackOrLogIfUnsuccessful(const Task<A>& task, const L& logger, std::string_view loggedIfErrors,
-                                             TaskCompletionSource<T> target, F&& f,
-                                             const char* method = __builtin_FUNCTION()) {
+  requires(Detail::IsResult<A>&& std::is_invocable_v<std::decay_t<F>&, const Task<A>&>) static Task<
+      T> CallbackOrLogIfUnsuccessful(const Task<A>& task, const L& logger, std::string_view loggedIfErrors,
+                                     TaskCompletionSource<T> target, F&& f, const char* method = __builtin_FUNCTION()) {
     return IntoTarget(CallbackOrLogIfUnsuccessful(task, logger, loggedIfErrors, std::forward<F>(f), method),
                       std::move(target), method);
   }
@@ -146,12 +150,13 @@ class QTaskExtensions {
   // Untyped: completes, is canceled, or faults (observed) with the first exception, as `task`.
   template <typename L>
   static Task<bool> LogIfAnyErrors(const Task<>& task, const L& logger, std::string_view loggedIfErrors) {
-    return CallbackOrLogErrors(task, logger, loggedIfErrors, [](const Task<>&) {}, "QTaskExtensions.LogIfAnyErrors");
+    return CallbackOrLogErrors(
+        task, logger, loggedIfErrors, [](const Task<>&) {}, "QTaskExtensions.LogIfAnyErrors");
   }
   // Typed: finishes with `task`'s state and value; a Result value comes out marked as looked at.
   template <typename U, typename L>
-    requires(!std::is_void_v<U>)
-  static Task<U> LogIfAnyErrors(const Task<U>& task, const L& logger, std::string_view loggedIfErrors) {
+  requires(!std::is_void_v<U>) static Task<U> LogIfAnyErrors(const Task<U>& task, const L& logger,
+                                                             std::string_view loggedIfErrors) {
     return CallbackOrLogErrors(
         task, logger, loggedIfErrors,
         [](const Task<U>& t) {
@@ -202,8 +207,7 @@ class QTaskExtensions {
   // A task whose value is a task becomes one task; no wrapping happens here.
   static Task<bool> SynchronousUnwrap(const Task<Task<>>& task);
   template <typename T>
-    requires(!std::is_void_v<T>)
-  static Task<T> SynchronousUnwrap(const Task<Task<T>>& task) {
+  requires(!std::is_void_v<T>) static Task<T> SynchronousUnwrap(const Task<Task<T>>& task) {
     TaskCompletionSource<T> src;
     task.State()->AddContinuation([src](const std::shared_ptr<Engine::Tasks::TaskStateBase>& s) mutable {
       const Task<Task<T>> outer(std::static_pointer_cast<TaskState<Task<T>>>(s));
@@ -316,9 +320,7 @@ class QTaskExtensions {
             try {
               auto call = [&]() -> decltype(auto) { return fn(antecedent); };
               Produce(src, call);
-            } catch (...) {
-              SetCallbackExceptionIfNeeded(src, antecedent, std::current_exception(), observe);
-            }
+            } catch (...) { SetCallbackExceptionIfNeeded(src, antecedent, std::current_exception(), observe); }
           }
           RemoveCallbackTrace(antecedent, info);
         });

@@ -36,8 +36,7 @@ class TaskLock {
 
   // `taskCreator` returns Task<T>; the caller gets Task<T>.
   template <typename F>
-    requires(!std::is_void_v<typename std::invoke_result_t<std::decay_t<F>&>::ValueType>)
-  auto Lock(F&& taskCreator) {
+  requires(!std::is_void_v<typename std::invoke_result_t<std::decay_t<F>&>::ValueType>) auto Lock(F&& taskCreator) {
     using TaskType = std::invoke_result_t<std::decay_t<F>&>;
     using T = typename TaskType::ValueType;
     Engine::Tasks::TaskCompletionSource<T> src;
@@ -51,8 +50,8 @@ class TaskLock {
   // `taskCreator` returns an untyped task; the caller gets a flag task with the same final state
   // (its value is false unless the job's task is itself a flag task).
   template <typename F>
-    requires std::is_void_v<typename std::invoke_result_t<std::decay_t<F>&>::ValueType>
-  Engine::Tasks::Task<bool> Lock(F&& taskCreator) {
+  requires std::is_void_v < typename std::invoke_result_t < std::decay_t<F>
+  & > ::ValueType > Engine::Tasks::Task<bool> Lock(F&& taskCreator) {
     Engine::Tasks::TaskCompletionSource<bool> src;
     Enqueue([src, creator = std::decay_t<F>(std::forward<F>(taskCreator))]() mutable -> Started {
       Engine::Tasks::Task<> task = Call<void>(creator);
@@ -80,9 +79,7 @@ class TaskLock {
             std::make_exception_ptr(std::invalid_argument("The task creator returned no task.")));
       }
       return task;
-    } catch (...) {
-      return Engine::Tasks::Task<T>::FromException(std::current_exception());
-    }
+    } catch (...) { return Engine::Tasks::Task<T>::FromException(std::current_exception()); }
   }
 
   template <typename T>

@@ -145,9 +145,8 @@ Task<Task<>> TaskUtil::WhenAny(const std::vector<Task<>>& tasks) {
   if (tasks.empty()) throw ArgumentException("The tasks argument contains no tasks.");
   TaskCompletionSource<Task<>> src;
   for (const auto& task : tasks) {
-    task.State()->AddContinuation([src](const std::shared_ptr<Engine::Tasks::TaskStateBase>& s) mutable {
-      src.TrySetResult(Task<>(s));
-    });
+    task.State()->AddContinuation(
+        [src](const std::shared_ptr<Engine::Tasks::TaskStateBase>& s) mutable { src.TrySetResult(Task<>(s)); });
   }
   return src.Task();
 }
@@ -240,7 +239,9 @@ void TaskUtil::CleanupExclusive() {
   registry.queues.clear();
 }
 
-void TaskUtil::SetClock(Engine::Tasks::IMonotonicClock* clock) { clockOverride.store(clock); }
+void TaskUtil::SetClock(Engine::Tasks::IMonotonicClock* clock) {
+  clockOverride.store(clock);
+}
 
 Engine::Tasks::IMonotonicClock& TaskUtil::Clock() {
   auto* clock = clockOverride.load();

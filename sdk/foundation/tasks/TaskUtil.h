@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -64,13 +64,11 @@ class TaskUtil {
 
   static Task<bool> WhenAll(const std::vector<Task<>>& tasks);
   template <typename T>
-    requires(!std::is_void_v<T>)
-  static Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks);
+  requires(!std::is_void_v<T>) static Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks);
 
   static Task<Task<>> WhenAny(const std::vector<Task<>>& tasks);
   template <typename T>
-    requires(!std::is_void_v<T>)
-  static Task<Task<T>> WhenAny(const std::vector<Task<T>>& tasks);
+  requires(!std::is_void_v<T>) static Task<Task<T>> WhenAny(const std::vector<Task<T>>& tasks);
 
   static Task<bool> Delay(int millisecondsDelay, Threading::ThreadDispatcherBase* threadDispatcher);
   static Task<bool> Delay(int millisecondsDelay, Engine::Tasks::CancellationToken cancellationToken,
@@ -137,8 +135,7 @@ class TaskUtil {
 };
 
 template <typename T>
-  requires(!std::is_void_v<T>)
-Task<std::vector<T>> TaskUtil::WhenAll(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> TaskUtil::WhenAll(const std::vector<Task<T>>& tasks) {
   CheckTasks(tasks);
   if (tasks.empty()) return Task<std::vector<T>>::FromResult({});
   TaskCompletionSource<std::vector<T>> src;
@@ -165,8 +162,7 @@ Task<std::vector<T>> TaskUtil::WhenAll(const std::vector<Task<T>>& tasks) {
 }
 
 template <typename T>
-  requires(!std::is_void_v<T>)
-Task<Task<T>> TaskUtil::WhenAny(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<Task<T>> TaskUtil::WhenAny(const std::vector<Task<T>>& tasks) {
   std::vector<Task<>> untyped(tasks.begin(), tasks.end());
   return QTaskExtensions::ContinueWithGeneric(WhenAny(untyped), [](const Task<Task<>>& any) {
     return Task<T>(std::static_pointer_cast<TaskState<T>>(any.Result().State()));
@@ -185,9 +181,7 @@ auto TaskUtil::RunExclusively(F&& taskCreator, std::string id, const char* calle
     try {
       job = creator();
       if (!job.IsValid()) throw ArgumentException("The task creator returned no task.");
-    } catch (...) {
-      job = Task<>::FromException(std::current_exception());
-    }
+    } catch (...) { job = Task<>::FromException(std::current_exception()); }
     job.State()->AddContinuation([src](const std::shared_ptr<Engine::Tasks::TaskStateBase>& s) mutable {
       QTaskExtensions::MarshalResults(src, Task<>(s));
     });

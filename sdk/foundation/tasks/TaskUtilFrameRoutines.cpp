@@ -26,7 +26,9 @@ std::atomic<TaskUtil::FrameRoutineId> nextFrameRoutineId{1};
 
 }  // namespace
 
-TaskUtil::FrameRoutineId TaskUtil::NewFrameRoutineId() { return nextFrameRoutineId.fetch_add(1); }
+TaskUtil::FrameRoutineId TaskUtil::NewFrameRoutineId() {
+  return nextFrameRoutineId.fetch_add(1);
+}
 
 bool TaskUtil::AddFrameRoutine(FrameRoutineId routine) {
   auto& registry = Registry();
@@ -57,7 +59,9 @@ void TaskUtil::ClearFrameRoutines() {
   registry.frameRoutines.clear();
 }
 
-EngineTaskRunner& TaskUtil::Runner() { return EngineTaskRunnerProvider::GetOrCreateInstance(); }
+EngineTaskRunner& TaskUtil::Runner() {
+  return EngineTaskRunnerProvider::GetOrCreateInstance();
+}
 
 void TaskUtil::Cleanup() {
   EngineTaskRunnerProvider::Cleanup();
@@ -65,15 +69,14 @@ void TaskUtil::Cleanup() {
   ClearFrameRoutines();
 }
 
-Engine::Routine TaskUtil::FrameRoutineRunner(Engine::Routine routine, std::function<void(std::exception_ptr)> callback) {
+Engine::Routine TaskUtil::FrameRoutineRunner(Engine::Routine routine,
+                                             std::function<void(std::exception_ptr)> callback) {
   for (;;) {
     bool more = false;
     std::exception_ptr failure;
     try {
       more = routine.MoveNext();
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    } catch (...) { failure = std::current_exception(); }
     if (failure) {
       callback(failure);
       co_return;
@@ -122,7 +125,8 @@ Engine::RoutineHandle TaskUtil::ToFrameRoutine(const Task<>& task, std::optional
 Engine::Routine TaskUtil::ToFrameRoutineInternal(const Task<>& task, std::optional<std::chrono::nanoseconds> timeout) {
   const FrameRoutineId id = NewFrameRoutineId();
   if (!AddFrameRoutine(id)) return {};
-  return ToFrameRoutineHelper(task, [id] { RemoveFrameRoutine(id); }, timeout);
+  return ToFrameRoutineHelper(
+      task, [id] { RemoveFrameRoutine(id); }, timeout);
 }
 
 Engine::Routine TaskUtil::ToFrameRoutineHelper(Task<> task, std::function<void()> onComplete,

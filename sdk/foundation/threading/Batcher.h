@@ -193,8 +193,8 @@ class Batcher {
     while (!_queuedJobs.empty() && _queuedJobs.size() >= limit) {
       QueuedJob oldest = std::move(_queuedJobs.front());
       _queuedJobs.pop_front();
-      _onJobDropped.Raise(*this, JobDroppedEventArgs<TJob>{std::move(oldest.job), JobDroppedCause::QueueSizeExceeded,
-                                                            std::nullopt});
+      _onJobDropped.Raise(
+          *this, JobDroppedEventArgs<TJob>{std::move(oldest.job), JobDroppedCause::QueueSizeExceeded, std::nullopt});
     }
     _queuedJobs.push_back(std::move(entry));
   }
@@ -259,8 +259,8 @@ class Batcher {
     kept.reserve(batch.size());
     for (std::size_t i = 0; i < batch.size(); ++i) {
       if (i < wrappers.size() && wrappers[i].IsCanceled) {
-        _onJobDropped.Raise(*this, JobDroppedEventArgs<TJob>{batch[i].job, JobDroppedCause::Canceled,
-                                                              wrappers[i].CancelReason});
+        _onJobDropped.Raise(
+            *this, JobDroppedEventArgs<TJob>{batch[i].job, JobDroppedCause::Canceled, wrappers[i].CancelReason});
       } else {
         kept.push_back(std::move(batch[i]));
       }
@@ -302,8 +302,8 @@ class Batcher {
         const int maxRetries = _disposed ? 0 : _settings->MaxRetries();
         for (auto& entry : entries) {
           if (entry.retries >= maxRetries) {
-            _onJobDropped.Raise(*this, JobDroppedEventArgs<TJob>{std::move(entry.job), JobDroppedCause::MaxRetriesReached,
-                                                                  std::nullopt});
+            _onJobDropped.Raise(*this, JobDroppedEventArgs<TJob>{std::move(entry.job),
+                                                                 JobDroppedCause::MaxRetriesReached, std::nullopt});
           } else {
             ++entry.retries;
             Enqueue(std::move(entry));

@@ -13,7 +13,9 @@ EngineHeartBeat::EngineHeartBeat(EngineThreadDispatcherScript* script) : _state(
   });
 }
 
-EngineHeartBeat::~EngineHeartBeat() { Dispose(true); }
+EngineHeartBeat::~EngineHeartBeat() {
+  Dispose(true);
+}
 
 Engine::Routine EngineHeartBeat::Beat(std::shared_ptr<State> state) {
   for (;;) {

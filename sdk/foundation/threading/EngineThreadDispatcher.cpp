@@ -16,7 +16,9 @@ EngineThreadDispatcher::EngineThreadDispatcher() : _heartBeat(std::make_shared<M
   EngineThreadDispatcherScript::SetIsEngineThread(true);
 }
 
-EngineThreadDispatcher::~EngineThreadDispatcher() { Dispose(true); }
+EngineThreadDispatcher::~EngineThreadDispatcher() {
+  Dispose(true);
+}
 
 void EngineThreadDispatcher::Invoke(Action action) {
   if (!CheckNotDisposed()) return;

@@ -12,8 +12,7 @@ void EngineDispatchQueue::Invoke(Action action) {
   if (isEngineThread) {
     try {
       if (action) action();
-    } catch (...) {
-    }
+    } catch (...) {}
     return;
   }
   std::lock_guard lock(lockObj);
@@ -22,9 +21,13 @@ void EngineDispatchQueue::Invoke(Action action) {
 
 EngineThreadDispatcherScript::EngineThreadDispatcherScript() : _queue(std::make_shared<EngineDispatchQueue>()) {}
 
-bool EngineThreadDispatcherScript::IsEngineThread() { return isEngineThread; }
+bool EngineThreadDispatcherScript::IsEngineThread() {
+  return isEngineThread;
+}
 
-void EngineThreadDispatcherScript::SetIsEngineThread(bool value) { isEngineThread = value; }
+void EngineThreadDispatcherScript::SetIsEngineThread(bool value) {
+  isEngineThread = value;
+}
 
 std::shared_ptr<ITimer> EngineThreadDispatcherScript::StartTimer(std::chrono::nanoseconds delay, Action action) {
   return std::make_shared<EngineTimer>(delay, std::move(action), this);
@@ -45,12 +48,13 @@ void EngineThreadDispatcherScript::Update() {
     _queue->readQueue.pop_front();
     try {
       if (action) action();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   if (_heartBeat) _heartBeat->Pump();
 }
 
-void EngineThreadDispatcherScript::OnDestroy() { _queue->destroyed.store(true); }
+void EngineThreadDispatcherScript::OnDestroy() {
+  _queue->destroyed.store(true);
+}
 
 }  // namespace Qavix::Core::Threading

@@ -27,7 +27,9 @@ void EngineTimer::Cancel() {
   });
 }
 
-void EngineTimer::RestartWithTime(float newTime) { RestartWithTime(SecondsToDuration(newTime)); }
+void EngineTimer::RestartWithTime(float newTime) {
+  RestartWithTime(SecondsToDuration(newTime));
+}
 
 void EngineTimer::RestartWithTime(std::chrono::nanoseconds newTime) {
   if (_state->queue->destroyed.load()) return;

@@ -5,8 +5,8 @@
 
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Routine.h"
-#include "sdk/foundation/threading/ITimer.h"
 #include "sdk/foundation/threading/IThreadDispatcher.h"
+#include "sdk/foundation/threading/ITimer.h"
 
 namespace Qavix::Core::Threading {
 

@@ -27,7 +27,9 @@ std::shared_ptr<const HeartBeatHandlers::List> HeartBeatHandlers::Snapshot() con
   return _list;
 }
 
-bool HeartBeatHandlers::Empty() const { return Snapshot() == nullptr; }
+bool HeartBeatHandlers::Empty() const {
+  return Snapshot() == nullptr;
+}
 
 void HeartBeatHandlers::Raise() const {
   auto list = Snapshot();

@@ -9,8 +9,7 @@ void ImmediateThreadDispatcher::Invoke(Action action) {
   if (!CheckNotDisposed()) return;
   try {
     if (action) action();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 std::shared_ptr<ITimer> ImmediateThreadDispatcher::StartTimer(float delaySeconds, Action action) {

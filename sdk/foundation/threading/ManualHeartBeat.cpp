@@ -5,8 +5,7 @@ namespace Qavix::Core::Threading {
 void ManualHeartBeat::Pump() {
   try {
     _handlers.Raise();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace Qavix::Core::Threading

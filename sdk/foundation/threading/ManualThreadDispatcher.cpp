@@ -9,8 +9,7 @@ namespace {
 void RunDiscarding(const Action& action) {
   try {
     if (action) action();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 }  // namespace
 
@@ -27,7 +26,9 @@ ManualThreadDispatcher::ManualThreadDispatcher(bool invokeOnThisThread, Engine::
   if (invokeOnThisThread) _inner->thread = std::this_thread::get_id();
 }
 
-ManualThreadDispatcher::~ManualThreadDispatcher() { Dispose(true); }
+ManualThreadDispatcher::~ManualThreadDispatcher() {
+  Dispose(true);
+}
 
 void ManualThreadDispatcher::Invoke(Action action) {
   if (!CheckNotDisposed()) return;

@@ -11,16 +11,17 @@ PeriodicJobScheduler::PeriodicJobScheduler(std::shared_ptr<IHeartBeat> heartBeat
   // All three are checked, so every failure is reported.
   const bool hasBeat = Preconditions::NotNull(heartBeat.get(), "heartBeat");
   const bool hasSettings = Preconditions::NotNull(settings.get(), "settings");
-  const bool positive =
-      Preconditions::True(settings && settings->Interval() > std::chrono::nanoseconds::zero(),
-                          "settings.Interval > TimeSpan.Zero");
+  const bool positive = Preconditions::True(settings && settings->Interval() > std::chrono::nanoseconds::zero(),
+                                            "settings.Interval > TimeSpan.Zero");
   if (hasBeat && hasSettings && positive) {
     _heartBeat = std::move(heartBeat);
     _settings = std::move(settings);
   }
 }
 
-PeriodicJobScheduler::~PeriodicJobScheduler() { Dispose(true); }
+PeriodicJobScheduler::~PeriodicJobScheduler() {
+  Dispose(true);
+}
 
 bool PeriodicJobScheduler::CheckNotDisposed() const {
   return static_cast<bool>(Preconditions::False(_disposed, "disposed"));
@@ -87,8 +88,7 @@ void PeriodicJobScheduler::RaiseOnUpdate() {
   }
   try {
     _onUpdate.Raise(*this, PeriodicJobSchedulerUpdateEventArgs{});
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace Qavix::Core::Threading

@@ -29,8 +29,7 @@ SingleThreadDispatcher::SingleThreadDispatcher(int maxCapacity, Engine::Tasks::I
 SingleThreadDispatcher::~SingleThreadDispatcher() {
   try {
     Dispose(true);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 int SingleThreadDispatcher::Count() const {
@@ -71,9 +70,7 @@ void SingleThreadDispatcher::Post(const std::shared_ptr<Inner>& inner, Action ac
       std::exception_ptr failure;
       try {
         if (action) action();
-      } catch (...) {
-        failure = std::current_exception();
-      }
+      } catch (...) { failure = std::current_exception(); }
       {
         std::lock_guard lock(inner->threadRunningLock);
         inner->threadRunning.reset();

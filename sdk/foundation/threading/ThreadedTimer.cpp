@@ -12,7 +12,9 @@ ThreadedTimer::ThreadedTimer(std::chrono::nanoseconds delay, Action action, Engi
 ThreadedTimer::ThreadedTimer(float delaySeconds, Action action, Engine::Tasks::IMonotonicClock* clock)
     : ThreadedTimer(SecondsToDuration(delaySeconds), std::move(action), clock) {}
 
-bool ThreadedTimer::CheckNotDisposed() const { return static_cast<bool>(Preconditions::False(_disposed.load(), "disposed")); }
+bool ThreadedTimer::CheckNotDisposed() const {
+  return static_cast<bool>(Preconditions::False(_disposed.load(), "disposed"));
+}
 
 void ThreadedTimer::Start(std::chrono::nanoseconds delay) {
   // The action is copied into the tick so a restart can never run a half-replaced action.
@@ -30,7 +32,9 @@ void ThreadedTimer::Cancel() {
   _timer.Cancel();
 }
 
-void ThreadedTimer::RestartWithTime(float newTime) { RestartWithTime(SecondsToDuration(newTime)); }
+void ThreadedTimer::RestartWithTime(float newTime) {
+  RestartWithTime(SecondsToDuration(newTime));
+}
 
 void ThreadedTimer::RestartWithTime(std::chrono::nanoseconds newTime) {
   if (!CheckNotDisposed()) return;

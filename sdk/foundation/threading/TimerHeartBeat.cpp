@@ -24,7 +24,9 @@ TimerHeartBeat::TimerHeartBeat(IThreadDispatcher& threadDispatcher, float period
                                Engine::Tasks::IMonotonicClock* clock, std::weak_ptr<void> dispatcherLifetime)
     : TimerHeartBeat(threadDispatcher, SecondsToDuration(periodSeconds), clock, std::move(dispatcherLifetime)) {}
 
-TimerHeartBeat::~TimerHeartBeat() { Dispose(true); }
+TimerHeartBeat::~TimerHeartBeat() {
+  Dispose(true);
+}
 
 void TimerHeartBeat::Schedule(const std::shared_ptr<Shared>& shared) {
   std::lock_guard lock(shared->mutex);

@@ -21,8 +21,8 @@ class AnyValue {
   AnyValue(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): the empty value reads naturally
 
   template <typename T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, AnyValue> && !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t>)
-  AnyValue(T&& value) {  // NOLINT(google-explicit-constructor): values box implicitly, as objects do
+  requires(!std::is_same_v<std::remove_cvref_t<T>, AnyValue> && !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t>)
+      AnyValue(T&& value) {  // NOLINT(google-explicit-constructor): values box implicitly, as objects do
     using V = std::decay_t<T>;
     if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
       if (value != nullptr) Store(std::string(value));

@@ -25,9 +25,7 @@ T OrDefault(const CollectionsUtil::Dictionary& dict, std::string_view key, T def
   if (value == nullptr) return defaultValue;
   try {
     return convert(*value);
-  } catch (const std::exception&) {
-    return defaultValue;
-  }
+  } catch (const std::exception&) { return defaultValue; }
 }
 
 int64_t DoubleToInt64(double value) {
@@ -39,16 +37,21 @@ int64_t DoubleToInt64(double value) {
 
 int64_t CollectionsUtil::ToInt64(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Long: return *value.AsLong();
-    case JsonValue::Kind::Double: return DoubleToInt64(*value.AsDouble());
-    case JsonValue::Kind::Bool: return *value.AsBool() ? 1 : 0;
-    case JsonValue::Kind::Null: return 0;
+    case JsonValue::Kind::Long:
+      return *value.AsLong();
+    case JsonValue::Kind::Double:
+      return DoubleToInt64(*value.AsDouble());
+    case JsonValue::Kind::Bool:
+      return *value.AsBool() ? 1 : 0;
+    case JsonValue::Kind::Null:
+      return 0;
     case JsonValue::Kind::String: {
       auto parsed = NumberText::ParseInt64(*value.AsString());
       if (!parsed) throw FormatException();
       return *parsed;
     }
-    default: throw InvalidOperationException("Invalid cast from '" + TypeName(value) + "' to 'Int64'.");
+    default:
+      throw InvalidOperationException("Invalid cast from '" + TypeName(value) + "' to 'Int64'.");
   }
 }
 
@@ -67,56 +70,78 @@ int32_t CollectionsUtil::ToInt32(const JsonValue& value) {
 
 double CollectionsUtil::ToDouble(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Long: return static_cast<double>(*value.AsLong());
-    case JsonValue::Kind::Double: return *value.AsDouble();
-    case JsonValue::Kind::Bool: return *value.AsBool() ? 1.0 : 0.0;
-    case JsonValue::Kind::Null: return 0.0;
+    case JsonValue::Kind::Long:
+      return static_cast<double>(*value.AsLong());
+    case JsonValue::Kind::Double:
+      return *value.AsDouble();
+    case JsonValue::Kind::Bool:
+      return *value.AsBool() ? 1.0 : 0.0;
+    case JsonValue::Kind::Null:
+      return 0.0;
     case JsonValue::Kind::String: {
       auto parsed = NumberText::ParseDouble(*value.AsString());
       if (!parsed) throw FormatException();
       return *parsed;
     }
-    default: throw InvalidOperationException("Invalid cast from '" + TypeName(value) + "' to 'Double'.");
+    default:
+      throw InvalidOperationException("Invalid cast from '" + TypeName(value) + "' to 'Double'.");
   }
 }
 
 bool CollectionsUtil::ToBoolean(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Bool: return *value.AsBool();
-    case JsonValue::Kind::Long: return *value.AsLong() != 0;
-    case JsonValue::Kind::Double: return *value.AsDouble() != 0.0;
-    case JsonValue::Kind::Null: return false;
+    case JsonValue::Kind::Bool:
+      return *value.AsBool();
+    case JsonValue::Kind::Long:
+      return *value.AsLong() != 0;
+    case JsonValue::Kind::Double:
+      return *value.AsDouble() != 0.0;
+    case JsonValue::Kind::Null:
+      return false;
     case JsonValue::Kind::String: {
       auto parsed = StringUtil::TryParseBool(*value.AsString());
       if (!parsed) throw FormatException("String '" + *value.AsString() + "' was not recognized as a valid Boolean.");
       return *parsed;
     }
-    default: throw InvalidOperationException("Invalid cast from '" + TypeName(value) + "' to 'Boolean'.");
+    default:
+      throw InvalidOperationException("Invalid cast from '" + TypeName(value) + "' to 'Boolean'.");
   }
 }
 
 std::string CollectionsUtil::ToText(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Null: return std::string();
-    case JsonValue::Kind::Bool: return *value.AsBool() ? "True" : "False";
-    case JsonValue::Kind::Long: return std::to_string(*value.AsLong());
+    case JsonValue::Kind::Null:
+      return std::string();
+    case JsonValue::Kind::Bool:
+      return *value.AsBool() ? "True" : "False";
+    case JsonValue::Kind::Long:
+      return std::to_string(*value.AsLong());
     case JsonValue::Kind::Double:
       return value.IsSingle() ? NumberText::FormatFloat(static_cast<float>(*value.AsDouble()))
                               : NumberText::FormatDouble(*value.AsDouble());
-    case JsonValue::Kind::String: return *value.AsString();
-    default: return Json::Serialize(value);
+    case JsonValue::Kind::String:
+      return *value.AsString();
+    default:
+      return Json::Serialize(value);
   }
 }
 
 std::string CollectionsUtil::TypeName(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Null: return "null";
-    case JsonValue::Kind::Bool: return "System.Boolean";
-    case JsonValue::Kind::Long: return "System.Int64";
-    case JsonValue::Kind::Double: return "System.Double";
-    case JsonValue::Kind::String: return "System.String";
-    case JsonValue::Kind::Array: return "System.Collections.Generic.List`1[System.Object]";
-    case JsonValue::Kind::Object: return "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
+    case JsonValue::Kind::Null:
+      return "null";
+    case JsonValue::Kind::Bool:
+      return "System.Boolean";
+    case JsonValue::Kind::Long:
+      return "System.Int64";
+    case JsonValue::Kind::Double:
+      return "System.Double";
+    case JsonValue::Kind::String:
+      return "System.String";
+    case JsonValue::Kind::Array:
+      return "System.Collections.Generic.List`1[System.Object]";
+    case JsonValue::Kind::Object:
+      return "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
   }
   return "null";
 }
@@ -164,7 +189,8 @@ std::optional<std::string> CollectionsUtil::GetString(const Dictionary& dict, st
   return value == nullptr ? defaultValue : std::optional<std::string>(ToText(*value));
 }
 
-std::shared_ptr<CollectionsUtil::Dictionary> CollectionsUtil::GetDictionary(const Dictionary& dict, std::string_view key,
+std::shared_ptr<CollectionsUtil::Dictionary> CollectionsUtil::GetDictionary(const Dictionary& dict,
+                                                                            std::string_view key,
                                                                             std::shared_ptr<Dictionary> defaultValue) {
   const JsonValue* value = dict.Find(key);
   if (value == nullptr || !value->IsObject()) return defaultValue;
@@ -223,10 +249,14 @@ namespace {
 
 std::string ContentText(const JsonValue& value) {
   switch (value.GetKind()) {
-    case JsonValue::Kind::Null: return "null";
-    case JsonValue::Kind::Object: return CollectionsUtil::GetContentsAsString(*value.Object());
-    case JsonValue::Kind::Array: return CollectionsUtil::GetCollectionAsString(*value.Array());
-    default: return CollectionsUtil::ToText(value);
+    case JsonValue::Kind::Null:
+      return "null";
+    case JsonValue::Kind::Object:
+      return CollectionsUtil::GetContentsAsString(*value.Object());
+    case JsonValue::Kind::Array:
+      return CollectionsUtil::GetCollectionAsString(*value.Array());
+    default:
+      return CollectionsUtil::ToText(value);
   }
 }
 

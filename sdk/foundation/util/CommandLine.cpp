@@ -142,13 +142,10 @@ CommandLineResults CommandLine::RunSpecific(const std::string& command, const st
       }
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     return CommandLineResults(exitCode, out.text, err.text, combined);
-  } catch (...) {
-    return CommandLineResults(std::current_exception());
-  }
+  } catch (...) { return CommandLineResults(std::current_exception()); }
 }
 
 CommandLineResults CommandLine::RunAndThrowOnError(const std::string& command, const std::string& arguments) {

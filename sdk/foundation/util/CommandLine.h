@@ -13,7 +13,10 @@ namespace Qavix::Core::Util {
 
 struct CommandLineResults {
   CommandLineResults(int exitCode, std::string stdOut, std::string stdErr, std::string combinedOutput)
-      : ExitCode(exitCode), StdOut(std::move(stdOut)), StdErr(std::move(stdErr)), CombinedOutput(std::move(combinedOutput)) {}
+      : ExitCode(exitCode),
+        StdOut(std::move(stdOut)),
+        StdErr(std::move(stdErr)),
+        CombinedOutput(std::move(combinedOutput)) {}
   explicit CommandLineResults(std::exception_ptr exception) : Exception(std::move(exception)) {}
 
   int ExitCode = 0;

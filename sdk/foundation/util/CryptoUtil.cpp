@@ -49,6 +49,8 @@ CryptoUtil::Bytes CryptoUtil::ComputeSHA1Hash(std::string_view data) {
   return out;
 }
 
-CryptoUtil::Bytes CryptoUtil::ComputeSHA1Hash(const Bytes& data) { return ComputeSHA1Hash(View(data)); }
+CryptoUtil::Bytes CryptoUtil::ComputeSHA1Hash(const Bytes& data) {
+  return ComputeSHA1Hash(View(data));
+}
 
 }  // namespace Qavix::Core::Util

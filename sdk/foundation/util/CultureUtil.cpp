@@ -14,7 +14,8 @@ CultureInfo CultureUtil::GetCultureInfo(std::string_view languageCode) {
       continue;
     }
     if (c == '.' || c == '@') break;  // "en_US.UTF-8": the encoding is not part of the culture
-    name += static_cast<char>(region ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+    name += static_cast<char>(region ? std::toupper(static_cast<unsigned char>(c))
+                                     : std::tolower(static_cast<unsigned char>(c)));
   }
   return CultureInfo{name};
 }

@@ -51,7 +51,8 @@ void Pad(std::string& out, int64_t value, int width) {
 
 }  // namespace
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond, Kind kind) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                             Kind kind) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) {
     throw ArgumentException("Year, Month, and Day parameters describe an un-representable DateTime.");
   }
@@ -67,9 +68,13 @@ DateTime DateTime::UtcNow() {
   return DateTime(UnixEpochTicks + ticks, Kind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+  return UtcNow().ToLocalTime();
+}
 
-void DateTime::Civil(int& year, int& month, int& day) const { CivilFromDays(_ticks / TicksPerDay, year, month, day); }
+void DateTime::Civil(int& year, int& month, int& day) const {
+  CivilFromDays(_ticks / TicksPerDay, year, month, day);
+}
 
 int DateTime::Year() const {
   int y, m, d;
@@ -144,12 +149,24 @@ std::string DateTime::ToString(std::string_view format) const {
           Pad(out, year, static_cast<int>(run));
         }
         break;
-      case 'M': Pad(out, month, run >= 2 ? 2 : 1); break;
-      case 'd': Pad(out, day, run >= 2 ? 2 : 1); break;
-      case 'H': Pad(out, Hour(), run >= 2 ? 2 : 1); break;
-      case 'h': Pad(out, Hour() % 12 == 0 ? 12 : Hour() % 12, run >= 2 ? 2 : 1); break;
-      case 'm': Pad(out, Minute(), run >= 2 ? 2 : 1); break;
-      case 's': Pad(out, Second(), run >= 2 ? 2 : 1); break;
+      case 'M':
+        Pad(out, month, run >= 2 ? 2 : 1);
+        break;
+      case 'd':
+        Pad(out, day, run >= 2 ? 2 : 1);
+        break;
+      case 'H':
+        Pad(out, Hour(), run >= 2 ? 2 : 1);
+        break;
+      case 'h':
+        Pad(out, Hour() % 12 == 0 ? 12 : Hour() % 12, run >= 2 ? 2 : 1);
+        break;
+      case 'm':
+        Pad(out, Minute(), run >= 2 ? 2 : 1);
+        break;
+      case 's':
+        Pad(out, Second(), run >= 2 ? 2 : 1);
+        break;
       case 'f':
       case 'F': {
         size_t digits = run > 7 ? 7 : run;
@@ -164,7 +181,9 @@ std::string DateTime::ToString(std::string_view format) const {
         out += text;
         break;
       }
-      case 't': out += Hour() < 12 ? (run >= 2 ? "AM" : "A") : (run >= 2 ? "PM" : "P"); break;
+      case 't':
+        out += Hour() < 12 ? (run >= 2 ? "AM" : "A") : (run >= 2 ? "PM" : "P");
+        break;
       case 'z': {
         int offset = OffsetMinutes();
         out += offset < 0 ? '-' : '+';
@@ -205,7 +224,9 @@ std::string DateTime::ToString(std::string_view format) const {
         if (i + 1 < format.size()) out += format[i + 1];
         i += 2;
         continue;
-      default: out.append(run, c); break;
+      default:
+        out.append(run, c);
+        break;
     }
     i += run;
   }

@@ -62,7 +62,8 @@ class DateTime {
   friend auto operator<=>(const DateTime& a, const DateTime& b) { return a._ticks <=> b._ticks; }
 
  private:
-  constexpr DateTime(int64_t ticks, Kind kind, int offsetMinutes) : _ticks(ticks), _kind(kind), _offsetMinutes(offsetMinutes) {}
+  constexpr DateTime(int64_t ticks, Kind kind, int offsetMinutes)
+      : _ticks(ticks), _kind(kind), _offsetMinutes(offsetMinutes) {}
   int OffsetMinutes() const;
   void Civil(int& year, int& month, int& day) const;
 

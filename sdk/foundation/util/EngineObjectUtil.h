@@ -10,7 +10,8 @@
 namespace Qavix::Core::Util {
 
 struct EngineObjectUtil {
-  static void RecurseEngineObjects(Engine::GameObject* engineObject, const std::function<void(Engine::GameObject*)>& action) {
+  static void RecurseEngineObjects(Engine::GameObject* engineObject,
+                                   const std::function<void(Engine::GameObject*)>& action) {
     if (engineObject == nullptr) return;
     action(engineObject);
     for (int i = 0; i < engineObject->ChildCount(); ++i) RecurseEngineObjects(engineObject->Child(i), action);

@@ -8,7 +8,9 @@
 namespace Qavix::Core::Util {
 namespace {
 
-bool KeyOk(std::string_view key) { return Preconditions::NotNullOrEmpty(key, "key"); }
+bool KeyOk(std::string_view key) {
+  return Preconditions::NotNullOrEmpty(key, "key");
+}
 
 }  // namespace
 
@@ -69,9 +71,13 @@ void EnginePreferences::SetString(std::string_view key, std::string_view val) {
   _isChanged = true;
 }
 
-void EnginePreferences::SetLong(std::string_view key, int64_t val) { SetString(key, std::to_string(val)); }
+void EnginePreferences::SetLong(std::string_view key, int64_t val) {
+  SetString(key, std::to_string(val));
+}
 
-void EnginePreferences::SetDouble(std::string_view key, double val) { SetString(key, NumberText::RoundTrip(val)); }
+void EnginePreferences::SetDouble(std::string_view key, double val) {
+  SetString(key, NumberText::RoundTrip(val));
+}
 
 bool EnginePreferences::HasKey(std::string_view key) {
   if (!KeyOk(key)) return false;

@@ -33,7 +33,8 @@ struct EnumUtils {
   template <typename E>
   static std::vector<E> GetFlags(E value, std::span<const E> members, bool includeZero, bool includeUnions) {
     using U = std::make_unsigned_t<std::underlying_type_t<E>>;
-    std::vector<E> candidates = includeUnions ? std::vector<E>(members.begin(), members.end()) : GetFlagsIndividual(members);
+    std::vector<E> candidates =
+        includeUnions ? std::vector<E>(members.begin(), members.end()) : GetFlagsIndividual(members);
     std::vector<E> result;
     U bits = static_cast<U>(value);
     for (E candidate : candidates) {

@@ -23,9 +23,7 @@ struct EventsUtil {
     if (!Preconditions::NotNull(log, "log") || !action) return;
     try {
       action();
-    } catch (...) {
-      log->Error(std::current_exception(), "Exception in action");
-    }
+    } catch (...) { log->Error(std::current_exception(), "Exception in action"); }
   }
 
   template <typename A>
@@ -33,9 +31,7 @@ struct EventsUtil {
     if (!Preconditions::NotNull(log, "log") || !action) return;
     try {
       action(argument);
-    } catch (...) {
-      log->Error(std::current_exception(), "Exception in action");
-    }
+    } catch (...) { log->Error(std::current_exception(), "Exception in action"); }
   }
 };
 

@@ -69,9 +69,7 @@ class Notification {
     for (const auto& entry : *handlers) {
       try {
         entry.second(args...);
-      } catch (...) {
-        onError(std::current_exception());
-      }
+      } catch (...) { onError(std::current_exception()); }
     }
   }
 

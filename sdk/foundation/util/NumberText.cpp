@@ -162,8 +162,8 @@ std::string FixedImpl(double value, int decimals, bool grouping) {
   if (grouping) InsertGroups(intPart);
   std::string out;
   // A value that rounds to zero prints without its sign, as the platform does.
-  bool allZero = intPart.find_first_not_of("0,") == std::string::npos &&
-                 frac.find_first_not_of(".0") == std::string::npos;
+  bool allZero =
+      intPart.find_first_not_of("0,") == std::string::npos && frac.find_first_not_of(".0") == std::string::npos;
   if (negative && !allZero) out += '-';
   out += intPart;
   out += frac;
@@ -258,7 +258,8 @@ std::string CustomImpl(double value, std::string_view format) {
   while (static_cast<int>(intPart.size()) < minInt) intPart.insert(intPart.begin(), '0');
   if (grouping) InsertGroups(intPart);
   std::string out;
-  if (negative && (intPart.find_first_not_of("0,") != std::string::npos || frac.find_first_not_of('0') != std::string::npos))
+  if (negative &&
+      (intPart.find_first_not_of("0,") != std::string::npos || frac.find_first_not_of('0') != std::string::npos))
     out += '-';
   out += prefix;
   out += intPart;
@@ -318,9 +319,12 @@ std::string NumberText::FormatInt64(int64_t value, std::string_view format) {
       while (static_cast<int>(hex.size()) < spec.precision) hex.insert(hex.begin(), '0');
       return hex;
     }
-    case 'F': return FixedFromInteger(negative, digits, spec.precision < 0 ? 2 : spec.precision, false);
-    case 'N': return FixedFromInteger(negative, digits, spec.precision < 0 ? 2 : spec.precision, true);
-    default: return FormatDouble(static_cast<double>(value), format);
+    case 'F':
+      return FixedFromInteger(negative, digits, spec.precision < 0 ? 2 : spec.precision, false);
+    case 'N':
+      return FixedFromInteger(negative, digits, spec.precision < 0 ? 2 : spec.precision, true);
+    default:
+      return FormatDouble(static_cast<double>(value), format);
   }
 }
 
@@ -329,7 +333,8 @@ std::string NumberText::FormatUInt64(uint64_t value, std::string_view format) {
     return FormatInt64(static_cast<int64_t>(value), format);
   }
   Spec spec;
-  if (format.empty() || !ParseStandard(format, spec) || spec.kind == 'D' || spec.kind == 'G') return std::to_string(value);
+  if (format.empty() || !ParseStandard(format, spec) || spec.kind == 'D' || spec.kind == 'G')
+    return std::to_string(value);
   if (spec.kind == 'X') {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, spec.lower ? "%llx" : "%llX", static_cast<unsigned long long>(value));
@@ -343,11 +348,16 @@ std::string NumberText::FormatDouble(double value, std::string_view format) {
   if (format.empty()) return GeneralImpl(value, 15, false);
   if (!ParseStandard(format, spec)) return CustomImpl(value, format);
   switch (spec.kind) {
-    case 'G': return GeneralImpl(value, spec.precision <= 0 ? 15 : spec.precision, spec.lower);
-    case 'R': return RoundTrip(value);
-    case 'F': return FixedImpl(value, spec.precision < 0 ? 2 : spec.precision, false);
-    case 'N': return FixedImpl(value, spec.precision < 0 ? 2 : spec.precision, true);
-    case 'P': return std::isfinite(value) ? PercentImpl(value, spec.precision < 0 ? 2 : spec.precision) : NonFinite(value);
+    case 'G':
+      return GeneralImpl(value, spec.precision <= 0 ? 15 : spec.precision, spec.lower);
+    case 'R':
+      return RoundTrip(value);
+    case 'F':
+      return FixedImpl(value, spec.precision < 0 ? 2 : spec.precision, false);
+    case 'N':
+      return FixedImpl(value, spec.precision < 0 ? 2 : spec.precision, true);
+    case 'P':
+      return std::isfinite(value) ? PercentImpl(value, spec.precision < 0 ? 2 : spec.precision) : NonFinite(value);
     case 'E': {
       if (!std::isfinite(value)) return NonFinite(value);
       char buffer[64];
@@ -359,7 +369,8 @@ std::string NumberText::FormatDouble(double value, std::string_view format) {
       if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.2e18)
         return FormatInt64(static_cast<int64_t>(value), format);
       throw FormatException("Format specifier was invalid.");
-    default: return CustomImpl(value, format);
+    default:
+      return CustomImpl(value, format);
   }
 }
 
@@ -373,15 +384,25 @@ std::string NumberText::FormatFloat(float value, std::string_view format) {
   return FormatDouble(static_cast<double>(value), format);
 }
 
-std::string NumberText::General(double value, int precision) { return GeneralImpl(value, precision, false); }
+std::string NumberText::General(double value, int precision) {
+  return GeneralImpl(value, precision, false);
+}
 
-std::string NumberText::RoundTrip(double value) { return RoundTripImpl(value, 15); }
+std::string NumberText::RoundTrip(double value) {
+  return RoundTripImpl(value, 15);
+}
 
-std::string NumberText::RoundTrip(float value) { return RoundTripImpl(value, 7); }
+std::string NumberText::RoundTrip(float value) {
+  return RoundTripImpl(value, 7);
+}
 
-std::optional<int32_t> NumberText::ParseInt32(std::string_view text) { return ParseIntegral<int32_t>(text); }
+std::optional<int32_t> NumberText::ParseInt32(std::string_view text) {
+  return ParseIntegral<int32_t>(text);
+}
 
-std::optional<int64_t> NumberText::ParseInt64(std::string_view text) { return ParseIntegral<int64_t>(text); }
+std::optional<int64_t> NumberText::ParseInt64(std::string_view text) {
+  return ParseIntegral<int64_t>(text);
+}
 
 std::optional<double> NumberText::ParseDouble(std::string_view text) {
   text = TrimWhite(text);

@@ -71,7 +71,8 @@ std::string StringFormat::FormatArgs(std::string_view format, std::span<const Fo
     if (i >= n || format[i] != '}') throw FormatException();
     ++i;
     if (index >= args.size()) {
-      throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+      throw FormatException(
+          "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
     }
     if (width == 0) {
       args[index].Append(out, itemFormat);

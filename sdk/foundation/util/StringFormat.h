@@ -25,8 +25,8 @@ concept HasFormattedToString = requires(const T& v, std::string_view f) {
 class FormatArg {
  public:
   template <typename T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, FormatArg>)
-  FormatArg(const T& value)  // NOLINT(google-explicit-constructor): arguments convert as they are passed
+  requires(!std::is_same_v<std::remove_cvref_t<T>, FormatArg>)
+      FormatArg(const T& value)  // NOLINT(google-explicit-constructor): arguments convert as they are passed
       : _value(static_cast<const void*>(&value)), _write(&Write<std::remove_cvref_t<T>>) {}
 
   void Append(std::string& out, std::string_view format) const { _write(_value, format, out); }

@@ -6,7 +6,9 @@
 
 namespace Qavix::Core::Util {
 
-int StringUtil::ParseInt(std::string_view s, int defaultValue) { return NumberText::ParseInt32(s).value_or(defaultValue); }
+int StringUtil::ParseInt(std::string_view s, int defaultValue) {
+  return NumberText::ParseInt32(s).value_or(defaultValue);
+}
 
 std::optional<bool> StringUtil::TryParseBool(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -16,7 +18,9 @@ std::optional<bool> StringUtil::TryParseBool(std::string_view s) {
   return std::nullopt;
 }
 
-bool StringUtil::ParseBool(std::string_view s, bool defaultValue) { return TryParseBool(s).value_or(defaultValue); }
+bool StringUtil::ParseBool(std::string_view s, bool defaultValue) {
+  return TryParseBool(s).value_or(defaultValue);
+}
 
 float StringUtil::ParseFloat(std::string_view s, float defaultValue) {
   auto value = NumberText::ParseDouble(s);

@@ -49,7 +49,9 @@ template <typename T>
 std::string TextOf(const T& value);
 
 template <typename T>
-concept Printable = requires(const T& v) { TextOf(v); };
+concept Printable = requires(const T& v) {
+  TextOf(v);
+};
 
 template <typename T>
 std::string TextOf(const T& value) {

@@ -63,7 +63,8 @@ int64_t TimeUtil::DateTimeToMillisecondsTimestamp(DateTime date) {
 
 DateTime TimeUtil::MillisecondsTimestampToDateTime(double ms) {
   const double minMs = -static_cast<double>(DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
-  const double maxMs = static_cast<double>(DateTime::MaxTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
+  const double maxMs =
+      static_cast<double>(DateTime::MaxTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
   if (std::isnan(ms) || ms <= minMs) {
     Preconditions::True(false, "timestamp min ms");
     return DateTime(0, DateTime::Kind::Utc);

@@ -26,7 +26,9 @@ class TimeUtil {
   static int64_t CurrentTimestamp() { return DateTimeToTimestamp(CurrentDateTime()); }
   static double CurrentTimestampDouble() { return DateTimeToTimestampDouble(CurrentDateTime()); }
   static int64_t DateTimeToMillisecondsTimestamp(DateTime date);
-  static DateTime TimestampToDateTime(int64_t seconds) { return MillisecondsTimestampToDateTime(static_cast<double>(seconds) * 1000.0); }
+  static DateTime TimestampToDateTime(int64_t seconds) {
+    return MillisecondsTimestampToDateTime(static_cast<double>(seconds) * 1000.0);
+  }
   static DateTime TimestampToDateTime(double seconds) { return MillisecondsTimestampToDateTime(seconds * 1000.0); }
   static DateTime MillisecondsTimestampToDateTime(double ms);
 

@@ -8,12 +8,14 @@ namespace Qavix::Metrics::Analytics {
 
 bool AnalyticsHooks::CheckNotDisposed(const char* operation) const {
   if (!mDisposed) return true;
-  Qavix::Core::Preconditions::False(true, std::string("AnalyticsHooks was already disposed when calling ") + operation +
-                                              "()");
+  Qavix::Core::Preconditions::False(
+      true, std::string("AnalyticsHooks was already disposed when calling ") + operation + "()");
   return false;
 }
 
-void AnalyticsHooks::Dispose(bool) { mDisposed = true; }
+void AnalyticsHooks::Dispose(bool) {
+  mDisposed = true;
+}
 
 void AnalyticsHooks::RaiseAppStarted() {
   if (!CheckNotDisposed("RaiseAppStarted")) return;
@@ -90,7 +92,8 @@ void AnalyticsHooks::RaiseHeartBeat() {
   });
 }
 
-void AnalyticsHooks::RaiseTrackFrameTime(Analytics::GamePhase gamePhase, const std::string& userData, double frameTimeInMs) {
+void AnalyticsHooks::RaiseTrackFrameTime(Analytics::GamePhase gamePhase, const std::string& userData,
+                                         double frameTimeInMs) {
   if (!CheckNotDisposed("RaiseTrackFrameTime")) return;
   TrackFrameTime.Raise(*this, [&] {
     TrackFrameTimeEventArgs e;
@@ -101,7 +104,9 @@ void AnalyticsHooks::RaiseTrackFrameTime(Analytics::GamePhase gamePhase, const s
   });
 }
 
-void AnalyticsHooks::RaiseRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& eventName, const std::string& eventUserData, TimeSpan duration) {
+void AnalyticsHooks::RaiseRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData,
+                                        const std::string& eventName, const std::string& eventUserData,
+                                        TimeSpan duration) {
   if (!CheckNotDisposed("RaiseRecordedEvent")) return;
   RecordedEvent.Raise(*this, [&] {
     RecordedEventArgs e;
@@ -114,7 +119,8 @@ void AnalyticsHooks::RaiseRecordedEvent(Analytics::GamePhase gamePhase, const st
   });
 }
 
-void AnalyticsHooks::RaiseDiscardedRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& eventName, const std::string& eventUserData) {
+void AnalyticsHooks::RaiseDiscardedRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData,
+                                                 const std::string& eventName, const std::string& eventUserData) {
   if (!CheckNotDisposed("RaiseDiscardedRecordedEvent")) return;
   DiscardedRecordedEvent.Raise(*this, [&] {
     DiscardedRecordedEventArgs e;
@@ -127,7 +133,9 @@ void AnalyticsHooks::RaiseDiscardedRecordedEvent(Analytics::GamePhase gamePhase,
   });
 }
 
-void AnalyticsHooks::RaiseCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& codeFlowName, const std::string& codeFlowUserData, CodeFlowState state, const OptText& codeFlowInfo) {
+void AnalyticsHooks::RaiseCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData,
+                                   const std::string& codeFlowName, const std::string& codeFlowUserData,
+                                   CodeFlowState state, const OptText& codeFlowInfo) {
   if (!CheckNotDisposed("RaiseCodeFlow")) return;
   CodeFlow.Raise(*this, [&] {
     CodeFlowEventArgs e;
@@ -141,7 +149,8 @@ void AnalyticsHooks::RaiseCodeFlow(Analytics::GamePhase gamePhase, const std::st
   });
 }
 
-void AnalyticsHooks::RaiseMissingCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& codeFlowName, const std::string& codeFlowUserData) {
+void AnalyticsHooks::RaiseMissingCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData,
+                                          const std::string& codeFlowName, const std::string& codeFlowUserData) {
   if (!CheckNotDisposed("RaiseMissingCodeFlow")) return;
   MissingCodeFlow.Raise(*this, [&] {
     MissingCodeFlowEventArgs e;
@@ -154,7 +163,10 @@ void AnalyticsHooks::RaiseMissingCodeFlow(Analytics::GamePhase gamePhase, const 
   });
 }
 
-void AnalyticsHooks::RaiseSuccessfulPurchase(const Analytics::TransactionInfo& transactionInfo, const std::string& localCurrency, double priceInLocalCurrency, const std::string& gameCurrency, double amountOfGameCurrencyPurchased, double priceInUSD) {
+void AnalyticsHooks::RaiseSuccessfulPurchase(const Analytics::TransactionInfo& transactionInfo,
+                                             const std::string& localCurrency, double priceInLocalCurrency,
+                                             const std::string& gameCurrency, double amountOfGameCurrencyPurchased,
+                                             double priceInUSD) {
   if (!CheckNotDisposed("RaiseSuccessfulPurchase")) return;
   SuccessfulPurchase.Raise(*this, [&] {
     SuccessfulPurchaseEventArgs e;
@@ -221,7 +233,8 @@ void AnalyticsHooks::RaiseUserRegistered(Qavix::Core::Util::Snid snid) {
   });
 }
 
-void AnalyticsHooks::RaiseCountPerformed(const std::string& counter, std::int32_t value, const Analytics::Parameters& parameters) {
+void AnalyticsHooks::RaiseCountPerformed(const std::string& counter, std::int32_t value,
+                                         const Analytics::Parameters& parameters) {
   if (!CheckNotDisposed("RaiseCountPerformed")) return;
   Count.Raise(*this, [&] {
     CountEventArgs e;
@@ -232,7 +245,8 @@ void AnalyticsHooks::RaiseCountPerformed(const std::string& counter, std::int32_
   });
 }
 
-void AnalyticsHooks::RaiseGameAction(const std::string& gameAction, std::int32_t value, const Analytics::Parameters& parameters) {
+void AnalyticsHooks::RaiseGameAction(const std::string& gameAction, std::int32_t value,
+                                     const Analytics::Parameters& parameters) {
   if (!CheckNotDisposed("RaiseGameAction")) return;
   GameAction.Raise(*this, [&] {
     GameActionEventArgs e;
@@ -243,7 +257,8 @@ void AnalyticsHooks::RaiseGameAction(const std::string& gameAction, std::int32_t
   });
 }
 
-void AnalyticsHooks::RaiseLocalNotificationScheduled(const std::string& templateName, const std::string& notificationId, const Qavix::Core::Util::DateTime& utcDeliveryTime) {
+void AnalyticsHooks::RaiseLocalNotificationScheduled(const std::string& templateName, const std::string& notificationId,
+                                                     const Qavix::Core::Util::DateTime& utcDeliveryTime) {
   if (!CheckNotDisposed("RaiseLocalNotificationScheduled")) return;
   LocalNotificationScheduled.Raise(*this, [&] {
     LocalNotificationScheduledEventArgs e;
@@ -254,7 +269,8 @@ void AnalyticsHooks::RaiseLocalNotificationScheduled(const std::string& template
   });
 }
 
-void AnalyticsHooks::RaiseLocalNotificationCanceled(const std::string& templateName, const std::string& notificationId) {
+void AnalyticsHooks::RaiseLocalNotificationCanceled(const std::string& templateName,
+                                                    const std::string& notificationId) {
   if (!CheckNotDisposed("RaiseLocalNotificationCanceled")) return;
   LocalNotificationCanceled.Raise(*this, [&] {
     LocalNotificationCanceledEventArgs e;
@@ -283,7 +299,9 @@ void AnalyticsHooks::RaisePushNotificationClicked(const std::string& sendKey) {
   });
 }
 
-void AnalyticsHooks::RaiseGameEconomyAction(const std::string& currency, const std::string& categoryAndFeaturePath, Analytics::GameEconomy gameEconomy, double amount, double balanceAfter, std::optional<double> paidAmountIfMixedSpend) {
+void AnalyticsHooks::RaiseGameEconomyAction(const std::string& currency, const std::string& categoryAndFeaturePath,
+                                            Analytics::GameEconomy gameEconomy, double amount, double balanceAfter,
+                                            std::optional<double> paidAmountIfMixedSpend) {
   if (!CheckNotDisposed("RaiseGameEconomyAction")) return;
   GameEconomyAction.Raise(*this, [&] {
     GameEconomyActionEventArgs e;

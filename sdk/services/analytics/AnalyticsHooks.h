@@ -57,11 +57,17 @@ class AnalyticsHooks {
   void RaiseStopInteractive();
   void RaiseHeartBeat();
   void RaiseTrackFrameTime(Analytics::GamePhase gamePhase, const std::string& userData, double frameTimeInMs);
-  void RaiseRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& eventName, const std::string& eventUserData, TimeSpan duration);
-  void RaiseDiscardedRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& eventName, const std::string& eventUserData);
-  void RaiseCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& codeFlowName, const std::string& codeFlowUserData, CodeFlowState state, const OptText& codeFlowInfo);
-  void RaiseMissingCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& codeFlowName, const std::string& codeFlowUserData);
-  void RaiseSuccessfulPurchase(const Analytics::TransactionInfo& transactionInfo, const std::string& localCurrency, double priceInLocalCurrency, const std::string& gameCurrency, double amountOfGameCurrencyPurchased, double priceInUSD);
+  void RaiseRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& eventName,
+                          const std::string& eventUserData, TimeSpan duration);
+  void RaiseDiscardedRecordedEvent(Analytics::GamePhase gamePhase, const std::string& userData,
+                                   const std::string& eventName, const std::string& eventUserData);
+  void RaiseCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData, const std::string& codeFlowName,
+                     const std::string& codeFlowUserData, CodeFlowState state, const OptText& codeFlowInfo);
+  void RaiseMissingCodeFlow(Analytics::GamePhase gamePhase, const std::string& userData,
+                            const std::string& codeFlowName, const std::string& codeFlowUserData);
+  void RaiseSuccessfulPurchase(const Analytics::TransactionInfo& transactionInfo, const std::string& localCurrency,
+                               double priceInLocalCurrency, const std::string& gameCurrency,
+                               double amountOfGameCurrencyPurchased, double priceInUSD);
   void RaiseRenewSession(bool isOffline);
   void RaiseCrash(const std::string& crashInfo);
   void RaiseLevelUp(const std::string& level);
@@ -70,11 +76,14 @@ class AnalyticsHooks {
   void RaiseUserRegistered(Qavix::Core::Util::Snid snid);
   void RaiseCountPerformed(const std::string& counter, std::int32_t value, const Analytics::Parameters& parameters);
   void RaiseGameAction(const std::string& gameAction, std::int32_t value, const Analytics::Parameters& parameters);
-  void RaiseLocalNotificationScheduled(const std::string& templateName, const std::string& notificationId, const Qavix::Core::Util::DateTime& utcDeliveryTime);
+  void RaiseLocalNotificationScheduled(const std::string& templateName, const std::string& notificationId,
+                                       const Qavix::Core::Util::DateTime& utcDeliveryTime);
   void RaiseLocalNotificationCanceled(const std::string& templateName, const std::string& notificationId);
   void RaiseLocalNotificationClicked(const std::string& templateName, const std::string& notificationId);
   void RaisePushNotificationClicked(const std::string& sendKey);
-  void RaiseGameEconomyAction(const std::string& currency, const std::string& categoryAndFeaturePath, Analytics::GameEconomy gameEconomy, double amount, double balanceAfter, std::optional<double> paidAmountIfMixedSpend);
+  void RaiseGameEconomyAction(const std::string& currency, const std::string& categoryAndFeaturePath,
+                              Analytics::GameEconomy gameEconomy, double amount, double balanceAfter,
+                              std::optional<double> paidAmountIfMixedSpend);
 
   bool IsDisposed() const { return mDisposed; }
   void Dispose() { Dispose(true); }

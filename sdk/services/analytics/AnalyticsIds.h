@@ -18,9 +18,7 @@ struct AnalyticsId {
   bool IsValid() const { return Id != InvalidId; }
   friend bool operator==(AnalyticsId a, AnalyticsId b) { return a.Id == b.Id; }
   friend bool operator<(AnalyticsId a, AnalyticsId b) { return CompareTo(a, b) < 0; }
-  static std::int32_t CompareTo(AnalyticsId a, AnalyticsId b) {
-    return static_cast<std::int32_t>(a.Id - b.Id);
-  }
+  static std::int32_t CompareTo(AnalyticsId a, AnalyticsId b) { return static_cast<std::int32_t>(a.Id - b.Id); }
 };
 
 struct RecordedEventIdTag {};

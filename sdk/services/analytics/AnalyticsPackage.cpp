@@ -14,8 +14,8 @@ AnalyticsPackage::AnalyticsPackage(AnalyticsSettingsPtr settings,
   ok &= static_cast<bool>(Preconditions::NotNull(preferences, "preferences"));
   if (!ok) return;
   const bool trackNonCritical = settings->TrackNonCritical;
-  mSharedState = std::make_shared<Analytics::SharedState>(std::move(settings), std::move(trackService),
-                                                          std::move(preferences));
+  mSharedState =
+      std::make_shared<Analytics::SharedState>(std::move(settings), std::move(trackService), std::move(preferences));
   mHooks = std::make_shared<Analytics::AnalyticsHooks>();
   mSampler = std::make_shared<Analytics::AnalyticsSampler>(trackNonCritical);
   mTelemetry = std::make_shared<Analytics::AnalyticsTelemetry>(mSharedState, mHooks);

@@ -8,8 +8,8 @@ namespace Qavix::Metrics::Analytics {
 
 bool AnalyticsSampler::CheckNotDisposed(const char* question) const {
   if (!mDisposed) return true;
-  Qavix::Core::Preconditions::False(true, std::string("AnalyticsSampler was already disposed when calling ") + question +
-                                              "()");
+  Qavix::Core::Preconditions::False(
+      true, std::string("AnalyticsSampler was already disposed when calling ") + question + "()");
   return false;
 }
 
@@ -99,7 +99,8 @@ bool AnalyticsSampler::ShouldTrackPushNotification() {
   return e.Tracked;
 }
 
-bool AnalyticsSampler::ShouldTrackGameEconomyAction(std::string_view currency, std::string_view categoryAndFeaturePath) {
+bool AnalyticsSampler::ShouldTrackGameEconomyAction(std::string_view currency,
+                                                    std::string_view categoryAndFeaturePath) {
   const bool notDisposed = CheckNotDisposed("ShouldTrackGameEconomyAction");
   const bool tracked = mDefaultTrackNonCritical;
   if (!notDisposed || !GameEconomyAction.HasHandlers()) return tracked;
@@ -123,7 +124,8 @@ bool AnalyticsSampler::ShouldTrackFrameTime(Analytics::GamePhase gamePhase, std:
   return e.Tracked;
 }
 
-bool AnalyticsSampler::ShouldTrackRecordedEvent(Analytics::GamePhase gamePhase, std::string_view userData, std::string_view eventName) {
+bool AnalyticsSampler::ShouldTrackRecordedEvent(Analytics::GamePhase gamePhase, std::string_view userData,
+                                                std::string_view eventName) {
   const bool notDisposed = CheckNotDisposed("ShouldTrackRecordedEvent");
   const bool tracked = mDefaultTrackNonCritical;
   if (!notDisposed || !RecordedEvent.HasHandlers()) return tracked;

@@ -65,13 +65,18 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return pieces;
 }
 
-bool Empty(const std::optional<std::string>& text) { return !text || text->empty(); }
+bool Empty(const std::optional<std::string>& text) {
+  return !text || text->empty();
+}
 
 std::string TriStateText(TriState value, const char* yes, const char* no) {
   switch (value) {
-    case TriState::True: return yes;
-    case TriState::False: return no;
-    case TriState::Unknown: break;
+    case TriState::True:
+      return yes;
+    case TriState::False:
+      return no;
+    case TriState::Unknown:
+      break;
   }
   return "unknown";
 }
@@ -80,10 +85,14 @@ std::string TriStateText(TriState value, const char* yes, const char* no) {
 
 std::string_view LoadTypeName(LoadType type) {
   switch (type) {
-    case LoadType::ColdBoot: return "cold_boot";
-    case LoadType::AfterResume: return "after_resume";
-    case LoadType::AfterStopInteractive: return "phase_transition";
-    case LoadType::None: break;
+    case LoadType::ColdBoot:
+      return "cold_boot";
+    case LoadType::AfterResume:
+      return "after_resume";
+    case LoadType::AfterStopInteractive:
+      return "phase_transition";
+    case LoadType::None:
+      break;
   }
   return {};
 }
@@ -143,8 +152,8 @@ std::shared_ptr<Adapters::LogServiceBase> AnalyticsService::LogServiceWrapper() 
 }
 
 bool AnalyticsService::CheckCommon(const char* operation, bool needsStarted) const {
-  bool ok = Preconditions::False(mDisposed, std::string("AnalyticsService was already disposed when calling ") +
-                                                operation + "()");
+  bool ok = Preconditions::False(mDisposed,
+                                 std::string("AnalyticsService was already disposed when calling ") + operation + "()");
   if (needsStarted) {
     ok &= static_cast<bool>(
         Preconditions::True(mSharedState && mSharedState->CheckStarted(operation), "mSharedState.HasStarted"));
@@ -159,9 +168,7 @@ bool AnalyticsService::Guard(F&& body) {
   } catch (const std::exception& e) {
     if (mSharedState) mSharedState->LogError(e.what());
     return false;
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }
 
 void AnalyticsService::SetState(GameState state, const DateTime& now) {
@@ -169,7 +176,9 @@ void AnalyticsService::SetState(GameState state, const DateTime& now) {
   mLastStateTimeUtc = now;
 }
 
-std::int64_t AnalyticsService::GetStoredSeconds(const std::string& key) const { return Prefs().GetInt(key, 0); }
+std::int64_t AnalyticsService::GetStoredSeconds(const std::string& key) const {
+  return Prefs().GetInt(key, 0);
+}
 
 void AnalyticsService::SetStoredSeconds(const std::string& key, std::int64_t seconds) {
   Prefs().SetInt(key, SaturateToInt32(seconds));
@@ -384,10 +393,10 @@ void AnalyticsService::ReportLoadTime(const std::optional<std::string>& userData
   }
   // Nearest whole second, ties to even.
   const auto seconds = static_cast<std::int64_t>(std::nearbyint(mLoadTimeAccumulatedInSeconds));
-  Track().LogCount("performance", seconds,
-                   Taxonomy(kNamed, "load_time", "load_screen", "total_time", loadTypeName,
-                            mSharedState->Settings->AppVersion),
-                   userData);
+  Track().LogCount(
+      "performance", seconds,
+      Taxonomy(kNamed, "load_time", "load_screen", "total_time", loadTypeName, mSharedState->Settings->AppVersion),
+      userData);
 }
 
 bool AnalyticsService::OnStopInteractive() {
@@ -429,8 +438,7 @@ void AnalyticsService::TrackSessionEnd(bool normalClose, const DateTime& start, 
   Track().LogCount("session", WholeSeconds(Between(start, end)),
                    Taxonomy(kNamed, "ended", normalClose ? "cold_close" : "background"), std::optional<DateTime>(end),
                    sessionId);
-  const std::optional<DateTime> activeTime =
-      active == ZeroUtcValue() ? std::nullopt : std::optional<DateTime>(active);
+  const std::optional<DateTime> activeTime = active == ZeroUtcValue() ? std::nullopt : std::optional<DateTime>(active);
   Track().LogSession(start, end, activeTime, Taxonomy(kNamed, mSharedState->IsOffline ? "offline" : "online"),
                      sessionId);
 }
@@ -479,9 +487,7 @@ bool AnalyticsService::DoTrackFrameTime(GamePhase phase, std::string_view userDa
   }
   try {
     return InternalDoTrackFrameTime(phase, userData, frameTimeInMs);
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }
 
 bool AnalyticsService::InternalDoTrackFrameTime(GamePhase phase, std::string_view userData, double frameTimeInMs) {
@@ -526,8 +532,7 @@ bool AnalyticsService::InternalDoTrackFrameTime(GamePhase phase, std::string_vie
     const TimeSpan base = mAccumulatedFrameTime / mNumberOfPerfSamples >= settings.LowFrameRateInMs
                               ? settings.SendFpsToBackendForLowFrameRatesTimeSpan
                               : settings.SendFpsToBackendForHighFrameRatesTimeSpan;
-    const TimeSpan interval(
-        static_cast<std::int64_t>(static_cast<float>(base.count()) * CurrentFrameRateLimiter));
+    const TimeSpan interval(static_cast<std::int64_t>(static_cast<float>(base.count()) * CurrentFrameRateLimiter));
     const DateTime now = mSharedState->UtcNow();
     if (Plus(mLastTimeSentFpsUtc, interval) <= now) {
       ReportAllFrameTimes();
@@ -668,11 +673,11 @@ void AnalyticsService::LogDemographic(std::int64_t now) {
 void AnalyticsService::LogSku() {
   if (mSkuLogged) return;
   mSkuLogged = true;
-  Track().LogCount("sku", 1,
-                   Taxonomy(kNamed, mSharedState->Settings->AppVersion, DeviceInfo::OperatingSystem(),
-                            mSharedState->CachedDeviceModel, mSharedState->CachedCarrierName,
-                            DeviceInfo::ConnectionType()),
-                   mSharedState->SessionId);
+  Track().LogCount(
+      "sku", 1,
+      Taxonomy(kNamed, mSharedState->Settings->AppVersion, DeviceInfo::OperatingSystem(),
+               mSharedState->CachedDeviceModel, mSharedState->CachedCarrierName, DeviceInfo::ConnectionType()),
+      mSharedState->SessionId);
 }
 
 void AnalyticsService::LogNotifications(std::int64_t now) {
@@ -696,7 +701,8 @@ void AnalyticsService::LogDeviceAssociations() {
                        Taxonomy(kNamed, limit, ClientVersion, environment, "Android_id", "Client"));
   Track().LogAssociate("unique_device_identifier", DeviceInfo::GoogleAdvertisingId(),
                        Taxonomy(kNamed, limit, ClientVersion, environment, "Google_aid", "Client"));
-  const std::string screen = std::to_string(DeviceInfo::ScreenWidth()) + "*" + std::to_string(DeviceInfo::ScreenHeight());
+  const std::string screen =
+      std::to_string(DeviceInfo::ScreenWidth()) + "*" + std::to_string(DeviceInfo::ScreenHeight());
   const std::string dpi = std::to_string(static_cast<std::int64_t>(DeviceInfo::ScreenDpi()));
   Track().LogAssociate("screen_details", "", Taxonomy(kNamed, std::nullopt, std::nullopt, screen, dpi));
   Track().LogCount("device_name", 1,
@@ -714,10 +720,10 @@ void AnalyticsService::LogPackageVersions() {
                               own ? "qdk" : "3p_sdk"),
                      mSharedState->SessionId);
   }
-  Track().LogCount("package_version", 1,
-                   Taxonomy(kNamed, PackageInfoRegistry::EngineTag, PackageInfoRegistry::EngineVersion(),
-                            std::nullopt, "3p_sdk"),
-                   mSharedState->SessionId);
+  Track().LogCount(
+      "package_version", 1,
+      Taxonomy(kNamed, PackageInfoRegistry::EngineTag, PackageInfoRegistry::EngineVersion(), std::nullopt, "3p_sdk"),
+      mSharedState->SessionId);
 }
 
 // Event operations -----------------------------------------------------------------------------
@@ -752,11 +758,11 @@ bool AnalyticsService::Count(const std::optional<std::string>& counter, std::int
   if (!ok) return false;
   return Guard([&] {
     if (mSampler->ShouldTrackCount(*counter, parameters)) {
-      Track().LogCount(*counter, value,
-                       Taxonomy(kNamed, GetSafeParameter(parameters, 0), GetSafeParameter(parameters, 1),
-                                GetSafeParameter(parameters, 2), GetSafeParameter(parameters, 3),
-                                GetSafeParameter(parameters, 4)),
-                       mSharedState->SessionId);
+      Track().LogCount(
+          *counter, value,
+          Taxonomy(kNamed, GetSafeParameter(parameters, 0), GetSafeParameter(parameters, 1),
+                   GetSafeParameter(parameters, 2), GetSafeParameter(parameters, 3), GetSafeParameter(parameters, 4)),
+          mSharedState->SessionId);
     }
     mHooks->RaiseCountPerformed(*counter, value, parameters);
     InternalHeartBeat(false);
@@ -845,8 +851,8 @@ bool AnalyticsService::OnLocalNotificationScheduled(const std::optional<std::str
   ok &= static_cast<bool>(Preconditions::True(
       !Empty(templateName) && !Empty(notificationId),
       "OnLocalNotificationScheduled() has been called with an empty or null templateName or notificationId."));
-  const bool future = mSharedState && utcDeliveryTime.GetKind() == DateTime::Kind::Utc &&
-                      utcDeliveryTime > mSharedState->UtcNow();
+  const bool future =
+      mSharedState && utcDeliveryTime.GetKind() == DateTime::Kind::Utc && utcDeliveryTime > mSharedState->UtcNow();
   ok &= static_cast<bool>(Preconditions::True(
       future, "OnLocalNotificationScheduled() has been called with a deliveryTime not in the future or not UTC."));
   if (!ok) return false;
@@ -1008,8 +1014,7 @@ bool AnalyticsService::CheckLocale(std::string_view locale) {
 
 bool AnalyticsService::OnSuccessfulPurchase(const std::optional<TransactionInfo>& transactionInfo,
                                             const std::optional<std::string>& localCurrency,
-                                            double priceInLocalCurrency,
-                                            const std::optional<std::string>& gameCurrency,
+                                            double priceInLocalCurrency, const std::optional<std::string>& gameCurrency,
                                             double amountOfGameCurrencyPurchased, double priceInUSD) {
   bool ok = CheckCommon("OnSuccessfulPurchase");
   ok &= static_cast<bool>(
@@ -1018,9 +1023,8 @@ bool AnalyticsService::OnSuccessfulPurchase(const std::optional<TransactionInfo>
   ok &= static_cast<bool>(Preconditions::True(CheckCurrency(localCurrency),
                                               "Currency '{0}' is not correct during OnSuccessfulPurchase() call.",
                                               localCurrency.value_or(std::string())));
-  ok &= static_cast<bool>(Preconditions::True(priceInLocalCurrency > 0,
-                                              "Local currency price '{0}' must be strictly positive.",
-                                              priceInLocalCurrency));
+  ok &= static_cast<bool>(Preconditions::True(
+      priceInLocalCurrency > 0, "Local currency price '{0}' must be strictly positive.", priceInLocalCurrency));
   ok &= static_cast<bool>(Preconditions::NotNullOrEmpty(
       gameCurrency, "Game currency has not been set during OnSuccessfulPurchase() call."));
   ok &= static_cast<bool>(Preconditions::True(amountOfGameCurrencyPurchased > 0,
@@ -1053,10 +1057,10 @@ bool AnalyticsService::OnCrash(const std::optional<std::string>& crashInfo) {
       builder.SessionDuration = seconds;
       facade->LogCrash(builder);
     } else {
-      Track().LogCount("crash", static_cast<std::int64_t>(seconds),
-                       Taxonomy(kNamed, "error", std::nullopt, std::nullopt, std::nullopt,
-                                mSharedState->Settings->AppVersion),
-                       info);
+      Track().LogCount(
+          "crash", static_cast<std::int64_t>(seconds),
+          Taxonomy(kNamed, "error", std::nullopt, std::nullopt, std::nullopt, mSharedState->Settings->AppVersion),
+          info);
     }
     RecordPotentialEndOfSession(true);
     const bool started = mSharedState->HasStarted;
@@ -1073,8 +1077,8 @@ bool AnalyticsService::SetOfflineStatus(bool isOffline) {
   return true;
 }
 
-bool AnalyticsService::BeginRecordedEvent(const std::string& eventName,
-                                          const std::optional<std::string>& eventUserData, RecordedEventId& eventId) {
+bool AnalyticsService::BeginRecordedEvent(const std::string& eventName, const std::optional<std::string>& eventUserData,
+                                          RecordedEventId& eventId) {
   eventId = RecordedEventId{};
   if (!CheckCommon("BeginRecordedEvent")) return false;
   return Guard([&] { return mTelemetry->BeginRecordedEvent(eventName, eventUserData, eventId); });

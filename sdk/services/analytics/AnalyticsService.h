@@ -33,8 +33,14 @@
 
 namespace Qavix::Metrics::Analytics {
 
-enum class GameState { StartedApp = 0, ShutDownApp = 1, PausedApp = 2, ResumedApp = 3, StartedInteractive = 4,
-                       StoppedInteractive = 5 };
+enum class GameState {
+  StartedApp = 0,
+  ShutDownApp = 1,
+  PausedApp = 2,
+  ResumedApp = 3,
+  StartedInteractive = 4,
+  StoppedInteractive = 5
+};
 enum class LoadType { None = 0, ColdBoot = 1, AfterResume = 2, AfterStopInteractive = 3 };
 std::string_view LoadTypeName(LoadType type);
 

@@ -31,7 +31,8 @@ AnalyticsSettingsPtr AnalyticsSettings::Builder::Build() const {
   ok &= (bool)Preconditions::True(SentRecordedEventLimiterMultiplier >= 0, "SentRecordedEventLimiterMultiplier >= 0");
   ok &= (bool)Preconditions::True(SentCodeFlowLimiterMultiplier >= 0, "SentCodeFlowLimiterMultiplier >= 0");
   ok &= (bool)Preconditions::True(RecordedEventTimePowerBase >= 0, "RecordedEventTimePowerBase >= 0");
-  ok &= (bool)Preconditions::True(TelemetryHeartBeatPeriod > TimeSpan::zero(), "TelemetryHeartBeatPeriod > TimeSpan.Zero");
+  ok &= (bool)Preconditions::True(TelemetryHeartBeatPeriod > TimeSpan::zero(),
+                                  "TelemetryHeartBeatPeriod > TimeSpan.Zero");
   if (!ok) return nullptr;
   return std::make_shared<const AnalyticsSettings>(static_cast<const AnalyticsSettingsFields&>(*this));
 }

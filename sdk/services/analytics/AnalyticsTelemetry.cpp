@@ -21,7 +21,8 @@ std::optional<std::string> NoneWhenEmpty(const std::string& text) {
 }
 }  // namespace
 
-AnalyticsTelemetry::AnalyticsTelemetry(std::shared_ptr<SharedState> sharedState, std::shared_ptr<AnalyticsHooks> hooks) {
+AnalyticsTelemetry::AnalyticsTelemetry(std::shared_ptr<SharedState> sharedState,
+                                       std::shared_ptr<AnalyticsHooks> hooks) {
   bool ok = (bool)Preconditions::NotNull(sharedState, "sharedState");
   ok &= (bool)Preconditions::NotNull(hooks, "hooks");
   if (!ok) return;
@@ -45,11 +46,13 @@ TimeSpan AnalyticsTelemetry::ElapsedNow() const {
   return std::chrono::duration_cast<TimeSpan>(std::chrono::steady_clock::now() - start);
 }
 
-bool AnalyticsTelemetry::IsActive() const { return !mDisposed && mSharedState && mSharedState->HasStarted; }
+bool AnalyticsTelemetry::IsActive() const {
+  return !mDisposed && mSharedState && mSharedState->HasStarted;
+}
 
 bool AnalyticsTelemetry::CheckActive(const char* operation) const {
-  bool ok = (bool)Preconditions::False(mDisposed, std::string("AnalyticsTelemetry was already disposed when calling ") +
-                                                operation + "()");
+  bool ok = (bool)Preconditions::False(
+      mDisposed, std::string("AnalyticsTelemetry was already disposed when calling ") + operation + "()");
   ok &= (bool)Preconditions::True(mSharedState && mSharedState->HasStarted, "mSharedState.HasStarted");
   return ok;
 }
@@ -106,8 +109,7 @@ std::int32_t AnalyticsTelemetry::RecordedEventBucket(double durationMs) {
 }
 
 bool AnalyticsTelemetry::BeginRecordedEvent(const std::string& eventName,
-                                            const std::optional<std::string>& eventUserData,
-                                            RecordedEventId& eventId) {
+                                            const std::optional<std::string>& eventUserData, RecordedEventId& eventId) {
   eventId = RecordedEventId{InvalidId};
   if (!mSharedState) return false;
   if (!CheckBegin("BeginRecordedEvent", eventName, "EventName can't be null or empty.", mBegunRecordedEvents.size(),
@@ -140,8 +142,8 @@ bool AnalyticsTelemetry::EndRecordedEvent(RecordedEventId eventId) {
   return true;
 }
 
-bool AnalyticsTelemetry::OnRecordedEvent(const std::string& eventName,
-                                         const std::optional<std::string>& eventUserData, TimeSpan eventDuration) {
+bool AnalyticsTelemetry::OnRecordedEvent(const std::string& eventName, const std::optional<std::string>& eventUserData,
+                                         TimeSpan eventDuration) {
   if (!mSharedState) return false;
   bool ok = CheckActive("OnRecordedEvent");
   ok &= (bool)Preconditions::NotNullOrEmpty(eventName, "EventName can't be null or empty.");
@@ -234,11 +236,10 @@ void AnalyticsTelemetry::ReportRecordedEvent(const RecordedEventKey& key, Record
     const std::string phaseText = SharedState::GetCurrentGamePhase(key.Phase, key.UserData);
     const std::string countText = std::to_string(count);
     for (int k = 0; k < 6; ++k) {
-      mSharedState->TrackServiceFacade->LogCount(
-          "event", values[k],
-          Taxonomy(ParamEnforcer::UseNamedParameters, key.Name, phaseText, classes[k], countText,
-                   NoneWhenEmpty(key.NameUserData)),
-          mSharedState->SessionId);
+      mSharedState->TrackServiceFacade->LogCount("event", values[k],
+                                                 Taxonomy(ParamEnforcer::UseNamedParameters, key.Name, phaseText,
+                                                          classes[k], countText, NoneWhenEmpty(key.NameUserData)),
+                                                 mSharedState->SessionId);
     }
   } else {
     Adapters::LogPerformanceBuilder builder;
@@ -285,9 +286,7 @@ bool AnalyticsTelemetry::EndCodeFlowWithSuccess(CodeFlowId codeFlowId,
 
 bool AnalyticsTelemetry::EndCodeFlowWithFailure(CodeFlowId codeFlowId,
                                                 const std::optional<std::string>& codeFlowErrorInfo) {
-  if (!Preconditions::NotNullOrEmpty(codeFlowErrorInfo, "CodeFlowError can't be null or empty.")) {
-    return false;
-  }
+  if (!Preconditions::NotNullOrEmpty(codeFlowErrorInfo, "CodeFlowError can't be null or empty.")) { return false; }
   return EndCodeFlow("EndCodeFlowWithFailure", codeFlowId, CodeFlowState::Failure, codeFlowErrorInfo);
 }
 

@@ -16,10 +16,16 @@ using DateTime = Qavix::Core::Util::DateTime;
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 // The date-time of tick 0 (year 1), which stands for "no time".
-inline constexpr DateTime ZeroUtcValue() { return DateTime(0, DateTime::Kind::Utc); }
+inline constexpr DateTime ZeroUtcValue() {
+  return DateTime(0, DateTime::Kind::Utc);
+}
 
-inline double TotalSeconds(TimeSpan span) { return static_cast<double>(span.count()) / 1e7; }
-inline std::int64_t WholeSeconds(TimeSpan span) { return span.count() / DateTime::TicksPerSecond; }
+inline double TotalSeconds(TimeSpan span) {
+  return static_cast<double>(span.count()) / 1e7;
+}
+inline std::int64_t WholeSeconds(TimeSpan span) {
+  return span.count() / DateTime::TicksPerSecond;
+}
 inline TimeSpan Between(const DateTime& earlier, const DateTime& later) {
   return TimeSpan(later.Ticks() - earlier.Ticks());
 }

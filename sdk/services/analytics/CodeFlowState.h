@@ -8,9 +8,12 @@ enum class CodeFlowState { Success = 0, Failure = 1, Missing = 2 };
 
 inline std::string_view CodeFlowStateName(CodeFlowState s) {
   switch (s) {
-    case CodeFlowState::Success: return "Success";
-    case CodeFlowState::Failure: return "Failure";
-    case CodeFlowState::Missing: return "Missing";
+    case CodeFlowState::Success:
+      return "Success";
+    case CodeFlowState::Failure:
+      return "Failure";
+    case CodeFlowState::Missing:
+      return "Missing";
   }
   return {};
 }

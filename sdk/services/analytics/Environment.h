@@ -10,9 +10,12 @@ enum class Environment : std::int32_t { Development = 0, Sandbox = 1, Production
 
 inline std::string_view EnvironmentName(Environment e) {
   switch (e) {
-    case Environment::Development: return "Development";
-    case Environment::Sandbox: return "Sandbox";
-    case Environment::Production: return "Production";
+    case Environment::Development:
+      return "Development";
+    case Environment::Sandbox:
+      return "Sandbox";
+    case Environment::Production:
+      return "Production";
   }
   return {};
 }

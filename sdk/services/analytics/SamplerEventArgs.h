@@ -15,12 +15,9 @@ struct SamplerBaseEventArgs {
   bool Tracked = true;
 };
 
-struct GameLanguageSamplerEventArgs : SamplerBaseEventArgs {
-};
-struct LevelUpSamplerEventArgs : SamplerBaseEventArgs {
-};
-struct FtueCompletedSamplerEventArgs : SamplerBaseEventArgs {
-};
+struct GameLanguageSamplerEventArgs : SamplerBaseEventArgs {};
+struct LevelUpSamplerEventArgs : SamplerBaseEventArgs {};
+struct FtueCompletedSamplerEventArgs : SamplerBaseEventArgs {};
 struct TutorialCompletedSamplerEventArgs : SamplerBaseEventArgs {
   OptText TutorialName{};
 };
@@ -35,8 +32,7 @@ struct GameActionSamplerEventArgs : SamplerBaseEventArgs {
 struct LocalNotificationSamplerEventArgs : SamplerBaseEventArgs {
   std::string TemplateName{};
 };
-struct PushNotificationSamplerEventArgs : SamplerBaseEventArgs {
-};
+struct PushNotificationSamplerEventArgs : SamplerBaseEventArgs {};
 struct GameEconomyActionSamplerEventArgs : SamplerBaseEventArgs {
   std::string Currency{};
   std::string CategoryAndFeaturePath{};

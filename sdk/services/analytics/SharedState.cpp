@@ -41,7 +41,9 @@ DateTime SharedState::UtcNow() const {
   return DateTime::UtcNow();
 }
 
-bool SharedState::CheckStarted(std::string_view) const { return HasStarted; }
+bool SharedState::CheckStarted(std::string_view) const {
+  return HasStarted;
+}
 
 const std::shared_ptr<Adapters::LogServiceBase>& SharedState::LogServiceFacade() const {
   static const std::shared_ptr<Adapters::LogServiceBase> none;

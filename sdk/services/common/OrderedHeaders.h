@@ -39,9 +39,7 @@ class OrderedHeaders {
   auto begin() const { return _entries.begin(); }
   auto end() const { return _entries.end(); }
 
-  friend bool operator==(const OrderedHeaders& a, const OrderedHeaders& b) {
-    return a._entries == b._entries;
-  }
+  friend bool operator==(const OrderedHeaders& a, const OrderedHeaders& b) { return a._entries == b._entries; }
 
  private:
   std::vector<Entry> _entries;

@@ -35,7 +35,5 @@ class Pid {
 
 template <>
 struct std::hash<Qavix::Qdk::Services::Common::Pid> {
-  std::size_t operator()(const Qavix::Qdk::Services::Common::Pid& p) const {
-    return p.GetHashCode();
-  }
+  std::size_t operator()(const Qavix::Qdk::Services::Common::Pid& p) const { return p.GetHashCode(); }
 };

@@ -18,9 +18,7 @@ struct PidInfo {
   std::string ToString() const {
     return "snid = " + Qavix::Core::Util::SnidName(Snid) + ", pid = " + PlayerId.ToString();
   }
-  friend bool operator==(const PidInfo& a, const PidInfo& b) {
-    return a.Snid == b.Snid && a.PlayerId == b.PlayerId;
-  }
+  friend bool operator==(const PidInfo& a, const PidInfo& b) { return a.Snid == b.Snid && a.PlayerId == b.PlayerId; }
 };
 
 }  // namespace Qavix::Qdk::Services::Common

@@ -60,11 +60,9 @@ class QavixServiceResponse {
       }
     }
     if (response.HttpCode >= 200 && response.HttpCode <= 299) {
-      response.Result = Qavix::Core::Either<TSuccess, TError>::Left(
-          parseData(data ? &*data : nullptr));
+      response.Result = Qavix::Core::Either<TSuccess, TError>::Left(parseData(data ? &*data : nullptr));
     } else {
-      response.Result = Qavix::Core::Either<TSuccess, TError>::Right(
-          parseErrorData(errorData ? &*errorData : nullptr));
+      response.Result = Qavix::Core::Either<TSuccess, TError>::Right(parseErrorData(errorData ? &*errorData : nullptr));
     }
     return response;
   }

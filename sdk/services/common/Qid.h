@@ -36,7 +36,5 @@ std::optional<std::int64_t> ParseInt64(const std::optional<std::string>& text);
 
 template <>
 struct std::hash<Qavix::Qdk::Services::Common::Qid> {
-  std::size_t operator()(const Qavix::Qdk::Services::Common::Qid& q) const {
-    return q.GetHashCode();
-  }
+  std::size_t operator()(const Qavix::Qdk::Services::Common::Qid& q) const { return q.GetHashCode(); }
 };

@@ -15,12 +15,8 @@ struct QidInfo {
   Qavix::Core::Util::Snid Snid{};
   Common::Qid Qid;
 
-  std::string ToString() const {
-    return "snid = " + Qavix::Core::Util::SnidName(Snid) + ", qid = " + Qid.ToString();
-  }
-  friend bool operator==(const QidInfo& a, const QidInfo& b) {
-    return a.Snid == b.Snid && a.Qid == b.Qid;
-  }
+  std::string ToString() const { return "snid = " + Qavix::Core::Util::SnidName(Snid) + ", qid = " + Qid.ToString(); }
+  friend bool operator==(const QidInfo& a, const QidInfo& b) { return a.Snid == b.Snid && a.Qid == b.Qid; }
 };
 
 }  // namespace Qavix::Qdk::Services::Common

@@ -54,9 +54,8 @@ bool ServiceClient::IsTokenInvalid(const WebResponsePtr& response) {
   return HasAuthCategory(response, "zuz.auth.NetworkTokenInvalid");
 }
 
-StringTask ServiceClient::DoRequest(const OptionalText& uri, WebMethod method,
-                                    const OptionalText& jsonStr, const SessionPtr& overrideSession,
-                                    const SettingsPtr& overrideSettings) {
+StringTask ServiceClient::DoRequest(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
+                                    const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) {
   const SettingsPtr& settings = overrideSettings ? overrideSettings : _settings;
   OrderedHeaders headers;
   if (settings && settings->QavixAppId()) headers.Set("app-id", *settings->QavixAppId());
@@ -82,8 +81,7 @@ StringTask ServiceClient::DoRequest(const OptionalText& uri, WebMethod method,
   });
 }
 
-StringTask ServiceClient::DoSimpleRequest(const OptionalText& uri, WebMethod method,
-                                          const OptionalText& jsonStr,
+StringTask ServiceClient::DoSimpleRequest(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
                                           const std::optional<OrderedHeaders>& headers,
                                           const SettingsPtr& overrideSettings) {
   const SettingsPtr settings = overrideSettings ? overrideSettings : _settings;
@@ -98,8 +96,7 @@ StringTask ServiceClient::DoSimpleRequest(const OptionalText& uri, WebMethod met
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
 
   bool compressed = false;
-  if (jsonStr && settings->MinimumCompressionLength &&
-      body.size() >= *settings->MinimumCompressionLength) {
+  if (jsonStr && settings->MinimumCompressionLength && body.size() >= *settings->MinimumCompressionLength) {
     if (auto packed = GzipCompress(body); packed && packed->size() < body.size()) {
       body = std::move(*packed);
       compressed = true;
@@ -109,8 +106,7 @@ StringTask ServiceClient::DoSimpleRequest(const OptionalText& uri, WebMethod met
   const std::string url = settings->QavixServiceUrl().value_or("") + path;
   std::shared_ptr<Net::WebRequestBase> request =
       _webClient->CreateRequest(method, url, jsonStr ? std::optional(body) : std::nullopt);
-  if (!request)
-    return StringTask::FromResult(NoTransport("The web client did not create a request"));
+  if (!request) return StringTask::FromResult(NoTransport("The web client did not create a request"));
 
   if (jsonStr) request->Headers()["Content-Type"] = "application/json";
   if (headers) {
@@ -122,20 +118,17 @@ StringTask ServiceClient::DoSimpleRequest(const OptionalText& uri, WebMethod met
   return RaceWithTimeout(
       sendTask, settings->ServiceTimeoutTimeSpan(), settings->ThreadDispatcher(),
       [request](const Engine::Tasks::Task<Net::WebResult>& finished, bool timedOut) -> StringResult {
-        if (timedOut)
-          return StringResult(TransportError::Timeout, request, nullptr, std::nullopt, nullptr,
-                              false);
+        if (timedOut) return StringResult(TransportError::Timeout, request, nullptr, std::nullopt, nullptr, false);
         if (finished.IsFaulted()) std::rethrow_exception(finished.FirstException());
         if (finished.IsCanceled())
-          return StringResult(TransportError::Unknown, request, nullptr, "Web request canceled.",
-                              nullptr, false);
+          return StringResult(TransportError::Unknown, request, nullptr, "Web request canceled.", nullptr, false);
         const Net::WebResult& web = finished.Result();
         if (web.PeekSuccessful()) {
           const auto& response = web.Response();
           return StringResult(response ? response->Text() : std::string(), request, response);
         }
-        return StringResult(TransportError::InternalError, request, web.Response(),
-                            "Web request error.", web.ErrorInfo(), false);
+        return StringResult(TransportError::InternalError, request, web.Response(), "Web request error.",
+                            web.ErrorInfo(), false);
       });
 }
 

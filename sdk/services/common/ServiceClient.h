@@ -39,10 +39,8 @@ class ServiceClient : public ServiceClientCommon {
 
  protected:
   StringTask DoRequest(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
-                       const SessionPtr& overrideSession,
-                       const SettingsPtr& overrideSettings) override;
-  StringTask DoSimpleRequest(const OptionalText& uri, WebMethod method,
-                             const OptionalText& jsonStr,
+                       const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) override;
+  StringTask DoSimpleRequest(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
                              const std::optional<OrderedHeaders>& headers,
                              const SettingsPtr& overrideSettings) override;
 

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-
 namespace Qavix::Qdk::Services::Common {
 
 JsonTask ServiceClientBase::RequestJson(const OptionalText& uri, WebMethod method) {
@@ -15,8 +14,7 @@ JsonTask ServiceClientBase::RequestJson(const OptionalText& uri, WebMethod metho
 }
 
 JsonTask ServiceClientBase::RequestJson(const OptionalText& uri, WebMethod method,
-                                        const JsonDictionaryPtr& requestParams,
-                                        const SessionPtr& overrideSession) {
+                                        const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession) {
   return RequestJson(uri, method, requestParams, overrideSession, Settings());
 }
 
@@ -34,14 +32,12 @@ StringTask ServiceClientBase::RequestString(const OptionalText& uri, WebMethod m
   return RequestString(uri, method, OptionalText(), Settings());
 }
 
-StringTask ServiceClientBase::RequestString(const OptionalText& uri, WebMethod method,
-                                            const OptionalText& request) {
+StringTask ServiceClientBase::RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request) {
   return RequestString(uri, method, request, Settings());
 }
 
 StringTask ServiceClientBase::RequestString(const OptionalText& uri, WebMethod method,
-                                            const JsonDictionaryPtr& requestParams,
-                                            const SessionPtr& overrideSession) {
+                                            const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession) {
   return RequestString(uri, method, requestParams, overrideSession, Settings());
 }
 
@@ -51,13 +47,10 @@ StringTask ServiceClientBase::SimpleRequestString(const OptionalText& uri, WebMe
   return SimpleRequestString(uri, method, requestParams, headers, Settings());
 }
 
-StringTask ServiceClientBase::SimpleRequestString(const OptionalText&, WebMethod,
-                                                  const OptionalText&,
-                                                  const std::optional<OrderedHeaders>&,
-                                                  const SettingsPtr&) {
+StringTask ServiceClientBase::SimpleRequestString(const OptionalText&, WebMethod, const OptionalText&,
+                                                  const std::optional<OrderedHeaders>&, const SettingsPtr&) {
   return StringTask::FromResult(StringResult(TransportError::Unknown, nullptr, nullptr,
-                                             "Calling an unimplemented virtual method.", nullptr,
-                                             false));
+                                             "Calling an unimplemented virtual method.", nullptr, false));
 }
 
 JsonTask ServiceClientBase::SimpleRequestJson(const OptionalText& uri, WebMethod method,
@@ -66,7 +59,9 @@ JsonTask ServiceClientBase::SimpleRequestJson(const OptionalText& uri, WebMethod
   return SimpleRequestJson(uri, method, requestParams, headers, Settings());
 }
 
-void ServiceClientBase::SetInternalAuth() { SetInternalAuth(OptionalText()); }
+void ServiceClientBase::SetInternalAuth() {
+  SetInternalAuth(OptionalText());
+}
 
 void ServiceClientBase::RaiseSessionExpired() {
   // One failing listener must not keep the others from hearing of the expiry; the SDK's own log is

@@ -40,20 +40,15 @@ class IServiceClient {
   virtual bool HasInternalAuth() const = 0;
   virtual SessionPtr Session() const = 0;
   virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method) = 0;
-  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                               const JsonDictionaryPtr& requestParams) = 0;
-  virtual JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                         const OptionalText& request) = 0;
-  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                               const JsonDictionaryPtr& requestParams,
+  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams) = 0;
+  virtual JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method, const OptionalText& request) = 0;
+  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                const SessionPtr& overrideSession) = 0;
   virtual StringTask RequestString(const OptionalText& uri, WebMethod method,
                                    const JsonDictionaryPtr& requestParams) = 0;
   virtual StringTask RequestString(const OptionalText& uri, WebMethod method) = 0;
-  virtual StringTask RequestString(const OptionalText& uri, WebMethod method,
-                                   const OptionalText& request) = 0;
-  virtual StringTask RequestString(const OptionalText& uri, WebMethod method,
-                                   const JsonDictionaryPtr& requestParams,
+  virtual StringTask RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request) = 0;
+  virtual StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                    const SessionPtr& overrideSession) = 0;
   virtual Engine::Tasks::Task<> WaitForReady() = 0;
   virtual void SetInternalAuth() = 0;
@@ -73,41 +68,27 @@ class ServiceClientBase : public IServiceClient {
   void Dispose() { Dispose(true); }
 
   JsonTask RequestJson(const OptionalText& uri, WebMethod method) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams) override;
-  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                               const JsonDictionaryPtr& requestParams,
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams) override;
+  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                const SettingsPtr& overrideSettings) = 0;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams,
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                        const SessionPtr& overrideSession) override;
-  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                               const JsonDictionaryPtr& requestParams,
-                               const SessionPtr& overrideSession,
-                               const SettingsPtr& overrideSettings) = 0;
-  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                 const OptionalText& request) override;
-  virtual JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                         const OptionalText& request,
+  virtual JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
+                               const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) = 0;
+  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method, const OptionalText& request) override;
+  virtual JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                                          const SettingsPtr& overrideSettings) = 0;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams) override;
-  virtual StringTask RequestString(const OptionalText& uri, WebMethod method,
-                                   const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams) override;
+  virtual StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                    const SettingsPtr& overrideSettings) = 0;
   StringTask RequestString(const OptionalText& uri, WebMethod method) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const OptionalText& request) override;
-  virtual StringTask RequestString(const OptionalText& uri, WebMethod method,
-                                   const OptionalText& request,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request) override;
+  virtual StringTask RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                                    const SettingsPtr& overrideSettings) = 0;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                            const SessionPtr& overrideSession) override;
-  virtual StringTask RequestString(const OptionalText& uri, WebMethod method,
-                                   const JsonDictionaryPtr& requestParams,
-                                   const SessionPtr& overrideSession,
-                                   const SettingsPtr& overrideSettings) = 0;
+  virtual StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
+                                   const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) = 0;
   virtual StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
                                          const JsonDictionaryPtr& requestParams,
                                          const std::optional<OrderedHeaders>& headers);
@@ -115,15 +96,12 @@ class ServiceClientBase : public IServiceClient {
                                          const JsonDictionaryPtr& requestParams,
                                          const std::optional<OrderedHeaders>& headers,
                                          const SettingsPtr& overrideSettings) = 0;
-  virtual StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
-                                         const OptionalText& jsonStr,
+  virtual StringTask SimpleRequestString(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
                                          const std::optional<OrderedHeaders>& headers,
                                          const SettingsPtr& overrideSettings);
-  virtual JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method,
-                                     const JsonDictionaryPtr& requestParams,
+  virtual JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                      const std::optional<OrderedHeaders>& headers);
-  virtual JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method,
-                                     const JsonDictionaryPtr& requestParams,
+  virtual JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                      const std::optional<OrderedHeaders>& headers,
                                      const SettingsPtr& overrideSettings) = 0;
   void SetInternalAuth() override;

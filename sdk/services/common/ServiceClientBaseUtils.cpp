@@ -58,12 +58,10 @@ Engine::Tasks::Task<ServiceClientBaseUtils::BatchResult> ServiceClientBaseUtils:
     const auto& response = result.Response();
     if (!response) {
       // Nothing arrived: the failure names what the service client reported instead.
-      return BatchResult::Error(ZuzBatchError(0, std::nullopt,
-                                              result.ErrorInfo() ? result.ErrorInfo()->Message()
-                                                                 : std::string("No response.")));
+      return BatchResult::Error(ZuzBatchError(
+          0, std::nullopt, result.ErrorInfo() ? result.ErrorInfo()->Message() : std::string("No response.")));
     }
-    if (response->Status() < 200 || response->Status() >= 300)
-      return BatchResult::Error(ZuzBatchError::From(response));
+    if (response->Status() < 200 || response->Status() >= 300) return BatchResult::Error(ZuzBatchError::From(response));
     auto readers = std::make_shared<std::vector<Json::JsonReader>>();
     Json::JsonReader reader(response->Text());
     if (reader.ReadObjectStart()) {

@@ -27,7 +27,9 @@ JsonTask RefusedJson(const char* message) {
 ServiceClientCommon::ServiceClientCommon()
     : _waitForReadySrc(std::make_shared<Engine::Tasks::TaskCompletionSource<bool>>()) {}
 
-ServiceClientCommon::~ServiceClientCommon() { *_alive = false; }
+ServiceClientCommon::~ServiceClientCommon() {
+  *_alive = false;
+}
 
 void ServiceClientCommon::SetSession(SessionPtr session) {
   if (!Preconditions::False(_disposed, "disposed")) return;
@@ -63,7 +65,9 @@ bool ServiceClientCommon::HasUserAuth() const {
   return _session && _session->HasToken() && !HasInternalAuth();
 }
 
-bool ServiceClientCommon::HasInternalAuth() const { return !_disposed && _isInternalAuth; }
+bool ServiceClientCommon::HasInternalAuth() const {
+  return !_disposed && _isInternalAuth;
+}
 
 SessionPtr ServiceClientCommon::Session() const {
   if (!Preconditions::False(_disposed, "disposed")) return nullptr;
@@ -105,8 +109,7 @@ void ServiceClientCommon::Dispose(bool disposing) {
   if (disposing) _waitForReadySrc.reset();
 }
 
-StringTask ServiceClientCommon::RequestString(const OptionalText& uri, WebMethod method,
-                                              const OptionalText& request,
+StringTask ServiceClientCommon::RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                                               const SettingsPtr& overrideSettings) {
   if (_disposed || !uri) return Refused(kDisposedOrNoUri);
   return DoRequest(uri, method, request, nullptr, overrideSettings);
@@ -119,8 +122,7 @@ StringTask ServiceClientCommon::RequestString(const OptionalText& uri, WebMethod
 }
 
 StringTask ServiceClientCommon::RequestString(const OptionalText& uri, WebMethod method,
-                                              const JsonDictionaryPtr& requestParams,
-                                              const SessionPtr& overrideSession,
+                                              const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession,
                                               const SettingsPtr& overrideSettings) {
   if (_disposed || !uri) return Refused(kDisposedOrNoUri);
   OptionalText body;
@@ -128,30 +130,27 @@ StringTask ServiceClientCommon::RequestString(const OptionalText& uri, WebMethod
     body = SerializeDictionary(requestParams);
     if (!body) {
       _additionalHeaders.reset();
-      return StringTask::FromResult(StringResult(TransportError::CouldNotSerializeRequest, nullptr,
-                                                 nullptr, std::nullopt, nullptr, false));
+      return StringTask::FromResult(
+          StringResult(TransportError::CouldNotSerializeRequest, nullptr, nullptr, std::nullopt, nullptr, false));
     }
   }
   return DoRequest(uri, method, body, overrideSession, overrideSettings);
 }
 
 JsonTask ServiceClientCommon::RequestJson(const OptionalText& uri, WebMethod method,
-                                          const JsonDictionaryPtr& requestParams,
-                                          const SettingsPtr& overrideSettings) {
+                                          const JsonDictionaryPtr& requestParams, const SettingsPtr& overrideSettings) {
   return RequestJson(uri, method, requestParams, SessionPtr(), overrideSettings);
 }
 
 JsonTask ServiceClientCommon::RequestJson(const OptionalText& uri, WebMethod method,
-                                          const JsonDictionaryPtr& requestParams,
-                                          const SessionPtr& overrideSession,
+                                          const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession,
                                           const SettingsPtr& overrideSettings) {
   if (_disposed || !uri) return RefusedJson(kDisposedOrNoUri);
   return ToJson(RequestString(uri, method, requestParams, overrideSession, overrideSettings));
 }
 
 JsonTask ServiceClientCommon::RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                                    const OptionalText& request,
-                                                    const SettingsPtr& overrideSettings) {
+                                                    const OptionalText& request, const SettingsPtr& overrideSettings) {
   if (_disposed) return RefusedJson(kDisposed);
   // An absent path cannot be joined to the base address; it fails like the other guarded forms.
   if (!uri) return RefusedJson(kDisposedOrNoUri);
@@ -167,8 +166,8 @@ StringTask ServiceClientCommon::SimpleRequestString(const OptionalText& uri, Web
   if (requestParams) {
     body = SerializeDictionary(requestParams);
     if (!body) {
-      return StringTask::FromResult(StringResult(TransportError::CouldNotSerializeRequest, nullptr,
-                                                 nullptr, std::nullopt, nullptr, false));
+      return StringTask::FromResult(
+          StringResult(TransportError::CouldNotSerializeRequest, nullptr, nullptr, std::nullopt, nullptr, false));
     }
   }
   return DoSimpleRequest(uri, method, body, headers, overrideSettings);
@@ -194,14 +193,13 @@ JsonTask ServiceClientCommon::ToJson(const StringTask& task) {
   return ContinueOrForward(task, [](const StringResult& result) -> JsonResult {
     if (!result.PeekSuccessful()) {
       // The same error object, so the failure reads the same in both forms.
-      return JsonResult(result.ErrorInfo(), result.Request(), result.Response(),
-                        result.IsRetryable());
+      return JsonResult(result.ErrorInfo(), result.Request(), result.Response(), result.IsRetryable());
     }
     // A malformed number makes the reader throw, which faults the returned task.
     JsonDictionaryPtr dictionary = DeserializeDictionary(result.ResponseValue());
     if (!dictionary) {
-      return JsonResult(TransportError::CouldNotDeserializeResponse, result.Request(),
-                        result.Response(), std::nullopt, nullptr, false);
+      return JsonResult(TransportError::CouldNotDeserializeResponse, result.Request(), result.Response(), std::nullopt,
+                        nullptr, false);
     }
     return JsonResult(std::move(dictionary), result.Request(), result.Response());
   });

@@ -44,32 +44,23 @@ class ServiceClientCommon : public ServiceClientBase {
 
   StringTask RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                            const SettingsPtr& overrideSettings) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                            const SettingsPtr& overrideSettings) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams,
-                           const SessionPtr& overrideSession,
-                           const SettingsPtr& overrideSettings) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
+                           const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) override;
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                        const SettingsPtr& overrideSettings) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession,
-                       const SettingsPtr& overrideSettings) override;
-  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                 const OptionalText& request,
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
+                       const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) override;
+  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                                  const SettingsPtr& overrideSettings) override;
-  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
-                                 const JsonDictionaryPtr& requestParams,
+  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                  const std::optional<OrderedHeaders>& headers,
                                  const SettingsPtr& overrideSettings) override;
-  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
-                                 const OptionalText& jsonStr,
+  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
                                  const std::optional<OrderedHeaders>& headers,
                                  const SettingsPtr& overrideSettings) override;
-  JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method,
-                             const JsonDictionaryPtr& requestParams,
+  JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                              const std::optional<OrderedHeaders>& headers,
                              const SettingsPtr& overrideSettings) override;
 
@@ -78,11 +69,9 @@ class ServiceClientCommon : public ServiceClientBase {
   static JsonTask ToJson(const StringTask& task);
 
  protected:
-  virtual StringTask DoRequest(const OptionalText& uri, WebMethod method,
-                               const OptionalText& jsonStr, const SessionPtr& overrideSession,
-                               const SettingsPtr& overrideSettings) = 0;
-  virtual StringTask DoSimpleRequest(const OptionalText& uri, WebMethod method,
-                                     const OptionalText& jsonStr,
+  virtual StringTask DoRequest(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
+                               const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) = 0;
+  virtual StringTask DoSimpleRequest(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
                                      const std::optional<OrderedHeaders>& headers,
                                      const SettingsPtr& overrideSettings) = 0;
   void Dispose(bool disposing) override;

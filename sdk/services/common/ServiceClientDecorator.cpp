@@ -9,13 +9,13 @@ namespace {
 constexpr const char* kNothingDecorated = "Service Client decorator wraps no client";
 
 StringTask NoStringClient() {
-  return StringTask::FromResult(StringResult(TransportError::PreconditionFailed, nullptr, nullptr,
-                                             kNothingDecorated, nullptr, false));
+  return StringTask::FromResult(
+      StringResult(TransportError::PreconditionFailed, nullptr, nullptr, kNothingDecorated, nullptr, false));
 }
 
 JsonTask NoJsonClient() {
-  return JsonTask::FromResult(JsonResult(TransportError::PreconditionFailed, nullptr, nullptr,
-                                         kNothingDecorated, nullptr, false));
+  return JsonTask::FromResult(
+      JsonResult(TransportError::PreconditionFailed, nullptr, nullptr, kNothingDecorated, nullptr, false));
 }
 
 }  // namespace
@@ -59,8 +59,7 @@ JsonTask ServiceClientDecorator::RequestJson(const OptionalText& uri, WebMethod 
 }
 
 JsonTask ServiceClientDecorator::RequestJson(const OptionalText& uri, WebMethod method,
-                                             const JsonDictionaryPtr& requestParams,
-                                             const SessionPtr& overrideSession,
+                                             const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession,
                                              const SettingsPtr& overrideSettings) {
   if (!_decorated) return NoJsonClient();
   return _decorated->RequestJson(uri, method, requestParams, overrideSession, overrideSettings);
@@ -103,8 +102,7 @@ StringTask ServiceClientDecorator::RequestString(const OptionalText& uri, WebMet
   return _decorated->RequestString(uri, method, request, Settings());
 }
 
-StringTask ServiceClientDecorator::RequestString(const OptionalText& uri, WebMethod method,
-                                                 const OptionalText& request,
+StringTask ServiceClientDecorator::RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                                                  const SettingsPtr& overrideSettings) {
   if (!_decorated) return NoStringClient();
   return _decorated->RequestString(uri, method, request, overrideSettings);
@@ -125,23 +123,25 @@ StringTask ServiceClientDecorator::RequestString(const OptionalText& uri, WebMet
   return _decorated->RequestString(uri, method, requestParams, overrideSession, overrideSettings);
 }
 
-StringTask ServiceClientDecorator::SimpleRequestString(
-    const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
-    const std::optional<OrderedHeaders>& headers) {
+StringTask ServiceClientDecorator::SimpleRequestString(const OptionalText& uri, WebMethod method,
+                                                       const JsonDictionaryPtr& requestParams,
+                                                       const std::optional<OrderedHeaders>& headers) {
   if (!_decorated) return NoStringClient();
   return _decorated->SimpleRequestString(uri, method, requestParams, headers, Settings());
 }
 
-StringTask ServiceClientDecorator::SimpleRequestString(
-    const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
-    const std::optional<OrderedHeaders>& headers, const SettingsPtr& overrideSettings) {
+StringTask ServiceClientDecorator::SimpleRequestString(const OptionalText& uri, WebMethod method,
+                                                       const JsonDictionaryPtr& requestParams,
+                                                       const std::optional<OrderedHeaders>& headers,
+                                                       const SettingsPtr& overrideSettings) {
   if (!_decorated) return NoStringClient();
   return _decorated->SimpleRequestString(uri, method, requestParams, headers, overrideSettings);
 }
 
-StringTask ServiceClientDecorator::SimpleRequestString(
-    const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
-    const std::optional<OrderedHeaders>& headers, const SettingsPtr& overrideSettings) {
+StringTask ServiceClientDecorator::SimpleRequestString(const OptionalText& uri, WebMethod method,
+                                                       const OptionalText& jsonStr,
+                                                       const std::optional<OrderedHeaders>& headers,
+                                                       const SettingsPtr& overrideSettings) {
   if (!_decorated) return NoStringClient();
   return _decorated->SimpleRequestString(uri, method, jsonStr, headers, overrideSettings);
 }

@@ -17,55 +17,38 @@ class ServiceClientDecorator : public ServiceClientBase {
   SettingsPtr Settings() const override;
 
   JsonTask RequestJson(const OptionalText& uri, WebMethod method) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams,
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams) override;
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                        const SettingsPtr& overrideSettings) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams,
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                        const SessionPtr& overrideSession) override;
-  JsonTask RequestJson(const OptionalText& uri, WebMethod method,
-                       const JsonDictionaryPtr& requestParams, const SessionPtr& overrideSession,
-                       const SettingsPtr& overrideSettings) override;
-  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                 const OptionalText& request) override;
-  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method,
-                                 const OptionalText& request,
+  JsonTask RequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
+                       const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) override;
+  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method, const OptionalText& request) override;
+  JsonTask RequestJsonWithString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                                  const SettingsPtr& overrideSettings) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams) override;
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                            const SettingsPtr& overrideSettings) override;
   StringTask RequestString(const OptionalText& uri, WebMethod method) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const OptionalText& request) override;
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request) override;
   StringTask RequestString(const OptionalText& uri, WebMethod method, const OptionalText& request,
                            const SettingsPtr& overrideSettings) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                            const SessionPtr& overrideSession) override;
-  StringTask RequestString(const OptionalText& uri, WebMethod method,
-                           const JsonDictionaryPtr& requestParams,
-                           const SessionPtr& overrideSession,
-                           const SettingsPtr& overrideSettings) override;
-  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
-                                 const JsonDictionaryPtr& requestParams,
+  StringTask RequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
+                           const SessionPtr& overrideSession, const SettingsPtr& overrideSettings) override;
+  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                  const std::optional<OrderedHeaders>& headers) override;
-  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
-                                 const JsonDictionaryPtr& requestParams,
+  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                                  const std::optional<OrderedHeaders>& headers,
                                  const SettingsPtr& overrideSettings) override;
-  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method,
-                                 const OptionalText& jsonStr,
+  StringTask SimpleRequestString(const OptionalText& uri, WebMethod method, const OptionalText& jsonStr,
                                  const std::optional<OrderedHeaders>& headers,
                                  const SettingsPtr& overrideSettings) override;
-  JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method,
-                             const JsonDictionaryPtr& requestParams,
+  JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                              const std::optional<OrderedHeaders>& headers) override;
-  JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method,
-                             const JsonDictionaryPtr& requestParams,
+  JsonTask SimpleRequestJson(const OptionalText& uri, WebMethod method, const JsonDictionaryPtr& requestParams,
                              const std::optional<OrderedHeaders>& headers,
                              const SettingsPtr& overrideSettings) override;
 
@@ -93,9 +76,7 @@ class ServiceClientDecorator : public ServiceClientBase {
   Qavix::Core::Util::Notification<>& SessionIsSet() override {
     return _decorated ? _decorated->SessionIsSet() : _orphanSessionIsSet;
   }
-  Qavix::Core::Util::Notification<>& Ready() override {
-    return _decorated ? _decorated->Ready() : _orphanReady;
-  }
+  Qavix::Core::Util::Notification<>& Ready() override { return _decorated ? _decorated->Ready() : _orphanReady; }
 
  protected:
   void Dispose(bool disposing) override;

@@ -40,23 +40,19 @@ class ServiceClientResult : public Qavix::Core::Result<TransportErrorInfo> {
 
   // Success.
   ServiceClientResult(T value, WebRequestPtr request, WebResponsePtr response)
-      : Base(true, nullptr),
-        _value(std::move(value)),
-        _request(std::move(request)),
-        _response(std::move(response)) {}
+      : Base(true, nullptr), _value(std::move(value)), _request(std::move(request)), _response(std::move(response)) {}
 
   // Failure described by its parts.
   ServiceClientResult(TransportError error, WebRequestPtr request, WebResponsePtr response,
-                      std::optional<std::string> errorMessage,
-                      std::shared_ptr<Qavix::Core::ErrorInfo<>> innerError, bool isRetryable)
-      : ServiceClientResult(
-            std::make_shared<ErrorInfoType>(TransportErrorInfo(error, request, response),
-                                            std::move(errorMessage), std::move(innerError)),
-            request, response, isRetryable) {}
+                      std::optional<std::string> errorMessage, std::shared_ptr<Qavix::Core::ErrorInfo<>> innerError,
+                      bool isRetryable)
+      : ServiceClientResult(std::make_shared<ErrorInfoType>(TransportErrorInfo(error, request, response),
+                                                            std::move(errorMessage), std::move(innerError)),
+                            request, response, isRetryable) {}
 
   // Failure reusing an existing error.
-  ServiceClientResult(std::shared_ptr<ErrorInfoType> error, WebRequestPtr request,
-                      WebResponsePtr response, bool isRetryable)
+  ServiceClientResult(std::shared_ptr<ErrorInfoType> error, WebRequestPtr request, WebResponsePtr response,
+                      bool isRetryable)
       : Base(false, error),
         _error(error),
         _request(std::move(request)),
@@ -69,8 +65,7 @@ class ServiceClientResult : public Qavix::Core::Result<TransportErrorInfo> {
   bool IsRetryable() const { return _isRetryable; }
 
   std::string ToString() const override {
-    const std::string tail = ", Request=" + DescribeRequest(_request) +
-                             ", Response=" + DescribeResponse(_response) +
+    const std::string tail = ", Request=" + DescribeRequest(_request) + ", Response=" + DescribeResponse(_response) +
                              ", IsRetryable=" + (_isRetryable ? "True" : "False");
     if (PeekSuccessful()) return "Success: ResponseValue=" + SecretRedaction::RedactJsonText(ValueText()) + tail;
     return "Error: Info=" + (_error ? _error->ToString() : std::string()) + tail;

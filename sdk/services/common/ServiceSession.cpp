@@ -7,9 +7,8 @@ namespace Qavix::Qdk::Services::Common {
 
 using Qavix::Core::Preconditions;
 
-ServiceSession::ServiceSession(std::optional<std::string> password, Common::Qid qid,
-                               Qavix::Core::Util::Snid snid, Common::Snuid snuid,
-                               std::optional<std::int64_t> deviceIdentifier) {
+ServiceSession::ServiceSession(std::optional<std::string> password, Common::Qid qid, Qavix::Core::Util::Snid snid,
+                               Common::Snuid snuid, std::optional<std::int64_t> deviceIdentifier) {
   if (!Preconditions::True(qid.Value() != 0, "The Qid passed in cannot be a default Qid")) return;
   _password = std::move(password);
   _qid = qid;
@@ -19,8 +18,7 @@ ServiceSession::ServiceSession(std::optional<std::string> password, Common::Qid 
 }
 
 void ServiceSession::SetToken(const std::optional<std::string>& token, DateTime expires) {
-  if (!Preconditions::CheckForFailure(token.has_value(), Preconditions::NotNullMessage, "token"))
-    return;
+  if (!Preconditions::CheckForFailure(token.has_value(), Preconditions::NotNullMessage, "token")) return;
   _token = *token;
   _hasToken = true;
   _expires = expires;
@@ -40,9 +38,8 @@ bool ServiceSession::Ready() const {
 
 std::string ServiceSession::ToString() const {
   return "[ServiceSession: Qid=" + _qid.ToString() + ", PlayerId=" + _playerId.ToString() +
-         ", Snid=" + std::to_string(static_cast<std::int32_t>(_snid)) + ", Snuid=" +
-         _snuid.ToString() + ", HasToken=" + (_hasToken ? "True" : "False") +
-         ", Token=" + (_hasToken ? "[redacted]" : "") + "]";
+         ", Snid=" + std::to_string(static_cast<std::int32_t>(_snid)) + ", Snuid=" + _snuid.ToString() +
+         ", HasToken=" + (_hasToken ? "True" : "False") + ", Token=" + (_hasToken ? "[redacted]" : "") + "]";
 }
 
 }  // namespace Qavix::Qdk::Services::Common

@@ -22,9 +22,8 @@ class ServiceSession {
  public:
   using DateTime = Qavix::Core::Util::DateTime;
 
-  ServiceSession(std::optional<std::string> password, Common::Qid qid,
-                 Qavix::Core::Util::Snid snid, Common::Snuid snuid,
-                 std::optional<std::int64_t> deviceIdentifier = std::nullopt);
+  ServiceSession(std::optional<std::string> password, Common::Qid qid, Qavix::Core::Util::Snid snid,
+                 Common::Snuid snuid, std::optional<std::int64_t> deviceIdentifier = std::nullopt);
 
   // Sender and empty event data: listeners take the session.
   Qavix::Core::Util::Notification<const ServiceSession&> TokenSet;

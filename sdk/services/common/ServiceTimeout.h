@@ -28,12 +28,10 @@ auto RaceWithTimeout(const Engine::Tasks::Task<TIn>& task, ServicesSettings::Tim
   auto raced = Qavix::Core::Tasks::QTaskExtensions::CallbackWithTimeout(
       task,
       [source, fn = std::decay_t<F>(std::forward<F>(action))](const Engine::Tasks::Task<TIn>& finished,
-                                                             bool timedOut) mutable {
+                                                              bool timedOut) mutable {
         try {
           source->TrySetResult(fn(finished, timedOut));
-        } catch (...) {
-          source->TrySetException(std::current_exception());
-        }
+        } catch (...) { source->TrySetException(std::current_exception()); }
       },
       std::chrono::duration_cast<std::chrono::nanoseconds>(timeout), dispatcher.get());
   // The race's own task mirrors the send; its outcome is carried by `source`, so it is observed here.

@@ -88,9 +88,8 @@ class ServiceUtils {
       try {
         return successResult(content.ResponseValue());
       } catch (...) {
-        auto info = std::make_shared<Qavix::Core::ErrorInfo<>>(Qavix::Core::Util::AnyValue(),
-                                                               "Unexpected response.", nullptr,
-                                                               std::current_exception());
+        auto info = std::make_shared<Qavix::Core::ErrorInfo<>>(Qavix::Core::Util::AnyValue(), "Unexpected response.",
+                                                               nullptr, std::current_exception());
         return errorResult(GeneralErrorInfo(info), false);
       }
     }
@@ -99,26 +98,24 @@ class ServiceUtils {
 
   // Synchronous mapping to the service's error enumeration; errorResult takes a typed error info.
   template <typename TResult, typename TError, typename TValue, typename FSuccess, typename FError>
-  static TResult ExtractResponse(const ServiceClientResult<TValue>& content,
-                                 const ErrorTable<TError>& errors, TError unknownError,
-                                 TError internalError, FSuccess&& successResult, FError&& errorResult) {
+  static TResult ExtractResponse(const ServiceClientResult<TValue>& content, const ErrorTable<TError>& errors,
+                                 TError unknownError, TError internalError, FSuccess&& successResult,
+                                 FError&& errorResult) {
     using Info = Qavix::Core::ErrorInfo<TError>;
     if (content.IsSuccessful()) {
       try {
         return successResult(content.ResponseValue());
       } catch (...) {
-        return errorResult(std::make_shared<Info>(unknownError, "Unexpected response.", nullptr,
-                                                  std::current_exception()));
+        return errorResult(
+            std::make_shared<Info>(unknownError, "Unexpected response.", nullptr, std::current_exception()));
       }
     }
     const auto& response = content.Response();
     if (response) {
       if (auto match = MatchErrorKey(errors, ErrorKey(response)))
         return errorResult(std::make_shared<Info>(*match, ErrorMessage(response).value_or("")));
-      if (IsNetworkConnectionProblemOrInternetIsUnreachable(content.ErrorInfo()) ||
-          HasNoErrorHeaders(response)) {
-        return errorResult(std::make_shared<Info>(internalError, content.ErrorInfo()->Message(),
-                                                  content.ErrorInfo()));
+      if (IsNetworkConnectionProblemOrInternetIsUnreachable(content.ErrorInfo()) || HasNoErrorHeaders(response)) {
+        return errorResult(std::make_shared<Info>(internalError, content.ErrorInfo()->Message(), content.ErrorInfo()));
       }
       return errorResult(std::make_shared<Info>(unknownError, ErrorMessage(response).value_or("")));
     }
@@ -127,10 +124,10 @@ class ServiceUtils {
 
   template <typename TSuccess, typename TError, typename TValue, typename FSuccess>
   static Engine::Tasks::Task<Qavix::Core::Result<TSuccess, TError>> ExtractResponse(
-      const Engine::Tasks::Task<ServiceClientResult<TValue>>& task, TError unknownError,
-      TError internalError, FSuccess successResult) {
-    return ExtractResponse<TSuccess, TError, TValue>(task, ErrorTable<TError>{}, unknownError,
-                                                     internalError, std::move(successResult), false);
+      const Engine::Tasks::Task<ServiceClientResult<TValue>>& task, TError unknownError, TError internalError,
+      FSuccess successResult) {
+    return ExtractResponse<TSuccess, TError, TValue>(task, ErrorTable<TError>{}, unknownError, internalError,
+                                                     std::move(successResult), false);
   }
 
   template <typename TSuccess, typename TError, typename TValue, typename FSuccess>
@@ -182,16 +179,14 @@ class ServiceUtils {
     if (!reader.ReadArrayStart()) return nullptr;
     auto list = std::make_shared<std::vector<T>>();
     if (reader.ReadArrayInitial()) {
-      do {
-        list->push_back(parser(reader));
-      } while (reader.ReadArrayNext());
+      do { list->push_back(parser(reader)); } while (reader.ReadArrayNext());
     }
     return list;
   }
 
   template <typename T, typename F>
   static std::shared_ptr<const std::vector<std::pair<std::string, T>>> ParseReadOnlyDictionary(JsonReader& reader,
-                                                                                              F&& parser) {
+                                                                                               F&& parser) {
     if (!reader.ReadObjectStart()) return nullptr;
     auto entries = std::make_shared<std::vector<std::pair<std::string, T>>>();
     while (auto key = reader.ReadKey()) {
@@ -213,41 +208,38 @@ class ServiceUtils {
       const Engine::Tasks::Task<ServiceClientResult<TValue>>& task, const ErrorTable<TError>& errors,
       TError unknownError, TError internalError, FSuccess successResult, bool mapHeaders) {
     using Out = Qavix::Core::Result<TSuccess, TError>;
-    return ContinueAlways(task, [errors, unknownError, internalError, successResult, mapHeaders](
-                                    const Engine::Tasks::Task<ServiceClientResult<TValue>>& done) -> Out {
-      if (done.IsCanceled())
-        return Out::Error(internalError, "ExtractResponse antecedent was canceled.");
-      if (done.IsFaulted())
-        return Out::Error(internalError, "ExtractResponse antecedent was faulted.", nullptr,
-                          done.FirstException());
-      const ServiceClientResult<TValue>& result = done.Result();
-      if (result.IsSuccessful()) {
-        try {
-          return Out::Success(successResult(result.ResponseValue()));
-        } catch (...) {
-          return Out::Error(unknownError, "An exception occured while parsing the response.", nullptr,
-                            std::current_exception());
-        }
-      }
-      const auto& response = result.Response();
-      if (!mapHeaders) {
-        result.PreventUncheckedError();
-        return Out::Error(internalError, "ExtractResponse antecedent was not successful.",
-                          result.ErrorInfo());
-      }
-      if (!response) {
-        result.PreventUncheckedError();
-        return Out::Error(internalError, "No response.", result.ErrorInfo());
-      }
-      const std::string key = ErrorKey(response);
-      if (auto match = MatchErrorKey(errors, key))
-        return Out::Error(*match, ErrorMessage(response).value_or(""));
-      result.PreventUncheckedError();
-      if (HasNoErrorHeaders(response))
-        return Out::Error(internalError, "Error occured, but no error headers were provided.",
-                          result.ErrorInfo());
-      return Out::Error(unknownError, "Error unrecognized: " + key, result.ErrorInfo());
-    });
+    return ContinueAlways(
+        task,
+        [errors, unknownError, internalError, successResult,
+         mapHeaders](const Engine::Tasks::Task<ServiceClientResult<TValue>>& done) -> Out {
+          if (done.IsCanceled()) return Out::Error(internalError, "ExtractResponse antecedent was canceled.");
+          if (done.IsFaulted())
+            return Out::Error(internalError, "ExtractResponse antecedent was faulted.", nullptr, done.FirstException());
+          const ServiceClientResult<TValue>& result = done.Result();
+          if (result.IsSuccessful()) {
+            try {
+              return Out::Success(successResult(result.ResponseValue()));
+            } catch (...) {
+              return Out::Error(unknownError, "An exception occured while parsing the response.", nullptr,
+                                std::current_exception());
+            }
+          }
+          const auto& response = result.Response();
+          if (!mapHeaders) {
+            result.PreventUncheckedError();
+            return Out::Error(internalError, "ExtractResponse antecedent was not successful.", result.ErrorInfo());
+          }
+          if (!response) {
+            result.PreventUncheckedError();
+            return Out::Error(internalError, "No response.", result.ErrorInfo());
+          }
+          const std::string key = ErrorKey(response);
+          if (auto match = MatchErrorKey(errors, key)) return Out::Error(*match, ErrorMessage(response).value_or(""));
+          result.PreventUncheckedError();
+          if (HasNoErrorHeaders(response))
+            return Out::Error(internalError, "Error occured, but no error headers were provided.", result.ErrorInfo());
+          return Out::Error(unknownError, "Error unrecognized: " + key, result.ErrorInfo());
+        });
   }
 };
 
@@ -270,15 +262,12 @@ std::shared_ptr<Qavix::Core::ErrorInfo<TError>> ServiceUtils::GetErrorInfo(
   const auto* message = error->Find("message");
   if (!code || !code->IsNumber()) throw std::out_of_range("The error object has no code.");
   if (!message || !message->IsString()) throw std::out_of_range("The error object has no message.");
-  const std::int64_t raw = code->AsLong() ? *code->AsLong()
-                                          : static_cast<std::int64_t>(std::trunc(*code->AsDouble()));
+  const std::int64_t raw = code->AsLong() ? *code->AsLong() : static_cast<std::int64_t>(std::trunc(*code->AsDouble()));
   const auto negative = static_cast<std::int32_t>(-std::llabs(raw));
   if (isDefined(negative))
-    return std::make_shared<Qavix::Core::ErrorInfo<TError>>(static_cast<TError>(negative),
-                                                            *message->AsString());
+    return std::make_shared<Qavix::Core::ErrorInfo<TError>>(static_cast<TError>(negative), *message->AsString());
   return std::make_shared<Qavix::Core::ErrorInfo<TError>>(
-      unknownError,
-      "[Unknown Error Code: " + std::to_string(negative) + "] " + *message->AsString());
+      unknownError, "[Unknown Error Code: " + std::to_string(negative) + "] " + *message->AsString());
 }
 
 template <typename TError>
@@ -289,8 +278,7 @@ Engine::Tasks::Task<Qavix::Core::Result<TError>> ServiceUtils::CheckIfResponseSu
   using Out = Qavix::Core::Result<TError>;
   using In = ServiceClientResult<std::shared_ptr<Qavix::Core::Json::JsonObject>>;
   return ContinueAlways(task, [unknownError, internalError](const Engine::Tasks::Task<In>& done) -> Out {
-    if (done.IsCanceled())
-      return Out::Error(internalError, "CheckIfResponseSuccessful antecedent was canceled.");
+    if (done.IsCanceled()) return Out::Error(internalError, "CheckIfResponseSuccessful antecedent was canceled.");
     if (done.IsFaulted())
       return Out::Error(internalError, "CheckIfResponseSuccessful antecedent was faulted.", nullptr,
                         done.FirstException());
@@ -309,21 +297,18 @@ Engine::Tasks::Task<Qavix::Core::Result<TError>> ServiceUtils::CheckIfResponseSu
     try {
       // Without a name table for TError every number counts as defined.
       return Out::Error(GetErrorInfo<TError>(*dict, unknownError, [](std::int32_t) { return true; }));
-    } catch (...) {
-      return Out::Error(internalError, "Unable to parse error info", nullptr, std::current_exception());
-    }
+    } catch (...) { return Out::Error(internalError, "Unable to parse error info", nullptr, std::current_exception()); }
   });
 }
 
 template <typename TError, typename TValue>
 Engine::Tasks::Task<Qavix::Core::Result<TError>> ServiceUtils::CheckIfResponseSuccessful(
-    const Engine::Tasks::Task<ServiceClientResult<TValue>>& task, const ErrorTable<TError>& errors,
-    TError unknownError, TError internalError) {
+    const Engine::Tasks::Task<ServiceClientResult<TValue>>& task, const ErrorTable<TError>& errors, TError unknownError,
+    TError internalError) {
   using Out = Qavix::Core::Result<TError>;
   using In = ServiceClientResult<TValue>;
   return ContinueAlways(task, [errors, unknownError, internalError](const Engine::Tasks::Task<In>& done) -> Out {
-    if (done.IsCanceled())
-      return Out::Error(internalError, "CheckIfResponseSuccessful antecedent was canceled.");
+    if (done.IsCanceled()) return Out::Error(internalError, "CheckIfResponseSuccessful antecedent was canceled.");
     if (done.IsFaulted())
       return Out::Error(internalError, "CheckIfResponseSuccessful antecedent was faulted.", nullptr,
                         done.FirstException());
@@ -338,8 +323,7 @@ Engine::Tasks::Task<Qavix::Core::Result<TError>> ServiceUtils::CheckIfResponseSu
     if (auto match = MatchErrorKey(errors, key)) return Out::Error(*match, ErrorMessage(response).value_or(""));
     result.PreventUncheckedError();
     if (HasNoErrorHeaders(response))
-      return Out::Error(internalError, "Error occured, but no error headers were provided.",
-                        result.ErrorInfo());
+      return Out::Error(internalError, "Error occured, but no error headers were provided.", result.ErrorInfo());
     return Out::Error(unknownError, "Error unrecognized: " + key, result.ErrorInfo());
   });
 }

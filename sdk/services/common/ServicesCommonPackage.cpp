@@ -7,14 +7,12 @@ namespace Qavix::Qdk::Services::Common {
 
 using Qavix::Core::Preconditions;
 
-ServicesCommonPackage::ServicesCommonPackage(const Qavix::Core::Net::INetPackage& netPackage,
-                                             SettingsPtr settings)
+ServicesCommonPackage::ServicesCommonPackage(const Qavix::Core::Net::INetPackage& netPackage, SettingsPtr settings)
     : ServicesCommonPackage(netPackage.WebClient(), std::move(settings)) {}
 
 ServicesCommonPackage::ServicesCommonPackage(std::shared_ptr<Qavix::Core::Net::WebClientBase> webClient,
                                              SettingsPtr settings)
-    : _settings(std::move(settings)),
-      _client(std::make_shared<ServiceClient>(std::move(webClient), _settings)) {}
+    : _settings(std::move(settings)), _client(std::make_shared<ServiceClient>(std::move(webClient), _settings)) {}
 
 ServicesCommonPackage::~ServicesCommonPackage() = default;
 

@@ -20,21 +20,24 @@ ServicesSettings::TimeSpan FromSeconds(float seconds) {
 
 }  // namespace
 
-const std::string& ServicesSettings::DefaultServiceUrl() { return DefaultUrlStorage(); }
+const std::string& ServicesSettings::DefaultServiceUrl() {
+  return DefaultUrlStorage();
+}
 
-void ServicesSettings::SetDefaultServiceUrl(std::string url) { DefaultUrlStorage() = std::move(url); }
+void ServicesSettings::SetDefaultServiceUrl(std::string url) {
+  DefaultUrlStorage() = std::move(url);
+}
 
-ServicesSettings::ServicesSettings(std::optional<std::string> qavixAppId,
-                                   std::optional<std::string> serviceUrl,
+ServicesSettings::ServicesSettings(std::optional<std::string> qavixAppId, std::optional<std::string> serviceUrl,
                                    float serviceTimeoutSeconds, bool /*compress*/,
                                    std::optional<std::uint32_t> minimumCompressionLength) {
   MinimumCompressionLength = DefaultMinimumCompressionLength;
   Qavix::Core::MultiPreconditions checks;
   using Qavix::Core::Preconditions;
-  checks.CheckForFailure(Preconditions::CheckForFailure(qavixAppId.has_value(),
-                                                        Preconditions::NotNullMessage, "qavixAppId"));
-  checks.CheckForFailure(Preconditions::CheckForFailure(serviceUrl.has_value(),
-                                                        Preconditions::NotNullMessage, "serviceUrl"));
+  checks.CheckForFailure(
+      Preconditions::CheckForFailure(qavixAppId.has_value(), Preconditions::NotNullMessage, "qavixAppId"));
+  checks.CheckForFailure(
+      Preconditions::CheckForFailure(serviceUrl.has_value(), Preconditions::NotNullMessage, "serviceUrl"));
   checks.True(serviceTimeoutSeconds >= 0.0f, "serviceTimeout >= 0f");
   if (!checks.IsSuccessful()) return;
   _qavixAppId = std::move(qavixAppId);
@@ -58,8 +61,7 @@ ServicesSettings::Builder::Builder(const ServicesSettings& settings)
 
 std::shared_ptr<ServicesSettings> ServicesSettings::Builder::Build() const {
   using Qavix::Core::Preconditions;
-  Preconditions::CheckForFailure(QavixAppId.has_value(), Preconditions::NotNullMessage,
-                                 "ServicesSettings.QavixAppId");
+  Preconditions::CheckForFailure(QavixAppId.has_value(), Preconditions::NotNullMessage, "ServicesSettings.QavixAppId");
   Preconditions::NotNullOrEmpty(QavixServiceUrl, "QavixServiceUrl is null/empty.");
   Preconditions::True(ServiceTimeoutTimeSpan.count() >= 0, "ServiceTimeoutTimeSpan is negative.");
   std::shared_ptr<ServicesSettings> settings(new ServicesSettings());

@@ -33,8 +33,7 @@ class ServicesSettings {
   // check fails nothing is stored. The compress flag is accepted and not stored: compression depends
   // on the minimum length alone.
   ServicesSettings(std::optional<std::string> qavixAppId, std::optional<std::string> serviceUrl,
-                   float serviceTimeoutSeconds, bool compress,
-                   std::optional<std::uint32_t> minimumCompressionLength);
+                   float serviceTimeoutSeconds, bool compress, std::optional<std::uint32_t> minimumCompressionLength);
 
   const std::optional<std::string>& QavixAppId() const { return _qavixAppId; }
   const std::optional<std::string>& QavixServiceUrl() const { return _qavixServiceUrl; }

@@ -28,9 +28,7 @@ auto ContinueOrForward(const Engine::Tasks::Task<TIn>& task, F&& step) {
     }
     try {
       source->TrySetResult(fn(done.Result()));
-    } catch (...) {
-      source->TrySetException(std::current_exception());
-    }
+    } catch (...) { source->TrySetException(std::current_exception()); }
   });
   return source->Task();
 }
@@ -43,9 +41,7 @@ auto ContinueAlways(const Engine::Tasks::Task<TIn>& task, F&& step) {
   task.ContinueWith([source, fn = std::forward<F>(step)](const Engine::Tasks::Task<TIn>& done) mutable {
     try {
       source->TrySetResult(fn(done));
-    } catch (...) {
-      source->TrySetException(std::current_exception());
-    }
+    } catch (...) { source->TrySetException(std::current_exception()); }
   });
   return source->Task();
 }

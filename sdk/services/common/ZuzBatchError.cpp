@@ -4,8 +4,7 @@ namespace Qavix::Qdk::Services::Common {
 
 ZuzBatchError ZuzBatchError::From(const WebResponsePtr& response) {
   if (!response) return ZuzBatchError();
-  return ZuzBatchError(response->Status(), response->GetHeader("Error-Category"),
-                       response->GetHeader("Error-Message"));
+  return ZuzBatchError(response->Status(), response->GetHeader("Error-Category"), response->GetHeader("Error-Message"));
 }
 
 }  // namespace Qavix::Qdk::Services::Common

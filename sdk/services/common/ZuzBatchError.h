@@ -12,8 +12,7 @@ namespace Qavix::Qdk::Services::Common {
 class ZuzBatchError {
  public:
   ZuzBatchError() = default;
-  ZuzBatchError(std::int32_t httpCode, std::optional<std::string> category,
-                std::optional<std::string> message)
+  ZuzBatchError(std::int32_t httpCode, std::optional<std::string> category, std::optional<std::string> message)
       : HttpCode(httpCode), Category(std::move(category)), Message(std::move(message)) {}
 
   // Status and the "Error-Category" and "Error-Message" headers (any case; absent stays absent).

@@ -4,22 +4,28 @@
 #include <optional>
 #include <string>
 
-#include "sdk/services/identity/InstallCredentials.h"
 #include "sdk/services/identity/GameAccount.h"
-#include "sdk/services/identity/QisToken.h"
-#include "sdk/services/identity/UserAccount.h"
-#include "sdk/services/identity/SsoToken.h"
 #include "sdk/services/identity/IdentityJson.h"
+#include "sdk/services/identity/InstallCredentials.h"
+#include "sdk/services/identity/QisToken.h"
+#include "sdk/services/identity/SsoToken.h"
+#include "sdk/services/identity/UserAccount.h"
 
 namespace Qavix::Qdk::Services::Identity {
 
-// Members "install_credentials", "game_account", "qis_token", "user_account", "sso_token". Fields are named after their record types with "Value" appended, as a member
-// cannot share its type's name here.
+// Members "install_credentials", "game_account", "qis_token", "user_account", "sso_token". Fields are named after their
+// record types with "Value" appended, as a member cannot share its type's name here.
 class AccountCreated {
  public:
   AccountCreated() = default;
-  AccountCreated(std::shared_ptr<InstallCredentials> installCredentials, std::shared_ptr<GameAccount> gameAccount, std::shared_ptr<QisToken> qisToken, std::shared_ptr<UserAccount> userAccount, std::shared_ptr<SsoToken> ssoToken)
-      : InstallCredentialsValue(std::move(installCredentials)), GameAccountValue(std::move(gameAccount)), QisTokenValue(std::move(qisToken)), UserAccountValue(std::move(userAccount)), SsoTokenValue(std::move(ssoToken)) {}
+  AccountCreated(std::shared_ptr<InstallCredentials> installCredentials, std::shared_ptr<GameAccount> gameAccount,
+                 std::shared_ptr<QisToken> qisToken, std::shared_ptr<UserAccount> userAccount,
+                 std::shared_ptr<SsoToken> ssoToken)
+      : InstallCredentialsValue(std::move(installCredentials)),
+        GameAccountValue(std::move(gameAccount)),
+        QisTokenValue(std::move(qisToken)),
+        UserAccountValue(std::move(userAccount)),
+        SsoTokenValue(std::move(ssoToken)) {}
 
   std::shared_ptr<InstallCredentials> InstallCredentialsValue;
   std::shared_ptr<GameAccount> GameAccountValue;

@@ -56,8 +56,7 @@ std::shared_ptr<AccountImpersonated> AccountImpersonated::FromReplyData(const Js
   if (const JsonValue* token = data.Find("token"); token && token->Object()) {
     const JsonObject& t = *token->Object();
     const DateTime expiresAt = FromUnixSeconds(NumberOf(t.Find("expires_at")));
-    record->Token = std::make_shared<QisToken>(TextOf(t.Find("token"), ""),
-                                               expiresAt.AddSeconds(-7200.0), expiresAt,
+    record->Token = std::make_shared<QisToken>(TextOf(t.Find("token"), ""), expiresAt.AddSeconds(-7200.0), expiresAt,
                                                std::make_shared<QisToken::Contexts>());
   }
   return record;

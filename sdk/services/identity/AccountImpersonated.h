@@ -29,8 +29,7 @@ class AccountImpersonated {
   Detail::JsonFragment ToJson() const;
   std::string ToString() const;
   bool Equals(const AccountImpersonated& other) const {
-    return Detail::SameRecord(GameAccountValue, other.GameAccountValue) &&
-           Detail::SameRecord(Token, other.Token);
+    return Detail::SameRecord(GameAccountValue, other.GameAccountValue) && Detail::SameRecord(Token, other.Token);
   }
 };
 

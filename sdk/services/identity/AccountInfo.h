@@ -5,8 +5,8 @@
 #include <string>
 
 #include "sdk/services/identity/GameAccount.h"
-#include "sdk/services/identity/UserAccount.h"
 #include "sdk/services/identity/IdentityJson.h"
+#include "sdk/services/identity/UserAccount.h"
 
 namespace Qavix::Qdk::Services::Identity {
 

@@ -19,9 +19,7 @@ class AttachConflictDetails {
   static std::shared_ptr<AttachConflictDetails> Parse(Detail::JsonReader& reader);
   Detail::JsonFragment ToJson() const;
   std::string ToString() const { return ToJson().ToString(); }
-  bool Equals(const AttachConflictDetails& other) const {
-    return RemotePlayerId == other.RemotePlayerId;
-  }
+  bool Equals(const AttachConflictDetails& other) const { return RemotePlayerId == other.RemotePlayerId; }
 };
 
 }  // namespace Qavix::Qdk::Services::Identity

@@ -9,7 +9,9 @@ using Qavix::Core::Util::Snid;
 
 namespace {
 
-std::int64_t ReadPositiveDecimal(JsonReader& reader) { return ParseDecimalOrZero(ReadText(reader)); }
+std::int64_t ReadPositiveDecimal(JsonReader& reader) {
+  return ParseDecimalOrZero(ReadText(reader));
+}
 
 void ReadLogins(JsonReader& reader, GameAccount::LoginList& logins) {
   if (!reader.ReadArrayStart()) return;  // null: an empty list all the same
@@ -35,8 +37,7 @@ void ReadLogins(JsonReader& reader, GameAccount::LoginList& logins) {
     if (snid && qid) {
       const auto network = static_cast<Snid>(*snid);
       for (const auto& entry : logins) {
-        if (entry.first == network)
-          Fail(reader, "A game account lists network " + std::to_string(*snid) + " twice");
+        if (entry.first == network) Fail(reader, "A game account lists network " + std::to_string(*snid) + " twice");
       }
       logins.emplace_back(network, Common::Qid(*qid));
     }
@@ -96,7 +97,9 @@ JsonFragment GameAccount::ToJson() const {
   return fragment;
 }
 
-std::string GameAccount::ToString() const { return ToJson().ToString(); }
+std::string GameAccount::ToString() const {
+  return ToJson().ToString();
+}
 
 bool GameAccount::Equals(const GameAccount& other) const {
   if (AppId != other.AppId || PlayerId != other.PlayerId || Active != other.Active) return false;

@@ -20,7 +20,9 @@ std::optional<std::string> NextKey(JsonReader& reader) {
   return key->ToString();
 }
 
-bool NextIsNull(JsonReader& reader) { return reader.Peek() == JsonToken::Null; }
+bool NextIsNull(JsonReader& reader) {
+  return reader.Peek() == JsonToken::Null;
+}
 
 std::optional<std::string> ReadText(JsonReader& reader) {
   auto text = reader.ReadString();
@@ -28,11 +30,17 @@ std::optional<std::string> ReadText(JsonReader& reader) {
   return text->ToString();
 }
 
-std::optional<std::int32_t> ReadInt32(JsonReader& reader) { return reader.ReadInt(); }
+std::optional<std::int32_t> ReadInt32(JsonReader& reader) {
+  return reader.ReadInt();
+}
 
-std::optional<bool> ReadFlag(JsonReader& reader) { return reader.ReadBool(); }
+std::optional<bool> ReadFlag(JsonReader& reader) {
+  return reader.ReadBool();
+}
 
-void Skip(JsonReader& reader) { reader.IgnoreObject(); }
+void Skip(JsonReader& reader) {
+  reader.IgnoreObject();
+}
 
 std::optional<std::string> ReadAsText(JsonReader& reader) {
   if (reader.Peek() == JsonToken::String) return ReadText(reader);
@@ -69,7 +77,9 @@ DateTime FromUnixSecondsText(const std::optional<std::string>& text) {
   return FromUnixSeconds(*seconds);
 }
 
-std::string ToUnixSecondsText(DateTime time) { return std::to_string(ToUnixSeconds(time)); }
+std::string ToUnixSecondsText(DateTime time) {
+  return std::to_string(ToUnixSeconds(time));
+}
 
 void PutText(JsonFragment& fragment, const std::string& key, const std::optional<std::string>& text) {
   if (text) {

@@ -29,8 +29,8 @@ namespace {
 template <typename T>
 IdentityResult<T> Failure(std::int32_t code, Category category, const std::string& message,
                           std::exception_ptr exception = nullptr) {
-  return IdentityResult<T>::Error(IdentityServiceError(code, category, message, std::nullopt), message,
-                                  nullptr, std::move(exception));
+  return IdentityResult<T>::Error(IdentityServiceError(code, category, message, std::nullopt), message, nullptr,
+                                  std::move(exception));
 }
 
 template <typename T>
@@ -69,9 +69,7 @@ IdentityTask<T> ParseIdentityServiceResponse(const StringTask& task, std::functi
       auto error = envelope->ErrorData();
       if (!error) return Failure<T>(0, Category::Unknown, "Failed to parse result.");
       return IdentityResult<T>::Error(*error, error->Message);
-    } catch (...) {
-      return Failure<T>(0, Category::Unknown, "Failed to parse result.", std::current_exception());
-    }
+    } catch (...) { return Failure<T>(0, Category::Unknown, "Failed to parse result.", std::current_exception()); }
   });
 }
 
@@ -231,8 +229,8 @@ Engine::Tasks::Task<Qavix::Core::Result<IdentityServiceError>> IdentityService::
     return Engine::Tasks::Task<Out>::FromResult(Out::Error(error, error.Message));
   }
   const std::string body = AccountBody(login, nullptr, locale, std::nullopt, std::nullopt, nullptr);
-  auto sent = _serviceClient->SimpleRequestString(AppPath("auth_code/request"), WebMethod::Post,
-                                                  OptionalText(body), std::nullopt, nullptr);
+  auto sent = _serviceClient->SimpleRequestString(AppPath("auth_code/request"), WebMethod::Post, OptionalText(body),
+                                                  std::nullopt, nullptr);
   auto parsed = ParseIdentityServiceResponse<T>(sent, [](JsonReader* reader) -> T {
     if (!reader) throw std::invalid_argument("The reply has no data.");
     reader->ReadNull();
@@ -240,8 +238,8 @@ Engine::Tasks::Task<Qavix::Core::Result<IdentityServiceError>> IdentityService::
   });
   return Common::ContinueOrForward(parsed, [](const IdentityResult<T>& result) -> Out {
     if (result.IsSuccessful()) return Out::Success();
-    return Out::Error(result.ErrorInfo()->Error(), result.ErrorInfo()->Message(),
-                      result.ErrorInfo()->InnerError(), result.ErrorInfo()->Exception());
+    return Out::Error(result.ErrorInfo()->Error(), result.ErrorInfo()->Message(), result.ErrorInfo()->InnerError(),
+                      result.ErrorInfo()->Exception());
   });
 }
 
@@ -263,8 +261,8 @@ IdentityTask<bool> IdentityService::UserAccountExists(std::shared_ptr<LoginCrede
   CheckPresent(checks, _serviceClient != nullptr, "serviceClient");
   if (!checks.IsSuccessful()) return PreconditionFailed<bool>(checks);
   const std::string body = AccountBody(login, nullptr, std::nullopt, std::nullopt, std::nullopt, nullptr);
-  auto sent = _serviceClient->SimpleRequestString(AppPath("user_account/exists"), WebMethod::Put,
-                                                  OptionalText(body), std::nullopt, nullptr);
+  auto sent = _serviceClient->SimpleRequestString(AppPath("user_account/exists"), WebMethod::Put, OptionalText(body),
+                                                  std::nullopt, nullptr);
   return ParseIdentityServiceResponse<bool>(sent, [](JsonReader* reader) {
     bool exists = false;
     if (!reader || reader->Peek() != JsonToken::ObjectBegin) return exists;
@@ -301,36 +299,38 @@ IdentityTask<GameAccounts> IdentityService::GameAccountFromFacebookQid(
   std::vector<Common::ZuzBatchRequest> requests;
   for (const auto& id : *facebookQids) {
     ids.push_back(id);
-    requests.emplace_back(WebMethod::Get, "/qis/v2/app/" + AppId() + "/facebook_users/" + id.ToString() + "/game_account");
+    requests.emplace_back(WebMethod::Get,
+                          "/qis/v2/app/" + AppId() + "/facebook_users/" + id.ToString() + "/game_account");
   }
   auto batch = Common::ServiceClientBaseUtils::BatchRaw(*_serviceClient, requests);
-  return Common::ContinueOrForward(batch, [ids](const Common::ServiceClientBaseUtils::BatchResult& result)
-                                              -> IdentityResult<GameAccounts> {
-    if (!result.IsSuccessful()) {
-      const auto& error = result.ErrorInfo()->Error();
-      return Failure<GameAccounts>(1, Category::Unknown, error.ToString());
-    }
-    auto accounts = std::make_shared<Map>();
-    const auto& readers = *result.SuccessValue();
-    // More replies than ids are ignored: each reply belongs to the id of the same position.
-    for (std::size_t i = 0; i < readers.size() && i < ids.size(); ++i) {
-      JsonReader reader = readers[i];
-      if (reader.Peek() != JsonToken::ObjectBegin) continue;
-      reader.ReadObjectStart();
-      while (auto key = reader.ReadKey()) {
-        if (*key != "payload" || reader.Peek() != JsonToken::ObjectBegin) {
-          reader.IgnoreObject();
-          continue;
+  return Common::ContinueOrForward(
+      batch, [ids](const Common::ServiceClientBaseUtils::BatchResult& result) -> IdentityResult<GameAccounts> {
+        if (!result.IsSuccessful()) {
+          const auto& error = result.ErrorInfo()->Error();
+          return Failure<GameAccounts>(1, Category::Unknown, error.ToString());
         }
-        auto envelope = Common::QavixServiceResponse<std::shared_ptr<GameAccount>, std::shared_ptr<IdentityServiceError>>::Parse(
-            reader, RecordParser<GameAccount>(), [](JsonReader* r) -> std::shared_ptr<IdentityServiceError> {
-              return r ? IdentityServiceError::Parse(*r) : nullptr;
-            });
-        if (envelope && envelope->IsSuccess() && envelope->Data()) (*accounts)[ids[i]] = envelope->Data();
-      }
-    }
-    return IdentityResult<GameAccounts>::Success(GameAccounts(std::move(accounts)));
-  });
+        auto accounts = std::make_shared<Map>();
+        const auto& readers = *result.SuccessValue();
+        // More replies than ids are ignored: each reply belongs to the id of the same position.
+        for (std::size_t i = 0; i < readers.size() && i < ids.size(); ++i) {
+          JsonReader reader = readers[i];
+          if (reader.Peek() != JsonToken::ObjectBegin) continue;
+          reader.ReadObjectStart();
+          while (auto key = reader.ReadKey()) {
+            if (*key != "payload" || reader.Peek() != JsonToken::ObjectBegin) {
+              reader.IgnoreObject();
+              continue;
+            }
+            auto envelope = Common::
+                QavixServiceResponse<std::shared_ptr<GameAccount>, std::shared_ptr<IdentityServiceError>>::Parse(
+                    reader, RecordParser<GameAccount>(), [](JsonReader* r) -> std::shared_ptr<IdentityServiceError> {
+                      return r ? IdentityServiceError::Parse(*r) : nullptr;
+                    });
+            if (envelope && envelope->IsSuccess() && envelope->Data()) (*accounts)[ids[i]] = envelope->Data();
+          }
+        }
+        return IdentityResult<GameAccounts>::Success(GameAccounts(std::move(accounts)));
+      });
 }
 
 }  // namespace Qavix::Qdk::Services::Identity

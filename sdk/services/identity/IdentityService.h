@@ -25,18 +25,17 @@ class IdentityService : public IdentityServiceBase {
   using IdentityServiceBase::GameAccountFromFacebookQid;
 
   IdentityTask<std::shared_ptr<AccountCreated>> Create(
-      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale,
-      std::optional<bool> marketingOptIn, std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
+      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale, std::optional<bool> marketingOptIn,
+      std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
       std::shared_ptr<SecurityLoginCredentials> securityLogin) override;
   IdentityTask<std::shared_ptr<AccountCreated>> Recover(
-      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale,
-      std::optional<bool> marketingOptIn, std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
+      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale, std::optional<bool> marketingOptIn,
+      std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
       std::shared_ptr<SecurityLoginCredentials> securityLogin) override;
-  IdentityTask<std::shared_ptr<AccountUpdated>> Attach(std::shared_ptr<InstallCredentials> install,
-                                                       std::shared_ptr<LoginCredentials> login,
-                                                       std::optional<std::string> locale,
-                                                       std::optional<bool> marketingOptIn,
-                                                       std::shared_ptr<SecurityLoginCredentials> securityLogin) override;
+  IdentityTask<std::shared_ptr<AccountUpdated>> Attach(
+      std::shared_ptr<InstallCredentials> install, std::shared_ptr<LoginCredentials> login,
+      std::optional<std::string> locale, std::optional<bool> marketingOptIn,
+      std::shared_ptr<SecurityLoginCredentials> securityLogin) override;
   IdentityTask<std::shared_ptr<AccountUpdated>> RefreshToken(std::shared_ptr<InstallCredentials> credentials,
                                                              std::optional<std::string> tokenValue,
                                                              std::shared_ptr<SecurityLoginCredentials> securityLogin,
@@ -54,8 +53,7 @@ class IdentityService : public IdentityServiceBase {
   // "adv_metadata", "install_credentials", each only when given.
   static std::string AccountBody(const std::shared_ptr<LoginCredentials>& login,
                                  const std::shared_ptr<SecurityLoginCredentials>& securityLogin,
-                                 const std::optional<std::string>& locale,
-                                 const std::optional<bool>& marketingOptIn,
+                                 const std::optional<std::string>& locale, const std::optional<bool>& marketingOptIn,
                                  const std::optional<AdvertisementIdentifiers>& advertisementIdentifiers,
                                  const std::shared_ptr<InstallCredentials>& install);
   // The refresh body: "install_credentials", "security_challenge_login", "sso_token" when given,

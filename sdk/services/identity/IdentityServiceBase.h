@@ -34,12 +34,12 @@ class IdentityServiceBase {
   virtual ~IdentityServiceBase() = default;
 
   virtual IdentityTask<std::shared_ptr<AccountCreated>> Create(
-      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale,
-      std::optional<bool> marketingOptIn, std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
+      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale, std::optional<bool> marketingOptIn,
+      std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
       std::shared_ptr<SecurityLoginCredentials> securityLogin) = 0;
   virtual IdentityTask<std::shared_ptr<AccountCreated>> Recover(
-      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale,
-      std::optional<bool> marketingOptIn, std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
+      std::shared_ptr<LoginCredentials> login, std::optional<std::string> locale, std::optional<bool> marketingOptIn,
+      std::optional<AdvertisementIdentifiers> advertisementIdentifiers,
       std::shared_ptr<SecurityLoginCredentials> securityLogin) = 0;
   virtual IdentityTask<std::shared_ptr<AccountUpdated>> Attach(
       std::shared_ptr<InstallCredentials> install, std::shared_ptr<LoginCredentials> login,

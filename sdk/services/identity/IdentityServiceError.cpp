@@ -15,8 +15,7 @@ std::shared_ptr<IdentityServiceError> IdentityServiceError::Parse(JsonReader& re
       if (auto value = ReadInt32(reader)) record->Code = *value;
     } else if (*key == "category") {
       auto text = ReadText(reader);
-      record->Category = text ? IdentityServiceUtils::CategoryOfKey(*text)
-                              : IdentityServiceErrorCategory::Unknown;
+      record->Category = text ? IdentityServiceUtils::CategoryOfKey(*text) : IdentityServiceErrorCategory::Unknown;
     } else if (*key == "message") {
       record->Message = ReadText(reader);
     } else if (*key == "detail") {

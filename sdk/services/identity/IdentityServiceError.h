@@ -18,8 +18,8 @@ using IdentityJsonFragment = Detail::JsonFragment;
 class IdentityServiceError {
  public:
   IdentityServiceError() = default;
-  IdentityServiceError(std::int32_t code, IdentityServiceErrorCategory category,
-                       std::optional<std::string> message, std::optional<std::string> detail)
+  IdentityServiceError(std::int32_t code, IdentityServiceErrorCategory category, std::optional<std::string> message,
+                       std::optional<std::string> detail)
       : Code(code), Category(category), Message(std::move(message)), Detail(std::move(detail)) {}
 
   std::int32_t Code = 0;
@@ -31,12 +31,9 @@ class IdentityServiceError {
   IdentityJsonFragment ToJson() const;
   std::string ToString() const;
   bool Equals(const IdentityServiceError& other) const {
-    return Code == other.Code && Category == other.Category && Message == other.Message &&
-           Detail == other.Detail;
+    return Code == other.Code && Category == other.Category && Message == other.Message && Detail == other.Detail;
   }
-  friend bool operator==(const IdentityServiceError& a, const IdentityServiceError& b) {
-    return a.Equals(b);
-  }
+  friend bool operator==(const IdentityServiceError& a, const IdentityServiceError& b) { return a.Equals(b); }
 };
 
 }  // namespace Qavix::Qdk::Services::Identity

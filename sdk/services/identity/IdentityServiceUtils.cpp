@@ -4,8 +4,7 @@ namespace Qavix::Qdk::Services::Identity {
 
 using Category = IdentityServiceErrorCategory;
 
-const std::vector<std::pair<std::string, IdentityServiceErrorCategory>>&
-IdentityServiceUtils::IdentityServiceErrors() {
+const std::vector<std::pair<std::string, IdentityServiceErrorCategory>>& IdentityServiceUtils::IdentityServiceErrors() {
   static const std::vector<std::pair<std::string, Category>> table = {
       {"qis.request.invalidAppId", Category::InvalidAppId},
       {"qis.auth.malformed", Category::AuthMalformed},
@@ -41,8 +40,7 @@ const std::vector<std::pair<std::string, AuthenticationMethod>>& IdentityService
   return table;
 }
 
-const std::vector<std::pair<std::string, SecurityLoginType>>&
-IdentityServiceUtils::SecurityChallengeLoginTypes() {
+const std::vector<std::pair<std::string, SecurityLoginType>>& IdentityServiceUtils::SecurityChallengeLoginTypes() {
   static const std::vector<std::pair<std::string, SecurityLoginType>> table = {
       {"FB", SecurityLoginType::Facebook},
       {"EMAIL_AUTHCODE", SecurityLoginType::QavixEmailAuth},
@@ -80,8 +78,8 @@ std::optional<SecurityLoginType> IdentityServiceUtils::SecurityLoginTypeOf(const
 }
 
 std::string IdentityServiceUtils::ToServiceString(AuthenticationMethod method) {
-  static const char* const names[] = {"SSO", "EMAIL_UNVERIFIED", "EMAIL_AUTHCODE", "EMAIL_PASSWORD",
-                                      "PHONE", "FB", "AGC", "GPG"};
+  static const char* const names[] = {
+      "SSO", "EMAIL_UNVERIFIED", "EMAIL_AUTHCODE", "EMAIL_PASSWORD", "PHONE", "FB", "AGC", "GPG"};
   const auto i = static_cast<std::int32_t>(method);
   return i >= 0 && i < 8 ? names[i] : "";
 }

@@ -25,9 +25,7 @@ class InstallCredentials {
   // The JSON text with the secret redacted.
   std::string ToString() const;
   bool Equals(const InstallCredentials& other) const;
-  friend bool operator==(const InstallCredentials& a, const InstallCredentials& b) {
-    return a.Equals(b);
-  }
+  friend bool operator==(const InstallCredentials& a, const InstallCredentials& b) { return a.Equals(b); }
 };
 
 }  // namespace Qavix::Qdk::Services::Identity

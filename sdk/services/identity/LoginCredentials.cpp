@@ -12,12 +12,16 @@ std::shared_ptr<LoginCredentials> LoginCredentials::Parse(JsonReader& reader) {
   return ParseCredentials<LoginCredentials>(reader, &IdentityServiceUtils::LoginTypeOf);
 }
 
-JsonFragment LoginCredentials::ToJson() const { return CredentialsToJson(*this); }
+JsonFragment LoginCredentials::ToJson() const {
+  return CredentialsToJson(*this);
+}
 
 std::string LoginCredentials::ToString() const {
   return Common::SecretRedaction::RedactJsonText(ToJson().ToString());
 }
 
-bool LoginCredentials::Equals(const LoginCredentials& other) const { return SameCredentials(*this, other); }
+bool LoginCredentials::Equals(const LoginCredentials& other) const {
+  return SameCredentials(*this, other);
+}
 
 }  // namespace Qavix::Qdk::Services::Identity

@@ -20,7 +20,10 @@ class QisToken {
 
   QisToken() = default;
   QisToken(std::optional<std::string> token, DateTime issuedAt, DateTime expiresAt, std::shared_ptr<Contexts> contexts)
-      : Token(std::move(token)), IssuedAt(issuedAt), ExpiresAt(expiresAt), AuthenticationContexts(std::move(contexts)) {}
+      : Token(std::move(token)),
+        IssuedAt(issuedAt),
+        ExpiresAt(expiresAt),
+        AuthenticationContexts(std::move(contexts)) {}
 
   std::optional<std::string> Token;
   DateTime IssuedAt{};

@@ -41,8 +41,7 @@ class SecurityChallengeInfo {
   Detail::JsonFragment ToJson() const;
   std::string ToString() const { return ToJson().ToString(); }
   bool Equals(const SecurityChallengeInfo& other) const {
-    return Detail::SameRecord(FaceboookId, other.FaceboookId) &&
-           Detail::SameRecord(EmailAuthId, other.EmailAuthId) &&
+    return Detail::SameRecord(FaceboookId, other.FaceboookId) && Detail::SameRecord(EmailAuthId, other.EmailAuthId) &&
            Detail::SameRecord(EmailPasswordId, other.EmailPasswordId);
   }
 };

@@ -12,12 +12,16 @@ std::shared_ptr<SecurityLoginCredentials> SecurityLoginCredentials::Parse(JsonRe
   return ParseCredentials<SecurityLoginCredentials>(reader, &IdentityServiceUtils::SecurityLoginTypeOf);
 }
 
-JsonFragment SecurityLoginCredentials::ToJson() const { return CredentialsToJson(*this); }
+JsonFragment SecurityLoginCredentials::ToJson() const {
+  return CredentialsToJson(*this);
+}
 
 std::string SecurityLoginCredentials::ToString() const {
   return Common::SecretRedaction::RedactJsonText(ToJson().ToString());
 }
 
-bool SecurityLoginCredentials::Equals(const SecurityLoginCredentials& other) const { return SameCredentials(*this, other); }
+bool SecurityLoginCredentials::Equals(const SecurityLoginCredentials& other) const {
+  return SameCredentials(*this, other);
+}
 
 }  // namespace Qavix::Qdk::Services::Identity

@@ -13,7 +13,8 @@ namespace Qavix::Qdk::Services::Identity {
 class SecurityLoginCredentials {
  public:
   SecurityLoginCredentials() = default;
-  SecurityLoginCredentials(SecurityLoginType type, std::optional<std::string> identifier, std::optional<std::string> secret)
+  SecurityLoginCredentials(SecurityLoginType type, std::optional<std::string> identifier,
+                           std::optional<std::string> secret)
       : Type(type), Identifier(std::move(identifier)), Secret(std::move(secret)) {}
 
   SecurityLoginType Type{};

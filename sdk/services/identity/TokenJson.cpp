@@ -16,8 +16,7 @@ std::shared_ptr<std::set<AuthenticationMethod>> ReadContexts(JsonReader& reader)
   return contexts;
 }
 
-void PutContexts(JsonFragment& fragment,
-                 const std::shared_ptr<std::set<AuthenticationMethod>>& contexts) {
+void PutContexts(JsonFragment& fragment, const std::shared_ptr<std::set<AuthenticationMethod>>& contexts) {
   fragment.ObjectKey("auth_context");
   if (!contexts) {
     fragment.WriteNull();

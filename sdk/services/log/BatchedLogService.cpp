@@ -71,7 +71,9 @@ BatchedLogService::BatchedLogService(std::shared_ptr<ILogService> service,
   }
 }
 
-BatchedLogService::~BatchedLogService() { Dispose(); }
+BatchedLogService::~BatchedLogService() {
+  Dispose();
+}
 
 void BatchedLogService::Dispose() {
   if (!*_alive) return;

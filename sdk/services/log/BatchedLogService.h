@@ -31,12 +31,12 @@ class BatchedLogService : public LogServiceBase {
  public:
   static constexpr const char* BatchModifiersKey = "BatchedLogService_batchModifiers";
 
-  BatchedLogService(std::shared_ptr<ILogService> service, std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
-                    std::shared_ptr<Qavix::Core::Threading::BatcherSettings> logSettings,
-                    std::shared_ptr<Qavix::Core::Threading::BatcherSettings> performanceSettings,
-                    std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
-                    Engine::Tasks::IMonotonicClock* clock = nullptr,
-                    std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileLogStorage = nullptr);
+  BatchedLogService(
+      std::shared_ptr<ILogService> service, std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat,
+      std::shared_ptr<Qavix::Core::Threading::BatcherSettings> logSettings,
+      std::shared_ptr<Qavix::Core::Threading::BatcherSettings> performanceSettings,
+      std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs, Engine::Tasks::IMonotonicClock* clock = nullptr,
+      std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileLogStorage = nullptr);
   ~BatchedLogService() override;
 
   LogTask Log(const std::string& level, const std::map<std::string, std::string>& entry) override;

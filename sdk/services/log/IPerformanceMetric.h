@@ -21,12 +21,10 @@ class IPerformanceMetric {
 
  protected:
   // The two ways a record writes a field: always, a missing one as null; or only when it holds text.
-  static void SetOrNull(Core::Json::JsonObject& json, const char* key,
-                        const std::optional<std::string>& value) {
+  static void SetOrNull(Core::Json::JsonObject& json, const char* key, const std::optional<std::string>& value) {
     json.Set(key, value ? Core::Json::JsonValue(*value) : Core::Json::JsonValue());
   }
-  static void SetIfNotEmpty(Core::Json::JsonObject& json, const char* key,
-                            const std::optional<std::string>& value) {
+  static void SetIfNotEmpty(Core::Json::JsonObject& json, const char* key, const std::optional<std::string>& value) {
     if (value && !value->empty()) json.Set(key, *value);
   }
 };

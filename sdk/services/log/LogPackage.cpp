@@ -38,7 +38,9 @@ LogPackage::LogPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesC
                                                  std::move(prefs), clock, std::move(logStore));
 }
 
-LogPackage::~LogPackage() { Dispose(); }
+LogPackage::~LogPackage() {
+  Dispose();
+}
 
 void LogPackage::Dispose() {
   if (_disposed) return;

@@ -51,7 +51,9 @@ LogService::LogService(std::shared_ptr<Common::IServiceClient> serviceClient,
   });
 }
 
-LogService::~LogService() { Dispose(); }
+LogService::~LogService() {
+  Dispose();
+}
 
 void LogService::Dispose() {
   if (_disposed && !_serviceClient) return;
@@ -61,9 +63,13 @@ void LogService::Dispose() {
   _sessionToken = 0;
 }
 
-std::string LogService::AppPath() const { return "log/v1/app/" + _settings->QavixAppId().value_or(std::string()); }
+std::string LogService::AppPath() const {
+  return "log/v1/app/" + _settings->QavixAppId().value_or(std::string());
+}
 
-bool LogService::ShouldQueue() const { return !QueuesDisabled && !_serviceClient->HasUserAuth(); }
+bool LogService::ShouldQueue() const {
+  return !QueuesDisabled && !_serviceClient->HasUserAuth();
+}
 
 std::string LogService::FormatErrorData(const Json::JsonObject& e) {
   return "Error: [ Category = " + TextOr(e, "category", "<none>") + ", Code = " + std::to_string(IntOr(e, "code", 0)) +
@@ -191,8 +197,7 @@ LogTask LogService::LogPerformance(const PerformanceMetricPtr& metric) {
   }
   const auto session = _serviceClient->Session();
   const std::string snid = session ? std::to_string(static_cast<std::int32_t>(session->Snid())) : std::string("0");
-  const std::string clientId =
-      std::to_string(static_cast<std::int32_t>(Qavix::Core::Platform::DeviceInfo::ClientId()));
+  const std::string clientId = std::to_string(static_cast<std::int32_t>(Qavix::Core::Platform::DeviceInfo::ClientId()));
   auto body = std::make_shared<Json::JsonObject>(MetricObject(*metric, false));
   auto task = _serviceClient->RequestJson(
       AppPath() + "/perf/sn/" + snid + "/client/" + clientId + "/metric/" + metric->Metric(), Common::WebMethod::Post,
@@ -217,8 +222,7 @@ LogBatchTask LogService::LogPerformance(const std::vector<PerformanceMetricPtr>&
   }
   const auto session = _serviceClient->Session();
   const std::string snid = session ? std::to_string(static_cast<std::int32_t>(session->Snid())) : std::string("0");
-  const std::string clientId =
-      std::to_string(static_cast<std::int32_t>(Qavix::Core::Platform::DeviceInfo::ClientId()));
+  const std::string clientId = std::to_string(static_cast<std::int32_t>(Qavix::Core::Platform::DeviceInfo::ClientId()));
   auto body = std::make_shared<Json::JsonObject>();
   Json::JsonArray data;
   for (const auto& m : metrics) {

@@ -29,11 +29,16 @@ std::map<std::string, LogServiceAppender::PackageInfo>& Registry() {
 
 std::string LevelText(LogLevel level) {
   switch (level) {
-    case LogLevel::Trace: return "trace";
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warn: return "warn";
-    case LogLevel::Error: return "error";
+    case LogLevel::Trace:
+      return "trace";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warn:
+      return "warn";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -49,11 +54,16 @@ std::string Demangle(const char* name) {
 std::string FormFactorName(Qavix::Core::Platform::FormFactor f) {
   using F = Qavix::Core::Platform::FormFactor;
   switch (f) {
-    case F::Unknown: return "Unknown";
-    case F::Tablet: return "Tablet";
-    case F::Phone: return "Phone";
-    case F::Desktop: return "Desktop";
-    case F::NoValue: return "NoValue";
+    case F::Unknown:
+      return "Unknown";
+    case F::Tablet:
+      return "Tablet";
+    case F::Phone:
+      return "Phone";
+    case F::Desktop:
+      return "Desktop";
+    case F::NoValue:
+      return "NoValue";
   }
   return std::to_string(static_cast<int>(f));
 }
@@ -61,14 +71,22 @@ std::string FormFactorName(Qavix::Core::Platform::FormFactor f) {
 std::string PlatformName(Qavix::Core::Platform::Platform p) {
   using P = Qavix::Core::Platform::Platform;
   switch (p) {
-    case P::iOS: return "iOS";
-    case P::Android: return "Android";
-    case P::Amazon: return "Amazon";
-    case P::Windows: return "Windows";
-    case P::Web: return "Web";
-    case P::Editor: return "Editor";
-    case P::Unknown: return "Unknown";
-    case P::NoValue: return "NoValue";
+    case P::iOS:
+      return "iOS";
+    case P::Android:
+      return "Android";
+    case P::Amazon:
+      return "Amazon";
+    case P::Windows:
+      return "Windows";
+    case P::Web:
+      return "Web";
+    case P::Editor:
+      return "Editor";
+    case P::Unknown:
+      return "Unknown";
+    case P::NoValue:
+      return "NoValue";
   }
   return std::to_string(static_cast<int>(p));
 }
@@ -76,25 +94,41 @@ std::string PlatformName(Qavix::Core::Platform::Platform p) {
 std::string ClientIdName(Qavix::Core::Platform::ClientId c) {
   using C = Qavix::Core::Platform::ClientId;
   switch (c) {
-    case C::Unknown: return "Unknown";
-    case C::Web: return "Web";
-    case C::iPhone: return "iPhone";
-    case C::AndroidPhone: return "AndroidPhone";
-    case C::iPad: return "iPad";
-    case C::AndroidTablet: return "AndroidTablet";
-    case C::Kindle: return "Kindle";
-    case C::WP8: return "WP8";
-    case C::Metro: return "Metro";
-    case C::PC: return "PC";
-    case C::MAC: return "MAC";
-    case C::CoreRuntime: return "CoreRuntime";
-    case C::WebGLFacebook: return "WebGLFacebook";
-    case C::NoValue: return "NoValue";
+    case C::Unknown:
+      return "Unknown";
+    case C::Web:
+      return "Web";
+    case C::iPhone:
+      return "iPhone";
+    case C::AndroidPhone:
+      return "AndroidPhone";
+    case C::iPad:
+      return "iPad";
+    case C::AndroidTablet:
+      return "AndroidTablet";
+    case C::Kindle:
+      return "Kindle";
+    case C::WP8:
+      return "WP8";
+    case C::Metro:
+      return "Metro";
+    case C::PC:
+      return "PC";
+    case C::MAC:
+      return "MAC";
+    case C::CoreRuntime:
+      return "CoreRuntime";
+    case C::WebGLFacebook:
+      return "WebGLFacebook";
+    case C::NoValue:
+      return "NoValue";
   }
   return std::to_string(static_cast<int>(c));
 }
 
-std::string Cut(const std::string& text) { return text.substr(0, LogServiceAppender::StackTraceMaxLength); }
+std::string Cut(const std::string& text) {
+  return text.substr(0, LogServiceAppender::StackTraceMaxLength);
+}
 
 }  // namespace
 
@@ -208,8 +242,10 @@ void LogServiceAppender::Send(LogLevel level, const std::string& name, const std
   auto task = _logService->Log({LogEntry(LevelText(level), std::move(fields))}, DeviceInfoBatchModifiers);
   // Outcomes are not read: a failing log request must not log again.
   task.ContinueWith([](const LogBatchTask& t) {
-    if (t.IsFaulted()) (void)t.Exception();
-    else if (t.IsCompletedSuccessfully()) (void)t.Result().Outcome.IsSuccessful();
+    if (t.IsFaulted())
+      (void)t.Exception();
+    else if (t.IsCompletedSuccessfully())
+      (void)t.Result().Outcome.IsSuccessful();
   });
 }
 

@@ -8,8 +8,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricAppInfo
-    : public PerformanceMetricRecord<PerformanceMetricAppInfo, IPerformanceMetric> {
+class PerformanceMetricAppInfo : public PerformanceMetricRecord<PerformanceMetricAppInfo, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "app_info";
 

@@ -8,8 +8,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricDemographic
-    : public PerformanceMetricRecord<PerformanceMetricDemographic, IPerformanceMetric> {
+class PerformanceMetricDemographic : public PerformanceMetricRecord<PerformanceMetricDemographic, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "demographic";
 

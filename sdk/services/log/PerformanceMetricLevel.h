@@ -8,8 +8,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricLevel
-    : public PerformanceMetricRecord<PerformanceMetricLevel, PerformanceMetricWithLoadTime> {
+class PerformanceMetricLevel : public PerformanceMetricRecord<PerformanceMetricLevel, PerformanceMetricWithLoadTime> {
  public:
   static constexpr const char* MetricName = "level";
 

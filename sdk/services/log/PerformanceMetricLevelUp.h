@@ -8,8 +8,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricLevelUp
-    : public PerformanceMetricRecord<PerformanceMetricLevelUp, IPerformanceMetric> {
+class PerformanceMetricLevelUp : public PerformanceMetricRecord<PerformanceMetricLevelUp, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "level_up";
 

@@ -7,8 +7,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricLobby
-    : public PerformanceMetricRecord<PerformanceMetricLobby, PerformanceMetricWithLoadTime> {
+class PerformanceMetricLobby : public PerformanceMetricRecord<PerformanceMetricLobby, PerformanceMetricWithLoadTime> {
  public:
   static constexpr const char* MetricName = "lobby";
 };

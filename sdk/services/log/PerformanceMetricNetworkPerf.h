@@ -8,8 +8,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricNetworkPerf
-    : public PerformanceMetricRecord<PerformanceMetricNetworkPerf, IPerformanceMetric> {
+class PerformanceMetricNetworkPerf : public PerformanceMetricRecord<PerformanceMetricNetworkPerf, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "network_perf";
 

@@ -8,8 +8,7 @@
 
 namespace Qavix::Qdk::Services::Log {
 
-class PerformanceMetricSessionInfo
-    : public PerformanceMetricRecord<PerformanceMetricSessionInfo, IPerformanceMetric> {
+class PerformanceMetricSessionInfo : public PerformanceMetricRecord<PerformanceMetricSessionInfo, IPerformanceMetric> {
  public:
   static constexpr const char* MetricName = "session_info";
 

@@ -9,8 +9,7 @@
 namespace Qavix::Qdk::Services::Log {
 
 class PerformanceMetricStutterLoadToInteractive
-    : public PerformanceMetricRecord<PerformanceMetricStutterLoadToInteractive,
-                                     PerformanceMetricWithDeviceInfo> {
+    : public PerformanceMetricRecord<PerformanceMetricStutterLoadToInteractive, PerformanceMetricWithDeviceInfo> {
  public:
   static constexpr const char* MetricName = "stutter_load_to_interactive";
 

@@ -20,14 +20,14 @@ const TrackTask& SuccessTask() {
 }
 
 const TrackTask& ServiceDisposedTask() {
-  static const TrackTask task = TrackTask::FromResult(
-      TrackResult::Error(TrackCallDroppedCause::ServiceDisposed, std::string(BatchedTrackService::ServiceDisposedMessage)));
+  static const TrackTask task = TrackTask::FromResult(TrackResult::Error(
+      TrackCallDroppedCause::ServiceDisposed, std::string(BatchedTrackService::ServiceDisposedMessage)));
   return task;
 }
 
 const TrackTask& PreconditionFailedTask() {
-  static const TrackTask task =
-      TrackTask::FromResult(TrackResult::Error(TrackCallDroppedCause::PreconditionFailed, std::string("Precondition failed")));
+  static const TrackTask task = TrackTask::FromResult(
+      TrackResult::Error(TrackCallDroppedCause::PreconditionFailed, std::string("Precondition failed")));
   return task;
 }
 
@@ -187,9 +187,7 @@ void BatchedTrackService::SendTrackBatch(const std::vector<TrackCallPtr>& calls,
   LogBatchTask request;
   try {
     request = _trackService->LogBatch(calls);
-  } catch (...) {
-    request = LogBatchTask::FromException(std::current_exception());
-  }
+  } catch (...) { request = LogBatchTask::FromException(std::current_exception()); }
   (void)request.ContinueWith([this, alive, calls, callback, storage, batchId, isHigh](const LogBatchTask& task) {
     if (!*alive) return;
     bool delivered = false;
@@ -257,15 +255,16 @@ void BatchedTrackService::HandleCallLoaded(const TrackCallPtr& call) {
     return;
   }
   if (OnCallDropped.HasListeners()) {
-    TrackCallDroppedEventArgs args{call, TrackCallDroppedCause::ServiceDisposed,
-                                   std::string("Loaded a track call from disk, but when dispatched, service was disposed."),
-                                   isHigh};
+    TrackCallDroppedEventArgs args{
+        call, TrackCallDroppedCause::ServiceDisposed,
+        std::string("Loaded a track call from disk, but when dispatched, service was disposed."), isHigh};
     OnCallDropped.Raise(this, args);
   }
 }
 
 void BatchedTrackService::RaiseOnBatchFlush(bool success, bool isHigh) {
-  if (!TrackPreconditions::Check(!_disposed, "BatchedTrackService was already disposed when calling RaiseOnBatchFlush()"))
+  if (!TrackPreconditions::Check(!_disposed,
+                                 "BatchedTrackService was already disposed when calling RaiseOnBatchFlush()"))
     return;
   OnBatchFlushEventArgs args{success, isHigh};
   OnBatchFlush.Raise(this, args);
@@ -281,10 +280,10 @@ TrackTask BatchedTrackService::LogCount(const std::string& counter, std::optiona
                 true);
 }
 
-#define QAVIX_TRACK_TYPED_CALL(Operation, Create, Args, WritePlayerId)          \
-  TrackTask BatchedTrackService::Operation(const Args& args) {                  \
-    if (_disposed) return ServiceDisposedTask();                                \
-    return Accept(GetTrackCallFactory()->Create(args), WritePlayerId);          \
+#define QAVIX_TRACK_TYPED_CALL(Operation, Create, Args, WritePlayerId) \
+  TrackTask BatchedTrackService::Operation(const Args& args) {         \
+    if (_disposed) return ServiceDisposedTask();                       \
+    return Accept(GetTrackCallFactory()->Create(args), WritePlayerId); \
   }
 
 QAVIX_TRACK_TYPED_CALL(LogCountDetail, CreateCountDetailTrack, CountDetailArgs, true)
@@ -302,7 +301,8 @@ QAVIX_TRACK_TYPED_CALL(LogEconomy, CreateEconomyTrack, EconomyArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogPayment, CreatePaymentTrack, PaymentArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogNumFriends, CreateNumFriendsTrack, NumFriendsArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogEncryptAssociate, CreateEncryptAssociateTrack, EncryptAssociateArgs, true)
-QAVIX_TRACK_TYPED_CALL(LogSocialNetworkTransition, CreateSocialNetworkTransitionTrack, SocialNetworkTransitionArgs, true)
+QAVIX_TRACK_TYPED_CALL(LogSocialNetworkTransition, CreateSocialNetworkTransitionTrack, SocialNetworkTransitionArgs,
+                       true)
 QAVIX_TRACK_TYPED_CALL(LogVisitSendKey, CreateVisitSendKeyTrack, VisitSendKeyArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogPreInstall, CreatePreInstallTrack, PreInstallArgs, true)
 QAVIX_TRACK_TYPED_CALL(LogInstallSendKey, CreateInstallSendKeyTrack, SendKeyInstallArgs, true)
@@ -329,9 +329,9 @@ LogBatchTask BatchedTrackService::LogBatch(const std::vector<TrackCallPtr>& trac
   try {
     return _trackService->LogBatch(trackCalls);
   } catch (...) {
-    return LogBatchTask::FromResult(LogBatchOutcome::Error(
-        LogBatchError{false}, std::string("Exception has been thrown in BatchedTrackService."), nullptr,
-        std::current_exception()));
+    return LogBatchTask::FromResult(
+        LogBatchOutcome::Error(LogBatchError{false}, std::string("Exception has been thrown in BatchedTrackService."),
+                               nullptr, std::current_exception()));
   }
 }
 

@@ -26,7 +26,9 @@ BatchedTrackSettings::BatchedTrackSettings(BatcherSettingsPtr normalPrioritySett
       _maxCallsQueuedBeforeFlood(maxCallsQueuedBeforeFlood),
       _floodTime(floodTime) {}
 
-void BatchedTrackSettings::Changed() { SettingsChanged.Raise(this, SettingsChangedEventArgs{}); }
+void BatchedTrackSettings::Changed() {
+  SettingsChanged.Raise(this, SettingsChangedEventArgs{});
+}
 
 void BatchedTrackSettings::SetMaxBatchesSentBeforeFlood(int value) {
   if (value == _maxBatchesSentBeforeFlood) return;
@@ -69,9 +71,8 @@ std::shared_ptr<BatchedTrackSettings> BatchedTrackSettings::Builder::Build() con
   ok = TrackPreconditions::Check(MaxCallsQueuedBeforeFlood >= 0, "MaxCallsQueuedBeforeFlood >= 0") && ok;
   ok = TrackPreconditions::Check(FloodTime.count() >= 0, "FloodTime.TotalSeconds >= 0") && ok;
   if (!ok) return nullptr;
-  return std::make_shared<BatchedTrackSettings>(NormalPrioritySettings, HighPrioritySettings,
-                                                MaxBatchesSentBeforeFlood, MaxCallsSentBeforeFlood,
-                                                MaxCallsQueuedBeforeFlood, FloodTime);
+  return std::make_shared<BatchedTrackSettings>(NormalPrioritySettings, HighPrioritySettings, MaxBatchesSentBeforeFlood,
+                                                MaxCallsSentBeforeFlood, MaxCallsQueuedBeforeFlood, FloodTime);
 }
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -106,9 +106,7 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
     std::optional<std::string> line;
     try {
       line = _serializer->Serialize(job);
-    } catch (...) {
-      line.reset();
-    }
+    } catch (...) { line.reset(); }
     _worker->Invoke([shared, line = std::move(line)] { WriteLine(*shared, line); });
   }
 
@@ -223,8 +221,7 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
         if (line.empty()) continue;
-        if (job->maxQueuedJobs > 0 && lines.size() >= static_cast<std::size_t>(job->maxQueuedJobs))
-          lines.pop_front();
+        if (job->maxQueuedJobs > 0 && lines.size() >= static_cast<std::size_t>(job->maxQueuedJobs)) lines.pop_front();
         lines.push_back(std::move(line));
       }
       for (auto& line : lines) {
@@ -233,9 +230,7 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
         if (comma != std::string::npos) {
           try {
             loaded = job->serializer->Deserialize(line.substr(0, comma), line.substr(comma + 1));
-          } catch (...) {
-            loaded = TJob{};
-          }
+          } catch (...) { loaded = TJob{}; }
         }
         if (!loaded) {
           ++job->shared->skipped;

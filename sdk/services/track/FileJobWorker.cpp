@@ -6,15 +6,16 @@ FileJobWorker::FileJobWorker(std::size_t capacity) : _capacity(capacity == 0 ? 1
   _thread = std::thread([this] { Run(); });
 }
 
-FileJobWorker::~FileJobWorker() { Stop(); }
+FileJobWorker::~FileJobWorker() {
+  Stop();
+}
 
 bool FileJobWorker::Invoke(std::function<void()> action) {
   if (!action) return false;
   if (std::this_thread::get_id() == _thread.get_id()) {
     try {
       action();
-    } catch (...) {
-    }
+    } catch (...) {}
     return true;
   }
   std::unique_lock lock(_mutex);

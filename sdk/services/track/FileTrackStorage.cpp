@@ -23,6 +23,8 @@ FileTrackStorage::FileTrackStorage(std::shared_ptr<Qavix::Core::Threading::IThre
   });
 }
 
-FileTrackStorage::~FileTrackStorage() { _store->Dispose(); }
+FileTrackStorage::~FileTrackStorage() {
+  _store->Dispose();
+}
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -12,12 +12,10 @@ namespace Qavix::Qdk::Services::Track {
 class JsonTrackCall : public TrackCallBase {
  public:
   // Null when the fragment is empty, does not begin with a double quote, or the type is empty.
-  static std::shared_ptr<JsonTrackCall> Make(TrackJsonFragment json, const std::string& type,
-                                             TrackCallTag tag);
+  static std::shared_ptr<JsonTrackCall> Make(TrackJsonFragment json, const std::string& type, TrackCallTag tag);
   // The same for a call that was already sent in a batch; also null without a batch uuid.
   static std::shared_ptr<JsonTrackCall> Make(TrackJsonFragment json, const std::string& type,
-                                             const std::string& batchUuid, int batchIndex,
-                                             TrackCallTag tag);
+                                             const std::string& batchUuid, int batchIndex, TrackCallTag tag);
 
   const TrackJsonFragment& Json() const { return _json; }
   const std::string& SerializeData() const override { return _json.ToString(); }

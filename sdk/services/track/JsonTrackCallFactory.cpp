@@ -23,19 +23,17 @@ TrackCallPtr JsonTrackCallFactory::FromString(const std::string& source, const s
 }
 
 TrackCallPtr JsonTrackCallFactory::FromString(const std::string& source, const std::string& type,
-                                              const std::string& batchUuid, int batchIndex,
-                                              TrackCallTag tag) const {
+                                              const std::string& batchUuid, int batchIndex, TrackCallTag tag) const {
   return JsonTrackCall::Make(TrackJsonFragment(source), type, batchUuid, batchIndex, tag);
 }
 
 TrackCallPtr JsonTrackCallFactory::CreateCountTrack(const std::string& counter, std::optional<std::int64_t> value,
-                                                    const std::optional<Taxonomy>& taxonomy,
-                                                    const OptText& attribute, std::optional<bool> sampleByUser,
-                                                    std::optional<double> sampleRate, OptTime overrideFromTime,
-                                                    const OptText& overrideAppId) const {
+                                                    const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                                                    std::optional<bool> sampleByUser, std::optional<double> sampleRate,
+                                                    OptTime overrideFromTime, const OptText& overrideAppId) const {
   TrackJsonFragment json;
-  if (!TrackUtils::WriteCount(json, counter, value, taxonomy, attribute, sampleByUser, sampleRate,
-                              overrideFromTime, overrideAppId))
+  if (!TrackUtils::WriteCount(json, counter, value, taxonomy, attribute, sampleByUser, sampleRate, overrideFromTime,
+                              overrideAppId))
     return nullptr;
   return JsonTrackCall::Make(std::move(json), TrackApi::LogCount.TrackType(), TrackCallTag::None);
 }

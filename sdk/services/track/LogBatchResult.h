@@ -14,7 +14,9 @@ namespace Qavix::Qdk::Services::Track {
 // Server codes pass through as their numbers; these two are the client's own.
 enum class LogBatchCallError : int { Unknown = -1, InternalError = -2 };
 
-inline std::string ToString(LogBatchCallError e) { return std::to_string(static_cast<int>(e)); }
+inline std::string ToString(LogBatchCallError e) {
+  return std::to_string(static_cast<int>(e));
+}
 
 using LogBatchCallResult = Qavix::Core::Result<LogBatchCallError>;
 

@@ -71,9 +71,7 @@ class PreferencesJobStorage : public IBatchedJobStorage<TJob> {
         if (comma != std::string::npos) {
           try {
             job = _serializer->Deserialize(piece.substr(0, comma), piece.substr(comma + 1));
-          } catch (...) {
-            job = TJob{};
-          }
+          } catch (...) { job = TJob{}; }
         }
         if (!job) {
           ++_skipped;
@@ -129,8 +127,7 @@ class PreferencesJobStorage : public IBatchedJobStorage<TJob> {
       _prefs->DeleteKey(BatchKey(batchId));
       _prefs->DeleteKey(CountKey(batchId));
       if (SavePreferences) _prefs->Save();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 
   void Dispose() override {

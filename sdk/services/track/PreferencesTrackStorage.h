@@ -16,8 +16,8 @@ namespace Qavix::Qdk::Services::Track {
 class PreferencesTrackStorage : public IBatchedTrackStorage {
  public:
   PreferencesTrackStorage(std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
-                          std::shared_ptr<const TrackCallFactoryBase> trackCallFactory, const std::string& storagePrefix,
-                          int maxConcurrentBatches);
+                          std::shared_ptr<const TrackCallFactoryBase> trackCallFactory,
+                          const std::string& storagePrefix, int maxConcurrentBatches);
 
   bool IsDisposed() const override { return _store->IsDisposed(); }
   // Loaded jobs are raised inside Init, so a listener must be there first.

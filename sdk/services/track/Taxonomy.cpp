@@ -35,8 +35,8 @@ std::int32_t Taxonomy::GetHashCode() const {
 
 std::string Taxonomy::ToString() const {
   auto text = [](const Level& l) { return l ? *l : std::string(); };
-  return "Kingdom =" + text(_kingdom) + "," + "Phylum =" + text(_phylum) + "," + "Class =" +
-         text(_class) + "," + "Family =" + text(_family) + "," + "Genus =" + text(_genus);
+  return "Kingdom =" + text(_kingdom) + "," + "Phylum =" + text(_phylum) + "," + "Class =" + text(_class) + "," +
+         "Family =" + text(_family) + "," + "Genus =" + text(_genus);
 }
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -41,9 +41,7 @@ const std::vector<TrackApi>& TrackApi::TrackApis() {
                            "visitSendKey"};
     std::vector<TrackApi> v;
     v.reserve(std::size(names));
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-      v.emplace_back(names[i], static_cast<std::int16_t>(i));
-    }
+    for (std::size_t i = 0; i < std::size(names); ++i) { v.emplace_back(names[i], static_cast<std::int16_t>(i)); }
     return v;
   }();
   return apis;

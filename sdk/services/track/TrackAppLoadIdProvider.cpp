@@ -122,7 +122,8 @@ std::optional<std::int64_t> TrackAppLoadIdProvider::RefreshAppLoadId(TrackServic
       auto factory = trackService->GetTrackCallFactory();
       std::vector<TrackCallPtr> calls;
       if (factory) {
-        if (auto c = factory->CreateCountTrack("warm_app_load_id", cold, std::nullopt, std::nullopt)) calls.push_back(c);
+        if (auto c = factory->CreateCountTrack("warm_app_load_id", cold, std::nullopt, std::nullopt))
+          calls.push_back(c);
         if (auto c = factory->CreateCountTrack("server_load_id", serverLoadId, std::nullopt, std::nullopt))
           calls.push_back(c);
       }

@@ -18,8 +18,8 @@ class TrackCallFactoryBase {
 
   // A call from its stored text (queue files).
   virtual TrackCallPtr FromString(const std::string& source, const std::string& type, TrackCallTag tag) const = 0;
-  virtual TrackCallPtr FromString(const std::string& source, const std::string& type,
-                                  const std::string& batchUuid, int batchIndex, TrackCallTag tag) const = 0;
+  virtual TrackCallPtr FromString(const std::string& source, const std::string& type, const std::string& batchUuid,
+                                  int batchIndex, TrackCallTag tag) const = 0;
 
   virtual TrackCallPtr CreateCountTrack(const std::string& counter, std::optional<std::int64_t> value,
                                         const std::optional<Taxonomy>& taxonomy, const OptText& attribute,

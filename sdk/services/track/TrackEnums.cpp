@@ -14,9 +14,7 @@ template <typename E, std::size_t N>
 std::optional<std::string> Lookup(E value, const char* const (&texts)[N], const char* message) {
   auto i = static_cast<int>(value);
   if (i < 0 || static_cast<std::size_t>(i) >= N) {
-    if (message != nullptr) {
-      TrackPreconditions::Fail(std::string(message) + std::to_string(i));
-    }
+    if (message != nullptr) { TrackPreconditions::Fail(std::string(message) + std::to_string(i)); }
     return std::nullopt;
   }
   return std::string(texts[i]);
@@ -49,9 +47,8 @@ std::optional<std::string> TrackEnums::ToText(PerfMetric value) {
 }
 
 std::optional<std::string> TrackEnums::ToText(Provider value) {
-  static const char* const texts[] = {"android",    "att",      "fb_credits", "game_card",
-                                      "global_collect", "itunes", "offerpal", "paymentech",
-                                      "paypal_eco", "sprint",   "tmobile"};
+  static const char* const texts[] = {"android",  "att",        "fb_credits", "game_card", "global_collect", "itunes",
+                                      "offerpal", "paymentech", "paypal_eco", "sprint",    "tmobile"};
   return Lookup(value, texts, "provider not defined: ");
 }
 

@@ -36,12 +36,12 @@ TrackHeartbeat::TrackHeartbeat(std::shared_ptr<BatchedTrackServiceBase> batchedT
   _scheduler->AddOnUpdate([this, alive](const auto&, const auto&) {
     if (*alive) Beat();
   });
-  _initializedToken = _trackHooks->AppLoadIdInitialized.Add(
-      [this, alive](const void*, const AppLoadIdInitializedEventArgs& e) {
+  _initializedToken =
+      _trackHooks->AppLoadIdInitialized.Add([this, alive](const void*, const AppLoadIdInitializedEventArgs& e) {
         if (*alive) _coldAppLoadId = e.AppLoadId;
       });
-  _generatedToken = _trackHooks->TrackCallsGenerated.Add(
-      [this, alive](const void*, const TrackCallsGeneratedEventArgs& e) {
+  _generatedToken =
+      _trackHooks->TrackCallsGenerated.Add([this, alive](const void*, const TrackCallsGeneratedEventArgs& e) {
         if (*alive) OnTrackCallsGenerated(e);
       });
   _flushToken = _batchedTrackService->OnBatchFlush.Add([this, alive](const void*, const OnBatchFlushEventArgs& e) {

@@ -50,9 +50,7 @@ bool TrackJobSerializer::IsCompletePairs(const std::string& pairs) {
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     }
     return true;
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }
 
 TrackCallPtr TrackJobSerializer::Deserialize(const std::string& data, const std::string& additional) const {
@@ -69,14 +67,13 @@ TrackCallPtr TrackJobSerializer::Deserialize(const std::string& data, const std:
   }
   const std::string type = additional.substr(0, bar);
   const std::string version = additional.substr(bar + 1);
-  if (!TrackPreconditions::Check(version == Version, "invalid serialization version; expected = v1, actual = " + version))
+  if (!TrackPreconditions::Check(version == Version,
+                                 "invalid serialization version; expected = v1, actual = " + version))
     return nullptr;
   Qavix::Core::Json::JsonValue parsed;
   try {
     parsed = Qavix::Core::Json::Deserialize(data);
-  } catch (...) {
-    return nullptr;
-  }
+  } catch (...) { return nullptr; }
   auto* object = parsed.Object();
   if (!TrackPreconditions::Check(object != nullptr, "Json.Deserialize(v1/data) is Dictionary<string, object>"))
     return nullptr;

@@ -32,13 +32,27 @@ void TrackJsonFragment::AppendEscaped(std::string& out, std::string_view text) {
     }
     *p++ = '\\';
     switch (c) {
-      case '\b': *p++ = 'b'; break;
-      case '\t': *p++ = 't'; break;
-      case '\n': *p++ = 'n'; break;
-      case '\f': *p++ = 'f'; break;
-      case '\r': *p++ = 'r'; break;
-      case '"': *p++ = '"'; break;
-      case '\\': *p++ = '\\'; break;
+      case '\b':
+        *p++ = 'b';
+        break;
+      case '\t':
+        *p++ = 't';
+        break;
+      case '\n':
+        *p++ = 'n';
+        break;
+      case '\f':
+        *p++ = 'f';
+        break;
+      case '\r':
+        *p++ = 'r';
+        break;
+      case '"':
+        *p++ = '"';
+        break;
+      case '\\':
+        *p++ = '\\';
+        break;
       default:
         *p++ = 'u';
         *p++ = '0';

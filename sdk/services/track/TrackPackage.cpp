@@ -28,8 +28,8 @@ std::shared_ptr<TrackSettings> TrackPackage::CreateDefaultTrackSettings(
 
 bool TrackPackage::IsHighPriorityTrackCall(const TrackCallBase& call) {
   static constexpr std::array<std::string_view, 11> high = {
-      "install", "installSendKey", "milestone", "demographic", "socialNetworkTransition", "level",
-      "payment", "economy",        "uninstall", "session",     "language"};
+      "install", "installSendKey", "milestone", "demographic", "socialNetworkTransition", "level", "payment",
+      "economy", "uninstall",      "session",   "language"};
   for (auto type : high) {
     if (call.TrackType() == type) return true;
   }
@@ -97,13 +97,12 @@ TrackPackage::TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servi
   auto batched = _settings->GetBatchedTrackSettings();
   const auto& normal = batched->NormalPrioritySettings();
   const auto& high = batched->HighPrioritySettings();
-  _normalStorage = std::make_shared<FileTrackStorage>(
-      threadDispatcher, _rawService->GetTrackCallFactory(),
-      (std::filesystem::path(base) / NormalPriorityFolder).string(), normal->MaxConcurrentBatches(),
-      normal->MaxQueuedJobs());
-  _highStorage = std::make_shared<FileTrackStorage>(
-      threadDispatcher, _rawService->GetTrackCallFactory(), (std::filesystem::path(base) / HighPriorityFolder).string(),
-      high->MaxConcurrentBatches(), high->MaxQueuedJobs());
+  _normalStorage = std::make_shared<FileTrackStorage>(threadDispatcher, _rawService->GetTrackCallFactory(),
+                                                      (std::filesystem::path(base) / NormalPriorityFolder).string(),
+                                                      normal->MaxConcurrentBatches(), normal->MaxQueuedJobs());
+  _highStorage = std::make_shared<FileTrackStorage>(threadDispatcher, _rawService->GetTrackCallFactory(),
+                                                    (std::filesystem::path(base) / HighPriorityFolder).string(),
+                                                    high->MaxConcurrentBatches(), high->MaxQueuedJobs());
   _batchedService = std::make_shared<BatchedTrackService>(_rawService, client, std::move(isOnline), heartBeat, batched,
                                                           _normalStorage, _highStorage, &IsHighPriorityTrackCall,
                                                           _provider, _hooks, clock);
@@ -112,11 +111,13 @@ TrackPackage::TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servi
   heartbeatSettings.Interval = std::chrono::seconds(_settings->TrackHeartbeatIntervalSecs());
   heartbeatSettings.InitializeForServer = _settings->InitializeForServer();
   heartbeatSettings.HeartbeatAppId = _settings->HeartbeatAppId();
-  _trackHeartbeat = std::make_unique<TrackHeartbeat>(_batchedService, heartBeat, _hooks, servicesCommon,
-                                                     heartbeatSettings, clock);
+  _trackHeartbeat =
+      std::make_unique<TrackHeartbeat>(_batchedService, heartBeat, _hooks, servicesCommon, heartbeatSettings, clock);
 }
 
-TrackPackage::~TrackPackage() { Dispose(); }
+TrackPackage::~TrackPackage() {
+  Dispose();
+}
 
 void TrackPackage::Dispose() {
   if (_disposed) return;

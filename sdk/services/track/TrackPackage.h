@@ -52,14 +52,16 @@ class TrackPackage : public TrackPackageBase {
                std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,
                std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs, std::optional<std::string> storagePath,
                std::shared_ptr<BatchedTrackSettings> batchedTrackSettings, std::optional<std::string> appVersion,
-               bool initializeForServer, int trackHeartbeatIntervalSecs, Engine::Tasks::IMonotonicClock* clock = nullptr);
+               bool initializeForServer, int trackHeartbeatIntervalSecs,
+               Engine::Tasks::IMonotonicClock* clock = nullptr);
   // The same with any source of the online state (tests switch it by hand).
   TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
                std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat, OnlineCheck isOnline,
                std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,
                std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs, std::optional<std::string> storagePath,
                std::shared_ptr<BatchedTrackSettings> batchedTrackSettings, std::optional<std::string> appVersion,
-               bool initializeForServer, int trackHeartbeatIntervalSecs, Engine::Tasks::IMonotonicClock* clock = nullptr);
+               bool initializeForServer, int trackHeartbeatIntervalSecs,
+               Engine::Tasks::IMonotonicClock* clock = nullptr);
   TrackPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesCommon,
                std::shared_ptr<Qavix::Core::Threading::IHeartBeat> heartBeat, OnlineCheck isOnline,
                std::shared_ptr<Qavix::Core::Threading::IThreadDispatcher> threadDispatcher,

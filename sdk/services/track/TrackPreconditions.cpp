@@ -12,6 +12,8 @@ bool TrackPreconditions::Check(bool ok, std::string_view message) {
   return false;
 }
 
-void TrackPreconditions::Fail(const std::string& message) { (void)Check(false, message); }
+void TrackPreconditions::Fail(const std::string& message) {
+  (void)Check(false, message);
+}
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -242,9 +242,8 @@ LogBatchTask TrackServiceJson::LogBatch(const std::vector<TrackCallPtr>& trackCa
         try {
           return LogBatchOutcome::Success(ParseBatchReply(result.ResponseValue(), calls));
         } catch (...) {
-          auto inner = std::make_shared<Qavix::Core::ErrorInfo<>>(Qavix::Core::Util::AnyValue(),
-                                                                  std::string("Unexpected response."), nullptr,
-                                                                  std::current_exception());
+          auto inner = std::make_shared<Qavix::Core::ErrorInfo<>>(
+              Qavix::Core::Util::AnyValue(), std::string("Unexpected response."), nullptr, std::current_exception());
           return BatchError(false, "Failed to extract response", inner);
         }
       });
@@ -266,7 +265,8 @@ TrackTask TrackServiceJson::SendSingle(const TrackCallPtr& call) {
   text.push_back(',');
   text.append(rest.ToString());
   text.push_back('}');
-  return _serviceClient->RequestString(SinglePath(call->TrackType()), Common::WebMethod::Post, Common::OptionalText(text))
+  return _serviceClient
+      ->RequestString(SinglePath(call->TrackType()), Common::WebMethod::Post, Common::OptionalText(text))
       .ContinueWith([](const Common::StringTask& task) -> TrackResult {
         const Common::StringResult& result = task.Result();
         if (!result.IsSuccessful()) return TrackResult::Error(result.ErrorInfo(), true);
@@ -280,45 +280,98 @@ TrackTask TrackServiceJson::LogCount(const std::string& counter, std::optional<s
                                      const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
                                      std::optional<bool> sampleByUser, std::optional<double> sampleRate,
                                      OptTime overrideFromTime, const OptText& overrideAppId) {
-  return SendSingle(
-      _factory->CreateCountTrack(counter, value, taxonomy, attribute, sampleByUser, sampleRate, overrideFromTime,
-                                 overrideAppId));
+  return SendSingle(_factory->CreateCountTrack(counter, value, taxonomy, attribute, sampleByUser, sampleRate,
+                                               overrideFromTime, overrideAppId));
 }
-TrackTask TrackServiceJson::LogCountDetail(const CountDetailArgs& a) { return SendSingle(_factory->CreateCountDetailTrack(a)); }
-TrackTask TrackServiceJson::LogPerf(const PerfArgs& a) { return SendSingle(_factory->CreatePerfTrack(a)); }
-TrackTask TrackServiceJson::LogLanguage(const LanguageArgs& a) { return SendSingle(_factory->CreateLanguageTrack(a)); }
+TrackTask TrackServiceJson::LogCountDetail(const CountDetailArgs& a) {
+  return SendSingle(_factory->CreateCountDetailTrack(a));
+}
+TrackTask TrackServiceJson::LogPerf(const PerfArgs& a) {
+  return SendSingle(_factory->CreatePerfTrack(a));
+}
+TrackTask TrackServiceJson::LogLanguage(const LanguageArgs& a) {
+  return SendSingle(_factory->CreateLanguageTrack(a));
+}
 TrackTask TrackServiceJson::LogDemographic(const DemographicArgs& a) {
   return SendSingle(_factory->CreateDemographicTrack(a));
 }
-TrackTask TrackServiceJson::LogVisit(const VisitArgs& a) { return SendSingle(_factory->CreateVisitTrack(a)); }
-TrackTask TrackServiceJson::LogSession(const SessionArgs& a) { return SendSingle(_factory->CreateSessionTrack(a)); }
-TrackTask TrackServiceJson::LogInstall(const InstallArgs& a) { return SendSingle(_factory->CreateInstallTrack(a)); }
-TrackTask TrackServiceJson::LogUninstall(const UninstallArgs& a) { return SendSingle(_factory->CreateUninstallTrack(a)); }
-TrackTask TrackServiceJson::LogAssociate(const AssociateArgs& a) { return SendSingle(_factory->CreateAssociateTrack(a)); }
-TrackTask TrackServiceJson::LogMilestone(const MilestoneArgs& a) { return SendSingle(_factory->CreateMilestoneTrack(a)); }
-TrackTask TrackServiceJson::LogLevel(const LevelArgs& a) { return SendSingle(_factory->CreateLevelTrack(a)); }
-TrackTask TrackServiceJson::LogMessage(const MessageArgs& a) { return SendSingle(_factory->CreateMessageTrack(a)); }
+TrackTask TrackServiceJson::LogVisit(const VisitArgs& a) {
+  return SendSingle(_factory->CreateVisitTrack(a));
+}
+TrackTask TrackServiceJson::LogSession(const SessionArgs& a) {
+  return SendSingle(_factory->CreateSessionTrack(a));
+}
+TrackTask TrackServiceJson::LogInstall(const InstallArgs& a) {
+  return SendSingle(_factory->CreateInstallTrack(a));
+}
+TrackTask TrackServiceJson::LogUninstall(const UninstallArgs& a) {
+  return SendSingle(_factory->CreateUninstallTrack(a));
+}
+TrackTask TrackServiceJson::LogAssociate(const AssociateArgs& a) {
+  return SendSingle(_factory->CreateAssociateTrack(a));
+}
+TrackTask TrackServiceJson::LogMilestone(const MilestoneArgs& a) {
+  return SendSingle(_factory->CreateMilestoneTrack(a));
+}
+TrackTask TrackServiceJson::LogLevel(const LevelArgs& a) {
+  return SendSingle(_factory->CreateLevelTrack(a));
+}
+TrackTask TrackServiceJson::LogMessage(const MessageArgs& a) {
+  return SendSingle(_factory->CreateMessageTrack(a));
+}
 TrackTask TrackServiceJson::LogMessageClickSendKey(const MessageClickSendKeyArgs& a) {
   return SendSingle(_factory->CreateMessageClickSendKeyTrack(a));
 }
 TrackTask TrackServiceJson::LogMessageClick(const MessageClickArgs& a) {
   return SendSingle(_factory->CreateMessageClickTrack(a));
 }
-TrackTask TrackServiceJson::LogEconomy(const EconomyArgs& a) { return SendSingle(_factory->CreateEconomyTrack(a)); }
-TrackTask TrackServiceJson::LogPayment(const PaymentArgs& a) { return SendSingle(_factory->CreatePaymentTrack(a)); }
-TrackTask TrackServiceJson::LogNumFriends(const NumFriendsArgs& a) { return SendSingle(_factory->CreateNumFriendsTrack(a)); }
-TrackTask TrackServiceJson::LogEncryptAssociate(const EncryptAssociateArgs& a) { return SendSingle(_factory->CreateEncryptAssociateTrack(a)); }
-TrackTask TrackServiceJson::LogSocialNetworkTransition(const SocialNetworkTransitionArgs& a) { return SendSingle(_factory->CreateSocialNetworkTransitionTrack(a)); }
-TrackTask TrackServiceJson::LogVisitSendKey(const VisitSendKeyArgs& a) { return SendSingle(_factory->CreateVisitSendKeyTrack(a)); }
-TrackTask TrackServiceJson::LogPreInstall(const PreInstallArgs& a) { return SendSingle(_factory->CreatePreInstallTrack(a)); }
-TrackTask TrackServiceJson::LogInstallSendKey(const SendKeyInstallArgs& a) { return SendSingle(_factory->CreateInstallSendKeyTrack(a)); }
-TrackTask TrackServiceJson::LogPreinstallSendkey(const SendKeyInstallArgs& a) { return SendSingle(_factory->CreatePreinstallSendkeyTrack(a)); }
-TrackTask TrackServiceJson::LogAppFriend(const AppFriendArgs& a) { return SendSingle(_factory->CreateAppFriendTrack(a)); }
-TrackTask TrackServiceJson::LogAuth(const AuthArgs& a) { return SendSingle(_factory->CreateAuthTrack(a)); }
-TrackTask TrackServiceJson::LogMessageSendKey(const MessageSendKeyArgs& a) { return SendSingle(_factory->CreateMessageSendKeyTrack(a)); }
-TrackTask TrackServiceJson::LogSocial(const SocialArgs& a) { return SendSingle(_factory->CreateSocialTrack(a)); }
-TrackTask TrackServiceJson::LogGoodsPurchase(const GoodsArgs& a) { return SendSingle(_factory->CreateGoodsPurchaseTrack(a)); }
-TrackTask TrackServiceJson::LogGoodsUse(const GoodsArgs& a) { return SendSingle(_factory->CreateGoodsUseTrack(a)); }
-TrackTask TrackServiceJson::LogUserAgent(const UserAgentArgs& a) { return SendSingle(_factory->CreateUserAgentTrack(a)); }
+TrackTask TrackServiceJson::LogEconomy(const EconomyArgs& a) {
+  return SendSingle(_factory->CreateEconomyTrack(a));
+}
+TrackTask TrackServiceJson::LogPayment(const PaymentArgs& a) {
+  return SendSingle(_factory->CreatePaymentTrack(a));
+}
+TrackTask TrackServiceJson::LogNumFriends(const NumFriendsArgs& a) {
+  return SendSingle(_factory->CreateNumFriendsTrack(a));
+}
+TrackTask TrackServiceJson::LogEncryptAssociate(const EncryptAssociateArgs& a) {
+  return SendSingle(_factory->CreateEncryptAssociateTrack(a));
+}
+TrackTask TrackServiceJson::LogSocialNetworkTransition(const SocialNetworkTransitionArgs& a) {
+  return SendSingle(_factory->CreateSocialNetworkTransitionTrack(a));
+}
+TrackTask TrackServiceJson::LogVisitSendKey(const VisitSendKeyArgs& a) {
+  return SendSingle(_factory->CreateVisitSendKeyTrack(a));
+}
+TrackTask TrackServiceJson::LogPreInstall(const PreInstallArgs& a) {
+  return SendSingle(_factory->CreatePreInstallTrack(a));
+}
+TrackTask TrackServiceJson::LogInstallSendKey(const SendKeyInstallArgs& a) {
+  return SendSingle(_factory->CreateInstallSendKeyTrack(a));
+}
+TrackTask TrackServiceJson::LogPreinstallSendkey(const SendKeyInstallArgs& a) {
+  return SendSingle(_factory->CreatePreinstallSendkeyTrack(a));
+}
+TrackTask TrackServiceJson::LogAppFriend(const AppFriendArgs& a) {
+  return SendSingle(_factory->CreateAppFriendTrack(a));
+}
+TrackTask TrackServiceJson::LogAuth(const AuthArgs& a) {
+  return SendSingle(_factory->CreateAuthTrack(a));
+}
+TrackTask TrackServiceJson::LogMessageSendKey(const MessageSendKeyArgs& a) {
+  return SendSingle(_factory->CreateMessageSendKeyTrack(a));
+}
+TrackTask TrackServiceJson::LogSocial(const SocialArgs& a) {
+  return SendSingle(_factory->CreateSocialTrack(a));
+}
+TrackTask TrackServiceJson::LogGoodsPurchase(const GoodsArgs& a) {
+  return SendSingle(_factory->CreateGoodsPurchaseTrack(a));
+}
+TrackTask TrackServiceJson::LogGoodsUse(const GoodsArgs& a) {
+  return SendSingle(_factory->CreateGoodsUseTrack(a));
+}
+TrackTask TrackServiceJson::LogUserAgent(const UserAgentArgs& a) {
+  return SendSingle(_factory->CreateUserAgentTrack(a));
+}
 
 }  // namespace Qavix::Qdk::Services::Track

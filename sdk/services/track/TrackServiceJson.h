@@ -38,7 +38,8 @@ class TrackServiceJson : public TrackServiceBase {
 
   TrackServiceJson(std::shared_ptr<Common::IServiceClient> serviceClient,
                    std::shared_ptr<const StandardPropsStrategyBase> standardPropsStrategy,
-                   std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider, std::shared_ptr<TrackHooks> trackHooks);
+                   std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider,
+                   std::shared_ptr<TrackHooks> trackHooks);
 
   TrackTask LogCount(const std::string& counter, std::optional<std::int64_t> value,
                      const std::optional<Taxonomy>& taxonomy, const OptText& attribute,

@@ -15,7 +15,9 @@ namespace Qavix::Qdk::Services::Track {
 
 namespace {
 
-std::int64_t Seconds(TrackTimePoint t) { return TrackTime::ToUnixSeconds(t); }
+std::int64_t Seconds(TrackTimePoint t) {
+  return TrackTime::ToUnixSeconds(t);
+}
 
 void PutTime(TrackJsonFragment& json, std::string_view key, const OptTime& t) {
   if (t) json.Put(key, Seconds(*t));
@@ -59,10 +61,9 @@ void TrackUtils::WriteOverrideTaxonomy(TrackJsonFragment& json, const std::optio
   json.PutIfSet("overrideGenus", t->Genus());
 }
 
-bool TrackUtils::WriteCount(TrackJsonFragment& json, const std::string& counter,
-                            std::optional<std::int64_t> value, const std::optional<Taxonomy>& taxonomy,
-                            const OptText& attribute, std::optional<bool> sampleByUser,
-                            std::optional<double> sampleRate, OptTime clientDeviceTs,
+bool TrackUtils::WriteCount(TrackJsonFragment& json, const std::string& counter, std::optional<std::int64_t> value,
+                            const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                            std::optional<bool> sampleByUser, std::optional<double> sampleRate, OptTime clientDeviceTs,
                             const OptText& overrideAppId) {
   if (!NotEmpty(counter, "!string.IsNullOrEmpty(counter)")) return false;
   json.Put("counter", counter);
@@ -81,11 +82,8 @@ bool TrackUtils::WriteCount(TrackJsonFragment& json, const std::string& counter,
 }
 
 bool TrackUtils::WriteCountDetail(TrackJsonFragment& json, const CountDetailArgs& a) {
-  bool ok = TrackPreconditions::Check(a.stringValues.size() <= 8,
-                                      "stringValues length should not exceed 8 if set");
-  ok = TrackPreconditions::Check(a.numberValues.size() <= 8,
-                                 "numberValues length should not exceed 8 if set") &&
-       ok;
+  bool ok = TrackPreconditions::Check(a.stringValues.size() <= 8, "stringValues length should not exceed 8 if set");
+  ok = TrackPreconditions::Check(a.numberValues.size() <= 8, "numberValues length should not exceed 8 if set") && ok;
   if (!ok) return false;
   json.Put("clientDeviceTs", Timestamp(a.clientDeviceTs));
   json.PutIfSet("sampleByUser", a.sampleByUser);
@@ -269,9 +267,9 @@ bool TrackUtils::WriteDemographic(TrackJsonFragment& json, const DemographicArgs
 }
 
 bool TrackUtils::WriteMessage(TrackJsonFragment& json, const MessageArgs& a) {
-  if (!TrackPreconditions::Check(a.targetPlayerIds.empty() || !a.toQidList ||
-                                     a.targetPlayerIds.size() == a.toQidList->size(),
-                                 "Length of toQidList and targetPlayerIds arrays should be the same"))
+  if (!TrackPreconditions::Check(
+          a.targetPlayerIds.empty() || !a.toQidList || a.targetPlayerIds.size() == a.toQidList->size(),
+          "Length of toQidList and targetPlayerIds arrays should be the same"))
     return false;
   json.Put("channel", a.channel);
   json.Put("clientDeviceTs", Timestamp(a.overrideFromTime));
@@ -411,7 +409,9 @@ namespace {
 
 using IdList = std::optional<std::vector<std::string>>;
 
-bool SameLength(const IdList& a, const IdList& b) { return !a || !b || a->size() == b->size(); }
+bool SameLength(const IdList& a, const IdList& b) {
+  return !a || !b || a->size() == b->size();
+}
 
 void PutList(TrackJsonFragment& json, std::string_view key, const IdList& list) {
   if (list) json.Put(key, *list);

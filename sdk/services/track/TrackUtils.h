@@ -20,10 +20,9 @@ namespace Qavix::Qdk::Services::Track {
 
 class TrackUtils {
  public:
-  static bool WriteCount(TrackJsonFragment& json, const std::string& counter,
-                         std::optional<std::int64_t> value, const std::optional<Taxonomy>& taxonomy,
-                         const OptText& attribute, std::optional<bool> sampleByUser,
-                         std::optional<double> sampleRate, OptTime clientDeviceTs,
+  static bool WriteCount(TrackJsonFragment& json, const std::string& counter, std::optional<std::int64_t> value,
+                         const std::optional<Taxonomy>& taxonomy, const OptText& attribute,
+                         std::optional<bool> sampleByUser, std::optional<double> sampleRate, OptTime clientDeviceTs,
                          const OptText& overrideAppId);
   static bool WriteCountDetail(TrackJsonFragment& json, const CountDetailArgs& a);
   static bool WritePerf(TrackJsonFragment& json, const PerfArgs& a);

@@ -17,11 +17,10 @@ class UserDataQueryResult : public Qavix::Core::Result<> {
       : Result<>(true, nullptr),
         _results(results ? std::move(results) : std::make_shared<Qavix::Core::Json::JsonObject>()) {}
   // Failure with no error value.
-  UserDataQueryResult(std::optional<std::string> message,
-                      std::shared_ptr<Qavix::Core::ErrorInfo<>> innerError, std::exception_ptr exception)
-      : Result<>(false, std::make_shared<Qavix::Core::ErrorInfo<>>(Qavix::Core::Util::AnyValue(),
-                                                                  std::move(message), std::move(innerError),
-                                                                  std::move(exception))) {}
+  UserDataQueryResult(std::optional<std::string> message, std::shared_ptr<Qavix::Core::ErrorInfo<>> innerError,
+                      std::exception_ptr exception)
+      : Result<>(false, std::make_shared<Qavix::Core::ErrorInfo<>>(Qavix::Core::Util::AnyValue(), std::move(message),
+                                                                   std::move(innerError), std::move(exception))) {}
 
   const std::shared_ptr<Qavix::Core::Json::JsonObject>& Results() const { return _results; }
 

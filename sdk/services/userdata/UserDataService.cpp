@@ -73,8 +73,7 @@ const char* DSTypeName(UserDataServiceBase::DSType type) {
 
 }  // namespace
 
-UserDataService::UserDataService(std::shared_ptr<Common::IServiceClient> serviceClient,
-                                 Common::SettingsPtr settings)
+UserDataService::UserDataService(std::shared_ptr<Common::IServiceClient> serviceClient, Common::SettingsPtr settings)
     : _serviceClient(std::move(serviceClient)), _settings(std::move(settings)) {}
 
 std::string UserDataService::SettingsAppId() const {
@@ -91,9 +90,7 @@ UserDataQueryResult UserDataService::GetResultFromJson(const Common::JsonResult&
 }
 
 UserDataServiceBase::Task UserDataService::Post(const char* call, const Body& body) {
-  if (!_serviceClient) {
-    return Task::FromResult(UserDataQueryResult("Internal error.", nullptr, nullptr));
-  }
+  if (!_serviceClient) { return Task::FromResult(UserDataQueryResult("Internal error.", nullptr, nullptr)); }
   auto request = _serviceClient->RequestJson(std::string("userdata/") + call, Common::WebMethod::Post, body);
   return Common::ContinueOrForward(request, [](const Common::JsonResult& r) { return GetResultFromJson(r); });
 }
@@ -146,9 +143,8 @@ UserDataServiceBase::Task UserDataService::GetAchievement(Snid snid, Qid qid, bo
   return AppSnidQid("getAchievement", snid, qid, networkLevel);
 }
 
-
 UserDataServiceBase::Task UserDataService::GetUserAttributes(Snid snid, const Texts& attrs, const Qids& qids,
-                                                              bool networkLevel) {
+                                                             bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", AppId(networkLevel));
   body->Set("snid", SnidToIntString(snid));
@@ -158,7 +154,7 @@ UserDataServiceBase::Task UserDataService::GetUserAttributes(Snid snid, const Te
 }
 
 UserDataServiceBase::Task UserDataService::GetUserAttributesV2(const Texts& appIds, const Texts& attrs,
-                                                                const Qids& qids) {
+                                                               const Qids& qids) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appIds", TextList(appIds));
   body->Set("userAttrs", TextList(attrs));
@@ -167,7 +163,7 @@ UserDataServiceBase::Task UserDataService::GetUserAttributesV2(const Texts& appI
 }
 
 UserDataServiceBase::Task UserDataService::GetFriendsByApp(const Texts& includedApps, const Texts& excludedApps,
-                                                            Snid snid, const Qids& qids) {
+                                                           Snid snid, const Qids& qids) {
   auto body = std::make_shared<JsonObject>();
   body->Set("excludedApps", Joined(excludedApps));
   body->Set("includedApps", Joined(includedApps));
@@ -216,9 +212,8 @@ UserDataServiceBase::Task UserDataService::GetNonASN(Snid snid, Qid qid, const N
 }
 
 UserDataServiceBase::Task UserDataService::GetOptimalGiftRecipients(Snid snid, Qid qid, const Qids& friends,
-                                                                     int bucketSize,
-                                                                     const std::string& experimentName,
-                                                                     int version, bool networkLevel) {
+                                                                    int bucketSize, const std::string& experimentName,
+                                                                    int version, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", AppId(networkLevel));
   body->Set("bucketSize", bucketSize);
@@ -230,10 +225,11 @@ UserDataServiceBase::Task UserDataService::GetOptimalGiftRecipients(Snid snid, Q
   return Post("getOptimalGiftRecipients", body);
 }
 
-UserDataServiceBase::Task UserDataService::GetOptimalInviteRecipients(
-    Snid snid, Qid qid, const Qids& friends, const Qids& neighbors, RankType rankType,
-    const std::optional<Texts>& otherApps, int bucketSize, const std::string& experimentName, int version,
-    bool networkLevel) {
+UserDataServiceBase::Task UserDataService::GetOptimalInviteRecipients(Snid snid, Qid qid, const Qids& friends,
+                                                                      const Qids& neighbors, RankType rankType,
+                                                                      const std::optional<Texts>& otherApps,
+                                                                      int bucketSize, const std::string& experimentName,
+                                                                      int version, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", AppId(networkLevel));
   body->Set("bucketSize", bucketSize);
@@ -249,11 +245,10 @@ UserDataServiceBase::Task UserDataService::GetOptimalInviteRecipients(
 }
 
 UserDataServiceBase::Task UserDataService::GetASNOfFriends(Snid snid, Qid qid, const Qids& friends,
-                                                            const Qids& allFriends, int bucketSize,
-                                                            DSType includeType, DSType excludeType,
-                                                            const std::string& wdDays,
-                                                            const std::string& rankByEngagementTypes,
-                                                            bool allowNonFriend, bool networkLevel) {
+                                                           const Qids& allFriends, int bucketSize, DSType includeType,
+                                                           DSType excludeType, const std::string& wdDays,
+                                                           const std::string& rankByEngagementTypes,
+                                                           bool allowNonFriend, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("allFriends", QidList(allFriends));
   body->Set("allowNonFriend", allowNonFriend);
@@ -288,7 +283,7 @@ UserDataServiceBase::Task UserDataService::GetMutualFriends(Snid snid, Qid qid, 
 }
 
 UserDataServiceBase::Task UserDataService::RecommendRandomFriendsByEngagement(Snid snid, Qid qid, int numFriends,
-                                                                               int lowerLimit, int upperLimit) {
+                                                                              int lowerLimit, int upperLimit) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", SettingsAppId());
   body->Set("lowerLimit", lowerLimit);
@@ -299,8 +294,7 @@ UserDataServiceBase::Task UserDataService::RecommendRandomFriendsByEngagement(Sn
   return Post("recommendRandomFriendsByEngagement", body);
 }
 
-UserDataServiceBase::Task UserDataService::SetLevel(Snid snid, Qid qid, const std::string& level,
-                                                     bool networkLevel) {
+UserDataServiceBase::Task UserDataService::SetLevel(Snid snid, Qid qid, const std::string& level, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", AppId(networkLevel));
   body->Set("level", level);
@@ -310,7 +304,7 @@ UserDataServiceBase::Task UserDataService::SetLevel(Snid snid, Qid qid, const st
 }
 
 UserDataServiceBase::Task UserDataService::SetVisit(Snid snid, Qid qid, const std::string& clientId,
-                                                     const std::string& version, bool networkLevel) {
+                                                    const std::string& version, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", AppId(networkLevel));
   body->Set("clientId", clientId);
@@ -321,7 +315,7 @@ UserDataServiceBase::Task UserDataService::SetVisit(Snid snid, Qid qid, const st
 }
 
 UserDataServiceBase::Task UserDataService::SetInstall(Snid snid, Qid qid, const std::string& clientId,
-                                                       const std::string& version, bool networkLevel) {
+                                                      const std::string& version, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", AppId(networkLevel));
   body->Set("clientId", clientId);
@@ -331,8 +325,8 @@ UserDataServiceBase::Task UserDataService::SetInstall(Snid snid, Qid qid, const 
   return Post("setInstall", body);
 }
 
-UserDataServiceBase::Task UserDataService::SetAchievement(Snid snid, Qid qid, const std::string& achievement,
-                                                           int count, bool networkLevel) {
+UserDataServiceBase::Task UserDataService::SetAchievement(Snid snid, Qid qid, const std::string& achievement, int count,
+                                                          bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("achievement", achievement);
   body->Set("appId", AppId(networkLevel));
@@ -343,7 +337,7 @@ UserDataServiceBase::Task UserDataService::SetAchievement(Snid snid, Qid qid, co
 }
 
 UserDataServiceBase::Task UserDataService::UpdateAchievement(Snid snid, Qid qid, const std::string& achievement,
-                                                              bool add, int delta, bool networkLevel) {
+                                                             bool add, int delta, bool networkLevel) {
   auto body = std::make_shared<JsonObject>();
   body->Set("achievement", achievement);
   body->Set("add", add);

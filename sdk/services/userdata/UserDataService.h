@@ -25,8 +25,7 @@ class UserDataService : public UserDataServiceBase {
 
   Task GetUserAttributes(Snid snid, const Texts& attrs, const Qids& qids, bool networkLevel) override;
   Task GetUserAttributesV2(const Texts& appIds, const Texts& attrs, const Qids& qids) override;
-  Task GetFriendsByApp(const Texts& includedApps, const Texts& excludedApps, Snid snid,
-                       const Qids& qids) override;
+  Task GetFriendsByApp(const Texts& includedApps, const Texts& excludedApps, Snid snid, const Qids& qids) override;
   Task GetPaymentAmountsByApp(const Texts& apps, Snid snid, Qid qid) override;
   Task GetHashForQid(const std::string& vendor, Qid qid) override;
   Task GetQidForHash(const std::string& hash) override;
@@ -40,17 +39,15 @@ class UserDataService : public UserDataServiceBase {
   Task GetNonASN(Snid snid, Qid qid, const Numbers& weeks, bool networkLevel) override;
   Task GetOptimalGiftRecipients(Snid snid, Qid qid, const Qids& friends, int bucketSize,
                                 const std::string& experimentName, int version, bool networkLevel) override;
-  Task GetOptimalInviteRecipients(Snid snid, Qid qid, const Qids& friends, const Qids& neighbors,
-                                  RankType rankType, const std::optional<Texts>& otherApps, int bucketSize,
+  Task GetOptimalInviteRecipients(Snid snid, Qid qid, const Qids& friends, const Qids& neighbors, RankType rankType,
+                                  const std::optional<Texts>& otherApps, int bucketSize,
                                   const std::string& experimentName, int version, bool networkLevel) override;
   Task GetASNOfFriends(Snid snid, Qid qid, const Qids& friends, const Qids& allFriends, int bucketSize,
                        DSType includeType, DSType excludeType, const std::string& wdDays,
-                       const std::string& rankByEngagementTypes, bool allowNonFriend,
-                       bool networkLevel) override;
+                       const std::string& rankByEngagementTypes, bool allowNonFriend, bool networkLevel) override;
   Task GetActiveFriends(Snid snid, Qid qid, bool excludeNeighbors) override;
   Task GetMutualFriends(Snid snid, Qid qid, Qid qid2) override;
-  Task RecommendRandomFriendsByEngagement(Snid snid, Qid qid, int numFriends, int lowerLimit,
-                                          int upperLimit) override;
+  Task RecommendRandomFriendsByEngagement(Snid snid, Qid qid, int numFriends, int lowerLimit, int upperLimit) override;
   Task GetLevel(Snid snid, Qid qid, bool networkLevel) override;
   Task SetLevel(Snid snid, Qid qid, const std::string& level, bool networkLevel) override;
   Task GetVisit(Snid snid, Qid qid, bool networkLevel) override;
@@ -60,8 +57,7 @@ class UserDataService : public UserDataServiceBase {
   Task SetInstall(Snid snid, Qid qid, const std::string& clientId, const std::string& version,
                   bool networkLevel) override;
   Task GetAchievement(Snid snid, Qid qid, bool networkLevel) override;
-  Task SetAchievement(Snid snid, Qid qid, const std::string& achievement, int count,
-                      bool networkLevel) override;
+  Task SetAchievement(Snid snid, Qid qid, const std::string& achievement, int count, bool networkLevel) override;
   Task UpdateAchievement(Snid snid, Qid qid, const std::string& achievement, bool add, int delta,
                          bool networkLevel) override;
   void Dispose() override {}

@@ -34,8 +34,7 @@ class UserDataServiceBase {
 
   virtual Task GetUserAttributes(Snid snid, const Texts& attrs, const Qids& qids, bool networkLevel) = 0;
   virtual Task GetUserAttributesV2(const Texts& appIds, const Texts& attrs, const Qids& qids) = 0;
-  virtual Task GetFriendsByApp(const Texts& includedApps, const Texts& excludedApps, Snid snid,
-                               const Qids& qids) = 0;
+  virtual Task GetFriendsByApp(const Texts& includedApps, const Texts& excludedApps, Snid snid, const Qids& qids) = 0;
   virtual Task GetPaymentAmountsByApp(const Texts& apps, Snid snid, Qid qid) = 0;
   virtual Task GetHashForQid(const std::string& vendor, Qid qid) = 0;
   virtual Task GetQidForHash(const std::string& hash) = 0;
@@ -48,16 +47,13 @@ class UserDataServiceBase {
   virtual Task GetOutOfNetworkFriends(Snid snid, Qid qid, bool networkLevel) = 0;
   virtual Task GetNonASN(Snid snid, Qid qid, const Numbers& weeks, bool networkLevel) = 0;
   virtual Task GetOptimalGiftRecipients(Snid snid, Qid qid, const Qids& friends, int bucketSize,
-                                        const std::string& experimentName, int version,
-                                        bool networkLevel) = 0;
+                                        const std::string& experimentName, int version, bool networkLevel) = 0;
   virtual Task GetOptimalInviteRecipients(Snid snid, Qid qid, const Qids& friends, const Qids& neighbors,
-                                          RankType rankType, const std::optional<Texts>& otherApps,
-                                          int bucketSize, const std::string& experimentName, int version,
-                                          bool networkLevel) = 0;
-  virtual Task GetASNOfFriends(Snid snid, Qid qid, const Qids& friends, const Qids& allFriends,
-                               int bucketSize, DSType includeType, DSType excludeType,
-                               const std::string& wdDays, const std::string& rankByEngagementTypes,
-                               bool allowNonFriend, bool networkLevel) = 0;
+                                          RankType rankType, const std::optional<Texts>& otherApps, int bucketSize,
+                                          const std::string& experimentName, int version, bool networkLevel) = 0;
+  virtual Task GetASNOfFriends(Snid snid, Qid qid, const Qids& friends, const Qids& allFriends, int bucketSize,
+                               DSType includeType, DSType excludeType, const std::string& wdDays,
+                               const std::string& rankByEngagementTypes, bool allowNonFriend, bool networkLevel) = 0;
   virtual Task GetActiveFriends(Snid snid, Qid qid, bool excludeNeighbors) = 0;
   virtual Task GetMutualFriends(Snid snid, Qid qid, Qid qid2) = 0;
   virtual Task RecommendRandomFriendsByEngagement(Snid snid, Qid qid, int numFriends, int lowerLimit,
@@ -71,8 +67,7 @@ class UserDataServiceBase {
   virtual Task SetInstall(Snid snid, Qid qid, const std::string& clientId, const std::string& version,
                           bool networkLevel) = 0;
   virtual Task GetAchievement(Snid snid, Qid qid, bool networkLevel) = 0;
-  virtual Task SetAchievement(Snid snid, Qid qid, const std::string& achievement, int count,
-                              bool networkLevel) = 0;
+  virtual Task SetAchievement(Snid snid, Qid qid, const std::string& achievement, int count, bool networkLevel) = 0;
   virtual Task UpdateAchievement(Snid snid, Qid qid, const std::string& achievement, bool add, int delta,
                                  bool networkLevel) = 0;
   virtual void Dispose() = 0;

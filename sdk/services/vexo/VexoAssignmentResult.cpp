@@ -4,10 +4,8 @@
 
 namespace Qavix::Qdk::Services::Vexo {
 
-VexoAssignmentResult::VexoAssignmentResult(std::optional<std::string> experiment,
-                                           std::optional<std::string> variant,
-                                           std::shared_ptr<Variables> variables,
-                                           std::optional<std::string> payload)
+VexoAssignmentResult::VexoAssignmentResult(std::optional<std::string> experiment, std::optional<std::string> variant,
+                                           std::shared_ptr<Variables> variables, std::optional<std::string> payload)
     : Result<AssignmentError>(true, nullptr) {
   Qavix::Core::MultiPreconditions checks;
   checks.True(experiment && !experiment->empty(), "!string.IsNullOrEmpty(experiment)");

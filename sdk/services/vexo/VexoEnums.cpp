@@ -86,9 +86,15 @@ std::string NameOf(const std::vector<std::pair<std::string, E>>& table, E value)
 
 }  // namespace
 
-std::string ToString(VexoServiceError error) { return NameOf(VexoServiceErrorNames(), error); }
-std::string ToString(AssignmentError error) { return NameOf(AssignmentErrorNames(), error); }
-std::string ToString(LogEventError error) { return NameOf(LogEventErrorNames(), error); }
+std::string ToString(VexoServiceError error) {
+  return NameOf(VexoServiceErrorNames(), error);
+}
+std::string ToString(AssignmentError error) {
+  return NameOf(AssignmentErrorNames(), error);
+}
+std::string ToString(LogEventError error) {
+  return NameOf(LogEventErrorNames(), error);
+}
 
 std::string ToUpperSnakeCase(const std::string& name) {
   std::string out;

@@ -83,8 +83,7 @@ std::string ToString(AssignmentError error);
 std::string ToString(LogEventError error);
 
 template <typename E>
-std::optional<E> FindByName(const std::vector<std::pair<std::string, E>>& table,
-                            const std::string& name) {
+std::optional<E> FindByName(const std::vector<std::pair<std::string, E>>& table, const std::string& name) {
   for (const auto& [n, v] : table) {
     if (n == name) return v;
   }

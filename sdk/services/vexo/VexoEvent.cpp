@@ -4,8 +4,8 @@
 
 namespace Qavix::Qdk::Services::Vexo {
 
-VexoEvent::VexoEvent(std::optional<std::string> experiment, VexoEventType type,
-                     std::optional<std::string> payload, std::map<std::string, std::string> attributes) {
+VexoEvent::VexoEvent(std::optional<std::string> experiment, VexoEventType type, std::optional<std::string> payload,
+                     std::map<std::string, std::string> attributes) {
   Qavix::Core::MultiPreconditions checks;
   checks.True(experiment && !experiment->empty(), "!string.IsNullOrEmpty(experiment)");
   checks.True(payload && !payload->empty(), "!string.IsNullOrEmpty(payload)");

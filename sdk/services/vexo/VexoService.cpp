@@ -15,12 +15,12 @@
 
 namespace Qavix::Qdk::Services::Vexo {
 
+using Common::JsonResult;
 using Qavix::Core::MultiPreconditions;
 using Qavix::Core::Preconditions;
 using Qavix::Core::Json::JsonArray;
 using Qavix::Core::Json::JsonObject;
 using Qavix::Core::Json::JsonValue;
-using Common::JsonResult;
 
 std::vector<std::uint8_t> VexoService::_previousHash;
 bool VexoService::_hasPreviousHash = false;
@@ -108,7 +108,7 @@ void VexoService::ResetPreviousHash() {
 }
 
 std::shared_ptr<Common::JsonDictionary> VexoService::BaseBody(std::optional<Common::Qid> user,
-                                                             VexoEnvironment environment) const {
+                                                              VexoEnvironment environment) const {
   auto body = std::make_shared<JsonObject>();
   body->Set("appId", _settings && _settings->QavixAppId() ? JsonValue(*_settings->QavixAppId()) : JsonValue());
   body->Set("clientId", CurrentClientId());
@@ -121,17 +121,17 @@ std::shared_ptr<Common::JsonDictionary> VexoService::BaseBody(std::optional<Comm
 }
 
 Engine::Tasks::Task<AssignmentsResult> VexoService::Assignments(const ExperimentNames& experiments,
-                                                               const Attributes& attributes,
-                                                               std::optional<Common::Qid> user,
-                                                               VexoEnvironment environment,
-                                                               bool includeGamewideExperiments) {
+                                                                const Attributes& attributes,
+                                                                std::optional<Common::Qid> user,
+                                                                VexoEnvironment environment,
+                                                                bool includeGamewideExperiments) {
   MultiPreconditions checks;
   checks.True(experiments.has_value(), "experiments");
   checks.CheckForFailure(Preconditions::HasUserOrInternalAuth(_serviceClient.get(), user));
   if (!checks.IsSuccessful() || !_serviceClient) {
     return Engine::Tasks::Task<AssignmentsResult>::FromResult(
-        AssignmentsResult(std::make_shared<Qavix::Core::ErrorInfo<VexoServiceError>>(
-            VexoServiceError::InternalError, checks.ErrorMessage())));
+        AssignmentsResult(std::make_shared<Qavix::Core::ErrorInfo<VexoServiceError>>(VexoServiceError::InternalError,
+                                                                                     checks.ErrorMessage())));
   }
   auto list = std::make_shared<JsonArray>();
   for (const auto& name : *experiments) {
@@ -150,9 +150,8 @@ Engine::Tasks::Task<AssignmentsResult> VexoService::Assignments(const Experiment
   body->Set("attributes", attrs);
 
   auto request = _serviceClient->RequestJson(std::string(kAssignmentsPath), Common::WebMethod::Post, body);
-  return Common::ContinueOrForward(request, [errors = _serviceErrors](const JsonResult& result) {
-    return ParseAssignments(result, errors);
-  });
+  return Common::ContinueOrForward(
+      request, [errors = _serviceErrors](const JsonResult& result) { return ParseAssignments(result, errors); });
 }
 
 void VexoService::LogReply(const JsonResult& result) {
@@ -215,9 +214,8 @@ AssignmentsResult VexoService::ParseAssignments(const JsonResult& result,
       [](const std::shared_ptr<Info>& error) { return AssignmentsResult(error); });
 }
 
-Engine::Tasks::Task<LogEventsResult> VexoService::LogEvents(const VexoEvents& events,
-                                                           std::optional<Common::Qid> user,
-                                                           VexoEnvironment environment) {
+Engine::Tasks::Task<LogEventsResult> VexoService::LogEvents(const VexoEvents& events, std::optional<Common::Qid> user,
+                                                            VexoEnvironment environment) {
   using Info = Qavix::Core::ErrorInfo<VexoServiceError>;
   MultiPreconditions checks;
   checks.True(events.has_value(), "events");
@@ -263,9 +261,8 @@ Engine::Tasks::Task<LogEventsResult> VexoService::LogEvents(const VexoEvents& ev
               logged->emplace(experiment, Qavix::Core::Result<LogEventError>::Success());
             } else {
               const std::string code = RequiredText(*item, "error");
-              logged->emplace(experiment, Qavix::Core::Result<LogEventError>::Error(
-                                              GetError(LogEventErrorNames(), code, std::nullopt,
-                                                       LogEventError::Unknown)));
+              logged->emplace(experiment, Qavix::Core::Result<LogEventError>::Error(GetError(
+                                              LogEventErrorNames(), code, std::nullopt, LogEventError::Unknown)));
             }
           }
           return LogEventsResult(logged);

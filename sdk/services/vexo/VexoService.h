@@ -30,14 +30,11 @@ class VexoService : public VexoServiceBase {
 
   using VexoServiceBase::Assignments;
   using VexoServiceBase::LogEvents;
-  Engine::Tasks::Task<AssignmentsResult> Assignments(const ExperimentNames& experiments,
-                                                    const Attributes& attributes,
-                                                    std::optional<Common::Qid> user,
-                                                    VexoEnvironment environment,
-                                                    bool includeGamewideExperiments) override;
-  Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events,
-                                                std::optional<Common::Qid> user,
-                                                VexoEnvironment environment) override;
+  Engine::Tasks::Task<AssignmentsResult> Assignments(const ExperimentNames& experiments, const Attributes& attributes,
+                                                     std::optional<Common::Qid> user, VexoEnvironment environment,
+                                                     bool includeGamewideExperiments) override;
+  Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events, std::optional<Common::Qid> user,
+                                                 VexoEnvironment environment) override;
 
   static std::optional<std::string> VexoEnvironmentToString(VexoEnvironment environment);
   const Common::ErrorTable<VexoServiceError>& ServiceErrors() const { return _serviceErrors; }
@@ -60,8 +57,7 @@ class VexoService : public VexoServiceBase {
   // Static, as the service may be dropped before its reply arrives.
   static AssignmentsResult ParseAssignments(const Common::JsonResult& result,
                                             const Common::ErrorTable<VexoServiceError>& errors);
-  std::shared_ptr<Common::JsonDictionary> BaseBody(std::optional<Common::Qid> user,
-                                                   VexoEnvironment environment) const;
+  std::shared_ptr<Common::JsonDictionary> BaseBody(std::optional<Common::Qid> user, VexoEnvironment environment) const;
   static void LogReply(const Common::JsonResult& result);
 
   std::shared_ptr<Common::ServiceClientBase> _serviceClient;

@@ -24,29 +24,25 @@ class IVexoService {
  public:
   virtual ~IVexoService() = default;
   virtual Engine::Tasks::Task<AssignmentsResult> Assignments(const ExperimentNames& experiments,
-                                                            const Attributes& attributes,
-                                                            std::optional<Common::Qid> user) = 0;
+                                                             const Attributes& attributes,
+                                                             std::optional<Common::Qid> user) = 0;
   virtual Engine::Tasks::Task<AssignmentsResult> Assignments(const ExperimentNames& experiments,
-                                                            const Attributes& attributes,
-                                                            std::optional<Common::Qid> user,
-                                                            VexoEnvironment environment,
-                                                            bool includeGamewideExperiments) = 0;
-  virtual Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events,
-                                                        std::optional<Common::Qid> user) = 0;
-  virtual Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events,
-                                                        std::optional<Common::Qid> user,
-                                                        VexoEnvironment environment) = 0;
+                                                             const Attributes& attributes,
+                                                             std::optional<Common::Qid> user,
+                                                             VexoEnvironment environment,
+                                                             bool includeGamewideExperiments) = 0;
+  virtual Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events, std::optional<Common::Qid> user) = 0;
+  virtual Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events, std::optional<Common::Qid> user,
+                                                         VexoEnvironment environment) = 0;
 };
 
 class VexoServiceBase : public IVexoService {
  public:
-  Engine::Tasks::Task<AssignmentsResult> Assignments(const ExperimentNames& experiments,
-                                                    const Attributes& attributes,
-                                                    std::optional<Common::Qid> user) override {
+  Engine::Tasks::Task<AssignmentsResult> Assignments(const ExperimentNames& experiments, const Attributes& attributes,
+                                                     std::optional<Common::Qid> user) override {
     return Assignments(experiments, attributes, user, VexoEnvironment::Production, false);
   }
-  Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events,
-                                                std::optional<Common::Qid> user) override {
+  Engine::Tasks::Task<LogEventsResult> LogEvents(const VexoEvents& events, std::optional<Common::Qid> user) override {
     return LogEvents(events, user, VexoEnvironment::Production);
   }
   using IVexoService::Assignments;

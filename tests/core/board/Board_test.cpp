@@ -26,395 +26,351 @@ namespace {
 using Engine::GameObject;
 
 // Raw indices: spades 1..13, clubs 14..26, hearts 27..39, diamonds 40..52.
-constexpr int Spade(int rank) { return rank; }
-constexpr int Club(int rank) { return 13 + rank; }
-constexpr int Heart(int rank) { return 26 + rank; }
-constexpr int Diamond(int rank) { return 39 + rank; }
-
-std::string List(const std::vector<int>& raws)
-{
-    std::string out = "[";
-    for (std::size_t i = 0; i < raws.size(); ++i)
-    {
-        out += (i ? "," : "") + std::to_string(raws[i]);
-    }
-    return out + "]";
+constexpr int Spade(int rank) {
+  return rank;
+}
+constexpr int Club(int rank) {
+  return 13 + rank;
+}
+constexpr int Heart(int rank) {
+  return 26 + rank;
+}
+constexpr int Diamond(int rank) {
+  return 39 + rank;
 }
 
-struct Layout
-{
-    std::vector<int> stock;
-    std::vector<int> talon;
-    std::vector<std::vector<int>> foundations = std::vector<std::vector<int>>(4);
-    std::vector<std::vector<int>> closed = std::vector<std::vector<int>>(7);
-    std::vector<std::vector<int>> open = std::vector<std::vector<int>>(7);
+std::string List(const std::vector<int>& raws) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < raws.size(); ++i) { out += (i ? "," : "") + std::to_string(raws[i]); }
+  return out + "]";
+}
 
-    // Every card not placed elsewhere goes to the stock, so the layout holds each raw index once.
-    std::string Json() const
-    {
-        std::vector<bool> used(53, false);
-        auto mark = [&](const std::vector<int>& l) {
-            for (int r : l)
-            {
-                used[static_cast<std::size_t>(r)] = true;
-            }
-        };
-        mark(talon);
-        for (const auto& l : foundations)
-        {
-            mark(l);
-        }
-        for (int t = 0; t < 7; ++t)
-        {
-            mark(closed[t]);
-            mark(open[t]);
-        }
-        std::vector<int> fullStock = stock;
-        mark(stock);
-        for (int r = 1; r <= 52; ++r)
-        {
-            if (!used[static_cast<std::size_t>(r)])
-            {
-                fullStock.push_back(r);
-            }
-        }
-        std::string out = "{\"stock\":" + List(fullStock) + ",\"talon\":" + List(talon) + ",\"foundations\":[";
-        for (int f = 0; f < 4; ++f)
-        {
-            out += std::string(f ? "," : "") + "{\"foundation\":" + List(foundations[f]) + "}";
-        }
-        out += "],\"tableaus\":[";
-        for (int t = 0; t < 7; ++t)
-        {
-            out += std::string(t ? "," : "") + "{\"closeCards\":" + List(closed[t]) + ",\"openCards\":" + List(open[t]) + "}";
-        }
-        return out + "]}";
+struct Layout {
+  std::vector<int> stock;
+  std::vector<int> talon;
+  std::vector<std::vector<int>> foundations = std::vector<std::vector<int>>(4);
+  std::vector<std::vector<int>> closed = std::vector<std::vector<int>>(7);
+  std::vector<std::vector<int>> open = std::vector<std::vector<int>>(7);
+
+  // Every card not placed elsewhere goes to the stock, so the layout holds each raw index once.
+  std::string Json() const {
+    std::vector<bool> used(53, false);
+    auto mark = [&](const std::vector<int>& l) {
+      for (int r : l) { used[static_cast<std::size_t>(r)] = true; }
+    };
+    mark(talon);
+    for (const auto& l : foundations) { mark(l); }
+    for (int t = 0; t < 7; ++t) {
+      mark(closed[t]);
+      mark(open[t]);
     }
+    std::vector<int> fullStock = stock;
+    mark(stock);
+    for (int r = 1; r <= 52; ++r) {
+      if (!used[static_cast<std::size_t>(r)]) { fullStock.push_back(r); }
+    }
+    std::string out = "{\"stock\":" + List(fullStock) + ",\"talon\":" + List(talon) + ",\"foundations\":[";
+    for (int f = 0; f < 4; ++f) { out += std::string(f ? "," : "") + "{\"foundation\":" + List(foundations[f]) + "}"; }
+    out += "],\"tableaus\":[";
+    for (int t = 0; t < 7; ++t) {
+      out += std::string(t ? "," : "") + "{\"closeCards\":" + List(closed[t]) + ",\"openCards\":" + List(open[t]) + "}";
+    }
+    return out + "]}";
+  }
 };
 
 // The smallest real board: holders at their scene places, a bare card template, the game restored
 // from a stored layout, animations off so every move lands in the next frame.
-class BoardTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SolitaireMessenger::ClearRegistrations();
-        SettingsManager::Instance().UpdateSetting(Setting::NoAnimations, true);
-        SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, false);
+class BoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SolitaireMessenger::ClearRegistrations();
+    SettingsManager::Instance().UpdateSetting(Setting::NoAnimations, true);
+    SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, false);
+  }
+  void TearDown() override {
+    SettingsManager::Instance().UpdateSetting(Setting::NoAnimations, false);
+    SolitaireMessenger::ClearRegistrations();
+  }
+
+  void Build(const Layout& layout) {
+    Engine::Preferences::SetInt("SeedNumber", 5);
+    Engine::Preferences::SetInt("BackupSeedNumber", -1);
+    Engine::Preferences::SetString("ShadowBoardString", layout.Json());
+    Engine::Preferences::SetString("GameActionsString", "{\"gameActions\":[]}");
+
+    GameObject* root = GameObject::Create("Board");
+    root->SetActive(false);
+    root->SetTag(Board::Tag);
+    GameObject* foundationsParent = GameObject::Create("Foundations", root);
+    for (int i = 0; i < 4; ++i) {
+      GameObject* o = GameObject::Create("F" + std::to_string(i), foundationsParent);
+      o->GetTransform()->SetLocalPosition({0.31f * static_cast<float>(i), 0, 0});
+      auto* f = o->AddComponent<Foundation>();
+      f->rawIndex = 10 + i;
+      foundations.push_back(f);
     }
-    void TearDown() override
-    {
-        SettingsManager::Instance().UpdateSetting(Setting::NoAnimations, false);
-        SolitaireMessenger::ClearRegistrations();
+    for (int i = 0; i < 7; ++i) {
+      GameObject* o = GameObject::Create("T" + std::to_string(i), root);
+      o->GetTransform()->SetLocalPosition({-0.93f + 0.31f * static_cast<float>(i), -0.55f, 0});
+      auto* t = o->AddComponent<Tableau>();
+      t->rawIndex = 100 + i;
+      tableaus.push_back(t);
     }
+    auto* talon = GameObject::Create("Talon", root)->AddComponent<Talon>();
+    auto* stock = GameObject::Create("Stock", root)->AddComponent<Stock>();
+    GameObject* cardTemplate = GameObject::Create("Card", root);
+    cardTemplate->AddComponent<Engine::BoxCollider2D>();
+    cardTemplate->AddComponent<Card>();
+    cardTemplate->SetActive(false);
+    board = root->AddComponent<Board>();
+    board->foundations = foundations;
+    board->tableaus = tableaus;
+    board->stock = stock;
+    board->talon = talon;
+    board->cardTemplate = cardTemplate;
+    board->foundationsParent = foundationsParent;
+    root->SetActive(true);
+    app.Step();
+  }
 
-    void Build(const Layout& layout)
-    {
-        Engine::Preferences::SetInt("SeedNumber", 5);
-        Engine::Preferences::SetInt("BackupSeedNumber", -1);
-        Engine::Preferences::SetString("ShadowBoardString", layout.Json());
-        Engine::Preferences::SetString("GameActionsString", "{\"gameActions\":[]}");
+  Card* CardOf(int raw) { return board->CardFromRawIndex(raw); }
+  int HolderOf(int raw) { return CardOf(raw)->Holder ? CardOf(raw)->Holder->GetRawIndex() : 0; }
+  void Settle() { app.StepFrames(3); }
 
-        GameObject* root = GameObject::Create("Board");
-        root->SetActive(false);
-        root->SetTag(Board::Tag);
-        GameObject* foundationsParent = GameObject::Create("Foundations", root);
-        for (int i = 0; i < 4; ++i)
-        {
-            GameObject* o = GameObject::Create("F" + std::to_string(i), foundationsParent);
-            o->GetTransform()->SetLocalPosition({0.31f * static_cast<float>(i), 0, 0});
-            auto* f = o->AddComponent<Foundation>();
-            f->rawIndex = 10 + i;
-            foundations.push_back(f);
-        }
-        for (int i = 0; i < 7; ++i)
-        {
-            GameObject* o = GameObject::Create("T" + std::to_string(i), root);
-            o->GetTransform()->SetLocalPosition({-0.93f + 0.31f * static_cast<float>(i), -0.55f, 0});
-            auto* t = o->AddComponent<Tableau>();
-            t->rawIndex = 100 + i;
-            tableaus.push_back(t);
-        }
-        auto* talon = GameObject::Create("Talon", root)->AddComponent<Talon>();
-        auto* stock = GameObject::Create("Stock", root)->AddComponent<Stock>();
-        GameObject* cardTemplate = GameObject::Create("Card", root);
-        cardTemplate->AddComponent<Engine::BoxCollider2D>();
-        cardTemplate->AddComponent<Card>();
-        cardTemplate->SetActive(false);
-        board = root->AddComponent<Board>();
-        board->foundations = foundations;
-        board->tableaus = tableaus;
-        board->stock = stock;
-        board->talon = talon;
-        board->cardTemplate = cardTemplate;
-        board->foundationsParent = foundationsParent;
-        root->SetActive(true);
-        app.Step();
-    }
-
-    Card* CardOf(int raw) { return board->CardFromRawIndex(raw); }
-    int HolderOf(int raw) { return CardOf(raw)->Holder ? CardOf(raw)->Holder->GetRawIndex() : 0; }
-    void Settle() { app.StepFrames(3); }
-
-    Engine::Application app;
-    Board* board = nullptr;
-    std::vector<Foundation*> foundations;
-    std::vector<Tableau*> tableaus;
+  Engine::Application app;
+  Board* board = nullptr;
+  std::vector<Foundation*> foundations;
+  std::vector<Tableau*> tableaus;
 };
 
-TEST_F(BoardTest, MoveRulesOfFoundationsAndTableaus)
-{
-    struct Case
-    {
-        const char* name;
-        int top; // 0: empty place
-        int card;
-        bool foundation;
-        bool tableau;
-    };
-    constexpr Case cases[] = {
-        {"ace on empty", 0, Heart(1), true, false},
-        {"king on empty", 0, Club(13), false, true},
-        {"two on empty", 0, Spade(2), false, false},
-        {"same suit one higher", Spade(4), Spade(5), true, false},
-        {"other suit one higher", Spade(4), Heart(5), false, false},
-        {"one lower other colour", Spade(8), Diamond(7), false, true},
-        {"one lower same colour", Spade(8), Club(7), false, false},
-        {"two lower other colour", Spade(8), Heart(6), false, false},
-        {"nothing on a foundation king", Heart(13), Heart(1), false, false},
-        {"nothing on a tableau ace", Heart(1), Spade(13), false, false},
-        {"equal rank", Club(9), Club(9), false, false},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        SolitaireMessenger::ClearRegistrations();
-        Layout layout;
-        if (c.top)
-        {
-            layout.foundations[0] = {c.top};
-            layout.open[0] = {c.top == c.card ? Diamond(2) : c.top};
-        }
-        layout.open[1] = {c.card};
-        Build(layout);
-        // Foundation 0 and tableau 0 hold the same top card, so each rule is asked against it.
-        Card* card = CardOf(c.card);
-        if (c.top && c.top != c.card)
-        {
-            // A lone card on the foundation: use a pile built from the ace so the layout is legal.
-            EXPECT_EQ(Foundation::IsNextCard(card, CardOf(c.top)), c.foundation);
-            EXPECT_EQ(Tableau::IsNextCard(card, CardOf(c.top)), c.tableau);
-        }
-        else if (!c.top)
-        {
-            EXPECT_EQ(foundations[1]->DoesAcceptCard(card), c.foundation);
-            EXPECT_EQ(tableaus[2]->DoesAcceptCard(card), c.tableau);
-        }
-        else
-        {
-            EXPECT_FALSE(Foundation::IsNextCard(card, card));
-            EXPECT_FALSE(Tableau::IsNextCard(card, card));
-        }
-        GameObject::DestroyImmediate(board->GetGameObject());
-        foundations.clear();
-        tableaus.clear();
+TEST_F(BoardTest, MoveRulesOfFoundationsAndTableaus) {
+  struct Case {
+    const char* name;
+    int top;  // 0: empty place
+    int card;
+    bool foundation;
+    bool tableau;
+  };
+  constexpr Case cases[] = {
+      {"ace on empty", 0, Heart(1), true, false},
+      {"king on empty", 0, Club(13), false, true},
+      {"two on empty", 0, Spade(2), false, false},
+      {"same suit one higher", Spade(4), Spade(5), true, false},
+      {"other suit one higher", Spade(4), Heart(5), false, false},
+      {"one lower other colour", Spade(8), Diamond(7), false, true},
+      {"one lower same colour", Spade(8), Club(7), false, false},
+      {"two lower other colour", Spade(8), Heart(6), false, false},
+      {"nothing on a foundation king", Heart(13), Heart(1), false, false},
+      {"nothing on a tableau ace", Heart(1), Spade(13), false, false},
+      {"equal rank", Club(9), Club(9), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolitaireMessenger::ClearRegistrations();
+    Layout layout;
+    if (c.top) {
+      layout.foundations[0] = {c.top};
+      layout.open[0] = {c.top == c.card ? Diamond(2) : c.top};
     }
-}
-
-TEST_F(BoardTest, ACardWithARunOnItIsRefusedByEveryFoundation)
-{
-    Layout layout;
-    layout.foundations[0] = {Spade(1), Spade(2), Spade(3), Spade(4)};
-    layout.open[0] = {Spade(5), Heart(4)};
+    layout.open[1] = {c.card};
     Build(layout);
-    EXPECT_FALSE(foundations[0]->DoesAcceptCard(CardOf(Spade(5))));
-    board->CardClicked(CardOf(Spade(5)));
-    Settle();
-    EXPECT_EQ(HolderOf(Spade(5)), 100) << "nothing takes the five with the four on it";
-}
-
-TEST_F(BoardTest, TapTargetsPreferFoundationsThenTheLeftmostTableau)
-{
-    struct Case
-    {
-        const char* name;
-        Layout layout;
-        int card;
-        int expectedHolder;
-    };
-    Layout foundationAndTableau;
-    foundationAndTableau.foundations[2] = {Heart(1)};
-    foundationAndTableau.open[0] = {Spade(3)};
-    foundationAndTableau.open[4] = {Heart(2)};
-    Layout twoTableaus;
-    twoTableaus.open[2] = {Spade(9)};
-    twoTableaus.open[5] = {Club(9)};
-    twoTableaus.open[6] = {Heart(8)};
-    Layout loneAce;
-    loneAce.foundations[1] = {Club(1)};
-    loneAce.open[3] = {Heart(2)};
-    Layout foundationTop;
-    foundationTop.foundations[0] = {Diamond(1), Diamond(2), Diamond(3)};
-    foundationTop.open[5] = {Club(4)};
-    const Case cases[] = {
-        {"foundation before tableau", foundationAndTableau, Heart(2), 12},
-        {"leftmost of two tableaus", twoTableaus, Heart(8), 102},
-        {"a lone ace goes to the first other empty foundation", loneAce, Club(1), 10},
-        {"a foundation's top card goes to a tableau", foundationTop, Diamond(3), 105},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        SolitaireMessenger::ClearRegistrations();
-        Build(c.layout);
-        board->CardClicked(CardOf(c.card));
-        Settle();
-        EXPECT_EQ(HolderOf(c.card), c.expectedHolder);
-        EXPECT_EQ(board->GetGameEngine().GetGameActions().gameActions.size(), 1u);
-        GameObject::DestroyImmediate(board->GetGameObject());
-        foundations.clear();
-        tableaus.clear();
+    // Foundation 0 and tableau 0 hold the same top card, so each rule is asked against it.
+    Card* card = CardOf(c.card);
+    if (c.top && c.top != c.card) {
+      // A lone card on the foundation: use a pile built from the ace so the layout is legal.
+      EXPECT_EQ(Foundation::IsNextCard(card, CardOf(c.top)), c.foundation);
+      EXPECT_EQ(Tableau::IsNextCard(card, CardOf(c.top)), c.tableau);
+    } else if (!c.top) {
+      EXPECT_EQ(foundations[1]->DoesAcceptCard(card), c.foundation);
+      EXPECT_EQ(tableaus[2]->DoesAcceptCard(card), c.tableau);
+    } else {
+      EXPECT_FALSE(Foundation::IsNextCard(card, card));
+      EXPECT_FALSE(Tableau::IsNextCard(card, card));
     }
+    GameObject::DestroyImmediate(board->GetGameObject());
+    foundations.clear();
+    tableaus.clear();
+  }
 }
 
-TEST_F(BoardTest, ADropPrefersTheAcceptingPlaceUnderTheCardElseFallsBackToTheTapOrder)
-{
+TEST_F(BoardTest, ACardWithARunOnItIsRefusedByEveryFoundation) {
+  Layout layout;
+  layout.foundations[0] = {Spade(1), Spade(2), Spade(3), Spade(4)};
+  layout.open[0] = {Spade(5), Heart(4)};
+  Build(layout);
+  EXPECT_FALSE(foundations[0]->DoesAcceptCard(CardOf(Spade(5))));
+  board->CardClicked(CardOf(Spade(5)));
+  Settle();
+  EXPECT_EQ(HolderOf(Spade(5)), 100) << "nothing takes the five with the four on it";
+}
+
+TEST_F(BoardTest, TapTargetsPreferFoundationsThenTheLeftmostTableau) {
+  struct Case {
+    const char* name;
     Layout layout;
-    layout.foundations[0] = {Heart(1)};
-    layout.open[1] = {Spade(3)};
-    layout.open[4] = {Club(3)};
-    layout.open[6] = {Heart(2)};
-    Build(layout);
-    Card* two = CardOf(Heart(2));
-    // Over tableau 4 (which accepts): it lands there although the foundation would take it.
-    two->GetTransform()->SetPosition(tableaus[4]->GetTransform()->Position() + Engine::Vector3{0.02f, -0.05f, 0});
-    board->CardDragged(two);
+    int card;
+    int expectedHolder;
+  };
+  Layout foundationAndTableau;
+  foundationAndTableau.foundations[2] = {Heart(1)};
+  foundationAndTableau.open[0] = {Spade(3)};
+  foundationAndTableau.open[4] = {Heart(2)};
+  Layout twoTableaus;
+  twoTableaus.open[2] = {Spade(9)};
+  twoTableaus.open[5] = {Club(9)};
+  twoTableaus.open[6] = {Heart(8)};
+  Layout loneAce;
+  loneAce.foundations[1] = {Club(1)};
+  loneAce.open[3] = {Heart(2)};
+  Layout foundationTop;
+  foundationTop.foundations[0] = {Diamond(1), Diamond(2), Diamond(3)};
+  foundationTop.open[5] = {Club(4)};
+  const Case cases[] = {
+      {"foundation before tableau", foundationAndTableau, Heart(2), 12},
+      {"leftmost of two tableaus", twoTableaus, Heart(8), 102},
+      {"a lone ace goes to the first other empty foundation", loneAce, Club(1), 10},
+      {"a foundation's top card goes to a tableau", foundationTop, Diamond(3), 105},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolitaireMessenger::ClearRegistrations();
+    Build(c.layout);
+    board->CardClicked(CardOf(c.card));
     Settle();
-    EXPECT_EQ(HolderOf(Heart(2)), 104);
-
-    // Over nothing that accepts: the tap order picks the foundation.
-    two->GetTransform()->SetPosition({0.0f, -2.0f, 0});
-    board->CardDragged(two);
-    Settle();
-    EXPECT_EQ(HolderOf(Heart(2)), 10);
-    EXPECT_EQ(board->GetGameEngine().GetGameActions().gameActions.size(), 2u);
+    EXPECT_EQ(HolderOf(c.card), c.expectedHolder);
+    EXPECT_EQ(board->GetGameEngine().GetGameActions().gameActions.size(), 1u);
+    GameObject::DestroyImmediate(board->GetGameObject());
+    foundations.clear();
+    tableaus.clear();
+  }
 }
 
-TEST_F(BoardTest, ATapThatFitsNowhereRecordsNothingAndTheCardReturns)
-{
+TEST_F(BoardTest, ADropPrefersTheAcceptingPlaceUnderTheCardElseFallsBackToTheTapOrder) {
+  Layout layout;
+  layout.foundations[0] = {Heart(1)};
+  layout.open[1] = {Spade(3)};
+  layout.open[4] = {Club(3)};
+  layout.open[6] = {Heart(2)};
+  Build(layout);
+  Card* two = CardOf(Heart(2));
+  // Over tableau 4 (which accepts): it lands there although the foundation would take it.
+  two->GetTransform()->SetPosition(tableaus[4]->GetTransform()->Position() + Engine::Vector3{0.02f, -0.05f, 0});
+  board->CardDragged(two);
+  Settle();
+  EXPECT_EQ(HolderOf(Heart(2)), 104);
+
+  // Over nothing that accepts: the tap order picks the foundation.
+  two->GetTransform()->SetPosition({0.0f, -2.0f, 0});
+  board->CardDragged(two);
+  Settle();
+  EXPECT_EQ(HolderOf(Heart(2)), 10);
+  EXPECT_EQ(board->GetGameEngine().GetGameActions().gameActions.size(), 2u);
+}
+
+TEST_F(BoardTest, ATapThatFitsNowhereRecordsNothingAndTheCardReturns) {
+  Layout layout;
+  layout.open[0] = {Spade(7)};
+  layout.closed[3] = {Heart(9)};
+  layout.open[3] = {Club(5)};
+  Build(layout);
+  Engine::Vector3 before = CardOf(Spade(7))->GetTransform()->Position();
+  board->CardClicked(CardOf(Spade(7)));
+  app.StepFrames(30);
+  EXPECT_EQ(HolderOf(Spade(7)), 100);
+  EXPECT_TRUE(board->GetGameEngine().GetGameActions().gameActions.empty());
+  Engine::Vector3 after = CardOf(Spade(7))->GetTransform()->Position();
+  EXPECT_NEAR(after.x, before.x, 1e-4);
+  EXPECT_NEAR(after.y, before.y, 1e-4);
+}
+
+TEST_F(BoardTest, BoardStateEvaluation) {
+  struct Case {
+    const char* name;
+    bool draw3;
+    bool wasteOrStockLeft;
+    bool faceDownLeft;
+    BoardState expected;
+  };
+  constexpr Case cases[] = {
+      {"face-down cards left", false, false, true, BoardState::BoardStatePlaying},
+      {"draw one, only the stock left", false, true, false, BoardState::BoardStateAutoWinnable},
+      {"draw three, stock left", true, true, false, BoardState::BoardStatePlaying},
+      {"draw three, nothing left but runs", true, false, false, BoardState::BoardStateAutoWinnable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolitaireMessenger::ClearRegistrations();
+    SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, c.draw3);
     Layout layout;
-    layout.open[0] = {Spade(7)};
-    layout.closed[3] = {Heart(9)};
-    layout.open[3] = {Club(5)};
-    Build(layout);
-    Engine::Vector3 before = CardOf(Spade(7))->GetTransform()->Position();
-    board->CardClicked(CardOf(Spade(7)));
-    app.StepFrames(30);
-    EXPECT_EQ(HolderOf(Spade(7)), 100);
-    EXPECT_TRUE(board->GetGameEngine().GetGameActions().gameActions.empty());
-    Engine::Vector3 after = CardOf(Spade(7))->GetTransform()->Position();
-    EXPECT_NEAR(after.x, before.x, 1e-4);
-    EXPECT_NEAR(after.y, before.y, 1e-4);
-}
-
-TEST_F(BoardTest, BoardStateEvaluation)
-{
-    struct Case
-    {
-        const char* name;
-        bool draw3;
-        bool wasteOrStockLeft;
-        bool faceDownLeft;
-        BoardState expected;
-    };
-    constexpr Case cases[] = {
-        {"face-down cards left", false, false, true, BoardState::BoardStatePlaying},
-        {"draw one, only the stock left", false, true, false, BoardState::BoardStateAutoWinnable},
-        {"draw three, stock left", true, true, false, BoardState::BoardStatePlaying},
-        {"draw three, nothing left but runs", true, false, false, BoardState::BoardStateAutoWinnable},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        SolitaireMessenger::ClearRegistrations();
-        SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, c.draw3);
-        Layout layout;
-        // Hearts and diamonds home; the blacks lie in the tableaus or the stock.
-        for (int r = 1; r <= 13; ++r)
-        {
-            layout.foundations[2].push_back(Heart(r));
-            layout.foundations[3].push_back(Diamond(r));
-        }
-        for (int r = 13; r >= 1; --r)
-        {
-            layout.open[0].push_back(Spade(r));
-        }
-        for (int r = 13; r >= (c.wasteOrStockLeft ? 2 : 1); --r)
-        {
-            (c.faceDownLeft && r == 13 ? layout.closed[1] : layout.open[1]).push_back(Club(r));
-        }
-        // The club ace, when not placed, goes to the stock.
-        Build(layout);
-        EXPECT_EQ(board->GetBoardState(), c.expected);
-        GameObject::DestroyImmediate(board->GetGameObject());
-        foundations.clear();
-        tableaus.clear();
+    // Hearts and diamonds home; the blacks lie in the tableaus or the stock.
+    for (int r = 1; r <= 13; ++r) {
+      layout.foundations[2].push_back(Heart(r));
+      layout.foundations[3].push_back(Diamond(r));
     }
-    SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, false);
-}
-
-TEST_F(BoardTest, EveryAnimatedMovePostsOneStartAndOneFinishAlsoWithAnimationsOff)
-{
-    Layout layout;
-    layout.closed[2] = {Diamond(9)};
-    layout.open[2] = {Heart(1)};
+    for (int r = 13; r >= 1; --r) { layout.open[0].push_back(Spade(r)); }
+    for (int r = 13; r >= (c.wasteOrStockLeft ? 2 : 1); --r) {
+      (c.faceDownLeft && r == 13 ? layout.closed[1] : layout.open[1]).push_back(Club(r));
+    }
+    // The club ace, when not placed, goes to the stock.
     Build(layout);
-    int started = 0;
-    int finished = 0;
-    SolitaireMessenger::AddListener(SolitaireMessengerEvents::CardTargetAnimationDidStart,
-                                    Callback<>(this, [&] { ++started; }));
-    SolitaireMessenger::AddListener(SolitaireMessengerEvents::CardTargetAnimationDidFinish,
-                                    Callback<>(this, [&] { ++finished; }));
-    board->CardClicked(CardOf(Heart(1)));
-    EXPECT_EQ(started, 1);
-    Settle();
-    EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(CardOf(Diamond(9))->CardOpen) << "the card under it was turned up";
-
-    board->Undo();
-    Settle();
-    EXPECT_EQ(started, 2);
-    EXPECT_EQ(finished, 2);
-    EXPECT_EQ(HolderOf(Heart(1)), 102);
-    EXPECT_FALSE(CardOf(Diamond(9))->CardOpen) << "undo turns it face down again";
+    EXPECT_EQ(board->GetBoardState(), c.expected);
+    GameObject::DestroyImmediate(board->GetGameObject());
+    foundations.clear();
+    tableaus.clear();
+  }
+  SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, false);
 }
 
-} // namespace
+TEST_F(BoardTest, EveryAnimatedMovePostsOneStartAndOneFinishAlsoWithAnimationsOff) {
+  Layout layout;
+  layout.closed[2] = {Diamond(9)};
+  layout.open[2] = {Heart(1)};
+  Build(layout);
+  int started = 0;
+  int finished = 0;
+  SolitaireMessenger::AddListener(SolitaireMessengerEvents::CardTargetAnimationDidStart,
+                                  Callback<>(this, [&] { ++started; }));
+  SolitaireMessenger::AddListener(SolitaireMessengerEvents::CardTargetAnimationDidFinish,
+                                  Callback<>(this, [&] { ++finished; }));
+  board->CardClicked(CardOf(Heart(1)));
+  EXPECT_EQ(started, 1);
+  Settle();
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(CardOf(Diamond(9))->CardOpen) << "the card under it was turned up";
+
+  board->Undo();
+  Settle();
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(HolderOf(Heart(1)), 102);
+  EXPECT_FALSE(CardOf(Diamond(9))->CardOpen) << "undo turns it face down again";
+}
+
+}  // namespace
 
 namespace {
 
-TEST_F(BoardTest, TapsAreIgnoredWhileAShuffleRunsOrTheCardIsMoving)
-{
-    Layout layout;
-    layout.open[0] = {Heart(1)};
-    Build(layout);
-    Engine::PointerEventData tap;
-    ShuffleManager::ShuffleRunningCardBlocker = true;
-    CardOf(Heart(1))->OnPointerClick(tap);
-    Settle();
-    EXPECT_EQ(HolderOf(Heart(1)), 100);
-    ShuffleManager::ShuffleRunningCardBlocker = false;
+TEST_F(BoardTest, TapsAreIgnoredWhileAShuffleRunsOrTheCardIsMoving) {
+  Layout layout;
+  layout.open[0] = {Heart(1)};
+  Build(layout);
+  Engine::PointerEventData tap;
+  ShuffleManager::ShuffleRunningCardBlocker = true;
+  CardOf(Heart(1))->OnPointerClick(tap);
+  Settle();
+  EXPECT_EQ(HolderOf(Heart(1)), 100);
+  ShuffleManager::ShuffleRunningCardBlocker = false;
 
-    CardOf(Heart(1))->UpdateMovingState(true);
-    CardOf(Heart(1))->OnPointerClick(tap);
-    Settle();
-    EXPECT_EQ(HolderOf(Heart(1)), 100);
-    CardOf(Heart(1))->UpdateMovingState(false);
+  CardOf(Heart(1))->UpdateMovingState(true);
+  CardOf(Heart(1))->OnPointerClick(tap);
+  Settle();
+  EXPECT_EQ(HolderOf(Heart(1)), 100);
+  CardOf(Heart(1))->UpdateMovingState(false);
 
-    CardOf(Heart(1))->OnPointerClick(tap);
-    Settle();
-    EXPECT_EQ(HolderOf(Heart(1)), 10);
+  CardOf(Heart(1))->OnPointerClick(tap);
+  Settle();
+  EXPECT_EQ(HolderOf(Heart(1)), 10);
 }
 
-} // namespace
+}  // namespace

@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 // The board side of the engine: a snapshot the test sets and a count of save requests.
-class FakeBoard final : public IGameBoard
-{
-public:
-    GameShadowBoard CreateGameShadowBoard() override { return snapshot; }
-    void FlagSaveRequired() override { ++saveRequests; }
+class FakeBoard final : public IGameBoard {
+ public:
+  GameShadowBoard CreateGameShadowBoard() override { return snapshot; }
+  void FlagSaveRequired() override { ++saveRequests; }
 
-    GameShadowBoard snapshot;
-    int saveRequests = 0;
+  GameShadowBoard snapshot;
+  int saveRequests = 0;
 };
 
 // A board as dealt from a deck: tableau t takes the next t + 1 cards (the last face up), the stock
@@ -23,13 +22,12 @@ GameShadowBoard DealtSnapshot(const std::vector<int>& deck);
 
 // Fresh in-memory preferences, settings read from them, the aids off, a bus without the
 // listeners of earlier tests.
-class EngineFixture : public ::testing::Test
-{
-protected:
-    EngineFixture();
-    ~EngineFixture() override;
+class EngineFixture : public ::testing::Test {
+ protected:
+  EngineFixture();
+  ~EngineFixture() override;
 
-    Engine::Application _app;
-    SolitaireStopwatch _stopwatch;
-    FakeBoard _board;
+  Engine::Application _app;
+  SolitaireStopwatch _stopwatch;
+  FakeBoard _board;
 };

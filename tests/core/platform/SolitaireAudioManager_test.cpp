@@ -5,43 +5,40 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-struct CountingSource final : IAudioSource
-{
-    void Play() override { ++plays; }
-    int plays = 0;
+struct CountingSource final : IAudioSource {
+  void Play() override { ++plays; }
+  int plays = 0;
 };
 
-TEST(SolitaireAudioManagerTest, SoundsPlayOnlyWithTheVolumeOn)
-{
-    Engine::Application app;
-    SettingsManager::Instance().ReadSettings();
-    CountingSource on, off, draw, deal, win;
-    SolitaireAudioManager manager;
-    manager._cardOnAudioSource = &on;
-    manager._cardOffAudioSource = &off;
-    manager._cardDrawAudioSource = &draw;
-    manager._dealAudioSource = &deal;
-    manager._winAudioSource = &win;
+TEST(SolitaireAudioManagerTest, SoundsPlayOnlyWithTheVolumeOn) {
+  Engine::Application app;
+  SettingsManager::Instance().ReadSettings();
+  CountingSource on, off, draw, deal, win;
+  SolitaireAudioManager manager;
+  manager._cardOnAudioSource = &on;
+  manager._cardOffAudioSource = &off;
+  manager._cardDrawAudioSource = &draw;
+  manager._dealAudioSource = &deal;
+  manager._winAudioSource = &win;
 
-    SettingsManager::Instance().UpdateSetting(Setting::VolumeOn, false);
-    manager.PlayCardOnAudio();
-    manager.PlayWinAudio();
-    EXPECT_EQ(on.plays + win.plays, 0);
+  SettingsManager::Instance().UpdateSetting(Setting::VolumeOn, false);
+  manager.PlayCardOnAudio();
+  manager.PlayWinAudio();
+  EXPECT_EQ(on.plays + win.plays, 0);
 
-    SettingsManager::Instance().UpdateSetting(Setting::VolumeOn, true);
-    manager.PlayCardOnAudio();
-    manager.PlayCardOffAudio();
-    manager.PlayCardDrawAudio();
-    manager.PlayDealAudio();
-    manager.PlayWinAudio();
-    EXPECT_EQ(on.plays, 1);
-    EXPECT_EQ(off.plays, 1);
-    EXPECT_EQ(draw.plays, 1);
-    EXPECT_EQ(deal.plays, 1);
-    EXPECT_EQ(win.plays, 1);
+  SettingsManager::Instance().UpdateSetting(Setting::VolumeOn, true);
+  manager.PlayCardOnAudio();
+  manager.PlayCardOffAudio();
+  manager.PlayCardDrawAudio();
+  manager.PlayDealAudio();
+  manager.PlayWinAudio();
+  EXPECT_EQ(on.plays, 1);
+  EXPECT_EQ(off.plays, 1);
+  EXPECT_EQ(draw.plays, 1);
+  EXPECT_EQ(deal.plays, 1);
+  EXPECT_EQ(win.plays, 1);
 }
 
-} // namespace
+}  // namespace

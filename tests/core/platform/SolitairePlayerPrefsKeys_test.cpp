@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-TEST(SolitairePlayerPrefsKeysTest, ConstantsCarryTheStoredTexts)
-{
-    // The one constant named apart from its text addresses the key the easy-to-win logic writes.
-    EXPECT_EQ(SolitairePlayerPrefsKeys::EasyToWinTimerStartSecondsKey, "EasyToWinTimerStartSeconds");
-    EXPECT_EQ(SolitairePlayerPrefsKeys::SeedNumber, "SeedNumber");
-    EXPECT_EQ(SolitairePlayerPrefsKeys::BestMoveCount3Stat, "BestMoveCount3Stat");
-    EXPECT_EQ(SolitairePlayerPrefsKeys::IdfaVariant1OfflineProgress, "IdfaVariant1OfflineProgress");
+TEST(SolitairePlayerPrefsKeysTest, ConstantsCarryTheStoredTexts) {
+  // The one constant named apart from its text addresses the key the easy-to-win logic writes.
+  EXPECT_EQ(SolitairePlayerPrefsKeys::EasyToWinTimerStartSecondsKey, "EasyToWinTimerStartSeconds");
+  EXPECT_EQ(SolitairePlayerPrefsKeys::SeedNumber, "SeedNumber");
+  EXPECT_EQ(SolitairePlayerPrefsKeys::BestMoveCount3Stat, "BestMoveCount3Stat");
+  EXPECT_EQ(SolitairePlayerPrefsKeys::IdfaVariant1OfflineProgress, "IdfaVariant1OfflineProgress");
 }
 
-} // namespace
+}  // namespace

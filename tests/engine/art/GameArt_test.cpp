@@ -12,76 +12,71 @@ namespace Engine::Art {
 namespace {
 
 // Share of pixels in a sprite that are neither clear nor the same as its centre pixel.
-int InkedPixels(const Render::Sprite& s)
-{
-    int n = 0;
-    for (int y = 0; y < s.Rect().h; ++y) {
-        for (int x = 0; x < s.Rect().w; ++x) {
-            n += Render::Pixel::A(s.Texture().Pixel(s.Rect().x + x, s.Rect().y + y)) > 0 ? 1 : 0;
-        }
+int InkedPixels(const Render::Sprite& s) {
+  int n = 0;
+  for (int y = 0; y < s.Rect().h; ++y) {
+    for (int x = 0; x < s.Rect().w; ++x) {
+      n += Render::Pixel::A(s.Texture().Pixel(s.Rect().x + x, s.Rect().y + y)) > 0 ? 1 : 0;
     }
-    return n;
+  }
+  return n;
 }
 
-TEST(GameArt, CardAtlasHasEveryPictureTheCardsUse)
-{
-    const Render::SpriteAtlas* cards = ArtLibrary::Instance().GetAtlas("Cards");
-    ASSERT_NE(cards, nullptr);
-    for (const char* name : {"front_big", "front_small", "back", "back_short_phone", "back_short_tablet", "open_large",
-                             "open_small", "stock_recycle", "stock_empty", "foundation_empty", "tableau_empty",
-                             "highlight_frame"}) {
-        SCOPED_TRACE(name);
-        auto sprite = cards->GetSprite(name);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_GT(InkedPixels(*sprite), sprite->Rect().w * sprite->Rect().h / 10);
+TEST(GameArt, CardAtlasHasEveryPictureTheCardsUse) {
+  const Render::SpriteAtlas* cards = ArtLibrary::Instance().GetAtlas("Cards");
+  ASSERT_NE(cards, nullptr);
+  for (const char* name :
+       {"front_big", "front_small", "back", "back_short_phone", "back_short_tablet", "open_large", "open_small",
+        "stock_recycle", "stock_empty", "foundation_empty", "tableau_empty", "highlight_frame"}) {
+    SCOPED_TRACE(name);
+    auto sprite = cards->GetSprite(name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(InkedPixels(*sprite), sprite->Rect().w * sprite->Rect().h / 10);
+  }
+  auto back = cards->GetSprite("back");
+  EXPECT_FLOAT_EQ(back->Width() / back->PixelsPerUnit(), 0.3f);
+  EXPECT_FLOAT_EQ(back->Height() / back->PixelsPerUnit(), 0.45f);
+  EXPECT_FALSE(cards->GetSprite("highlight_frame")->Border().IsZero());
+}
+
+TEST(GameArt, FacesDifferByRankAndSuitColour) {
+  Render::Surface aceSpades = GameArt::PaintFace(1);
+  Render::Surface aceHearts = GameArt::PaintFace(27);
+  Render::Surface kingSpades = GameArt::PaintFace(13);
+  int redInSpade = 0, redInHeart = 0, differences = 0;
+  for (int y = 0; y < aceSpades.Height(); ++y) {
+    for (int x = 0; x < aceSpades.Width(); ++x) {
+      auto red = [](uint32_t p) { return Render::Pixel::R(p) > 150 && Render::Pixel::G(p) < 90; };
+      redInSpade += red(aceSpades.Pixel(x, y)) ? 1 : 0;
+      redInHeart += red(aceHearts.Pixel(x, y)) ? 1 : 0;
+      differences += aceSpades.Pixel(x, y) != kingSpades.Pixel(x, y) ? 1 : 0;
     }
-    auto back = cards->GetSprite("back");
-    EXPECT_FLOAT_EQ(back->Width() / back->PixelsPerUnit(), 0.3f);
-    EXPECT_FLOAT_EQ(back->Height() / back->PixelsPerUnit(), 0.45f);
-    EXPECT_FALSE(cards->GetSprite("highlight_frame")->Border().IsZero());
+  }
+  EXPECT_EQ(redInSpade, 0);
+  EXPECT_GT(redInHeart, 500);
+  EXPECT_GT(differences, 500);
 }
 
-TEST(GameArt, FacesDifferByRankAndSuitColour)
-{
-    Render::Surface aceSpades = GameArt::PaintFace(1);
-    Render::Surface aceHearts = GameArt::PaintFace(27);
-    Render::Surface kingSpades = GameArt::PaintFace(13);
-    int redInSpade = 0, redInHeart = 0, differences = 0;
-    for (int y = 0; y < aceSpades.Height(); ++y) {
-        for (int x = 0; x < aceSpades.Width(); ++x) {
-            auto red = [](uint32_t p) { return Render::Pixel::R(p) > 150 && Render::Pixel::G(p) < 90; };
-            redInSpade += red(aceSpades.Pixel(x, y)) ? 1 : 0;
-            redInHeart += red(aceHearts.Pixel(x, y)) ? 1 : 0;
-            differences += aceSpades.Pixel(x, y) != kingSpades.Pixel(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(redInSpade, 0);
-    EXPECT_GT(redInHeart, 500);
-    EXPECT_GT(differences, 500);
+TEST(GameArt, UiAtlasHasShapesAndIcons) {
+  const Render::SpriteAtlas* ui = ArtLibrary::Instance().GetAtlas("UI");
+  ASSERT_NE(ui, nullptr);
+  for (const char* name : {"white", "rounded_rect", "panel", "circle", "hand", "confetti", "sparkle", "icon_undo",
+                           "icon_hint", "icon_shuffle", "icon_settings", "icon_close", "icon_video"}) {
+    SCOPED_TRACE(name);
+    auto sprite = ui->GetSprite(name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(InkedPixels(*sprite), 20);
+  }
+  EXPECT_EQ(ArtLibrary::Instance().GetAtlas("Missing"), nullptr);
+  EXPECT_EQ(ArtLibrary::Instance().GetSprite("UI", "missing"), nullptr);
 }
 
-TEST(GameArt, UiAtlasHasShapesAndIcons)
-{
-    const Render::SpriteAtlas* ui = ArtLibrary::Instance().GetAtlas("UI");
-    ASSERT_NE(ui, nullptr);
-    for (const char* name : {"white", "rounded_rect", "panel", "circle", "hand", "confetti", "sparkle", "icon_undo",
-                             "icon_hint", "icon_shuffle", "icon_settings", "icon_close", "icon_video"}) {
-        SCOPED_TRACE(name);
-        auto sprite = ui->GetSprite(name);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_GT(InkedPixels(*sprite), 20);
-    }
-    EXPECT_EQ(ArtLibrary::Instance().GetAtlas("Missing"), nullptr);
-    EXPECT_EQ(ArtLibrary::Instance().GetSprite("UI", "missing"), nullptr);
+TEST(GameArt, BackgroundsAreOpaque) {
+  auto table = ArtLibrary::Instance().GetSprite("Backgrounds", "table_default");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(Render::Pixel::A(table->Texture().Pixel(table->Rect().x + 10, table->Rect().y + 10)), 255u);
+  EXPECT_LT(table->Width(), table->Height());
 }
 
-TEST(GameArt, BackgroundsAreOpaque)
-{
-    auto table = ArtLibrary::Instance().GetSprite("Backgrounds", "table_default");
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Render::Pixel::A(table->Texture().Pixel(table->Rect().x + 10, table->Rect().y + 10)), 255u);
-    EXPECT_LT(table->Width(), table->Height());
-}
-
-} // namespace
-} // namespace Engine::Art
+}  // namespace
+}  // namespace Engine::Art

@@ -224,8 +224,7 @@ TEST_F(HttpRequestTest, ProgressMovesWhileTheBodyArrives) {
   HttpRequest request(server.Url("/stall"), "GET", &service);
   request.Send();
   auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (request.DownloadProgress() < 0.29f && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
+  while (request.DownloadProgress() < 0.29f && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   EXPECT_NEAR(request.DownloadProgress(), 0.3f, 0.01f);
   EXPECT_FALSE(request.IsDone());
   server.ReleaseHangs();

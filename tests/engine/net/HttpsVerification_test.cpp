@@ -32,7 +32,8 @@ class SelfSignedServer {
     X509_set_issuer_name(_cert, name);
     X509_sign(_cert, _key, EVP_sha256());
     _server = std::make_unique<httplib::SSLServer>(_cert, _key);
-    _server->Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("data", "text/plain"); });
+    _server->Get("/secret",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("data", "text/plain"); });
     _port = _server->bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server->listen_after_bind(); });
     while (!_server->is_running()) std::this_thread::yield();

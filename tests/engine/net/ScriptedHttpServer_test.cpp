@@ -23,8 +23,7 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* target
 }
 
 // A blocking fetch straight through libcurl, so these tests check the server and nothing else.
-Fetched Fetch(const std::string& url, const std::string& postBody = {}, bool gzipBody = false,
-              long timeoutMs = 5000) {
+Fetched Fetch(const std::string& url, const std::string& postBody = {}, bool gzipBody = false, long timeoutMs = 5000) {
   Fetched fetched;
   CURL* curl = curl_easy_init();
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());

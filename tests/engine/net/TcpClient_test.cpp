@@ -81,8 +81,9 @@ TEST(TcpClientTest, PeerClosingReadsZeroBytes) {
   ASSERT_FALSE(Connect(client, "127.0.0.1", server.Port()));
   std::vector<std::uint8_t> buffer(16);
   std::promise<std::pair<std::error_code, std::size_t>> read;
-  client->ReadSomeAsync(buffer.data(), buffer.size(),
-                        [&](std::error_code error, std::size_t count) { read.set_value({error, count}); });
+  client->ReadSomeAsync(buffer.data(), buffer.size(), [&](std::error_code error, std::size_t count) {
+    read.set_value({error, count});
+  });
   auto [error, count] = read.get_future().get();
   EXPECT_FALSE(error);
   EXPECT_EQ(count, 0u);
@@ -113,8 +114,7 @@ TEST(NameResolverTest, ResolvesLiteralsAndLocalhostAndFailsUnknownNames) {
     const char* host;
     bool ok;
   };
-  constexpr Case cases[] = {{"127.0.0.1", true}, {"::1", true}, {"localhost", true},
-                            {"nonexistent.invalid", false}};
+  constexpr Case cases[] = {{"127.0.0.1", true}, {"::1", true}, {"localhost", true}, {"nonexistent.invalid", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.host);
     std::promise<std::pair<std::error_code, std::vector<asio::ip::address>>> done;

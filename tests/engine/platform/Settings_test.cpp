@@ -8,36 +8,34 @@ namespace {
 
 using Engine::Settings;
 
-TEST(Settings, OverridesWinOverTheEnvironmentWhichWinsOverTheFile)
-{
-    std::string error;
-    ASSERT_TRUE(Settings::LoadFromText(R"({"service.base":"https://file","timeout":10,"debug":true,"a":"1"})",
-                                       {"a=from-set", "empty="}, error))
-        << error;
-    EXPECT_EQ(Settings::EnvironmentName("service.base"), "RUZARUVI_SERVICE_BASE");
-    EXPECT_EQ(Settings::Get("service.base"), "https://file");
-    setenv("RUZARUVI_SERVICE_BASE", "https://env", 1);
-    setenv("RUZARUVI_A", "from-env", 1);
-    EXPECT_EQ(Settings::Get("service.base"), "https://env");
-    EXPECT_EQ(Settings::Get("a"), "from-set");
-    unsetenv("RUZARUVI_SERVICE_BASE");
-    unsetenv("RUZARUVI_A");
-    EXPECT_EQ(Settings::GetInt("timeout"), 10);
-    EXPECT_TRUE(Settings::GetBool("debug"));
-    EXPECT_EQ(Settings::Get("empty", "d"), "");
-    EXPECT_TRUE(Settings::Has("empty"));
-    EXPECT_EQ(Settings::Get("missing", "fallback"), "fallback");
-    EXPECT_EQ(Settings::GetInt("service.base", 5), 5);
+TEST(Settings, OverridesWinOverTheEnvironmentWhichWinsOverTheFile) {
+  std::string error;
+  ASSERT_TRUE(Settings::LoadFromText(R"({"service.base":"https://file","timeout":10,"debug":true,"a":"1"})",
+                                     {"a=from-set", "empty="}, error))
+      << error;
+  EXPECT_EQ(Settings::EnvironmentName("service.base"), "RUZARUVI_SERVICE_BASE");
+  EXPECT_EQ(Settings::Get("service.base"), "https://file");
+  setenv("RUZARUVI_SERVICE_BASE", "https://env", 1);
+  setenv("RUZARUVI_A", "from-env", 1);
+  EXPECT_EQ(Settings::Get("service.base"), "https://env");
+  EXPECT_EQ(Settings::Get("a"), "from-set");
+  unsetenv("RUZARUVI_SERVICE_BASE");
+  unsetenv("RUZARUVI_A");
+  EXPECT_EQ(Settings::GetInt("timeout"), 10);
+  EXPECT_TRUE(Settings::GetBool("debug"));
+  EXPECT_EQ(Settings::Get("empty", "d"), "");
+  EXPECT_TRUE(Settings::Has("empty"));
+  EXPECT_EQ(Settings::Get("missing", "fallback"), "fallback");
+  EXPECT_EQ(Settings::GetInt("service.base", 5), 5);
 }
 
-TEST(Settings, BadInputIsRefusedWithAReason)
-{
-    std::string error;
-    EXPECT_FALSE(Settings::LoadFromText("[1]", {}, error));
-    EXPECT_FALSE(error.empty());
-    error.clear();
-    EXPECT_FALSE(Settings::LoadFromText("{}", {"novalue"}, error));
-    EXPECT_NE(error.find("key=value"), std::string::npos);
+TEST(Settings, BadInputIsRefusedWithAReason) {
+  std::string error;
+  EXPECT_FALSE(Settings::LoadFromText("[1]", {}, error));
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(Settings::LoadFromText("{}", {"novalue"}, error));
+  EXPECT_NE(error.find("key=value"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -18,172 +18,154 @@ namespace fs = std::filesystem;
 using Engine::PreferencesStore;
 
 class PreferencesStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        _handler = Engine::Debug::AddHandler([this](Engine::LogType t, const std::string& m, const std::string&) {
-            if (t == Engine::LogType::Error)
-            {
-                errors.push_back(m);
-            }
-        });
-        Engine::Debug::SetConsoleEnabled(false);
-    }
-    void TearDown() override
-    {
-        Engine::Debug::SetConsoleEnabled(true);
-        Engine::Debug::RemoveHandler(_handler);
-        fs::remove_all(folder);
-    }
-    void WriteFile(const std::string& text)
-    {
-        std::ofstream out(folder / "prefs.json", std::ios::binary);
-        out << text;
-    }
-    std::string ReadFile(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path folder;
-    std::vector<std::string> errors;
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    _handler = Engine::Debug::AddHandler([this](Engine::LogType t, const std::string& m, const std::string&) {
+      if (t == Engine::LogType::Error) { errors.push_back(m); }
+    });
+    Engine::Debug::SetConsoleEnabled(false);
+  }
+  void TearDown() override {
+    Engine::Debug::SetConsoleEnabled(true);
+    Engine::Debug::RemoveHandler(_handler);
+    fs::remove_all(folder);
+  }
+  void WriteFile(const std::string& text) {
+    std::ofstream out(folder / "prefs.json", std::ios::binary);
+    out << text;
+  }
+  std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path folder;
+  std::vector<std::string> errors;
 
-private:
-    int _handler = 0;
+ private:
+  int _handler = 0;
 };
 
-TEST_F(PreferencesStoreTest, ValuesSurviveASaveAndALoad)
-{
-    {
-        PreferencesStore store(folder);
-        store.SetInt("GameScore", 42);
-        store.SetFloat("Volume", 0.1f);
-        store.SetString("Settings", "0101000");
-        store.SetString("Unicode", "Gr\xc3\xbc\xc3\x9f \"quoted\"\n");
-        EXPECT_TRUE(store.HasPendingChanges());
-        ASSERT_TRUE(store.Save());
-        EXPECT_FALSE(store.HasPendingChanges());
-    }
-    PreferencesStore again(folder);
-    EXPECT_EQ(again.GetInt("GameScore"), 42);
-    EXPECT_EQ(again.GetFloat("Volume"), 0.1f);
-    EXPECT_EQ(again.GetString("Settings"), "0101000");
-    EXPECT_EQ(again.GetString("Unicode"), "Gr\xc3\xbc\xc3\x9f \"quoted\"\n");
-    EXPECT_EQ(ReadFile(folder / "prefs.json"),
-              R"({"int":{"GameScore":42},"float":{"Volume":0.10000000149011612},"string":{"Settings":"0101000","Unicode":"Grüß \"quoted\"\n"}})");
-    struct stat st{};
-    ASSERT_EQ(stat((folder / "prefs.json").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-}
-
-TEST_F(PreferencesStoreTest, AKeyLivesInOneTable)
-{
-    PreferencesStore store;
-    store.SetInt("k", 1);
-    store.SetString("k", "x");
-    EXPECT_EQ(store.GetInt("k", 7), 7);
-    EXPECT_EQ(store.GetString("k"), "x");
-    EXPECT_EQ(store.GetFloat("k", 2.5f), 2.5f);
-    EXPECT_TRUE(store.HasKey("k"));
-    store.DeleteKey("k");
-    EXPECT_FALSE(store.HasKey("k"));
-    EXPECT_EQ(store.GetString("k", "default"), "default");
-    store.SetInt("a", 1);
-    store.SetFloat("b", 1);
-    store.DeleteAll();
-    EXPECT_FALSE(store.HasKey("a") || store.HasKey("b"));
-}
-
-TEST_F(PreferencesStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty)
-{
-    const char* damaged[] = {"{\"int\":{\"GameScore\":4", "not json at all", "[1,2,3]", ""};
-    for (const char* text : damaged)
-    {
-        SCOPED_TRACE(text);
-        for (const auto& e : fs::directory_iterator(folder))
-        {
-            fs::remove(e.path());
-        }
-        errors.clear();
-        WriteFile(text);
-        PreferencesStore store(folder);
-        EXPECT_FALSE(store.HasKey("GameScore"));
-        EXPECT_FALSE(fs::exists(folder / "prefs.json"));
-        int aside = 0;
-        for (const auto& e : fs::directory_iterator(folder))
-        {
-            std::string name = e.path().filename().string();
-            if (name.rfind("prefs.json.corrupt-", 0) == 0)
-            {
-                ++aside;
-                EXPECT_EQ(ReadFile(e.path()), text) << "the damaged file is kept as it was";
-            }
-        }
-        EXPECT_EQ(aside, 1);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("moved aside"), std::string::npos);
-        store.SetInt("fresh", 1);
-        EXPECT_TRUE(store.Save());
-    }
-}
-
-TEST_F(PreferencesStoreTest, WrongEntriesAreSkippedAndTheRestKept)
-{
-    WriteFile(R"({"int":{"good":1,"bad":"x","big":99999999999},"string":{"s":"ok","n":5},"extra":{"z":1}})");
+TEST_F(PreferencesStoreTest, ValuesSurviveASaveAndALoad) {
+  {
     PreferencesStore store(folder);
-    EXPECT_EQ(store.GetInt("good"), 1);
-    EXPECT_EQ(store.GetString("s"), "ok");
-    EXPECT_FALSE(store.HasKey("bad"));
-    EXPECT_FALSE(store.HasKey("big"));
-    EXPECT_FALSE(store.HasKey("n"));
-    EXPECT_EQ(errors.size(), 4u);
-    EXPECT_TRUE(fs::exists(folder / "prefs.json"));
+    store.SetInt("GameScore", 42);
+    store.SetFloat("Volume", 0.1f);
+    store.SetString("Settings", "0101000");
+    store.SetString("Unicode", "Gr\xc3\xbc\xc3\x9f \"quoted\"\n");
+    EXPECT_TRUE(store.HasPendingChanges());
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasPendingChanges());
+  }
+  PreferencesStore again(folder);
+  EXPECT_EQ(again.GetInt("GameScore"), 42);
+  EXPECT_EQ(again.GetFloat("Volume"), 0.1f);
+  EXPECT_EQ(again.GetString("Settings"), "0101000");
+  EXPECT_EQ(again.GetString("Unicode"), "Gr\xc3\xbc\xc3\x9f \"quoted\"\n");
+  EXPECT_EQ(
+      ReadFile(folder / "prefs.json"),
+      R"({"int":{"GameScore":42},"float":{"Volume":0.10000000149011612},"string":{"Settings":"0101000","Unicode":"Grüß \"quoted\"\n"}})");
+  struct stat st {};
+  ASSERT_EQ(stat((folder / "prefs.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST_F(PreferencesStoreTest, AnInterruptedSaveLeavesTheLastSavedStateWhole)
-{
-    {
-        PreferencesStore store(folder);
-        store.SetInt("GameScore", 10);
-        ASSERT_TRUE(store.Save());
-    }
-    // A crash after writing the temporary file but before the rename leaves both files behind.
-    {
-        std::ofstream half(folder / "prefs.json.tmp", std::ios::binary);
-        half << "{\"int\":{\"GameSc";
-    }
+TEST_F(PreferencesStoreTest, AKeyLivesInOneTable) {
+  PreferencesStore store;
+  store.SetInt("k", 1);
+  store.SetString("k", "x");
+  EXPECT_EQ(store.GetInt("k", 7), 7);
+  EXPECT_EQ(store.GetString("k"), "x");
+  EXPECT_EQ(store.GetFloat("k", 2.5f), 2.5f);
+  EXPECT_TRUE(store.HasKey("k"));
+  store.DeleteKey("k");
+  EXPECT_FALSE(store.HasKey("k"));
+  EXPECT_EQ(store.GetString("k", "default"), "default");
+  store.SetInt("a", 1);
+  store.SetFloat("b", 1);
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("a") || store.HasKey("b"));
+}
+
+TEST_F(PreferencesStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
+  const char* damaged[] = {"{\"int\":{\"GameScore\":4", "not json at all", "[1,2,3]", ""};
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    for (const auto& e : fs::directory_iterator(folder)) { fs::remove(e.path()); }
+    errors.clear();
+    WriteFile(text);
     PreferencesStore store(folder);
-    EXPECT_EQ(store.GetInt("GameScore"), 10);
-    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(store.HasKey("GameScore"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.json"));
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      std::string name = e.path().filename().string();
+      if (name.rfind("prefs.json.corrupt-", 0) == 0) {
+        ++aside;
+        EXPECT_EQ(ReadFile(e.path()), text) << "the damaged file is kept as it was";
+      }
+    }
+    EXPECT_EQ(aside, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("moved aside"), std::string::npos);
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Save());
+  }
 }
 
-TEST_F(PreferencesStoreTest, HostSavesOnPauseOnQuitAndAtMostOncePerSecond)
-{
-    Engine::ApplicationOptions options;
-    options.preferencesFolder = folder;
-    Engine::Application app(options);
-    auto saved = [&] { return PreferencesStore(folder).GetInt("n", -1); };
-
-    Engine::Preferences::SetInt("n", 1);
-    app.StepFrames(30);
-    EXPECT_EQ(saved(), -1) << "not yet a second since start";
-    app.StepFrames(30);
-    EXPECT_EQ(saved(), 1);
-    Engine::Preferences::SetInt("n", 2);
-    app.StepFrames(30);
-    EXPECT_EQ(saved(), 1);
-    app.SetPaused(true);
-    EXPECT_EQ(saved(), 2);
-    app.SetPaused(false);
-    Engine::Preferences::SetInt("n", 3);
-    app.QuitNow();
-    EXPECT_EQ(saved(), 3);
+TEST_F(PreferencesStoreTest, WrongEntriesAreSkippedAndTheRestKept) {
+  WriteFile(R"({"int":{"good":1,"bad":"x","big":99999999999},"string":{"s":"ok","n":5},"extra":{"z":1}})");
+  PreferencesStore store(folder);
+  EXPECT_EQ(store.GetInt("good"), 1);
+  EXPECT_EQ(store.GetString("s"), "ok");
+  EXPECT_FALSE(store.HasKey("bad"));
+  EXPECT_FALSE(store.HasKey("big"));
+  EXPECT_FALSE(store.HasKey("n"));
+  EXPECT_EQ(errors.size(), 4u);
+  EXPECT_TRUE(fs::exists(folder / "prefs.json"));
 }
 
-} // namespace
+TEST_F(PreferencesStoreTest, AnInterruptedSaveLeavesTheLastSavedStateWhole) {
+  {
+    PreferencesStore store(folder);
+    store.SetInt("GameScore", 10);
+    ASSERT_TRUE(store.Save());
+  }
+  // A crash after writing the temporary file but before the rename leaves both files behind.
+  {
+    std::ofstream half(folder / "prefs.json.tmp", std::ios::binary);
+    half << "{\"int\":{\"GameSc";
+  }
+  PreferencesStore store(folder);
+  EXPECT_EQ(store.GetInt("GameScore"), 10);
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesStoreTest, HostSavesOnPauseOnQuitAndAtMostOncePerSecond) {
+  Engine::ApplicationOptions options;
+  options.preferencesFolder = folder;
+  Engine::Application app(options);
+  auto saved = [&] { return PreferencesStore(folder).GetInt("n", -1); };
+
+  Engine::Preferences::SetInt("n", 1);
+  app.StepFrames(30);
+  EXPECT_EQ(saved(), -1) << "not yet a second since start";
+  app.StepFrames(30);
+  EXPECT_EQ(saved(), 1);
+  Engine::Preferences::SetInt("n", 2);
+  app.StepFrames(30);
+  EXPECT_EQ(saved(), 1);
+  app.SetPaused(true);
+  EXPECT_EQ(saved(), 2);
+  app.SetPaused(false);
+  Engine::Preferences::SetInt("n", 3);
+  app.QuitNow();
+  EXPECT_EQ(saved(), 3);
+}
+
+}  // namespace

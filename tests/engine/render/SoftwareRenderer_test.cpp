@@ -11,159 +11,148 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kBlue = 0xFF0000FFu;
 constexpr uint32_t kBlack = 0xFF000000u;
 
-Surface Solid(int w, int h, uint32_t p)
-{
-    return Surface(w, h, p);
+Surface Solid(int w, int h, uint32_t p) {
+  return Surface(w, h, p);
 }
 
-TEST(Pixel, OverBlendsPremultiplied)
-{
-    // Half-transparent white over opaque black gives mid grey.
-    uint32_t half = Pixel::Premultiply(Rgba8{255, 255, 255, 128});
-    uint32_t out = Pixel::Over(kBlack, half);
-    EXPECT_EQ(Pixel::A(out), 255u);
-    EXPECT_NEAR(static_cast<int>(Pixel::R(out)), 128, 1);
-    EXPECT_EQ(Pixel::Over(kBlack, 0), kBlack);
-    EXPECT_EQ(Pixel::Over(kBlack, kRed), kRed);
+TEST(Pixel, OverBlendsPremultiplied) {
+  // Half-transparent white over opaque black gives mid grey.
+  uint32_t half = Pixel::Premultiply(Rgba8{255, 255, 255, 128});
+  uint32_t out = Pixel::Over(kBlack, half);
+  EXPECT_EQ(Pixel::A(out), 255u);
+  EXPECT_NEAR(static_cast<int>(Pixel::R(out)), 128, 1);
+  EXPECT_EQ(Pixel::Over(kBlack, 0), kBlack);
+  EXPECT_EQ(Pixel::Over(kBlack, kRed), kRed);
 }
 
-TEST(Pixel, PremultiplyRoundTrips)
-{
-    for (uint8_t a : {uint8_t{255}, uint8_t{200}, uint8_t{128}}) {
-        Rgba8 c{200, 100, 50, a};
-        Rgba8 back = Pixel::Unpremultiply(Pixel::Premultiply(c));
-        SCOPED_TRACE(static_cast<int>(a));
-        EXPECT_NEAR(back.r, c.r, 2);
-        EXPECT_NEAR(back.g, c.g, 2);
-        EXPECT_NEAR(back.b, c.b, 2);
-        EXPECT_EQ(back.a, c.a);
-    }
+TEST(Pixel, PremultiplyRoundTrips) {
+  for (uint8_t a : {uint8_t{255}, uint8_t{200}, uint8_t{128}}) {
+    Rgba8 c{200, 100, 50, a};
+    Rgba8 back = Pixel::Unpremultiply(Pixel::Premultiply(c));
+    SCOPED_TRACE(static_cast<int>(a));
+    EXPECT_NEAR(back.r, c.r, 2);
+    EXPECT_NEAR(back.g, c.g, 2);
+    EXPECT_NEAR(back.b, c.b, 2);
+    EXPECT_EQ(back.a, c.a);
+  }
 }
 
-TEST(SoftwareRenderer, FillRectIsClipped)
-{
+TEST(SoftwareRenderer, FillRectIsClipped) {
+  Surface target(10, 10, kBlack);
+  SoftwareRenderer r(&target);
+  r.PushClip(RectI{0, 0, 5, 10});
+  r.FillRect(RectF{2, 2, 6, 2}, Rgba8{255, 0, 0, 255});
+  r.PopClip();
+  EXPECT_EQ(target.Pixel(2, 2), kRed);
+  EXPECT_EQ(target.Pixel(4, 3), kRed);
+  EXPECT_EQ(target.Pixel(5, 2), kBlack);
+  EXPECT_EQ(target.Pixel(2, 4), kBlack);
+}
+
+TEST(SoftwareRenderer, ScaledImageCoversDestinationAndIsCached) {
+  Surface target(20, 20, kBlack);
+  Surface tex = Solid(4, 4, kBlue);
+  SoftwareRenderer r(&target);
+  r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{5, 5, 10, 10}, Rgba8{});
+  EXPECT_EQ(target.Pixel(5, 5), kBlue);
+  EXPECT_EQ(target.Pixel(14, 14), kBlue);
+  EXPECT_EQ(target.Pixel(15, 15), kBlack);
+  EXPECT_EQ(target.Pixel(4, 4), kBlack);
+  r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{5, 5, 10, 10}, Rgba8{});
+  EXPECT_EQ(r.Cache().Misses(), 1u);
+  EXPECT_EQ(r.Cache().Hits(), 1u);
+}
+
+TEST(SoftwareRenderer, TintMultipliesColourAndAlpha) {
+  Surface target(4, 4, kBlack);
+  Surface tex = Solid(4, 4, 0xFFFFFFFFu);
+  SoftwareRenderer r(&target);
+  r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{0, 0, 4, 4}, Rgba8{255, 0, 0, 255});
+  EXPECT_EQ(target.Pixel(1, 1), kRed);
+}
+
+TEST(SoftwareRenderer, SlicedKeepsCornersAndStretchesCentre) {
+  // 3x3 texture: red border pixels, blue centre; border of one pixel each side.
+  Surface tex(3, 3, kRed);
+  tex.SetPixel(1, 1, kBlue);
+  Surface target(30, 20, kBlack);
+  SoftwareRenderer r(&target);
+  r.DrawSliced(tex, RectI{0, 0, 3, 3}, SpriteBorder{1, 1, 1, 1}, RectF{0, 0, 30, 20}, 2.0f, Rgba8{});
+  EXPECT_EQ(target.Pixel(0, 0), kRed);
+  EXPECT_EQ(target.Pixel(1, 1), kRed);
+  EXPECT_EQ(target.Pixel(15, 10), kBlue);
+  EXPECT_EQ(target.Pixel(3, 10), kBlue);
+  EXPECT_EQ(target.Pixel(29, 19), kRed);
+}
+
+TEST(SoftwareRenderer, FilledImagesShowTheirShare) {
+  struct Case {
+    const char* name;
+    bool radial;
+    FillOrigin origin;
+    float amount;
+    int x, y;
+    bool drawn;
+  };
+  constexpr Case cases[] = {
+      {"left half, left pixel", false, FillOrigin::Left, 0.5f, 2, 5, true},
+      {"left half, right pixel", false, FillOrigin::Left, 0.5f, 8, 5, false},
+      {"bottom quarter, bottom", false, FillOrigin::Bottom, 0.25f, 5, 9, true},
+      {"bottom quarter, top", false, FillOrigin::Bottom, 0.25f, 5, 2, false},
+      {"radial quarter, upper right", true, FillOrigin::Top, 0.25f, 8, 1, true},
+      {"radial quarter, lower left", true, FillOrigin::Top, 0.25f, 1, 8, false},
+      {"radial full", true, FillOrigin::Top, 1.0f, 1, 8, true},
+      {"nothing", false, FillOrigin::Left, 0.0f, 0, 0, false},
+  };
+  Surface tex = Solid(10, 10, kBlue);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Surface target(10, 10, kBlack);
     SoftwareRenderer r(&target);
-    r.PushClip(RectI{0, 0, 5, 10});
-    r.FillRect(RectF{2, 2, 6, 2}, Rgba8{255, 0, 0, 255});
-    r.PopClip();
-    EXPECT_EQ(target.Pixel(2, 2), kRed);
-    EXPECT_EQ(target.Pixel(4, 3), kRed);
-    EXPECT_EQ(target.Pixel(5, 2), kBlack);
-    EXPECT_EQ(target.Pixel(2, 4), kBlack);
-}
-
-TEST(SoftwareRenderer, ScaledImageCoversDestinationAndIsCached)
-{
-    Surface target(20, 20, kBlack);
-    Surface tex = Solid(4, 4, kBlue);
-    SoftwareRenderer r(&target);
-    r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{5, 5, 10, 10}, Rgba8{});
-    EXPECT_EQ(target.Pixel(5, 5), kBlue);
-    EXPECT_EQ(target.Pixel(14, 14), kBlue);
-    EXPECT_EQ(target.Pixel(15, 15), kBlack);
-    EXPECT_EQ(target.Pixel(4, 4), kBlack);
-    r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{5, 5, 10, 10}, Rgba8{});
-    EXPECT_EQ(r.Cache().Misses(), 1u);
-    EXPECT_EQ(r.Cache().Hits(), 1u);
-}
-
-TEST(SoftwareRenderer, TintMultipliesColourAndAlpha)
-{
-    Surface target(4, 4, kBlack);
-    Surface tex = Solid(4, 4, 0xFFFFFFFFu);
-    SoftwareRenderer r(&target);
-    r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{0, 0, 4, 4}, Rgba8{255, 0, 0, 255});
-    EXPECT_EQ(target.Pixel(1, 1), kRed);
-}
-
-TEST(SoftwareRenderer, SlicedKeepsCornersAndStretchesCentre)
-{
-    // 3x3 texture: red border pixels, blue centre; border of one pixel each side.
-    Surface tex(3, 3, kRed);
-    tex.SetPixel(1, 1, kBlue);
-    Surface target(30, 20, kBlack);
-    SoftwareRenderer r(&target);
-    r.DrawSliced(tex, RectI{0, 0, 3, 3}, SpriteBorder{1, 1, 1, 1}, RectF{0, 0, 30, 20}, 2.0f, Rgba8{});
-    EXPECT_EQ(target.Pixel(0, 0), kRed);
-    EXPECT_EQ(target.Pixel(1, 1), kRed);
-    EXPECT_EQ(target.Pixel(15, 10), kBlue);
-    EXPECT_EQ(target.Pixel(3, 10), kBlue);
-    EXPECT_EQ(target.Pixel(29, 19), kRed);
-}
-
-TEST(SoftwareRenderer, FilledImagesShowTheirShare)
-{
-    struct Case {
-        const char* name;
-        bool radial;
-        FillOrigin origin;
-        float amount;
-        int x, y;
-        bool drawn;
-    };
-    constexpr Case cases[] = {
-        {"left half, left pixel", false, FillOrigin::Left, 0.5f, 2, 5, true},
-        {"left half, right pixel", false, FillOrigin::Left, 0.5f, 8, 5, false},
-        {"bottom quarter, bottom", false, FillOrigin::Bottom, 0.25f, 5, 9, true},
-        {"bottom quarter, top", false, FillOrigin::Bottom, 0.25f, 5, 2, false},
-        {"radial quarter, upper right", true, FillOrigin::Top, 0.25f, 8, 1, true},
-        {"radial quarter, lower left", true, FillOrigin::Top, 0.25f, 1, 8, false},
-        {"radial full", true, FillOrigin::Top, 1.0f, 1, 8, true},
-        {"nothing", false, FillOrigin::Left, 0.0f, 0, 0, false},
-    };
-    Surface tex = Solid(10, 10, kBlue);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Surface target(10, 10, kBlack);
-        SoftwareRenderer r(&target);
-        if (c.radial) {
-            r.DrawFilledRadial(tex, RectI{0, 0, 10, 10}, RectF{0, 0, 10, 10}, c.amount, true, Rgba8{});
-        } else {
-            r.DrawFilledLinear(tex, RectI{0, 0, 10, 10}, RectF{0, 0, 10, 10}, c.amount, c.origin, Rgba8{});
-        }
-        EXPECT_EQ(target.Pixel(c.x, c.y) == kBlue, c.drawn);
+    if (c.radial) {
+      r.DrawFilledRadial(tex, RectI{0, 0, 10, 10}, RectF{0, 0, 10, 10}, c.amount, true, Rgba8{});
+    } else {
+      r.DrawFilledLinear(tex, RectI{0, 0, 10, 10}, RectF{0, 0, 10, 10}, c.amount, c.origin, Rgba8{});
     }
+    EXPECT_EQ(target.Pixel(c.x, c.y) == kBlue, c.drawn);
+  }
 }
 
-TEST(SoftwareRenderer, RotatedImageCoversItsCentreOnly)
-{
-    Surface tex = Solid(10, 10, kBlue);
-    Surface target(20, 20, kBlack);
-    SoftwareRenderer r(&target);
-    // Rotate a 10x10 square by 45 degrees about the target's centre.
-    float c = 0.70710678f;
-    Affine m{10 * c, 10 * c, -10 * c, 10 * c, 0, 0};
-    m.e = 10 - m.X(0.5f, 0.5f);
-    m.f = 10 - m.Y(0.5f, 0.5f);
-    r.DrawImageTransformed(tex, RectI{0, 0, 10, 10}, m, Rgba8{});
-    EXPECT_EQ(target.Pixel(10, 10), kBlue);
-    EXPECT_EQ(target.Pixel(10, 4), kBlue);   // along the diagonal reach
-    EXPECT_EQ(target.Pixel(5, 5), kBlack);   // a corner of the unrotated square stays empty
+TEST(SoftwareRenderer, RotatedImageCoversItsCentreOnly) {
+  Surface tex = Solid(10, 10, kBlue);
+  Surface target(20, 20, kBlack);
+  SoftwareRenderer r(&target);
+  // Rotate a 10x10 square by 45 degrees about the target's centre.
+  float c = 0.70710678f;
+  Affine m{10 * c, 10 * c, -10 * c, 10 * c, 0, 0};
+  m.e = 10 - m.X(0.5f, 0.5f);
+  m.f = 10 - m.Y(0.5f, 0.5f);
+  r.DrawImageTransformed(tex, RectI{0, 0, 10, 10}, m, Rgba8{});
+  EXPECT_EQ(target.Pixel(10, 10), kBlue);
+  EXPECT_EQ(target.Pixel(10, 4), kBlue);  // along the diagonal reach
+  EXPECT_EQ(target.Pixel(5, 5), kBlack);  // a corner of the unrotated square stays empty
 }
 
-TEST(SoftwareRenderer, HolesLeaveTheTintOut)
-{
-    Surface target(20, 20, kBlack);
-    SoftwareRenderer r(&target);
-    SoftwareRenderer::Hole hole;
-    hole.dst = RectF{5, 5, 5, 5};
-    r.FillRectWithHoles(RectF{0, 0, 20, 20}, Rgba8{255, 0, 0, 255}, {hole});
-    EXPECT_EQ(target.Pixel(0, 0), kRed);
-    EXPECT_EQ(target.Pixel(7, 7), kBlack);
-    EXPECT_EQ(target.Pixel(10, 10), kRed);
+TEST(SoftwareRenderer, HolesLeaveTheTintOut) {
+  Surface target(20, 20, kBlack);
+  SoftwareRenderer r(&target);
+  SoftwareRenderer::Hole hole;
+  hole.dst = RectF{5, 5, 5, 5};
+  r.FillRectWithHoles(RectF{0, 0, 20, 20}, Rgba8{255, 0, 0, 255}, {hole});
+  EXPECT_EQ(target.Pixel(0, 0), kRed);
+  EXPECT_EQ(target.Pixel(7, 7), kBlack);
+  EXPECT_EQ(target.Pixel(10, 10), kRed);
 }
 
-TEST(SoftwareRenderer, CoverageDrawsGlyphShapes)
-{
-    Surface target(4, 1, kBlack);
-    SoftwareRenderer r(&target);
-    uint8_t cov[4] = {0, 255, 128, 0};
-    r.DrawCoverage(cov, 4, 1, 4, 0, 0, Rgba8{255, 255, 255, 255});
-    EXPECT_EQ(target.Pixel(0, 0), kBlack);
-    EXPECT_EQ(target.Pixel(1, 0), 0xFFFFFFFFu);
-    EXPECT_NEAR(static_cast<int>(Pixel::R(target.Pixel(2, 0))), 128, 1);
+TEST(SoftwareRenderer, CoverageDrawsGlyphShapes) {
+  Surface target(4, 1, kBlack);
+  SoftwareRenderer r(&target);
+  uint8_t cov[4] = {0, 255, 128, 0};
+  r.DrawCoverage(cov, 4, 1, 4, 0, 0, Rgba8{255, 255, 255, 255});
+  EXPECT_EQ(target.Pixel(0, 0), kBlack);
+  EXPECT_EQ(target.Pixel(1, 0), 0xFFFFFFFFu);
+  EXPECT_NEAR(static_cast<int>(Pixel::R(target.Pixel(2, 0))), 128, 1);
 }
 
-} // namespace
-} // namespace Engine::Render
+}  // namespace
+}  // namespace Engine::Render

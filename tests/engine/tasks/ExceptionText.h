@@ -12,11 +12,11 @@ namespace Engine::Tasks::Testing {
 inline std::string Message(const std::exception_ptr& e) {
   try {
     std::rethrow_exception(e);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  }
+  } catch (const std::exception& ex) { return ex.what(); }
 }
 
-inline std::exception_ptr Error(const char* text) { return std::make_exception_ptr(std::runtime_error(text)); }
+inline std::exception_ptr Error(const char* text) {
+  return std::make_exception_ptr(std::runtime_error(text));
+}
 
 }  // namespace Engine::Tasks::Testing

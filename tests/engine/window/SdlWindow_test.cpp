@@ -17,122 +17,112 @@ namespace {
 
 // Runs on SDL's dummy video driver: a real window object and renderer, no display needed.
 class SdlWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ApplicationOptions options;
-        options.screenWidth = 300;
-        options.screenHeight = 400;
-        app = std::make_unique<Application>(options);
-        WindowSpec spec;
-        spec.width = 300;
-        spec.height = 400;
-        std::string error;
-        opened = window.Open(spec, error);
-        ASSERT_TRUE(opened) << error;
-        app->SetRenderBackend(window.CreateRenderBackend());
-    }
-    void TearDown() override
-    {
-        window.Close();
-        app.reset();
-    }
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ApplicationOptions options;
+    options.screenWidth = 300;
+    options.screenHeight = 400;
+    app = std::make_unique<Application>(options);
+    WindowSpec spec;
+    spec.width = 300;
+    spec.height = 400;
+    std::string error;
+    opened = window.Open(spec, error);
+    ASSERT_TRUE(opened) << error;
+    app->SetRenderBackend(window.CreateRenderBackend());
+  }
+  void TearDown() override {
+    window.Close();
+    app.reset();
+  }
 
-    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-    static SDL_Event Mouse(Uint32 type, int x, int y)
-    {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
+  static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+  static SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
 
-    std::unique_ptr<Application> app;
-    SdlWindow window;
-    bool opened = false;
+  std::unique_ptr<Application> app;
+  SdlWindow window;
+  bool opened = false;
 };
 
-TEST_F(SdlWindowTest, DrawableSizeIsTheScreen)
-{
-    Vector2Int size = window.DrawableSize();
-    EXPECT_EQ(size.x, 300);
-    EXPECT_EQ(size.y, 400);
-    EXPECT_GE(window.Dpi(), 0.0f);
+TEST_F(SdlWindowTest, DrawableSizeIsTheScreen) {
+  Vector2Int size = window.DrawableSize();
+  EXPECT_EQ(size.x, 300);
+  EXPECT_EQ(size.y, 400);
+  EXPECT_GE(window.Dpi(), 0.0f);
 }
 
-TEST_F(SdlWindowTest, MouseIsThePointerWithTheOriginAtTheBottomLeft)
-{
-    Vector2 p = window.ToScreen(10, 20);
-    EXPECT_FLOAT_EQ(p.x, 10.5f);
-    EXPECT_FLOAT_EQ(p.y, 400 - 20.5f);
-    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
-    window.PumpEvents(*app);
-    app->Step();
-    EXPECT_TRUE(app->Input().GetMouseButton(0));
-    EXPECT_FLOAT_EQ(app->Input().MousePosition().y, 400 - 20.5f);
-    Push(Mouse(SDL_MOUSEBUTTONUP, 10, 20));
-    window.PumpEvents(*app);
-    app->Step();
-    EXPECT_FALSE(app->Input().GetMouseButton(0));
+TEST_F(SdlWindowTest, MouseIsThePointerWithTheOriginAtTheBottomLeft) {
+  Vector2 p = window.ToScreen(10, 20);
+  EXPECT_FLOAT_EQ(p.x, 10.5f);
+  EXPECT_FLOAT_EQ(p.y, 400 - 20.5f);
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+  window.PumpEvents(*app);
+  app->Step();
+  EXPECT_TRUE(app->Input().GetMouseButton(0));
+  EXPECT_FLOAT_EQ(app->Input().MousePosition().y, 400 - 20.5f);
+  Push(Mouse(SDL_MOUSEBUTTONUP, 10, 20));
+  window.PumpEvents(*app);
+  app->Step();
+  EXPECT_FALSE(app->Input().GetMouseButton(0));
 }
 
-TEST_F(SdlWindowTest, EscapeIsTheBackKey)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    Push(e);
-    window.PumpEvents(*app);
-    app->Step();
-    EXPECT_TRUE(app->Input().GetKeyDown(KeyCode::Escape));
+TEST_F(SdlWindowTest, EscapeIsTheBackKey) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  Push(e);
+  window.PumpEvents(*app);
+  app->Step();
+  EXPECT_TRUE(app->Input().GetKeyDown(KeyCode::Escape));
 }
 
-TEST_F(SdlWindowTest, ClosingTheWindowRunsTheQuitPath)
-{
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    Push(e);
-    window.PumpEvents(*app);
-    app->Step();
-    EXPECT_TRUE(app->HasQuit());
+TEST_F(SdlWindowTest, ClosingTheWindowRunsTheQuitPath) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  Push(e);
+  window.PumpEvents(*app);
+  app->Step();
+  EXPECT_TRUE(app->HasQuit());
 }
 
-TEST_F(SdlWindowTest, ResizeAcrossTheSquareTurnsTheScreen)
-{
-    EXPECT_TRUE(Screen::Profile().IsPortrait());
-    SDL_SetWindowSize(window.NativeWindow(), 500, 300);
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    Push(e);
-    window.PumpEvents(*app);
-    Vector2Int size = window.DrawableSize();
-    EXPECT_EQ(Screen::Width(), size.x);
-    EXPECT_EQ(Screen::Height(), size.y);
-    EXPECT_EQ(size.x, 500);
-    EXPECT_FALSE(Screen::Profile().IsPortrait());
+TEST_F(SdlWindowTest, ResizeAcrossTheSquareTurnsTheScreen) {
+  EXPECT_TRUE(Screen::Profile().IsPortrait());
+  SDL_SetWindowSize(window.NativeWindow(), 500, 300);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  Push(e);
+  window.PumpEvents(*app);
+  Vector2Int size = window.DrawableSize();
+  EXPECT_EQ(Screen::Width(), size.x);
+  EXPECT_EQ(Screen::Height(), size.y);
+  EXPECT_EQ(size.x, 500);
+  EXPECT_FALSE(Screen::Profile().IsPortrait());
 }
 
-TEST_F(SdlWindowTest, DrawsAndPresentsFrames)
-{
-    app->Step();
-    app->Step();
-    auto* backend = dynamic_cast<Render::SoftwareRenderBackend*>(app->RenderBackend());
-    ASSERT_NE(backend, nullptr);
-    EXPECT_GE(backend->FramesDrawn(), 1u);
-    EXPECT_EQ(backend->Frame().Width(), 300);
+TEST_F(SdlWindowTest, DrawsAndPresentsFrames) {
+  app->Step();
+  app->Step();
+  auto* backend = dynamic_cast<Render::SoftwareRenderBackend*>(app->RenderBackend());
+  ASSERT_NE(backend, nullptr);
+  EXPECT_GE(backend->FramesDrawn(), 1u);
+  EXPECT_EQ(backend->Frame().Width(), 300);
 }
 
-TEST(WindowLayer, RegistersWindowAndHeadlessRenderer)
-{
-    WindowLayer::Register();
-    EXPECT_TRUE(PlatformWindow::HasFactory());
-    auto headless = PlatformWindow::CreateHeadlessRenderer();
-    EXPECT_NE(dynamic_cast<Render::SoftwareRenderBackend*>(headless.get()), nullptr);
+TEST(WindowLayer, RegistersWindowAndHeadlessRenderer) {
+  WindowLayer::Register();
+  EXPECT_TRUE(PlatformWindow::HasFactory());
+  auto headless = PlatformWindow::CreateHeadlessRenderer();
+  EXPECT_NE(dynamic_cast<Render::SoftwareRenderBackend*>(headless.get()), nullptr);
 }
 
-} // namespace
-} // namespace Engine::Window
+}  // namespace
+}  // namespace Engine::Window

@@ -139,7 +139,8 @@ inline Engine::Tasks::Task<Net::WebResult> LoopbackWebRequest::Send() {
   Engine::Tasks::TaskCompletionSource<Net::WebResult> source;
   auto self = std::static_pointer_cast<LoopbackWebRequest>(shared_from_this());
   if (_sent) {
-    source.SetResult(Net::WebResult(self, nullptr, false, Net::WebError::UnknownError, "Already sent.", nullptr, nullptr));
+    source.SetResult(
+        Net::WebResult(self, nullptr, false, Net::WebError::UnknownError, "Already sent.", nullptr, nullptr));
     return source.Task();
   }
   _sent = true;

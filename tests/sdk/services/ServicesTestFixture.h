@@ -46,8 +46,8 @@ class ServicesFixture : public ::testing::Test {
   // A session with a token the server issued for account 1000, installed in the client.
   std::shared_ptr<ServiceSession> LogIn(std::int64_t qid = 1000) {
     const std::string token = server.IssueToken(qid, server.Now() + 3600);
-    auto session = std::make_shared<ServiceSession>(std::nullopt, Qid(qid), Snid::QisGameAccount,
-                                                    Snuid(std::to_string(qid)));
+    auto session =
+        std::make_shared<ServiceSession>(std::nullopt, Qid(qid), Snid::QisGameAccount, Snuid(std::to_string(qid)));
     session->SetToken(token, DateTime::UtcNow().AddSeconds(3600));
     session->SetPlayerId(Pid(qid));
     client->SetSession(session);

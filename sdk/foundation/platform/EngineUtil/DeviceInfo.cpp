@@ -27,26 +27,46 @@ std::optional<std::string> DeviceInfo::OverrideDeviceName;
 std::optional<double> DeviceInfo::OverrideDeviceMemoryMB;
 std::optional<double> DeviceInfo::OverrideCurrentMemoryMB;
 
-std::optional<bool> DeviceInfo::OverrideIsTablet() { return P::DeviceInfo::OverrideIsTablet(); }
-void DeviceInfo::SetOverrideIsTablet(std::optional<bool> value) { P::DeviceInfo::SetOverrideIsTablet(value); }
+std::optional<bool> DeviceInfo::OverrideIsTablet() {
+  return P::DeviceInfo::OverrideIsTablet();
+}
+void DeviceInfo::SetOverrideIsTablet(std::optional<bool> value) {
+  P::DeviceInfo::SetOverrideIsTablet(value);
+}
 
-std::string DeviceInfo::CarrierName() { return OverrideCarrierName ? *OverrideCarrierName : P::DeviceInfo::CarrierName(); }
-std::string DeviceInfo::ConnectionType() { return OverrideConnectionType ? *OverrideConnectionType : P::DeviceInfo::ConnectionType(); }
-std::string DeviceInfo::AndroidId() { return OverrideAndroidId ? *OverrideAndroidId : P::DeviceInfo::AndroidId(); }
+std::string DeviceInfo::CarrierName() {
+  return OverrideCarrierName ? *OverrideCarrierName : P::DeviceInfo::CarrierName();
+}
+std::string DeviceInfo::ConnectionType() {
+  return OverrideConnectionType ? *OverrideConnectionType : P::DeviceInfo::ConnectionType();
+}
+std::string DeviceInfo::AndroidId() {
+  return OverrideAndroidId ? *OverrideAndroidId : P::DeviceInfo::AndroidId();
+}
 std::string DeviceInfo::GoogleAdvertisingId() {
   return OverrideGoogleAdvertisingId ? *OverrideGoogleAdvertisingId : P::DeviceInfo::GoogleAdvertisingId();
 }
-std::string DeviceInfo::LocaleCode() { return OverrideLocaleCode ? *OverrideLocaleCode : P::DeviceInfo::LocaleCode(); }
-std::string DeviceInfo::TimeZone() { return OverrideTimeZone ? *OverrideTimeZone : P::DeviceInfo::TimeZone(); }
+std::string DeviceInfo::LocaleCode() {
+  return OverrideLocaleCode ? *OverrideLocaleCode : P::DeviceInfo::LocaleCode();
+}
+std::string DeviceInfo::TimeZone() {
+  return OverrideTimeZone ? *OverrideTimeZone : P::DeviceInfo::TimeZone();
+}
 std::string DeviceInfo::OperatingSystem() {
   return OverrideOperatingSystem ? *OverrideOperatingSystem : P::DeviceInfo::OperatingSystem();
 }
-std::string DeviceInfo::Manufacturer() { return OverrideManufacturer ? *OverrideManufacturer : P::DeviceInfo::Manufacturer(); }
-std::string DeviceInfo::DeviceModel() { return OverrideDeviceModel ? *OverrideDeviceModel : P::DeviceInfo::DeviceModel(); }
+std::string DeviceInfo::Manufacturer() {
+  return OverrideManufacturer ? *OverrideManufacturer : P::DeviceInfo::Manufacturer();
+}
+std::string DeviceInfo::DeviceModel() {
+  return OverrideDeviceModel ? *OverrideDeviceModel : P::DeviceInfo::DeviceModel();
+}
 std::string DeviceInfo::DeviceUniqueIdentifier() {
   return OverrideDeviceUniqueIdentifier ? *OverrideDeviceUniqueIdentifier : P::DeviceInfo::DeviceUniqueIdentifier();
 }
-std::string DeviceInfo::DeviceName() { return OverrideDeviceName ? *OverrideDeviceName : P::DeviceInfo::DeviceName(); }
+std::string DeviceInfo::DeviceName() {
+  return OverrideDeviceName ? *OverrideDeviceName : P::DeviceInfo::DeviceName();
+}
 
 DeviceInfo::TriState DeviceInfo::AreRemoteNotificationsEnabled() {
   if (OverrideAreRemoteNotificationsEnabled) return *OverrideAreRemoteNotificationsEnabled;
@@ -71,14 +91,19 @@ EngineUtil::Platform DeviceInfo::Platform() {
   return static_cast<EngineUtil::Platform>(static_cast<int>(P::DeviceInfo::Platform()));
 }
 
-double DeviceInfo::DeviceMemoryMB() { return OverrideDeviceMemoryMB ? *OverrideDeviceMemoryMB : P::DeviceInfo::DeviceMemoryMB(); }
+double DeviceInfo::DeviceMemoryMB() {
+  return OverrideDeviceMemoryMB ? *OverrideDeviceMemoryMB : P::DeviceInfo::DeviceMemoryMB();
+}
 double DeviceInfo::CurrentMemoryMB() {
   return OverrideCurrentMemoryMB ? *OverrideCurrentMemoryMB : P::DeviceInfo::CurrentMemoryMB();
 }
-std::string DeviceInfo::PersistentDataPath() { return P::DeviceInfo::PersistentDataPath(); }
+std::string DeviceInfo::PersistentDataPath() {
+  return P::DeviceInfo::PersistentDataPath();
+}
 
 EngineUtil::FormFactor DeviceInfo::FormFactor() {
-  return P::DeviceInfo::FormFactor() == P::FormFactor::Phone ? EngineUtil::FormFactor::Phone : EngineUtil::FormFactor::Tablet;
+  return P::DeviceInfo::FormFactor() == P::FormFactor::Phone ? EngineUtil::FormFactor::Phone
+                                                             : EngineUtil::FormFactor::Tablet;
 }
 
 }  // namespace Qavix::Core::EngineUtil

@@ -52,15 +52,19 @@ QdkLogServiceAdapter::LogCrashMetric::LogCrashMetric(const LogCrashBuilder& b) :
 QdkLogServiceAdapter::QdkLogServiceAdapter(std::shared_ptr<LogNs::ILogService> logService, std::int32_t batchLimit)
     : mLogService(std::move(logService)), mBatchLimit(batchLimit) {
   if (auto* inner = dynamic_cast<LogNs::LogServiceBase*>(mLogService.get())) {
-    mBeginLogToken = inner->BeginLog.Subscribe(
-        [this](const LogNs::LogEventArgs& e) { RaiseBeginLog(LogBeginEventArgs{e.MethodName, false}); });
-    mBeginLogBatchToken = inner->BeginLogBatch.Subscribe(
-        [this](const LogNs::LogEventArgs& e) { RaiseBeginLogBatch(LogBeginEventArgs{e.MethodName, true}); });
+    mBeginLogToken = inner->BeginLog.Subscribe([this](const LogNs::LogEventArgs& e) {
+      RaiseBeginLog(LogBeginEventArgs{e.MethodName, false});
+    });
+    mBeginLogBatchToken = inner->BeginLogBatch.Subscribe([this](const LogNs::LogEventArgs& e) {
+      RaiseBeginLogBatch(LogBeginEventArgs{e.MethodName, true});
+    });
     mSubscribed = true;
   }
 }
 
-QdkLogServiceAdapter::~QdkLogServiceAdapter() { ClearTelemetryEvents(); }
+QdkLogServiceAdapter::~QdkLogServiceAdapter() {
+  ClearTelemetryEvents();
+}
 
 void QdkLogServiceAdapter::ClearTelemetryEvents() {
   if (!mSubscribed) return;
@@ -88,7 +92,9 @@ void QdkLogServiceAdapter::LogPerformance(const LogPerformanceBuilder& builder) 
 void QdkLogServiceAdapter::LogLoadTime(const LogLoadTimeBuilder& builder) {
   Log(std::make_shared<LogLoadTimeMetric>(builder));
 }
-void QdkLogServiceAdapter::LogCrash(const LogCrashBuilder& builder) { Log(std::make_shared<LogCrashMetric>(builder)); }
+void QdkLogServiceAdapter::LogCrash(const LogCrashBuilder& builder) {
+  Log(std::make_shared<LogCrashMetric>(builder));
+}
 
 void QdkLogServiceAdapter::StartBatch() {
   if (!Preconditions::False(mBatchMode, "mBatchMode")) return;
@@ -97,9 +103,7 @@ void QdkLogServiceAdapter::StartBatch() {
 
 void QdkLogServiceAdapter::EndBatch() {
   if (!Preconditions::True(mBatchMode, "mBatchMode")) return;
-  if (!mPerformanceMetricsList.empty() && mLogService) {
-    (void)mLogService->LogPerformance(mPerformanceMetricsList);
-  }
+  if (!mPerformanceMetricsList.empty() && mLogService) { (void)mLogService->LogPerformance(mPerformanceMetricsList); }
   mPerformanceMetricsList.clear();
   mBatchMode = false;
 }

@@ -25,8 +25,8 @@ std::optional<Track::Taxonomy> QdkTrackServiceAdapter::ToTrackTaxonomy(const Opt
 
 Track::TrackTimePoint QdkTrackServiceAdapter::ToTrackTime(const DateTime& time) {
   const std::int64_t ticks = time.Ticks() - DateTime::UnixEpochTicks;
-  return Track::TrackTimePoint(
-      std::chrono::duration_cast<Track::TrackTimePoint::duration>(std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(ticks)));
+  return Track::TrackTimePoint(std::chrono::duration_cast<Track::TrackTimePoint::duration>(
+      std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(ticks)));
 }
 
 Track::OptTime QdkTrackServiceAdapter::ToTrackTime(const OptDateTime& time) {
@@ -37,8 +37,10 @@ Track::OptTime QdkTrackServiceAdapter::ToTrackTime(const OptDateTime& time) {
 std::int64_t QdkTrackServiceAdapter::ToInt32Amount(double amount) {
   if (std::isnan(amount)) return 0;
   const double t = std::trunc(amount);
-  if (t >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-  if (t <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+  if (t >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (t <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int64_t>(t);
 }
 
@@ -170,9 +172,8 @@ void QdkTrackServiceAdapter::LogAssociate(const std::string& attribute, const st
 }
 
 void QdkTrackServiceAdapter::LogEconomy(double amount1, const std::string& currency1, const std::string& currencyFlow,
-                                        double totalAmount, double amount2, double amount3,
-                                        const OptTaxonomy& taxonomy, OnSuccess onSuccess,
-                                        const OptDateTime& clientDeviceTs) {
+                                        double totalAmount, double amount2, double amount3, const OptTaxonomy& taxonomy,
+                                        OnSuccess onSuccess, const OptDateTime& clientDeviceTs) {
   Track::EconomyArgs args;
   args.amount1 = ToInt32Amount(amount1);
   args.currency1 = currency1;
@@ -185,9 +186,9 @@ void QdkTrackServiceAdapter::LogEconomy(double amount1, const std::string& curre
   Chain(mQdkTrackService->LogEconomy(args), std::move(onSuccess));
 }
 
-void QdkTrackServiceAdapter::LogPayment(const std::string& transactionId, const std::string& currency1,
-                                        double amount1, const std::string& /*currency2*/, double amount2,
-                                        OnSuccess onSuccess, const OptDateTime& clientDeviceTs) {
+void QdkTrackServiceAdapter::LogPayment(const std::string& transactionId, const std::string& currency1, double amount1,
+                                        const std::string& /*currency2*/, double amount2, OnSuccess onSuccess,
+                                        const OptDateTime& clientDeviceTs) {
   Track::PaymentArgs args;
   args.amount1 = ToInt32Amount(amount1);
   args.currency1 = currency1;
@@ -230,10 +231,14 @@ void QdkTrackServiceAdapter::SendImmediately() {
   if (mQdkBatchedTrackService) mQdkBatchedTrackService->SendImmediately();
 }
 
-std::optional<std::int64_t> QdkTrackServiceAdapter::AppLoadId() { return mQdkTrackService->AppLoadId(); }
+std::optional<std::int64_t> QdkTrackServiceAdapter::AppLoadId() {
+  return mQdkTrackService->AppLoadId();
+}
 std::optional<std::int64_t> QdkTrackServiceAdapter::InitializeAppLoadId() {
   return mQdkTrackService->InitializeAppLoadId();
 }
-std::optional<std::int64_t> QdkTrackServiceAdapter::RefreshAppLoadId() { return mQdkTrackService->RefreshAppLoadId(); }
+std::optional<std::int64_t> QdkTrackServiceAdapter::RefreshAppLoadId() {
+  return mQdkTrackService->RefreshAppLoadId();
+}
 
 }  // namespace Qavix::Metrics::Analytics::Adapters

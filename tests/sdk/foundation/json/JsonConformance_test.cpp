@@ -53,17 +53,11 @@ const std::vector<Document>& Documents() {
 std::string Answer(const std::function<std::string()>& read) {
   try {
     return "value " + read();
-  } catch (const ParseException&) {
-    return "ParseException";
-  } catch (const IndexOutOfRangeException&) {
+  } catch (const ParseException&) { return "ParseException"; } catch (const IndexOutOfRangeException&) {
     return "IndexOutOfRange";
-  } catch (const OverflowException&) {
-    return "Overflow";
-  } catch (const FormatException&) {
+  } catch (const OverflowException&) { return "Overflow"; } catch (const FormatException&) {
     return "Format";
-  } catch (const ArgumentException&) {
-    return "Argument";
-  }
+  } catch (const ArgumentException&) { return "Argument"; }
 }
 
 std::string PullRead(std::string_view text) {

@@ -13,7 +13,9 @@
 namespace Qavix::Core::Json {
 namespace {
 
-JsonFragment Value(const char* json) { return JsonFragment(std::string_view(json), false); }
+JsonFragment Value(const char* json) {
+  return JsonFragment(std::string_view(json), false);
+}
 
 TEST(JsonPatchOperationTest, WritesEachOperation) {
   struct Case {

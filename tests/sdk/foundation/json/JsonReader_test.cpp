@@ -32,9 +32,7 @@ TEST(JsonReaderTest, KeysWithAndWithoutCommas) {
   try {
     trailing.ReadKey();
     FAIL();
-  } catch (const ParseException& e) {
-    EXPECT_STREQ(e.what(), "Unexpected token 'ObjectEnd' expected 'String'");
-  }
+  } catch (const ParseException& e) { EXPECT_STREQ(e.what(), "Unexpected token 'ObjectEnd' expected 'String'"); }
 }
 
 TEST(JsonReaderTest, Numbers) {
@@ -65,9 +63,7 @@ TEST(JsonReaderTest, Numbers) {
          try {
            r.ReadDouble();
            FAIL();
-         } catch (const ParseException& e) {
-           EXPECT_STREQ(e.what(), "Unexpected character after number");
-         }
+         } catch (const ParseException& e) { EXPECT_STREQ(e.what(), "Unexpected character after number"); }
        }},
       {"12a", [](JsonReader& r) { EXPECT_THROW(r.ReadInt(), ParseException); }},
       {"\"1\"", [](JsonReader& r) { EXPECT_THROW(r.ReadInt(), ParseException); }},
@@ -95,14 +91,10 @@ TEST(JsonReaderTest, StringsDecodeToUtf8) {
     int escapedLength;
   };
   const Case cases[] = {
-      {R"("a\u0041")", "aA", 2, 7},
-      {R"("tab\tend")", "tab\tend", 7, 8},
-      {R"("\u00e9")", "\xC3\xA9", 2, 6},
-      {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80", 4, 12},
-      {R"("\ud83d")", "\xEF\xBF\xBD", 3, 6},
-      {R"("\ude00x")", "\xEF\xBF\xBDx", 4, 7},
-      {R"("ends\\")", "ends\\", 5, 6},
-      {R"("q\"q")", "q\"q", 3, 4},
+      {R"("a\u0041")", "aA", 2, 7},          {R"("tab\tend")", "tab\tend", 7, 8},
+      {R"("\u00e9")", "\xC3\xA9", 2, 6},     {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80", 4, 12},
+      {R"("\ud83d")", "\xEF\xBF\xBD", 3, 6}, {R"("\ude00x")", "\xEF\xBF\xBDx", 4, 7},
+      {R"("ends\\")", "ends\\", 5, 6},       {R"("q\"q")", "q\"q", 3, 4},
       {"\"\xC3\xA9\"", "\xC3\xA9", 2, 2},
   };
   for (const auto& c : cases) {
@@ -159,9 +151,7 @@ TEST(JsonReaderTest, LiteralsAndStarts) {
   try {
     bad.ReadNull();
     FAIL();
-  } catch (const ParseException& e) {
-    EXPECT_STREQ(e.what(), "Unexpected string when null expected at '0'");
-  }
+  } catch (const ParseException& e) { EXPECT_STREQ(e.what(), "Unexpected string when null expected at '0'"); }
   JsonReader flag(" fals");
   EXPECT_THROW(flag.ReadBool(), IndexOutOfRangeException);
   JsonReader yes("[true,false,null]");
@@ -221,9 +211,7 @@ TEST(JsonReaderTest, ExpectationTexts) {
     } catch (const ParseException& e) {
       ASSERT_NE(c.message, nullptr) << e.what();
       EXPECT_STREQ(e.what(), c.message);
-    } catch (const IndexOutOfRangeException&) {
-      EXPECT_EQ(c.message, nullptr);
-    }
+    } catch (const IndexOutOfRangeException&) { EXPECT_EQ(c.message, nullptr); }
   }
 }
 
@@ -265,9 +253,7 @@ TEST(JsonReaderTest, NestingIsBounded) {
       if (entry == 1) reader.IgnoreObject();
       if (entry == 2) reader.ReadList();
       FAIL();
-    } catch (const ParseException& e) {
-      EXPECT_STREQ(e.what(), "Nesting deeper than 512 levels");
-    }
+    } catch (const ParseException& e) { EXPECT_STREQ(e.what(), "Nesting deeper than 512 levels"); }
   }
   std::string ok(512, '[');
   ok += std::string(512, ']');
@@ -282,8 +268,7 @@ TEST(JsonReaderTest, EndOfTextIsAnIndexError) {
     try {
       reader.ReadObject();
       if (std::string(text) != "-") ADD_FAILURE();
-    } catch (const IndexOutOfRangeException&) {
-    }
+    } catch (const IndexOutOfRangeException&) {}
   }
 }
 

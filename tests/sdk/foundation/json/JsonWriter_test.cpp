@@ -116,7 +116,8 @@ TEST(JsonWriterTest, Misuse) {
        },
        "Attempted to write a value when an object key was expected."},
       {"end array outside", [](JsonWriter& w) { w.ArrayEnd(); }, "Attempted to end an array while not in an array."},
-      {"end object outside", [](JsonWriter& w) { w.ObjectEnd(); }, "Attempted to end an object while not in an object."},
+      {"end object outside", [](JsonWriter& w) { w.ObjectEnd(); },
+       "Attempted to end an object while not in an object."},
       {"end array in object",
        [](JsonWriter& w) {
          w.ObjectBegin();
@@ -137,9 +138,7 @@ TEST(JsonWriterTest, Misuse) {
     try {
       c.write(writer);
       ADD_FAILURE();
-    } catch (const InvalidOperationException& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    } catch (const InvalidOperationException& e) { EXPECT_STREQ(e.what(), c.message); }
   }
 }
 
@@ -165,13 +164,16 @@ TEST(JsonWriterTest, SerializedTextFailures) {
   };
   const Case cases[] = {
       {"[1,2],", "Ending comma in serialized JSON string.  String: [1,2],"},
-      {"[1+2]", "Serialized json string has + not at beginning or immediately after exponent at index 2.  String: [1+2]"},
+      {"[1+2]",
+       "Serialized json string has + not at beginning or immediately after exponent at index 2.  String: [1+2]"},
       {"[1e+2]", nullptr},
       {"[1.2.3]", "Serialized json string has an unexpected decimal at index 4.  String: [1.2.3]"},
       {"[1e2e3]", "Serialized JSON string has a number with multiple exponents at index 4.  String: [1e2e3]"},
       {"[1x]", "Unexpected character x in serialized JSON string at index 2.  String: [1x]"},
-      {"\"\\u12", "Unexpected end of string where hex digit is expected in serialized JSON string at index 5.  String: \"\\u12"},
-      {"\"\\u12G4\"", "Unexpected character G where hex digit expected in serialized JSON string at index 5.  String: \"\\u12G4\""},
+      {"\"\\u12",
+       "Unexpected end of string where hex digit is expected in serialized JSON string at index 5.  String: \"\\u12"},
+      {"\"\\u12G4\"",
+       "Unexpected character G where hex digit expected in serialized JSON string at index 5.  String: \"\\u12G4\""},
       {"\"\\q\"", "Unexpected escape sequence \\q in JSON string at index 2.  String: \"\\q\""},
       {"\"a\tb\"", "Unescaped control character \t found in JSON string at index 2.  String: \"a\tb\""},
       {"1 [", "Unexpected array start in serialized JSON string at index 2.  String: 1 ["},

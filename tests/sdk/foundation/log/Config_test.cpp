@@ -52,7 +52,8 @@ TEST_F(ConfigTest, RulesRouteLevels) {
   auto appender = std::make_shared<NullAppender>();
   Config::RegisterAppender("console", appender);  // bit 0
   Config::RegisterAppender("logfile", appender);  // bit 1
-  Config config(std::vector<std::string>{"|enable|debug|.*|console,logfile", ";disable;info;^Qavix\\.Core\\.Net;console"});
+  Config config(
+      std::vector<std::string>{"|enable|debug|.*|console,logfile", ";disable;info;^Qavix\\.Core\\.Net;console"});
   ASSERT_EQ(config.LogConfigs().size(), 2u);
   struct Case {
     const char* name;
@@ -60,10 +61,10 @@ TEST_F(ConfigTest, RulesRouteLevels) {
     uint32_t expected;
   };
   const Case cases[] = {
-      {"Qavix.Core.Net.WebClient", LogLevel::Trace, 0},   {"Qavix.Core.Net.WebClient", LogLevel::Debug, 2},
-      {"Qavix.Core.Net.WebClient", LogLevel::Info, 2},    {"Qavix.Core.Net.WebClient", LogLevel::Warn, 3},
-      {"Qavix.Core.Net.WebClient", LogLevel::Error, 3},   {"Qavix.Qdk.Services.Track", LogLevel::Debug, 3},
-      {"Qavix.Qdk.Services.Track", LogLevel::Trace, 0},   {"", LogLevel::Error, 0},
+      {"Qavix.Core.Net.WebClient", LogLevel::Trace, 0}, {"Qavix.Core.Net.WebClient", LogLevel::Debug, 2},
+      {"Qavix.Core.Net.WebClient", LogLevel::Info, 2},  {"Qavix.Core.Net.WebClient", LogLevel::Warn, 3},
+      {"Qavix.Core.Net.WebClient", LogLevel::Error, 3}, {"Qavix.Qdk.Services.Track", LogLevel::Debug, 3},
+      {"Qavix.Qdk.Services.Track", LogLevel::Trace, 0}, {"", LogLevel::Error, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + ToString(c.level));

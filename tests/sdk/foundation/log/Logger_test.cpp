@@ -49,7 +49,8 @@ TEST(LoggerTest, LoggingDoesNothing) {
 }
 
 TEST(PrintUtilTest, Texts) {
-  std::vector<std::shared_ptr<std::vector<int>>> nested{nullptr, std::make_shared<std::vector<int>>(std::vector<int>{1, 2})};
+  std::vector<std::shared_ptr<std::vector<int>>> nested{nullptr,
+                                                        std::make_shared<std::vector<int>>(std::vector<int>{1, 2})};
   EXPECT_EQ(PrintUtil::ConvertToString(nested), "[ { (null) } { [ { 1 } { 2 } ] } ]");
   std::map<std::string, int> map{{"a", 1}, {"b", 2}};
   EXPECT_EQ(PrintUtil::ConvertToString(map), "[ { a=1 }, { b=2 } ]");

@@ -80,7 +80,8 @@ TEST_F(EngineWebRequestWrapperTest, BuildsTheEngineRequestWithoutAnUploadForAnEm
     std::optional<std::vector<std::uint8_t>> body;
     bool upload;
   };
-  const Case cases[] = {{"none", std::nullopt, false}, {"empty", std::vector<std::uint8_t>{}, false},
+  const Case cases[] = {{"none", std::nullopt, false},
+                        {"empty", std::vector<std::uint8_t>{}, false},
                         {"bytes", std::vector<std::uint8_t>{1}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

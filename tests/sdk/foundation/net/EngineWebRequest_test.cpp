@@ -12,10 +12,10 @@
 #include "NetTestSupport.h"
 #include "engine/net/TcpEchoServer.h"
 #include "engine/runtime/Application.h"
-#include "sdk/foundation/tasks/TaskUtil.h"
 #include "sdk/foundation/net/BasicWebResponse.h"
-#include "sdk/foundation/net/EngineWebRequestProxy.h"
 #include "sdk/foundation/net/EngineWebClient.h"
+#include "sdk/foundation/net/EngineWebRequestProxy.h"
+#include "sdk/foundation/tasks/TaskUtil.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "tools/loopback/ScriptedHttpServer.h"
 
@@ -39,7 +39,8 @@ class EngineWebRequestTest : public ::testing::Test {
   // Sends and steps frames until the task is done.
   WebResult SendAndWait(const std::shared_ptr<WebRequestBase>& request, double delta = 1.0 / 60.0) {
     auto task = request->Send();
-    EXPECT_TRUE(StepUntil(frames, completions, [&] { return task.IsCompleted(); }, 2000, delta));
+    EXPECT_TRUE(StepUntil(
+        frames, completions, [&] { return task.IsCompleted(); }, 2000, delta));
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     return task.Result();
   }
@@ -55,8 +56,8 @@ enum class Scenario { Reply, Hang, Stall, CloseWithoutReply, Refused, NoDns, Can
 struct OutcomeCase {
   const char* name;
   Scenario scenario;
-  int status;         // scripted status, and the status expected in the response (0: none)
-  WebError error;     // None: success
+  int status;      // scripted status, and the status expected in the response (0: none)
+  WebError error;  // None: success
   bool retryable;
   const char* message;  // expected prefix of the error message ("" to skip)
   bool hasResponse;
@@ -111,7 +112,8 @@ TEST_F(EngineWebRequestTest, ClassifiesEveryOutcome) {
       frames.Frame();
       frames.CancelAll();
     }
-    ASSERT_TRUE(StepUntil(frames, completions, [&] { return task.IsCompleted(); }, 3000, delta));
+    ASSERT_TRUE(StepUntil(
+        frames, completions, [&] { return task.IsCompleted(); }, 3000, delta));
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     const WebResult& result = task.Result();
     EXPECT_EQ(result.PeekError(), c.error);
@@ -125,9 +127,7 @@ TEST_F(EngineWebRequestTest, ClassifiesEveryOutcome) {
     EXPECT_EQ(result.Response() != nullptr, c.hasResponse);
     if (result.Response()) {
       EXPECT_EQ(result.Response()->Status(), c.status);
-      if (c.scenario == Scenario::Reply) {
-        EXPECT_EQ(result.Response()->Text(), "body of reply");
-      }
+      if (c.scenario == Scenario::Reply) { EXPECT_EQ(result.Response()->Text(), "body of reply"); }
     }
     server.ReleaseHangs();
   }
@@ -484,8 +484,8 @@ TEST(EngineWebRequestOnEngineFramesTest, CompletesOnSteppedEngineFrames) {
   Loopback::ScriptedHttpServer server;
   ASSERT_TRUE(server.Start());
   server.Route("GET", "/time.php", Loopback::ScriptedReply::Status(200, R"({"timestamp":1766743200})"));
-  auto client = std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(),
-                                                                    nullptr);
+  auto client =
+      std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(), nullptr);
   auto task = client->CreateRequest(Qavix::Core::Net::WebMethod::Get, server.Url("/time.php"), std::nullopt)->Send();
   for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
     app.Step();

@@ -36,7 +36,8 @@ TEST_F(PluginCallbackBridgeTest, IdsCountUpAndAFullTableIssuesIdsThatNeverFire) 
 
 TEST_F(PluginCallbackBridgeTest, OneShotCallbacksFireOnceAndKeptOnesEveryTime) {
   std::vector<std::string> seen;
-  auto once = bridge->RegisterCallback([&](const PluginCallbackData& d) { seen.push_back("once:" + *d.Data()); }, false);
+  auto once =
+      bridge->RegisterCallback([&](const PluginCallbackData& d) { seen.push_back("once:" + *d.Data()); }, false);
   auto kept = bridge->RegisterCallback([&](const PluginCallbackData& d) { seen.push_back("kept:" + *d.Data()); }, true);
   for (int i = 0; i < 2; ++i) {
     bridge->InvokeCallback(R"({"callbackId":")" + *once + R"(","data":"a"})");
@@ -74,7 +75,9 @@ TEST_F(PluginCallbackBridgeTest, MalformedMessagesChangeNothing) {
 TEST_F(PluginCallbackBridgeTest, CallbacksMayRegisterWhileRunning) {
   std::optional<std::string> inner;
   auto outer = bridge->RegisterPluginCallback(
-      [&](const PluginCallbackResult&) { inner = bridge->RegisterPluginCallback([](const PluginCallbackResult&) {}, false); },
+      [&](const PluginCallbackResult&) {
+        inner = bridge->RegisterPluginCallback([](const PluginCallbackResult&) {}, false);
+      },
       false);
   bridge->InvokeCallback(R"({"callbackId":")" + *outer + R"("})");
   EXPECT_TRUE(inner.has_value());

@@ -115,13 +115,12 @@ TEST(NetUtilsTest, LiteralsOfEitherFamilyGiveIPv4) {
     const char* host;
     bool literal;
   };
-  constexpr Case cases[] = {{"127.0.0.1", true}, {"::1", true}, {"2001:db8::5", true}, {"example.com", false}, {"", false}};
+  constexpr Case cases[] = {
+      {"127.0.0.1", true}, {"::1", true}, {"2001:db8::5", true}, {"example.com", false}, {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.host);
     EXPECT_EQ(NetUtils::IsIPv4Address(c.host), c.literal);
-    if (c.literal) {
-      EXPECT_EQ(NetUtils::GetAddressFamilyFromHost(c.host), AddressFamily::InterNetwork);
-    }
+    if (c.literal) { EXPECT_EQ(NetUtils::GetAddressFamilyFromHost(c.host), AddressFamily::InterNetwork); }
   }
 }
 

@@ -125,7 +125,8 @@ TEST_F(DeviceInfoTest, UniqueIdentifierIsStoredOnce) {
   EXPECT_EQ(DeviceInfo::DeviceUniqueIdentifier(), id);
   DeviceInfo::InitializeWithCustomImplementation(std::make_shared<DeviceInfoDesktop>(prefs));
   EXPECT_EQ(DeviceInfo::DeviceUniqueIdentifier(), id);
-  DeviceInfo::InitializeWithCustomImplementation(std::make_shared<DeviceInfoDesktop>(std::make_shared<Util::InMemoryPreferences>()));
+  DeviceInfo::InitializeWithCustomImplementation(
+      std::make_shared<DeviceInfoDesktop>(std::make_shared<Util::InMemoryPreferences>()));
   EXPECT_NE(DeviceInfo::DeviceUniqueIdentifier(), id);
 }
 

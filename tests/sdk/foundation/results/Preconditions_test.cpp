@@ -34,7 +34,8 @@ TEST(PreconditionsTest, FailureTexts) {
       {"true with format", Preconditions::True(false, "x={0}", 3), "Precondition Failed! Statement is not true. x=3"},
       {"true bare", Preconditions::True(false), "Precondition Failed! Statement is not true. "},
       {"false", Preconditions::False(true, "{0}-{1}", "a", 2.5), "Precondition Failed! Statement is not false. a-2.5"},
-      {"null", Preconditions::Null(&value, "p"), "Precondition Failed! Object is not null when it's supposed to be null. p"},
+      {"null", Preconditions::Null(&value, "p"),
+       "Precondition Failed! Object is not null when it's supposed to be null. p"},
       {"not null", Preconditions::NotNull(none, "key"),
        "Precondition Failed! Object is null when it's supposed to be not null. key"},
       {"not null shared", Preconditions::NotNull(std::shared_ptr<int>()),
@@ -49,7 +50,8 @@ TEST(PreconditionsTest, FailureTexts) {
        "Precondition Failed! String is null or empty when it's supposed to be not null or empty. "},
       {"not null or empty missing", Preconditions::NotNullOrEmpty(static_cast<const char*>(nullptr), "key"),
        "Precondition Failed! String is null or empty when it's supposed to be not null or empty. key"},
-      {"bad format is kept", Preconditions::True(false, "x={1}", 3), "Precondition Failed! Statement is not true. x={1}"},
+      {"bad format is kept", Preconditions::True(false, "x={1}", 3),
+       "Precondition Failed! Statement is not true. x={1}"},
       {"escaped braces", Preconditions::True(false, "{{{0}}}", 1), "Precondition Failed! Statement is not true. {1}"},
   };
   for (const auto& c : cases) {
@@ -161,7 +163,8 @@ TEST(AssertTest, ThrowsOrCallsBack) {
   const Case cases[] = {
       {"true", [] { Assert::True(false); }, "Assertion Failed! Statement not true."},
       {"false custom", [] { Assert::False(true, "v={0}", 2); }, "Assertion Failed! v=2"},
-      {"not null", [&] { Assert::NotNull(none); }, "Assertion Failed! Object is null, when it's suppose to be not null."},
+      {"not null", [&] { Assert::NotNull(none); },
+       "Assertion Failed! Object is null, when it's suppose to be not null."},
       {"null", [&] { Assert::Null(&v); }, "Assertion Failed! Object is not null, when it's supposed to be null."},
       {"equal", [] { Assert::Equal(1, 2); }, "Assertion Failed! 1 expected, but 2 actual."},
       {"equal empty expected", [&] { Assert::Equal(static_cast<int*>(nullptr), &v); },
@@ -175,9 +178,7 @@ TEST(AssertTest, ThrowsOrCallsBack) {
       c.call();
       ADD_FAILURE() << "no exception";
     } catch (const AssertionException& e) {
-      if (std::string(c.name) != "equal empty expected") {
-        EXPECT_STREQ(e.what(), c.expected);
-      }
+      if (std::string(c.name) != "equal empty expected") { EXPECT_STREQ(e.what(), c.expected); }
     }
   }
   std::string seen;

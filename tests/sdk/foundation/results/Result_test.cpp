@@ -15,9 +15,12 @@ namespace {
 enum class ServiceError { None, Timeout, Denied };
 std::string ToString(ServiceError e) {
   switch (e) {
-    case ServiceError::None: return "None";
-    case ServiceError::Timeout: return "Timeout";
-    case ServiceError::Denied: return "Denied";
+    case ServiceError::None:
+      return "None";
+    case ServiceError::Timeout:
+      return "Timeout";
+    case ServiceError::Denied:
+      return "Denied";
   }
   return "?";
 }
@@ -71,7 +74,8 @@ TEST(ResultTest, TextForms) {
       {"nested", (Result<>::Error(std::string("E"), "M", inner)).ToString(),
        "Error: Error=E, Message=M.  Inner Error: \nError=I, Message=inner."},
       {"typed success", (Result<int, std::string>::Success(42)).ToString(), "Success: 42"},
-      {"typed failure", (Result<int, std::string>::Error("bad", "worse")).ToString(), "Error: Error=bad, Message=worse."},
+      {"typed failure", (Result<int, std::string>::Error("bad", "worse")).ToString(),
+       "Error: Error=bad, Message=worse."},
       {"bool success", (Result<bool, int>::Success(true)).ToString(), "Success: True"},
   };
   for (const auto& c : cases) {
@@ -194,9 +198,7 @@ TEST(ResultExtensionsTest, SelectionOperations) {
   try {
     ResultExtensions::SuccessOrThrow(bad);
     FAIL();
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "Result was not successful.");
-  }
+  } catch (const std::exception& e) { EXPECT_STREQ(e.what(), "Result was not successful."); }
 }
 
 TEST(UnitTest, ComparesAsOneValue) {

@@ -33,7 +33,9 @@ Engine::Routine ThrowOnSecondStep() {
   throw std::runtime_error("routine");
 }
 
-Engine::Routine WaitFor(const bool& flag) { co_yield Engine::WaitUntil{[&flag] { return flag; }}; }
+Engine::Routine WaitFor(const bool& flag) {
+  co_yield Engine::WaitUntil{[&flag] { return flag; }};
+}
 
 class FrameRoutineBridgeTest : public ::testing::Test {
  protected:
@@ -76,9 +78,7 @@ TEST_F(FrameRoutineBridgeTest, RegistryHoldsAtMost256Routines) {
   ASSERT_TRUE(refused.IsFaulted());
   try {
     refused.Result();
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "Too many Engine frame routines are created.");
-  }
+  } catch (const std::exception& e) { EXPECT_STREQ(e.what(), "Too many Engine frame routines are created."); }
   release = true;
   app.Step();
   for (const auto& t : running) EXPECT_TRUE(t.IsCompletedSuccessfully());

@@ -18,8 +18,8 @@ using Qavix::Core::Tasks::QTaskExtensions;
 
 namespace {
 
-using Engine::Tasks::Testing::Message;
 using Engine::Tasks::Testing::Error;
+using Engine::Tasks::Testing::Message;
 
 struct NoLogger {};
 
@@ -27,9 +27,12 @@ enum class Antecedent { Completed, Canceled, Faulted };
 
 Task<int> Make(Antecedent kind) {
   switch (kind) {
-    case Antecedent::Completed: return Task<int>::FromResult(5);
-    case Antecedent::Canceled: return Task<int>::FromCanceled();
-    case Antecedent::Faulted: break;
+    case Antecedent::Completed:
+      return Task<int>::FromResult(5);
+    case Antecedent::Canceled:
+      return Task<int>::FromCanceled();
+    case Antecedent::Faulted:
+      break;
   }
   TaskCompletionSource<int> source;
   source.SetException(std::vector<std::exception_ptr>{Error("first"), Error("second")});
@@ -83,7 +86,8 @@ TEST(QTaskExtensionsTest, FamiliesDifferOnlyWhenTheAntecedentFailed) {
 }
 
 TEST(QTaskExtensionsTest, LoggingFamilyMarksForwardedFaultObserved) {
-  auto r = QTaskExtensions::CallbackOrLogErrors(Make(Antecedent::Faulted), NoLogger{}, "ignored", [](const Task<int>&) {});
+  auto r =
+      QTaskExtensions::CallbackOrLogErrors(Make(Antecedent::Faulted), NoLogger{}, "ignored", [](const Task<int>&) {});
   ASSERT_TRUE(r.IsFaulted());
   EXPECT_TRUE(r.State()->FaultObserved());
   auto f = QTaskExtensions::CallbackOrForwardErrors(Make(Antecedent::Faulted), [](const Task<int>&) {});
@@ -92,7 +96,8 @@ TEST(QTaskExtensionsTest, LoggingFamilyMarksForwardedFaultObserved) {
 }
 
 TEST(QTaskExtensionsTest, CallbackExceptionFaultsTheReturnedTask) {
-  auto r = QTaskExtensions::Callback(Task<>::CompletedTask(), [](const Task<>&) -> int { throw std::runtime_error("cb"); });
+  auto r =
+      QTaskExtensions::Callback(Task<>::CompletedTask(), [](const Task<>&) -> int { throw std::runtime_error("cb"); });
   ASSERT_TRUE(r.IsFaulted());
   EXPECT_EQ(Message(r.FirstException()), "cb");
 }
@@ -102,7 +107,8 @@ TEST(QTaskExtensionsTest, TracingWrapsOnceAndNamesTheCallbacks) {
   TaskCompletionSource<> source;
   auto first = QTaskExtensions::CallbackOrForwardErrors(
       source.Task(), [](const Task<>&) -> int { throw std::runtime_error("inner"); }, "A.X");
-  auto second = QTaskExtensions::CallbackOrForwardErrors(first, [](const Task<int>&) {}, "B.Z");
+  auto second = QTaskExtensions::CallbackOrForwardErrors(
+      first, [](const Task<int>&) {}, "B.Z");
   EXPECT_EQ(QTaskExtensions::CallbackInfosCount(), 2);
   EXPECT_EQ(QTaskExtensions::GetCallbackTrace(source.Task()), "Callback trace:\n\tA.X\n\t\tB.Z\n");
   source.SetResult();
@@ -123,10 +129,12 @@ TEST(QTaskExtensionsTest, TraceStopsRecordingAtTheLimitButContinuationsRun) {
   QTaskExtensions::SetEnableCallbackException(true);
   std::vector<TaskCompletionSource<>> sources(QTaskExtensions::MaxCallbackInfos + 1);
   for (int i = 0; i < QTaskExtensions::MaxCallbackInfos; ++i) {
-    QTaskExtensions::Callback(sources[i].Task(), [](const Task<>&) {}, "T.M");
+    QTaskExtensions::Callback(
+        sources[i].Task(), [](const Task<>&) {}, "T.M");
   }
   bool ran = false;
-  QTaskExtensions::Callback(sources.back().Task(), [&](const Task<>&) { ran = true; }, "T.Last");
+  QTaskExtensions::Callback(
+      sources.back().Task(), [&](const Task<>&) { ran = true; }, "T.Last");
   EXPECT_EQ(QTaskExtensions::CallbackInfosCount(), QTaskExtensions::MaxCallbackInfos);
   for (auto& s : sources) s.SetResult();
   EXPECT_TRUE(ran);
@@ -141,11 +149,12 @@ TEST(QTaskExtensionsTest, TargetFormKeepsWhatTheCallbackSetElseTakesTheOutcome) 
   EXPECT_FALSE(r.Result());
 
   TaskCompletionSource<bool> untouched;
-  EXPECT_TRUE(QTaskExtensions::CallbackOrForwardErrors(Task<>::CompletedTask(), untouched, [](const Task<>&) {}).Result());
+  EXPECT_TRUE(
+      QTaskExtensions::CallbackOrForwardErrors(Task<>::CompletedTask(), untouched, [](const Task<>&) {}).Result());
 
   TaskCompletionSource<int> valued;
   EXPECT_EQ(QTaskExtensions::CallbackOrForwardErrors(Task<int>::FromResult(4), valued,
-                                                      [](const Task<int>& t) { return t.Result() * 10; })
+                                                     [](const Task<int>& t) { return t.Result() * 10; })
                 .Result(),
             40);
 
@@ -156,27 +165,30 @@ TEST(QTaskExtensionsTest, TargetFormKeepsWhatTheCallbackSetElseTakesTheOutcome) 
 
 TEST(QTaskExtensionsTest, TaskReturningCallbacksAreUnwrapped) {
   TaskCompletionSource<std::string> inner;
-  auto r = QTaskExtensions::CallbackOrForwardErrors(Task<>::CompletedTask(), [&](const Task<>&) { return inner.Task(); });
+  auto r =
+      QTaskExtensions::CallbackOrForwardErrors(Task<>::CompletedTask(), [&](const Task<>&) { return inner.Task(); });
   EXPECT_FALSE(r.IsCompleted());
   inner.SetResult("late");
   EXPECT_EQ(r.Result(), "late");
 
-  auto untyped =
-      QTaskExtensions::Callback(Task<>::CompletedTask(), [](const Task<>&) -> Task<> { return Task<>::FromCanceled(); });
+  auto untyped = QTaskExtensions::Callback(Task<>::CompletedTask(),
+                                           [](const Task<>&) -> Task<> { return Task<>::FromCanceled(); });
   EXPECT_TRUE(untyped.IsCanceled());
 }
 
 TEST(QTaskExtensionsTest, UnsuccessfulResultSkipsTheCallback) {
   bool ran = false;
   auto failed = Task<Result<>>::FromResult(Result<>::Error(std::string("nope")));
-  auto r = QTaskExtensions::CallbackOrLogIfUnsuccessful(failed, NoLogger{}, "", [&](const Task<Result<>>&) { ran = true; });
+  auto r =
+      QTaskExtensions::CallbackOrLogIfUnsuccessful(failed, NoLogger{}, "", [&](const Task<Result<>>&) { ran = true; });
   EXPECT_FALSE(ran);
   EXPECT_TRUE(r.IsCompletedSuccessfully());
   EXPECT_FALSE(r.Result());
   EXPECT_TRUE(failed.Result().IsErrorChecked());
 
   auto ok = Task<Result<>>::FromResult(Result<>::Success());
-  auto r2 = QTaskExtensions::CallbackOrLogIfUnsuccessful(ok, NoLogger{}, "", [&](const Task<Result<>>&) { ran = true; });
+  auto r2 =
+      QTaskExtensions::CallbackOrLogIfUnsuccessful(ok, NoLogger{}, "", [&](const Task<Result<>>&) { ran = true; });
   EXPECT_TRUE(ran);
   EXPECT_TRUE(r2.Result());
 }
@@ -207,9 +219,7 @@ TEST(QTaskExtensionsTest, MarshalResultsCopiesTheOutcome) {
   try {
     QTaskExtensions::MarshalResults(pendingTarget, pendingSource.Task());
     FAIL() << "expected a throw";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "The source task was not completed");
-  }
+  } catch (const std::logic_error& e) { EXPECT_STREQ(e.what(), "The source task was not completed"); }
   EXPECT_THROW(QTaskExtensions::MarshalResults(fromTyped, Task<int>::FromResult(1)), std::logic_error);
 }
 

@@ -42,7 +42,8 @@ TEST(TaskLockTest, JobsStartOnlyAfterThePreviousJobFinished) {
 
 TEST(TaskLockTest, FaultAndCancellationReachTheCallerAndTheQueueMovesOn) {
   TaskLock lock;
-  auto faulted = lock.Lock([] { return Task<int>::FromException(std::make_exception_ptr(std::runtime_error("disk"))); });
+  auto faulted =
+      lock.Lock([] { return Task<int>::FromException(std::make_exception_ptr(std::runtime_error("disk"))); });
   auto canceled = lock.Lock([] { return Task<>::FromCanceled(); });
   auto next = lock.Lock([] { return Task<std::string>::FromResult("ok"); });
   ASSERT_TRUE(faulted.IsFaulted());
@@ -130,7 +131,8 @@ TEST(TaskLockTest, CallerContinuationRunsOnThePoolThreadThatFinishedTheJob) {
     });
   });
   std::thread::id continuationThread;
-  auto done = caller.ContinueWith([&](const Task<std::thread::id>&) { continuationThread = std::this_thread::get_id(); });
+  auto done =
+      caller.ContinueWith([&](const Task<std::thread::id>&) { continuationThread = std::this_thread::get_id(); });
   gate.SetResult();
   ASSERT_TRUE(done.Wait(std::chrono::seconds(30)));
   EXPECT_EQ(continuationThread, caller.Result());
@@ -151,8 +153,7 @@ TEST(TaskLockTest, PoolThreadsQueueAndFinishJobsOneAtATime) {
         auto caller = lock.Lock([&] {
           const int now = ++running;
           int seen = maxRunning.load();
-          while (now > seen && !maxRunning.compare_exchange_weak(seen, now)) {
-          }
+          while (now > seen && !maxRunning.compare_exchange_weak(seen, now)) {}
           return Task<>::Run([&] {
             --running;
             return ++done;

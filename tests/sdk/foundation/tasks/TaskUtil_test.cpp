@@ -24,8 +24,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Engine::Tasks::Testing::Message;
 using Engine::Tasks::Testing::Error;
+using Engine::Tasks::Testing::Message;
 
 // Time and the "main thread" are both driven by the test.
 class TaskUtilTest : public ::testing::Test {
@@ -70,15 +70,11 @@ TEST_F(TaskUtilTest, WhenAnyArgumentChecksAndFaultedWinner) {
   try {
     TaskUtil::WhenAny(std::vector<Task<>>{Task<>::CompletedTask(), Task<>()});
     FAIL();
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "The tasks argument included a null value.");
-  }
+  } catch (const std::invalid_argument& e) { EXPECT_STREQ(e.what(), "The tasks argument included a null value."); }
   try {
     TaskUtil::WhenAny(std::vector<Task<>>{});
     FAIL();
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "The tasks argument contains no tasks.");
-  }
+  } catch (const std::invalid_argument& e) { EXPECT_STREQ(e.what(), "The tasks argument contains no tasks."); }
   TaskCompletionSource<int> slow, failing;
   auto any = TaskUtil::WhenAny(std::vector<Task<int>>{slow.Task(), failing.Task()});
   failing.SetException(Error("f"));
@@ -187,8 +183,7 @@ TEST_F(TaskUtilTest, ExclusiveJobsFromSeveralThreadsNeverOverlap) {
             [&] {
               const int now = ++running;
               int seen = worst.load();
-              while (now > seen && !worst.compare_exchange_weak(seen, now)) {
-              }
+              while (now > seen && !worst.compare_exchange_weak(seen, now)) {}
               return Task<>::Run([&] {
                 --running;
                 return ++done;

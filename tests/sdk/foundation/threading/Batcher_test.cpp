@@ -169,9 +169,7 @@ TEST_F(BatcherTest, RetriesCountedUpToTheLimitUncountedWithout) {
     for (int beatNo = 0; beatNo < 10; ++beatNo) beat->Pump();
     EXPECT_EQ(static_cast<int>(batches.size()), c.expectedRuns);
     EXPECT_EQ(drops.size(), c.dropped ? 1u : 0u);
-    if (c.dropped) {
-      EXPECT_EQ(drops[0].cause, JobDroppedCause::MaxRetriesReached);
-    }
+    if (c.dropped) { EXPECT_EQ(drops[0].cause, JobDroppedCause::MaxRetriesReached); }
     EXPECT_EQ(batcher->RunningBatches(), 0);
   }
 }

@@ -110,7 +110,8 @@ TEST(ImmediateThreadDispatcherTest, RunsAtOnceAndSwallowsExceptions) {
 TEST(ThreadedTimerTest, FiresOnceAtItsDueTimeAndCanBeRestartedOrCanceled) {
   ManualClock clock;
   int fired = 0;
-  ThreadedTimer timer(2s, [&] { ++fired; }, &clock);
+  ThreadedTimer timer(
+      2s, [&] { ++fired; }, &clock);
   clock.Advance(1999ms);
   EXPECT_EQ(fired, 0);
   clock.Advance(1ms);

@@ -15,7 +15,8 @@ using Json::JsonValue;
 
 JsonObject Sample() {
   return *Json::Deserialize(R"({"digits":"12","letters":"ab","n":7,"d":2.5,"big":3000000000,"t":true,
-    "ts":"True","z":null,"o":{"k":1},"l":[1,2]})").Object();
+    "ts":"True","z":null,"o":{"k":1},"l":[1,2]})")
+              .Object();
 }
 
 TEST(CollectionsUtilTest, GettersWithDefaults) {
@@ -52,7 +53,8 @@ TEST(CollectionsUtilTest, FailingGetters) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing", [&] { CollectionsUtil::GetIntOrThrow(d, "nope"); }, "The given dictionary does not have an entry for nope"},
+      {"missing", [&] { CollectionsUtil::GetIntOrThrow(d, "nope"); },
+       "The given dictionary does not have an entry for nope"},
       {"null", [&] { CollectionsUtil::GetStringOrThrow(d, "z"); }, "The value for z in the dictionary was null."},
       {"type", [&] { CollectionsUtil::GetDictionaryOrThrow(d, "n"); },
        "The value for n is not of type System.Collections.Generic.Dictionary`2[System.String,System.Object]: 7, actual "
@@ -63,9 +65,7 @@ TEST(CollectionsUtilTest, FailingGetters) {
     try {
       c.call();
       ADD_FAILURE();
-    } catch (const GeneralException& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    } catch (const GeneralException& e) { EXPECT_STREQ(e.what(), c.message); }
   }
   EXPECT_THROW(CollectionsUtil::GetIntOrThrow(d, "letters"), FormatException);
   EXPECT_THROW(CollectionsUtil::GetIntOrThrow(d, "big"), OverflowException);

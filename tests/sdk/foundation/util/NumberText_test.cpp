@@ -96,7 +96,8 @@ TEST(NumberTextTest, Parsing) {
 }
 
 TEST(NumberTextTest, RoundingIsHalfToEven) {
-  const std::pair<double, int64_t> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-3.5, -4}, {2.6, 3}, {1e300, INT64_MAX}};
+  const std::pair<double, int64_t> cases[] = {{0.5, 0},   {1.5, 2}, {2.5, 2},          {-2.5, -2},
+                                              {-3.5, -4}, {2.6, 3}, {1e300, INT64_MAX}};
   for (auto [value, expected] : cases) {
     SCOPED_TRACE(value);
     EXPECT_EQ(NumberText::RoundToInt64(value), expected);

@@ -50,7 +50,8 @@ TEST_F(TimeUtilTest, OverrideDrivesNow) {
 
 TEST_F(TimeUtilTest, ConversionsAndLimits) {
   EXPECT_EQ(TimeUtil::TimestampToDateTime(int64_t{0}), TimeUtil::Epoch());
-  EXPECT_EQ(TimeUtil::TimestampToDateTime(1709209815.25).ToString("yyyy-MM-dd HH:mm:ss.fff"), "2024-02-29 12:30:15.250");
+  EXPECT_EQ(TimeUtil::TimestampToDateTime(1709209815.25).ToString("yyyy-MM-dd HH:mm:ss.fff"),
+            "2024-02-29 12:30:15.250");
   std::vector<std::string> texts;
   Preconditions::EnablePreconditionFailCallback([&](const std::string& t) { texts.push_back(t); });
   EXPECT_EQ(TimeUtil::MillisecondsTimestampToDateTime(1e300), DateTime::MaxValue());
@@ -81,9 +82,11 @@ TEST(EnumUtilsTest, Flags) {
   using V = std::vector<Flags>;
   EXPECT_EQ(EnumUtils::GetFlagsIndividual<Flags>(members), (V{Flags::None, Flags::A, Flags::B, Flags::C}));
   EXPECT_EQ(EnumUtils::GetFlags<Flags>(static_cast<Flags>(5), members, false, false), (V{Flags::A, Flags::C}));
-  EXPECT_EQ(EnumUtils::GetFlags<Flags>(static_cast<Flags>(5), members, true, false), (V{Flags::None, Flags::A, Flags::C}));
+  EXPECT_EQ(EnumUtils::GetFlags<Flags>(static_cast<Flags>(5), members, true, false),
+            (V{Flags::None, Flags::A, Flags::C}));
   EXPECT_EQ(EnumUtils::GetFlags<Flags>(static_cast<Flags>(5), members, false, true), (V{Flags::A, Flags::C}));
-  EXPECT_EQ(EnumUtils::GetFlags<Flags>(Flags::All, members, false, true), (V{Flags::A, Flags::B, Flags::C, Flags::All}));
+  EXPECT_EQ(EnumUtils::GetFlags<Flags>(Flags::All, members, false, true),
+            (V{Flags::A, Flags::B, Flags::C, Flags::All}));
 }
 
 TEST(CryptoUtilTest, KnownDigests) {

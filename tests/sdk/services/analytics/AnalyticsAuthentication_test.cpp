@@ -117,9 +117,7 @@ TEST_F(AuthenticationTest, UnknownAdTrackingIsReportedAsUnknown) {
   device->adTracking = TriState::Unknown;
   ASSERT_TRUE(service->OnUserAuthenticated(Snid::QisGameAccount));
   for (const auto& call : track->Calls) {
-    if (call.Counter == "unique_device_identifier") {
-      EXPECT_EQ(call.Taxonomy->Kingdom, "unknown");
-    }
+    if (call.Counter == "unique_device_identifier") { EXPECT_EQ(call.Taxonomy->Kingdom, "unknown"); }
   }
 }
 

@@ -46,16 +46,16 @@ TEST_F(EventsTest, GameActionsPutTheActionFirst) {
 }
 
 TEST_F(EventsTest, EconomyActionsSplitTheirPathAndFeature) {
-  ASSERT_TRUE(service->OnGameEconomyAction(std::string("coins"), std::string(" shop/items@sale "), GameEconomy::Free,
-                                           -5, 10));
+  ASSERT_TRUE(
+      service->OnGameEconomyAction(std::string("coins"), std::string(" shop/items@sale "), GameEconomy::Free, -5, 10));
   ASSERT_EQ(track->Calls.size(), 1u);
   const auto& c = track->Calls[0];
   EXPECT_EQ(c.Texts[0], "free_spend");
   EXPECT_EQ(c.Amounts, (std::vector<double>{-5, 10, 0, -5}));
   EXPECT_EQ(c.Taxonomy, Tax("shop", "items", std::nullopt, std::nullopt, "@sale"));
 
-  ASSERT_TRUE(service->OnGameEconomyAction(std::string("gems"), std::string("store"), GameEconomy::MixedSpend, -10, 3,
-                                           -4.0));
+  ASSERT_TRUE(
+      service->OnGameEconomyAction(std::string("gems"), std::string("store"), GameEconomy::MixedSpend, -10, 3, -4.0));
   EXPECT_EQ(track->Calls[1].Texts[0], "mixed_spend");
   EXPECT_EQ(track->Calls[1].Amounts, (std::vector<double>{-10, 3, -4, -6}));
   ASSERT_TRUE(service->OnGameEconomyAction(std::string("gems"), std::string("store"), GameEconomy::Paid, 7, 3));
@@ -70,15 +70,15 @@ TEST_F(EventsTest, EconomyActionsRefuseMalformedPaths) {
     double balance;
   };
   const Case cases[] = {
-      {"@sale", GameEconomy::Free, std::nullopt, 1},         {"a@b@c", GameEconomy::Free, std::nullopt, 1},
-      {"a\\b", GameEconomy::Free, std::nullopt, 1},          {"/b", GameEconomy::Free, std::nullopt, 1},
-      {"shop", GameEconomy::Paid, 2.0, 1},                   {"shop", GameEconomy::MixedSpend, std::nullopt, 1},
-      {"shop", GameEconomy::Free, std::nullopt, -1},         {"", GameEconomy::Free, std::nullopt, 1},
+      {"@sale", GameEconomy::Free, std::nullopt, 1}, {"a@b@c", GameEconomy::Free, std::nullopt, 1},
+      {"a\\b", GameEconomy::Free, std::nullopt, 1},  {"/b", GameEconomy::Free, std::nullopt, 1},
+      {"shop", GameEconomy::Paid, 2.0, 1},           {"shop", GameEconomy::MixedSpend, std::nullopt, 1},
+      {"shop", GameEconomy::Free, std::nullopt, -1}, {"", GameEconomy::Free, std::nullopt, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_FALSE(service->OnGameEconomyAction(std::string("coins"), std::string(c.path), c.economy, 1, c.balance,
-                                              c.paid));
+    EXPECT_FALSE(
+        service->OnGameEconomyAction(std::string("coins"), std::string(c.path), c.economy, 1, c.balance, c.paid));
   }
   EXPECT_TRUE(track->Calls.empty());
 }
@@ -160,7 +160,7 @@ TEST(CheckLocaleTest, AcceptsLanguageRegionAndLongerForms) {
     const char* text;
     bool ok;
   };
-  static constexpr Case cases[] = {{"en-US", true},  {"fil-PH", true}, {"en", false},         {"e-US", false},
+  static constexpr Case cases[] = {{"en-US", true},   {"fil-PH", true},     {"en", false},     {"e-US", false},
                                    {"en-USA", false}, {"zh-CN-Hans", true}, {"en-US-x", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

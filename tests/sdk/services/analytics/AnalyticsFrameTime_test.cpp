@@ -27,7 +27,7 @@ TEST_F(FrameTimeTest, FramesLandInTheirMillisecondBuckets) {
     double ms;
     int bucket;
   };
-  static constexpr Case cases[] = {{16.5, 16}, {16.7, 17}, {17.0, 17}, {33.0, 33}, {33.3, 33},
+  static constexpr Case cases[] = {{16.5, 16}, {16.7, 17}, {17.0, 17}, {33.0, 33},   {33.3, 33},
                                    {66.7, 67}, {66.6, 66}, {0.0, 0},   {400.0, 249}, {0.2, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ms);
@@ -102,8 +102,8 @@ TEST_F(FrameTimeTest, SlowFramesUseTheShortInterval) {
 }
 
 TEST_F(FrameTimeTest, ASaturatedBucketHalvesTheHistogramFirst) {
-  auto& data = const_cast<AnalyticsService::FrameData&>(
-      (service->DoTrackFrameTime(GamePhase::InGame, 3.0), Histogram()));
+  auto& data =
+      const_cast<AnalyticsService::FrameData&>((service->DoTrackFrameTime(GamePhase::InGame, 3.0), Histogram()));
   data.Buckets[3] = 65535;
   data.Buckets[5] = 11;
   service->DoTrackFrameTime(GamePhase::InGame, 3.0);

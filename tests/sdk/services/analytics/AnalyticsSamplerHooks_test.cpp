@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/foundation/util/InMemoryPreferences.h"
 #include "sdk/services/analytics/AnalyticsHooks.h"
 #include "sdk/services/analytics/AnalyticsPackage.h"
 #include "sdk/services/analytics/SharedState.h"
 #include "tests/sdk/services/analytics/RecordingTrackService.h"
-#include "sdk/foundation/util/InMemoryPreferences.h"
 
 namespace Qavix::Metrics::Analytics::Testing {
 namespace {

@@ -41,8 +41,8 @@ TEST_F(WrapperTest, OutcomesBecomeCodeFlowStatesAndPassThrough) {
   auto plain = wrapper.WrapWithTelemetry("Save", Engine::Tasks::Task<>::CompletedTask());
   EXPECT_TRUE(plain.Result().IsSuccessful());
 
-  EXPECT_EQ(flows, (std::vector<std::string>{"Success:success", "Failure:denied", "Failure:TaskCanceled",
-                                             "Success:success"}));
+  EXPECT_EQ(flows,
+            (std::vector<std::string>{"Success:success", "Failure:denied", "Failure:TaskCanceled", "Success:success"}));
   EXPECT_EQ(events, (std::vector<std::string>{"Login:svc", "Login:svc", "Login:svc", "Save:svc"}));
 }
 

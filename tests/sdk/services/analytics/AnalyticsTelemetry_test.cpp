@@ -94,9 +94,8 @@ TEST_F(TelemetryTest, CodeFlowsCountTheirOutcomes) {
 
 TEST_F(TelemetryTest, HeartbeatReportsOpenFlowsMissingAndDiscardsOldEvents) {
   int missing = 0, discarded = 0;
-  package->AnalyticsHooks()->MissingCodeFlow.Subscribe([&](AnalyticsHooks&, MissingCodeFlowEventArgs& e) {
-    missing += e.State == CodeFlowState::Missing ? 1 : 0;
-  });
+  package->AnalyticsHooks()->MissingCodeFlow.Subscribe(
+      [&](AnalyticsHooks&, MissingCodeFlowEventArgs& e) { missing += e.State == CodeFlowState::Missing ? 1 : 0; });
   package->AnalyticsHooks()->DiscardedRecordedEvent.Subscribe(
       [&](AnalyticsHooks&, DiscardedRecordedEventArgs& e) { discarded += e.Discarded ? 1 : 0; });
   CodeFlowId flow;

@@ -68,7 +68,9 @@ class RecordingQdkTrackService : public Track::BatchedTrackServiceBase {
   }
   TrackTask LogNumFriends(const Track::NumFriendsArgs&) override { return Answer("LogNumFriends"); }
   TrackTask LogEncryptAssociate(const Track::EncryptAssociateArgs&) override { return Answer("LogEncryptAssociate"); }
-  TrackTask LogSocialNetworkTransition(const Track::SocialNetworkTransitionArgs&) override { return Answer("LogSocialNetworkTransition"); }
+  TrackTask LogSocialNetworkTransition(const Track::SocialNetworkTransitionArgs&) override {
+    return Answer("LogSocialNetworkTransition");
+  }
   TrackTask LogVisitSendKey(const Track::VisitSendKeyArgs&) override { return Answer("LogVisitSendKey"); }
   TrackTask LogPreInstall(const Track::PreInstallArgs&) override { return Answer("LogPreInstall"); }
   TrackTask LogInstallSendKey(const Track::SendKeyInstallArgs&) override { return Answer("LogInstallSendKey"); }

@@ -135,8 +135,8 @@ void RecordingTrackService::LogAssociate(const std::string& attribute, const std
 }
 
 void RecordingTrackService::LogEconomy(double amount1, const std::string& currency1, const std::string& currencyFlow,
-                                       double totalAmount, double amount2, double amount3,
-                                       const OptTaxonomy& taxonomy, OnSuccess onSuccess, const OptDateTime& ts) {
+                                       double totalAmount, double amount2, double amount3, const OptTaxonomy& taxonomy,
+                                       OnSuccess onSuccess, const OptDateTime& ts) {
   RecordedCall c;
   c.Kind = "economy";
   c.Counter = currency1;
@@ -159,8 +159,7 @@ void RecordingTrackService::LogPayment(const std::string& transactionId, const s
   Add(std::move(c), onSuccess);
 }
 
-void RecordingTrackService::LogDemographic(const Demographic& demographic, OnSuccess onSuccess,
-                                           const OptDateTime& ts) {
+void RecordingTrackService::LogDemographic(const Demographic& demographic, OnSuccess onSuccess, const OptDateTime& ts) {
   RecordedCall c;
   c.Kind = "demographic";
   c.Counter = demographic.Locale.value_or("");

@@ -22,10 +22,10 @@ TEST(EngineWebRoadTest, LoginThenExperimentsThroughTheEngineWebClient) {
   server.SetExperiment("Ruzaruvi_Deck", {"gold", {{"price", "20"}}, ""});
   NetTest::FrameStepper frames;
   NetTest::CompletionQueue completions;
-  auto web = std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(),
-                                                                nullptr);
-  auto settings = std::make_shared<Common::ServicesSettings>(std::string("ruzaruvi-loopback"), server.BaseUrl(), 10.0f,
-                                                             true, 512u);
+  auto web =
+      std::make_shared<Qavix::Core::Net::EngineWebClient>(std::make_shared<Qavix::Core::Net::NetSettings>(), nullptr);
+  auto settings =
+      std::make_shared<Common::ServicesSettings>(std::string("ruzaruvi-loopback"), server.BaseUrl(), 10.0f, true, 512u);
   Common::ServicesCommonPackage common(web, settings);
 
   auto created = Identity::IdentityPackage(common).Service()->Create(nullptr, std::string("en_US"), std::nullopt,
@@ -36,8 +36,8 @@ TEST(EngineWebRoadTest, LoginThenExperimentsThroughTheEngineWebClient) {
   const auto& value = account.SuccessValue();
 
   const auto pid = value->GameAccountValue->PlayerId;
-  auto session = std::make_shared<Common::ServiceSession>(std::nullopt, pid.ToQid(), Qavix::Core::Util::Snid::QisGameAccount,
-                                                          Common::Snuid(pid.ToString()));
+  auto session = std::make_shared<Common::ServiceSession>(
+      std::nullopt, pid.ToQid(), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(pid.ToString()));
   session->SetToken(value->QisTokenValue->Token, value->QisTokenValue->ExpiresAt);
   session->SetPlayerId(pid);
   common.Client()->SetSession(session);

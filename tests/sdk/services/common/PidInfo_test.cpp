@@ -14,8 +14,7 @@ using Qavix::Qdk::Services::Common::QidInfo;
 
 TEST(PidInfoTest, PrintsNetworkNameAndId) {
   const std::string text = PidInfo(Snid::QisGameAccount, Pid(5)).ToString();
-  const bool knownName = text == "snid = QisGameAccount, pid = 5" ||
-                         text == "snid = QavixAccountDraft6, pid = 5" ||
+  const bool knownName = text == "snid = QisGameAccount, pid = 5" || text == "snid = QavixAccountDraft6, pid = 5" ||
                          text == "snid = QavixIdentityService, pid = 5";
   EXPECT_TRUE(knownName) << text;
   EXPECT_EQ(QidInfo(Snid::Facebook, Qid(12)).ToString(), "snid = Facebook, qid = 12");

@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "sdk/services/ServicesTestFixture.h"
 #include "engine/tasks/ManualClock.h"
-#include "sdk/services/common/ServiceClientDecorator.h"
 #include "sdk/foundation/tasks/TaskUtil.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
+#include "sdk/services/ServicesTestFixture.h"
+#include "sdk/services/common/ServiceClientDecorator.h"
 
 namespace {
 
@@ -41,15 +41,15 @@ TEST_F(ServiceClientTest, AuthenticatedRequestCarriesTheServiceHeadersInOrder) {
   LogIn();
   client->SetQxAppLoadId(77);
   client->SetAdditionnalHeaders(OrderedHeaders{{"X-Extra", "1"}});
-  auto result = Await(client->RequestString(std::string("track/logBatch"), WebMethod::Post,
-                                             OptionalText(R"({"batches":[]})")));
+  auto result =
+      Await(client->RequestString(std::string("track/logBatch"), WebMethod::Post, OptionalText(R"({"batches":[]})")));
   ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
   EXPECT_EQ(result.ResponseValue(), R"({"batches":0})");
 
   ASSERT_EQ(web->Created().size(), 1u);
-  EXPECT_EQ(HeaderNames(web->Created()[0]->Headers()),
-            (std::vector<std::string>{"Content-Type", "app-id", "Qx-App-Load-Id", "X-Extra", "Authorization",
-                                      "network-id"}));
+  EXPECT_EQ(
+      HeaderNames(web->Created()[0]->Headers()),
+      (std::vector<std::string>{"Content-Type", "app-id", "Qx-App-Load-Id", "X-Extra", "Authorization", "network-id"}));
   auto seen = server.LastRequest();
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->path, "/track/logBatch");
@@ -64,8 +64,8 @@ TEST_F(ServiceClientTest, AdditionalHeadersGoWithOneAuthenticatedRequestOnly) {
   LogIn();
   client->SetAdditionnalHeaders(OrderedHeaders{{"X-Once", "1"}, {"app-id", "other"}, {"Authorization", "x"}});
   // A simple request neither sends nor consumes them.
-  Await(client->SimpleRequestString(std::string("userdata/getLevel"), WebMethod::Post, OptionalText("{}"),
-                                    std::nullopt, nullptr));
+  Await(client->SimpleRequestString(std::string("userdata/getLevel"), WebMethod::Post, OptionalText("{}"), std::nullopt,
+                                    nullptr));
   EXPECT_FALSE(server.LastRequest()->HasHeader("X-Once"));
   EXPECT_FALSE(server.LastRequest()->HasHeader("app-id"));
   EXPECT_FALSE(server.LastRequest()->HasHeader("Authorization"));
@@ -73,7 +73,7 @@ TEST_F(ServiceClientTest, AdditionalHeadersGoWithOneAuthenticatedRequestOnly) {
   Await(client->RequestString(std::string("userdata/getLevel"), WebMethod::Post, OptionalText("{}")));
   auto first = server.LastRequest();
   EXPECT_EQ(first->Header("X-Once"), "1");
-  EXPECT_EQ(first->Header("app-id"), "other");                                   // replaces the setting
+  EXPECT_EQ(first->Header("app-id"), "other");                                    // replaces the setting
   EXPECT_EQ(first->Header("Authorization").value_or("").rfind("token ", 0), 0u);  // the session wins
 
   Await(client->RequestString(std::string("userdata/getLevel"), WebMethod::Post, OptionalText("{}")));
@@ -115,8 +115,8 @@ TEST_F(ServiceClientTest, PathIsGluedToTheBaseAddress) {
     EXPECT_EQ(server.LastRequest()->path, c.serverPath);
   }
   // No separator of its own: a base without a trailing "/" is glued to the path.
-  auto glued = std::make_shared<ServicesSettings>(std::string(kAppId), std::string("http://127.0.0.1:1/base"), 1.0f,
-                                                  true, 512u);
+  auto glued =
+      std::make_shared<ServicesSettings>(std::string(kAppId), std::string("http://127.0.0.1:1/base"), 1.0f, true, 512u);
   Await(client->SimpleRequestString(std::string("/x"), WebMethod::Get, OptionalText(), std::nullopt, glued));
   EXPECT_EQ(web->Created().back()->Url(), "http://127.0.0.1:1/basex");
 }
@@ -320,8 +320,8 @@ TEST_F(ServiceClientTest, ResultTextRedactsTokens) {
   ServicesReply echo;
   echo.body = R"({"token":"tok-secret"})";
   server.Script("POST", "/echo", echo);
-  const StringResult result = Await(client->SimpleRequestString(std::string("echo"), WebMethod::Post,
-                                                                 OptionalText("{}"), std::nullopt, nullptr));
+  const StringResult result = Await(
+      client->SimpleRequestString(std::string("echo"), WebMethod::Post, OptionalText("{}"), std::nullopt, nullptr));
   ASSERT_TRUE(result.IsSuccessful());
   EXPECT_EQ(result.ToString().find("tok-secret"), std::string::npos);
 }
@@ -352,8 +352,8 @@ namespace {
 
 TEST_F(ServiceClientTest, MissingWebClientOrRefusedRequestIsAFailedResult) {
   ServiceClient bare(nullptr, settings);
-  const StringResult noWeb = Await(bare.SimpleRequestString(std::string("x"), WebMethod::Get, OptionalText(),
-                                                            std::nullopt, nullptr));
+  const StringResult noWeb =
+      Await(bare.SimpleRequestString(std::string("x"), WebMethod::Get, OptionalText(), std::nullopt, nullptr));
   EXPECT_EQ(noWeb.ErrorValue().ErrorType, TransportError::PreconditionFailed);
   web->Dispose();  // a disposed web client creates no request
   const StringResult refused = Await(client->RequestString(std::string("x"), WebMethod::Get));
@@ -381,8 +381,8 @@ TEST_F(ServiceClientTest, JsonResultTextShowsTheDictionaryRedacted) {
   ServicesReply echo;
   echo.body = R"({"token":"tok-secret","n":1})";
   server.Script("POST", "/echo", echo);
-  const JsonResult result = Await(client->SimpleRequestJson(std::string("echo"), WebMethod::Post, JsonDictionaryPtr(),
-                                                            std::nullopt, nullptr));
+  const JsonResult result = Await(
+      client->SimpleRequestJson(std::string("echo"), WebMethod::Post, JsonDictionaryPtr(), std::nullopt, nullptr));
   ASSERT_TRUE(result.IsSuccessful());
   EXPECT_NE(result.ToString().find(R"("n":1)"), std::string::npos);
   EXPECT_EQ(result.ToString().find("tok-secret"), std::string::npos);

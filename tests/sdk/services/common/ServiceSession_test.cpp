@@ -18,9 +18,7 @@ class ServiceSessionTest : public ::testing::Test {
  protected:
   void TearDown() override { TimeUtil::SetOverrideDateTimeUtc(std::nullopt); }
 
-  static ServiceSession Make() {
-    return ServiceSession(std::nullopt, Qid(42), Snid::QisGameAccount, Snuid("42"));
-  }
+  static ServiceSession Make() { return ServiceSession(std::nullopt, Qid(42), Snid::QisGameAccount, Snuid("42")); }
 };
 
 TEST_F(ServiceSessionTest, DefaultQidKeepsDefaultsButStillTakesATokenSet) {

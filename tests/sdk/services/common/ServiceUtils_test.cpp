@@ -16,7 +16,9 @@ using Qavix::Core::Json::JsonReader;
 
 enum class TestError : std::int32_t { Unknown = -1, Internal = -2, Seven = -7, Zero = 0, Expired = -20, Auth = -21 };
 
-bool IsDefined(std::int32_t v) { return v == -1 || v == -2 || v == -7 || v == 0 || v == -20 || v == -21; }
+bool IsDefined(std::int32_t v) {
+  return v == -1 || v == -2 || v == -7 || v == 0 || v == -20 || v == -21;
+}
 
 WebResponsePtr Response(int status, const std::string& text, Net::WebHeaders headers = {}) {
   return std::make_shared<Net::BasicWebResponse>(status, text, std::nullopt, headers);
@@ -174,10 +176,9 @@ Extracted ExtractTask(const StringTask& task) {
 
 TEST(ServiceUtilsTest, TaskExtractionNeverFaults) {
   EXPECT_EQ(ExtractTask(StringTask::FromCanceled()).ErrorInfo()->Message(), "ExtractResponse antecedent was canceled.");
-  EXPECT_EQ(ExtractTask(StringTask::FromException(std::make_exception_ptr(std::runtime_error("x"))))
-                .ErrorInfo()
-                ->Message(),
-            "ExtractResponse antecedent was faulted.");
+  EXPECT_EQ(
+      ExtractTask(StringTask::FromException(std::make_exception_ptr(std::runtime_error("x")))).ErrorInfo()->Message(),
+      "ExtractResponse antecedent was faulted.");
   EXPECT_EQ(ExtractTask(StringTask::FromResult(StringResult(std::string("v"), nullptr, nullptr))).SuccessValue(), "v!");
   EXPECT_EQ(ExtractTask(StringTask::FromResult(
                             StringResult(TransportError::Timeout, nullptr, nullptr, std::nullopt, nullptr, false)))
@@ -187,8 +188,8 @@ TEST(ServiceUtilsTest, TaskExtractionNeverFaults) {
   const auto noHeaders = ExtractTask(StringTask::FromResult(Failed(Response(500, ""))));
   EXPECT_EQ(noHeaders.ErrorValue(), TestError::Internal);
   EXPECT_EQ(noHeaders.ErrorInfo()->Message(), "Error occured, but no error headers were provided.");
-  const auto unrecognized = ExtractTask(
-      StringTask::FromResult(Failed(Response(500, "", {{"ERROR-CATEGORY", "c"}, {"ERROR-MESSAGE", "m"}}))));
+  const auto unrecognized =
+      ExtractTask(StringTask::FromResult(Failed(Response(500, "", {{"ERROR-CATEGORY", "c"}, {"ERROR-MESSAGE", "m"}}))));
   EXPECT_EQ(unrecognized.ErrorValue(), TestError::Unknown);
   EXPECT_EQ(unrecognized.ErrorInfo()->Message(), "Error unrecognized: c|m");
   const auto matched = ExtractTask(

@@ -22,8 +22,8 @@ TEST_F(ServicesServerTest, CompliancePinForThePlayerOfTheToken) {
   EXPECT_EQ(*pin.ResponseValue()->Find("data")->Object()->Find("pin")->AsString(), "123456");
   EXPECT_EQ(server.LastRequest()->body, R"({"send_current_if_exists":true})");
 
-  const JsonResult other = Await(client->RequestJson(
-      "/compliance/v1/apps/" + std::string(kAppId) + "/players/999/pin", WebMethod::Post, body));
+  const JsonResult other = Await(
+      client->RequestJson("/compliance/v1/apps/" + std::string(kAppId) + "/players/999/pin", WebMethod::Post, body));
   EXPECT_FALSE(other.IsSuccessful());
   EXPECT_EQ(other.Response()->Status(), 403);
 }
@@ -39,8 +39,8 @@ TEST_F(ServicesServerTest, TrackBatchesAreCountedAndExpiredTokensRefused) {
   server.SetNow(server.Now() + 7200);
   int expired = 0;
   client->SessionExpired.Subscribe([&](const ServiceClientBase&) { ++expired; });
-  const StringResult refused = Await(client->RequestString(std::string("/track/logBatch"), WebMethod::Post,
-                                                           OptionalText(R"({"batches":[]})")));
+  const StringResult refused =
+      Await(client->RequestString(std::string("/track/logBatch"), WebMethod::Post, OptionalText(R"({"batches":[]})")));
   EXPECT_EQ(refused.Response()->Status(), 403);
   EXPECT_EQ(refused.Response()->GetHeader("ERROR-CATEGORY"), "zuz.auth.Expired");
   EXPECT_EQ(expired, 1);
@@ -48,8 +48,8 @@ TEST_F(ServicesServerTest, TrackBatchesAreCountedAndExpiredTokensRefused) {
 
 TEST_F(ServicesServerTest, IdentityCallsWithServiceHeadersAreRefused) {
   LogIn();
-  const StringResult refused = Await(client->RequestString(
-      "qis/v2/app/" + std::string(kAppId) + "/account/create", WebMethod::Post, OptionalText(R"({"locale":"en_US"})")));
+  const StringResult refused = Await(client->RequestString("qis/v2/app/" + std::string(kAppId) + "/account/create",
+                                                           WebMethod::Post, OptionalText(R"({"locale":"en_US"})")));
   ASSERT_FALSE(refused.IsSuccessful());
   EXPECT_EQ(refused.Response()->Status(), 400);
   EXPECT_EQ(server.AccountCount(), 1u);  // only the account LogIn made

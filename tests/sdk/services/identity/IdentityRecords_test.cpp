@@ -43,8 +43,7 @@ TEST(IdentityRecordsTest, RoundTripsEveryRecord) {
       GameAccount::LoginList{{Snid::QisGameAccount, Qid(77)}, {Snid::Facebook, Qid(12)}});
 
   ExpectRoundTrip(InstallCredentials(123, std::string("s3cret")));
-  ExpectRoundTrip(LoginCredentials(AuthenticationMethod::QavixEmailPassword, std::string("a@b.c"),
-                                   std::string("pw")));
+  ExpectRoundTrip(LoginCredentials(AuthenticationMethod::QavixEmailPassword, std::string("a@b.c"), std::string("pw")));
   ExpectRoundTrip(GameAccount(true, 5061, logins, Pid(77)));
   ExpectRoundTrip(QisToken(std::string("tok"), issued, expires, contexts));
   ExpectRoundTrip(SsoToken(std::string("sso"), issued, contexts));
@@ -52,16 +51,14 @@ TEST(IdentityRecordsTest, RoundTripsEveryRecord) {
                               std::make_shared<EmailState>(std::string("a@b.c"), true, false),
                               std::make_shared<FacebookState>(true)));
   ExpectRoundTrip(UserAccount(Qid(9), std::string("Bo"), nullptr, nullptr));
-  ExpectRoundTrip(IdentityServiceError(403, IdentityServiceErrorCategory::InvalidAuthToken,
-                                       std::string("bad code"), std::string("later")));
+  ExpectRoundTrip(IdentityServiceError(403, IdentityServiceErrorCategory::InvalidAuthToken, std::string("bad code"),
+                                       std::string("later")));
   ExpectRoundTrip(AttachConflictDetails(Pid(31)));
   ExpectRoundTrip(SecurityChallengeInfo(
-      std::make_shared<SecurityChallengeInfo::Option>(std::string("1"), std::string("fb")), nullptr,
-      nullptr));
-  ExpectRoundTrip(AccountCreated(std::make_shared<InstallCredentials>(5, std::string("x")),
-                                 std::make_shared<GameAccount>(true, 1, logins, Pid(5)),
-                                 std::make_shared<QisToken>(std::string("t"), issued, expires, contexts),
-                                 nullptr, nullptr));
+      std::make_shared<SecurityChallengeInfo::Option>(std::string("1"), std::string("fb")), nullptr, nullptr));
+  ExpectRoundTrip(AccountCreated(
+      std::make_shared<InstallCredentials>(5, std::string("x")), std::make_shared<GameAccount>(true, 1, logins, Pid(5)),
+      std::make_shared<QisToken>(std::string("t"), issued, expires, contexts), nullptr, nullptr));
 }
 
 TEST(IdentityRecordsTest, InstallCredentialsWithUnparsableIdKeepTheSecret) {
@@ -89,21 +86,20 @@ TEST(IdentityRecordsTest, AuthContextKeepsKnownTextsOnly) {
 }
 
 TEST(IdentityRecordsTest, LoginsDropUndefinedNetworksAndRejectRepeats) {
-  auto account = ParseText<GameAccount>(
-      R"({"player_id":"5","logins":[{"sn_id":1,"qid":"10"},{"sn_id":999,"qid":"11"}]})");
+  auto account =
+      ParseText<GameAccount>(R"({"player_id":"5","logins":[{"sn_id":1,"qid":"10"},{"sn_id":999,"qid":"11"}]})");
   ASSERT_TRUE(account && account->Logins);
   ASSERT_EQ(account->Logins->size(), 1u);
   EXPECT_EQ(account->Logins->front().first, Snid::Facebook);
   EXPECT_EQ(account->Logins->front().second, Qid(10));
-  EXPECT_ANY_THROW(
-      ParseText<GameAccount>(R"({"logins":[{"sn_id":1,"qid":"10"},{"sn_id":1,"qid":"12"}]})"));
+  EXPECT_ANY_THROW(ParseText<GameAccount>(R"({"logins":[{"sn_id":1,"qid":"10"},{"sn_id":1,"qid":"12"}]})"));
 }
 
 TEST(IdentityRecordsTest, LoginOrderMattersForEquality) {
-  auto a = std::make_shared<GameAccount::LoginList>(
-      GameAccount::LoginList{{Snid::Facebook, Qid(1)}, {Snid::Steam, Qid(2)}});
-  auto b = std::make_shared<GameAccount::LoginList>(
-      GameAccount::LoginList{{Snid::Steam, Qid(2)}, {Snid::Facebook, Qid(1)}});
+  auto a =
+      std::make_shared<GameAccount::LoginList>(GameAccount::LoginList{{Snid::Facebook, Qid(1)}, {Snid::Steam, Qid(2)}});
+  auto b =
+      std::make_shared<GameAccount::LoginList>(GameAccount::LoginList{{Snid::Steam, Qid(2)}, {Snid::Facebook, Qid(1)}});
   EXPECT_FALSE(GameAccount(true, 1, a, Pid(1)).Equals(GameAccount(true, 1, b, Pid(1))));
 }
 
@@ -127,8 +123,7 @@ struct CategoryKeyCase {
 constexpr CategoryKeyCase kCategoryKeys[] = {
     {IdentityServiceErrorCategory::ExtLoginAttachedToDifferentAccount,
      "qis.account.extLoginAttachedToDifferentAccount"},
-    {IdentityServiceErrorCategory::AuthMethodAlreadyAttached,
-     "qis.account.sameProviderExtLoginAlreadyAttached"},
+    {IdentityServiceErrorCategory::AuthMethodAlreadyAttached, "qis.account.sameProviderExtLoginAlreadyAttached"},
     {IdentityServiceErrorCategory::NoConnection, "unknown"},
     {IdentityServiceErrorCategory::PreconditionFailure, "unknown"},
 };
@@ -137,8 +132,7 @@ TEST(IdentityRecordsTest, ErrorCategoryIsWrittenAsItsFirstKey) {
   for (const auto& c : kCategoryKeys) {
     SCOPED_TRACE(c.key);
     IdentityServiceError error(1, c.category, std::string("m"), std::nullopt);
-    EXPECT_NE(error.ToJson().ToString().find(std::string("\"category\":\"") + c.key + "\""),
-              std::string::npos);
+    EXPECT_NE(error.ToJson().ToString().find(std::string("\"category\":\"") + c.key + "\""), std::string::npos);
   }
 }
 
@@ -168,8 +162,8 @@ TEST(IdentityRecordsTest, TextFormsRedactSecretsAndTokens) {
   EXPECT_EQ(token.ToString().find("tok-value"), std::string::npos);
   SsoToken sso(std::string("sso-value"), {}, nullptr);
   EXPECT_EQ(sso.ToString().find("sso-value"), std::string::npos);
-  AccountCreated created(std::make_shared<InstallCredentials>(credentials), nullptr,
-                         std::make_shared<QisToken>(token), nullptr, nullptr);
+  AccountCreated created(std::make_shared<InstallCredentials>(credentials), nullptr, std::make_shared<QisToken>(token),
+                         nullptr, nullptr);
   EXPECT_EQ(created.ToString().find("very-secret"), std::string::npos);
   EXPECT_EQ(created.ToString().find("tok-value"), std::string::npos);
   EXPECT_NE(created.ToString().find("\"id\":\"5\""), std::string::npos);

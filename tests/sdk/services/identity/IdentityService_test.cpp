@@ -43,8 +43,8 @@ TEST_F(IdentityServiceTest, CreateSendsOnlyTheLocaleAndNoServiceHeaders) {
 }
 
 TEST_F(IdentityServiceTest, RefreshSendsCredentialsThenTokenAndGetsANewToken) {
-  auto created = Await(identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr))
-                     .SuccessValue();
+  auto created =
+      Await(identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr)).SuccessValue();
   const auto& credentials = created->InstallCredentialsValue;
   const auto& token = *created->QisTokenValue->Token;
   auto result = Await(identity->RefreshToken(credentials, token, nullptr, std::nullopt));
@@ -59,10 +59,10 @@ TEST_F(IdentityServiceTest, RefreshSendsCredentialsThenTokenAndGetsANewToken) {
 }
 
 TEST_F(IdentityServiceTest, RefreshBodyKeepsTokenLast) {
-  auto sso = IdentityService::RefreshBody(std::make_shared<InstallCredentials>(3, std::string("s")),
-                                          std::make_shared<SecurityLoginCredentials>(SecurityLoginType::Facebook,
-                                                                                     std::string("i"), std::string("x")),
-                                          std::string("sso"), "t");
+  auto sso = IdentityService::RefreshBody(
+      std::make_shared<InstallCredentials>(3, std::string("s")),
+      std::make_shared<SecurityLoginCredentials>(SecurityLoginType::Facebook, std::string("i"), std::string("x")),
+      std::string("sso"), "t");
   EXPECT_EQ(sso, R"({"install_credentials":{"id":"3","secret":"s"},)"
                  R"("security_challenge_login":{"type":"FB","id":"i","secret":"x"},"sso_token":"sso","token":"t"})");
   EXPECT_EQ(IdentityService::RefreshBody(nullptr, nullptr, std::nullopt, "t"), R"({"token":"t"})");
@@ -121,8 +121,9 @@ const ReplyCase kReplyCases[] = {
     {"data of the wrong shape", 200, R"({"http_code":200,"data":{"install_credentials":"x"}})", false,
      Category::Unknown, "Failed to parse result."},
     {"success without data", 200, R"({"http_code":200})", false, Category::Unknown, "Failed to parse result."},
-    {"error envelope", 401, R"({"http_code":401,"error_data":{"code":5,"category":"qis.auth.malformed","message":"m"}})",
-     false, Category::AuthMalformed, "m"},
+    {"error envelope", 401,
+     R"({"http_code":401,"error_data":{"code":5,"category":"qis.auth.malformed","message":"m"}})", false,
+     Category::AuthMalformed, "m"},
 };
 
 TEST_F(IdentityServiceTest, RepliesMapToResults) {
@@ -200,10 +201,10 @@ namespace {
 
 TEST_F(IdentityServiceTest, FurtherOperationsUseTheirRoutes) {
   LogIn(1000);
-  auto attach = Await(identity->Attach(std::make_shared<InstallCredentials>(1000, std::string("s")),
-                                       std::make_shared<LoginCredentials>(AuthenticationMethod::Facebook,
-                                                                          std::string("fb"), std::string("x")),
-                                       std::string("en_US"), true, nullptr));
+  auto attach = Await(identity->Attach(
+      std::make_shared<InstallCredentials>(1000, std::string("s")),
+      std::make_shared<LoginCredentials>(AuthenticationMethod::Facebook, std::string("fb"), std::string("x")),
+      std::string("en_US"), true, nullptr));
   ASSERT_TRUE(attach.IsSuccessful()) << attach.ToString();
   auto seen = server.LastRequest();
   EXPECT_EQ(seen->method, "PUT");
@@ -247,10 +248,9 @@ TEST_F(IdentityServiceTest, SingleGameAccountLookUpAndRecovery) {
   EXPECT_TRUE(seen->body.empty());
   EXPECT_TRUE(seen->HasHeader("Authorization"));
 
-  auto recovered = Await(identity->Recover(
-      std::make_shared<LoginCredentials>(AuthenticationMethod::QavixEmailPassword, std::string("a@b.c"),
-                                         std::string("pw")),
-      std::string("en_US"), std::nullopt, std::nullopt, nullptr));
+  auto recovered = Await(identity->Recover(std::make_shared<LoginCredentials>(AuthenticationMethod::QavixEmailPassword,
+                                                                              std::string("a@b.c"), std::string("pw")),
+                                           std::string("en_US"), std::nullopt, std::nullopt, nullptr));
   EXPECT_EQ(recovered.ErrorValue().Category, Category::NotFound);
   seen = server.LastRequest();
   EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/account/recover");

@@ -6,8 +6,8 @@
 
 #include "FakeServiceClient.h"
 #include "engine/tasks/ManualClock.h"
-#include "sdk/services/log/LogService.h"
 #include "sdk/foundation/threading/ManualHeartBeat.h"
+#include "sdk/services/log/LogService.h"
 
 namespace Qavix::Qdk::Services::Log {
 namespace {

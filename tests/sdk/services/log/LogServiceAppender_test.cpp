@@ -44,8 +44,8 @@ class AppenderTest : public ::testing::Test {
  protected:
   std::shared_ptr<CapturingLogService> service = std::make_shared<CapturingLogService>();
   LogServiceAppender appender{nullptr, service, {}};
-  const Qavix::Core::Util::DateTime when = Qavix::Core::Util::DateTime::FromParts(
-      2026, 3, 1, 8, 9, 10, 0, Qavix::Core::Util::DateTime::Kind::Utc);
+  const Qavix::Core::Util::DateTime when =
+      Qavix::Core::Util::DateTime::FromParts(2026, 3, 1, 8, 9, 10, 0, Qavix::Core::Util::DateTime::Kind::Utc);
 };
 
 TEST_F(AppenderTest, ExceptionTypesNameTheWholeChain) {
@@ -54,15 +54,9 @@ TEST_F(AppenderTest, ExceptionTypesNameTheWholeChain) {
     try {
       try {
         throw TypeB("innermost");
-      } catch (...) {
-        std::throw_with_nested(TypeA("middle"));
-      }
-    } catch (...) {
-      std::throw_with_nested(TypeC("outer"));
-    }
-  } catch (...) {
-    e = std::current_exception();
-  }
+      } catch (...) { std::throw_with_nested(TypeA("middle")); }
+    } catch (...) { std::throw_with_nested(TypeC("outer")); }
+  } catch (...) { e = std::current_exception(); }
   appender.WriteMessage(LogLevel::Error, "game.Board", "failed", e, "trace", when);
   ASSERT_EQ(service->entries.size(), 1u);
   const auto& fields = service->entries[0].Entry();

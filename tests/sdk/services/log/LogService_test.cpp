@@ -18,7 +18,9 @@ namespace {
 using Testing::FakeServiceClient;
 namespace Json = Qavix::Core::Json;
 
-std::string Body(const Common::JsonDictionaryPtr& body) { return Json::Serialize(Json::JsonValue(body)); }
+std::string Body(const Common::JsonDictionaryPtr& body) {
+  return Json::Serialize(Json::JsonValue(body));
+}
 
 class LogServiceTest : public ::testing::Test {
  protected:
@@ -51,7 +53,8 @@ TEST_F(LogServiceTest, ListBodiesCarryEachEntryWithItsLevelAndTheModifiers) {
   client->loggedIn = true;
   (void)service->Log({LogEntry("warn", {{"message", "m"}})}, {{"DeviceOS", "linux"}});
   ASSERT_EQ(client->requests.size(), 1u);
-  EXPECT_EQ(Body(client->requests[0]->body), R"({"data":[{"message":"m","level":"warn"}],"modifiers":{"DeviceOS":"linux"}})");
+  EXPECT_EQ(Body(client->requests[0]->body),
+            R"({"data":[{"message":"m","level":"warn"}],"modifiers":{"DeviceOS":"linux"}})");
   (void)service->Log({LogEntry("warn", {{"message", "m"}})}, {});
   EXPECT_EQ(Body(client->requests[1]->body), R"({"data":[{"message":"m","level":"warn"}]})");
 }

@@ -11,16 +11,17 @@
 namespace Qavix::Qdk::Services::Log {
 namespace {
 
-std::string Text(const IPerformanceMetric& m) { return Core::Json::Serialize(Core::Json::JsonValue(m.ToJson())); }
+std::string Text(const IPerformanceMetric& m) {
+  return Core::Json::Serialize(Core::Json::JsonValue(m.ToJson()));
+}
 
 TEST(PerformanceMetricsTest, LevelWritesLoadTimeKeysAsNullAndNoDeviceKeys) {
   PerformanceMetricLevel level;
   level.LevelId = "3";
   level.Sequence = "1";
   EXPECT_EQ(level.Metric(), "level");
-  EXPECT_EQ(Text(level),
-            R"({"defconId":null,"loadDataType":null,"loadTimeMS":null,"sessionId":null,"skillLevel":null,)"
-            R"("levelId":"3","sequence":"1"})");
+  EXPECT_EQ(Text(level), R"({"defconId":null,"loadDataType":null,"loadTimeMS":null,"sessionId":null,"skillLevel":null,)"
+                         R"("levelId":"3","sequence":"1"})");
 }
 
 TEST(PerformanceMetricsTest, DeviceKeysComeFirstAndOnlyWhenNotEmpty) {
@@ -30,7 +31,8 @@ TEST(PerformanceMetricsTest, DeviceKeysComeFirstAndOnlyWhenNotEmpty) {
   stutter.NetworkCarrier = "c";
   stutter.StutterRate = "0.5";
   EXPECT_EQ(stutter.Metric(), "stutter_level");
-  EXPECT_EQ(Text(stutter), R"({"deviceModel":"m","networkCarrier":"c","levelId":null,"sessionId":null,"stutterRate":"0.5"})");
+  EXPECT_EQ(Text(stutter),
+            R"({"deviceModel":"m","networkCarrier":"c","levelId":null,"sessionId":null,"stutterRate":"0.5"})");
 }
 
 TEST(PerformanceMetricsTest, LoginFunnelLeavesOutAnEmptyConfirmationMethod) {

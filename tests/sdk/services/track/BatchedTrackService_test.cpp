@@ -244,7 +244,8 @@ TEST_F(BatchedTrackServiceTest, CallsSentFloodWindowSendsWhatFits) {
 TEST_F(BatchedTrackServiceTest, LoadedCallsAreQueuedWithoutStampingAndStoredAgain) {
   Make();
   _client->LogIn(42);
-  auto loaded = _track->GetTrackCallFactory()->FromString(R"("counter":"old","appLoadId":"5")", "count", TrackCallTag::None);
+  auto loaded =
+      _track->GetTrackCallFactory()->FromString(R"("counter":"old","appLoadId":"5")", "count", TrackCallTag::None);
   std::vector<TrackCallEventArgs> raised;
   _service->OnTrackCallLoaded.Add([&](const void*, const TrackCallEventArgs& e) { raised.push_back(e); });
   _normal->Load(loaded);

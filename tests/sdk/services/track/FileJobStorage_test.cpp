@@ -35,8 +35,8 @@ class FileJobStorageTest : public testing::Test {
 
   std::unique_ptr<FileJobStorage<Job>> MakeStore(int maxQueued = 2000) {
     auto store = std::make_unique<FileJobStorage<Job>>(
-        [this](std::function<void()> a) { _posted.push_back(std::move(a)); }, "jobs", _folder, "Calls", 1,
-        maxQueued, std::make_shared<TextSerializer>());
+        [this](std::function<void()> a) { _posted.push_back(std::move(a)); }, "jobs", _folder, "Calls", 1, maxQueued,
+        std::make_shared<TextSerializer>());
     store->OnJobLoaded.Add([this](const void*, const JobEventArgs<Job>& e) { _loaded.push_back(*e.Job); });
     return store;
   }

@@ -23,7 +23,7 @@ TEST(FloodWindowTest, PartialAdmissionRecordsOnlyWhatFits) {
     int over;
   };
   constexpr Case cases[] = {
-      {49500, 1000, 50000, 500},  // a 1,000-call batch 500 below the limit sends 500
+      {49500, 1000, 50000, 500},   // a 1,000-call batch 500 below the limit sends 500
       {50000, 1000, 50000, 1000},  // at the limit nothing fits
       {0, 1000, 50000, 0},
       {49000, 1000, 50000, 0},  // exactly to the limit
@@ -32,13 +32,9 @@ TEST(FloodWindowTest, PartialAdmissionRecordsOnlyWhatFits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.already << "+" << c.count << " of " << c.max);
     FloodWindow w;
-    if (c.already > 0) {
-      ASSERT_EQ(w.Check(c.already, c.max, 60s, T0), 0);
-    }
+    if (c.already > 0) { ASSERT_EQ(w.Check(c.already, c.max, 60s, T0), 0); }
     EXPECT_EQ(w.Check(c.count, c.max, 60s, T0 + 1s), c.over);
-    if (c.max > 0) {
-      EXPECT_LE(w.Total(), c.max);
-    }
+    if (c.max > 0) { EXPECT_LE(w.Total(), c.max); }
   }
 }
 

@@ -38,18 +38,17 @@ void ExpectTypedCalls(std::span<const TypedCallCase> cases) {
 }
 
 TEST_F(JsonTrackCallFactoryTest, CountCallKeysInOrder) {
-  auto call = _factory.CreateCountTrack("games", std::nullopt, Taxonomy("new_game", "menu", "complete", "", std::nullopt),
-                                        "1.2.3");
+  auto call = _factory.CreateCountTrack("games", std::nullopt,
+                                        Taxonomy("new_game", "menu", "complete", "", std::nullopt), "1.2.3");
   ASSERT_TRUE(call);
   EXPECT_EQ(call->TrackType(), "count");
-  EXPECT_EQ(call->SerializeData(),
-            R"("counter":"games","clientDeviceTs":1700000000,"value":null,"attribute":"1.2.3",)"
-            R"("kingdom":"new_game","phylum":"menu","class":"complete")");
+  EXPECT_EQ(call->SerializeData(), R"("counter":"games","clientDeviceTs":1700000000,"value":null,"attribute":"1.2.3",)"
+                                   R"("kingdom":"new_game","phylum":"menu","class":"complete")");
 }
 
 TEST_F(JsonTrackCallFactoryTest, CountCallWithEveryOption) {
-  auto call = _factory.CreateCountTrack("c", 5, std::nullopt, "", true, 0.5,
-                                        TrackTime::TimePoint{} + 1600000000s, "1234567");
+  auto call =
+      _factory.CreateCountTrack("c", 5, std::nullopt, "", true, 0.5, TrackTime::TimePoint{} + 1600000000s, "1234567");
   ASSERT_TRUE(call);
   EXPECT_EQ(call->SerializeData(),
             R"("counter":"c","clientDeviceTs":1600000000,"value":5,"sampleByUser":true,"sampleRate":0.5,)"
@@ -80,8 +79,8 @@ TEST_F(JsonTrackCallFactoryTest, TypedCallsWriteTheirKeys) {
   const TypedCallCase cases[] = {
       {"level", _factory.CreateLevelTrack({.level = 7}), "level", R"("level":7,"clientDeviceTs":1700000000)"},
       {"associate",
-       _factory.CreateAssociateTrack({.attribute = "ad_id", .value1 = "x", .taxonomy = Taxonomy("k", {}, {}, {}, {}),
-                                      .value2 = 2}),
+       _factory.CreateAssociateTrack(
+           {.attribute = "ad_id", .value1 = "x", .taxonomy = Taxonomy("k", {}, {}, {}, {}), .value2 = 2}),
        "associate", R"("attribute":"ad_id","value1":"x","clientDeviceTs":1700000000,"kingdom":"k","value2":2)"},
       {"economy",
        _factory.CreateEconomyTrack({.amount1 = -2, .currency1 = "coins", .currencyFlow = "spend", .totalAmount = 10}),
@@ -106,9 +105,8 @@ TEST_F(JsonTrackCallFactoryTest, FailedChecksMakeNoCall) {
   EXPECT_EQ(_factory.CreateDemographicTrack({.education = std::string(46, 'e')}), nullptr);
   EXPECT_EQ(_factory.CreatePaymentTrack({.amount1 = 1, .currency1 = "USD", .provider = static_cast<Provider>(40)}),
             nullptr);
-  EXPECT_EQ(_factory.CreateMessageTrack({.toQidList = std::vector<std::string>{"1"},
-                                         .channel = "c",
-                                         .targetPlayerIds = {"1", "2"}}),
+  EXPECT_EQ(_factory.CreateMessageTrack(
+                {.toQidList = std::vector<std::string>{"1"}, .channel = "c", .targetPlayerIds = {"1", "2"}}),
             nullptr);
 }
 
@@ -117,7 +115,10 @@ TEST_F(JsonTrackCallFactoryTest, EncryptAssociateFieldList) {
     std::vector<std::string> fields;
     bool made;
   };
-  const Case cases[] = {{{}, false}, {{"phylum"}, false}, {{"value", "value3"}, false}, {{"value", "genus"}, true},
+  const Case cases[] = {{{}, false},
+                        {{"phylum"}, false},
+                        {{"value", "value3"}, false},
+                        {{"value", "genus"}, true},
                         {{"kingdom", "class", "family", "value4"}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields.size());
@@ -155,7 +156,8 @@ TEST_F(JsonTrackCallFactoryTest, MoreTypedCalls) {
   ASSERT_TRUE(friendCall);
   EXPECT_EQ(friendCall->SerializeData(), R"("action":"remove","clientDeviceTs":1700000000,"friendQidList":["7"])");
   EXPECT_EQ(_factory.CreateAppFriendTrack({.action = AppFriendAction::Add}), nullptr) << "no list at all";
-  EXPECT_EQ(_factory.CreateSocialTrack({.action = "gift", .targetQidList = std::vector<std::string>{"1", "2"},
+  EXPECT_EQ(_factory.CreateSocialTrack({.action = "gift",
+                                        .targetQidList = std::vector<std::string>{"1", "2"},
                                         .targetPlayerIds = std::vector<std::string>{"1"}}),
             nullptr);
   auto goods = _factory.CreateGoodsPurchaseTrack({.goodsName = "hint", .amount1 = 2, .itemCode = "h1"});

@@ -24,8 +24,7 @@ TEST(TaxonomyTest, NoneAndEmptyAreDifferentLevels) {
 }
 
 TEST(TaxonomyTest, TextForm) {
-  EXPECT_EQ(Taxonomy("k", "p", std::nullopt, "f", "g").ToString(),
-            "Kingdom =k,Phylum =p,Class =,Family =f,Genus =g");
+  EXPECT_EQ(Taxonomy("k", "p", std::nullopt, "f", "g").ToString(), "Kingdom =k,Phylum =p,Class =,Family =f,Genus =g");
 }
 
 TEST(TaxonomyTest, RotateBitsWrapsTheHighBits) {

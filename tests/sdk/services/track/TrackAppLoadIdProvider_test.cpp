@@ -73,12 +73,8 @@ TEST_F(TrackAppLoadIdProviderTest, ColdStartStoresTheIdAndReportsTheLaunch) {
   EXPECT_FALSE(Reported("client_model_version")) << "unknown facts are left out";
   EXPECT_FALSE(Reported("client_make"));
   for (std::size_t i = 0; i < _track.Counts.size(); ++i) {
-    if (_track.Counts[i].first == "locale") {
-      EXPECT_EQ(_track.Taxonomies[i]->Kingdom(), "en_US");
-    }
-    if (_track.Counts[i].first == "qdk_language") {
-      EXPECT_EQ(_track.Taxonomies[i]->Phylum(), "cpp");
-    }
+    if (_track.Counts[i].first == "locale") { EXPECT_EQ(_track.Taxonomies[i]->Kingdom(), "en_US"); }
+    if (_track.Counts[i].first == "qdk_language") { EXPECT_EQ(_track.Taxonomies[i]->Phylum(), "cpp"); }
   }
 }
 

@@ -33,11 +33,10 @@ class TrackHeartbeatTest : public testing::Test {
     auto settings = std::make_shared<Common::ServicesSettings>(std::string("5061"), std::string("http://127.0.0.1:9/"),
                                                                10.0f, true, 512u);
     _common = std::make_shared<Common::ServicesCommonPackage>(std::make_shared<MainThreadWebClient>(_main), settings);
-    auto batched = std::make_shared<BatchedTrackSettings>(std::make_shared<Qavix::Core::Threading::BatcherSettings>(
-                                                              2000, 1, 1000, 5.0f, 0),
-                                                          std::make_shared<Qavix::Core::Threading::BatcherSettings>(
-                                                              10000, 1, 1000, 5.0f, 5),
-                                                          100, 50000, 50000, std::chrono::milliseconds(60000));
+    auto batched = std::make_shared<BatchedTrackSettings>(
+        std::make_shared<Qavix::Core::Threading::BatcherSettings>(2000, 1, 1000, 5.0f, 0),
+        std::make_shared<Qavix::Core::Threading::BatcherSettings>(10000, 1, 1000, 5.0f, 5), 100, 50000, 50000,
+        std::chrono::milliseconds(60000));
     _service = std::make_shared<BatchedTrackService>(
         _track, _common->Client(), [] { return true; }, _beat, batched, std::make_shared<MemoryTrackStorage>(),
         std::make_shared<MemoryTrackStorage>(), &TrackPackage::IsHighPriorityTrackCall,
@@ -46,9 +45,8 @@ class TrackHeartbeatTest : public testing::Test {
   }
 
   void LogIn(std::int64_t pid) {
-    auto session = std::make_shared<Common::ServiceSession>(std::nullopt, Common::Qid(pid),
-                                                            Qavix::Core::Util::Snid::QisGameAccount,
-                                                            Common::Snuid(std::to_string(pid)));
+    auto session = std::make_shared<Common::ServiceSession>(
+        std::nullopt, Common::Qid(pid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(pid)));
     session->SetToken(std::string("t"), Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
     session->SetPlayerId(Common::Pid(pid));
     _common->Client()->SetSession(session);
@@ -161,11 +159,11 @@ TEST(TrackPackageTest, PriorityOfCallTypes) {
     const char* type;
     bool high;
   };
-  constexpr Case cases[] = {{"count", false},     {"demographic", true}, {"install", true},    {"session", true},
-                            {"language", true},   {"economy", true},     {"payment", true},    {"level", true},
-                            {"milestone", true},  {"uninstall", true},   {"installSendKey", true},
-                            {"socialNetworkTransition", true},           {"associate", false}, {"visit", false},
-                            {"message", false},   {"Install", false}};
+  constexpr Case cases[] = {
+      {"count", false},     {"demographic", true}, {"install", true},        {"session", true},
+      {"language", true},   {"economy", true},     {"payment", true},        {"level", true},
+      {"milestone", true},  {"uninstall", true},   {"installSendKey", true}, {"socialNetworkTransition", true},
+      {"associate", false}, {"visit", false},      {"message", false},       {"Install", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     auto call = factory.FromString(R"("a":1)", c.type, TrackCallTag::None);

@@ -47,16 +47,16 @@ TEST_F(TrackJobSerializerTest, OlderLineWithoutVersionLoads) {
 
 TEST_F(TrackJobSerializerTest, DamagedLinesYieldNoCall) {
   constexpr const char* lines[] = {
-      R"({"trackCall":"\"a\":1"},count|v2)",           // another version
-      R"({"trackCall":"\"a\":1"},count|v1|x)",         // too many parts
-      R"({"trackCall":"\"a\":1",count|v1)",            // the object is cut
-      R"([1,2],count|v1)",                             // not an object
-      R"({"trackCall":"\"a\":1}, \"b"},count|v1)",     // the pairs would break the batch body
-      R"({"trackCall":"\"a\":"},count|v1)",            // a pair without its value
-      R"({"trackCall":""},count|v1)",                  // no pairs at all
-      R"({"trackCall":"\"a\":1"},|v1)",                // no type
-      R"("a":1}{"b":2,count)",                         // an older line with broken pairs
-      R"("a":1,)",                                     // an older line without a type
+      R"({"trackCall":"\"a\":1"},count|v2)",        // another version
+      R"({"trackCall":"\"a\":1"},count|v1|x)",      // too many parts
+      R"({"trackCall":"\"a\":1",count|v1)",         // the object is cut
+      R"([1,2],count|v1)",                          // not an object
+      R"({"trackCall":"\"a\":1}, \"b"},count|v1)",  // the pairs would break the batch body
+      R"({"trackCall":"\"a\":"},count|v1)",         // a pair without its value
+      R"({"trackCall":""},count|v1)",               // no pairs at all
+      R"({"trackCall":"\"a\":1"},|v1)",             // no type
+      R"("a":1}{"b":2,count)",                      // an older line with broken pairs
+      R"("a":1,)",                                  // an older line without a type
   };
   for (const char* line : lines) {
     SCOPED_TRACE(line);

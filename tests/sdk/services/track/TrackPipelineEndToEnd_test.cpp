@@ -64,8 +64,9 @@ class TrackPipelineTest : public testing::Test {
   // A new launch of the app on the same data folder and preferences.
   void Launch() {
     _package.reset();
-    _package = std::make_unique<TrackPackage>(_common, _beat, [this] { return _online; }, _main, _prefs, _folder,
-                                              nullptr, std::string("1.2.3"), false, 60, &_clock);
+    _package = std::make_unique<TrackPackage>(
+        _common, _beat, [this] { return _online; }, _main, _prefs, _folder, nullptr, std::string("1.2.3"), false, 60,
+        &_clock);
     _package->BatchedService()->OnBatchFlush.Add(
         [this](const void*, const OnBatchFlushEventArgs& e) { _flushes.push_back(e); });
     // The analytics pipeline starts the launch's app load id at app start.
@@ -78,9 +79,8 @@ class TrackPipelineTest : public testing::Test {
   // Player 2001 is outside the heartbeat's sample (one player in 1000), so only batches are posted.
   void LogIn(std::int64_t qid = 2001) {
     const std::string token = _server.IssueToken(qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(std::nullopt, Common::Qid(qid),
-                                                            Qavix::Core::Util::Snid::QisGameAccount,
-                                                            Common::Snuid(std::to_string(qid)));
+    auto session = std::make_shared<Common::ServiceSession>(
+        std::nullopt, Common::Qid(qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(qid)));
     session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
     session->SetPlayerId(Common::Pid(qid));
     _common->Client()->SetSession(session);

@@ -22,11 +22,11 @@ class KnownIdProvider : public TrackAppLoadIdProviderBase {
 };
 
 Common::StringResult Reply(int status, const std::string& body) {
-  auto response = std::make_shared<Qavix::Core::Net::BasicWebResponse>(status, body, std::nullopt,
-                                                                       Qavix::Core::Net::WebHeaders());
+  auto response =
+      std::make_shared<Qavix::Core::Net::BasicWebResponse>(status, body, std::nullopt, Qavix::Core::Net::WebHeaders());
   if (status == 200) return Common::StringResult(body, nullptr, response);
-  return Common::StringResult(Common::TransportError::InternalError, nullptr, response, std::string("Web request error."),
-                              nullptr, false);
+  return Common::StringResult(Common::TransportError::InternalError, nullptr, response,
+                              std::string("Web request error."), nullptr, false);
 }
 
 class TrackServiceJsonTest : public testing::Test {
@@ -156,9 +156,9 @@ TEST_F(TrackServiceJsonTest, FailedBatchEntryFailsAllItsCalls) {
 TEST_F(TrackServiceJsonTest, RepliesThatAreNotBatchRepliesThrow) {
   const std::vector<TrackCallPtr> calls = {Count("a")};
   constexpr const char* replies[] = {
-      R"({"error":"x"})",                                 // no "batches"
-      R"([1])",                                           // not an object
-      R"({"batches":"1"})",                               // wrong type
+      R"({"error":"x"})",                                    // no "batches"
+      R"([1])",                                              // not an object
+      R"({"batches":"1"})",                                  // wrong type
       R"({"batches":1,"batchResults":[{"httpCode":200}]})",  // entry without uuid
       R"({"batches":1,"batchResults":[{"batchUuid":"u","httpCode":200,"records":[{"errorCode":1}]}]})",
       "true",

@@ -4,8 +4,8 @@ namespace Qavix::Qdk::Services::Track {
 
 namespace {
 Common::StringTask NoString() {
-  return Common::StringTask::FromResult(Common::StringResult(Common::TransportError::Unknown, nullptr, nullptr,
-                                                             std::string("not used"), nullptr, false));
+  return Common::StringTask::FromResult(
+      Common::StringResult(Common::TransportError::Unknown, nullptr, nullptr, std::string("not used"), nullptr, false));
 }
 Common::JsonTask NoJson() {
   return Common::JsonTask::FromResult(
@@ -22,7 +22,9 @@ void SessionOnlyServiceClient::LogIn(std::int64_t playerId) {
   _session = session;
 }
 
-Common::JsonTask SessionOnlyServiceClient::RequestJson(const Common::OptionalText&, Common::WebMethod) { return NoJson(); }
+Common::JsonTask SessionOnlyServiceClient::RequestJson(const Common::OptionalText&, Common::WebMethod) {
+  return NoJson();
+}
 Common::JsonTask SessionOnlyServiceClient::RequestJson(const Common::OptionalText&, Common::WebMethod,
                                                        const Common::JsonDictionaryPtr&) {
   return NoJson();
@@ -49,7 +51,8 @@ Common::StringTask SessionOnlyServiceClient::RequestString(const Common::Optiona
   return NoString();
 }
 Common::StringTask SessionOnlyServiceClient::RequestString(const Common::OptionalText&, Common::WebMethod,
-                                                           const Common::JsonDictionaryPtr&, const Common::SessionPtr&) {
+                                                           const Common::JsonDictionaryPtr&,
+                                                           const Common::SessionPtr&) {
   return NoString();
 }
 

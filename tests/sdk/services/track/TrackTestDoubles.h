@@ -27,7 +27,8 @@ class SessionOnlyServiceClient : public Common::IServiceClient {
   bool HasInternalAuth() const override { return false; }
   Common::SessionPtr Session() const override { return _session; }
   Common::JsonTask RequestJson(const Common::OptionalText&, Common::WebMethod) override;
-  Common::JsonTask RequestJson(const Common::OptionalText&, Common::WebMethod, const Common::JsonDictionaryPtr&) override;
+  Common::JsonTask RequestJson(const Common::OptionalText&, Common::WebMethod,
+                               const Common::JsonDictionaryPtr&) override;
   Common::JsonTask RequestJsonWithString(const Common::OptionalText&, Common::WebMethod,
                                          const Common::OptionalText&) override;
   Common::JsonTask RequestJson(const Common::OptionalText&, Common::WebMethod, const Common::JsonDictionaryPtr&,
@@ -35,7 +36,8 @@ class SessionOnlyServiceClient : public Common::IServiceClient {
   Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod,
                                    const Common::JsonDictionaryPtr&) override;
   Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod) override;
-  Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod, const Common::OptionalText&) override;
+  Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod,
+                                   const Common::OptionalText&) override;
   Common::StringTask RequestString(const Common::OptionalText&, Common::WebMethod, const Common::JsonDictionaryPtr&,
                                    const Common::SessionPtr&) override;
   Engine::Tasks::Task<> WaitForReady() override { return Engine::Tasks::Task<>::CompletedTask(); }

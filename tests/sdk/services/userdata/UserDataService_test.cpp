@@ -64,18 +64,21 @@ TEST_F(UserDataServiceTest, CallsWriteTheirMembersInOrder) {
       {"network level", [](auto& u) { return u.GetLevel(S::QisGameAccount, Qid(5), true); }, "/userdata/getLevel",
        R"({"appId":"-2","snid":"47","qid":"5"})"},
       {"app level", [](auto& u) { return u.GetVisit(S::Facebook, Qid(6), false); }, "/userdata/getVisit", nullptr},
-      {"active friends keep the app id",
-       [](auto& u) { return u.GetActiveFriends(S::QisGameAccount, Qid(5), true); }, "/userdata/getActiveFriends",
-       nullptr},
+      {"active friends keep the app id", [](auto& u) { return u.GetActiveFriends(S::QisGameAccount, Qid(5), true); },
+       "/userdata/getActiveFriends", nullptr},
       {"invite without experiment or other apps",
        [](auto& u) {
-         return u.GetOptimalInviteRecipients(S::QisGameAccount, Qid(5), {Qid(7)}, {}, UserDataServiceBase::RankType::SGASN_INVITE_LAPSED,
+         return u.GetOptimalInviteRecipients(S::QisGameAccount, Qid(5), {Qid(7)}, {},
+                                             UserDataServiceBase::RankType::SGASN_INVITE_LAPSED,
                                              std::vector<std::string>{}, 3, "", 2, true);
        },
        "/userdata/getOptimalInviteRecipients",
        R"({"appId":"-2","bucketSize":3,"snid":"47","version":2,"qid":"5","type":"SGASN_INVITE_LAPSED",)"
        R"("friends":["7"],"neighbors":[]})"},
-      {"friends by app", [](auto& u) { return u.GetFriendsByApp({"a", "b"}, {"c"}, S::Facebook, {Qid(1), Qid(2)}); },
+      {"friends by app",
+       [](auto& u) {
+         return u.GetFriendsByApp({"a", "b"}, {"c"}, S::Facebook, {Qid(1), Qid(2)});
+       },
        "/userdata/getFriendsByApp", R"({"excludedApps":"c","includedApps":"a,b","snid":"1","qids":["1","2"]})"},
       {"achievement update",
        [](auto& u) { return u.UpdateAchievement(S::QisGameAccount, Qid(5), "ach", true, -2, true); },
@@ -87,14 +90,12 @@ TEST_F(UserDataServiceTest, CallsWriteTheirMembersInOrder) {
     auto result = Await(c.call(*userData));
     EXPECT_TRUE(result.IsSuccessful()) << result.ToString();
     EXPECT_EQ(server.LastRequest()->path, c.path);
-    if (c.body) {
-      EXPECT_EQ(LastBody(), c.body);
-    }
+    if (c.body) { EXPECT_EQ(LastBody(), c.body); }
   }
-  EXPECT_EQ(Qavix::Core::Json::Serialize(*Qavix::Core::Json::Deserialize(server.RequestsTo("/userdata/getVisit")[0].body)
-                                             .Object()
-                                             ->Find("appId")),
-            "\"" + app + "\"");
+  EXPECT_EQ(
+      Qavix::Core::Json::Serialize(
+          *Qavix::Core::Json::Deserialize(server.RequestsTo("/userdata/getVisit")[0].body).Object()->Find("appId")),
+      "\"" + app + "\"");
   EXPECT_EQ(*Qavix::Core::Json::Deserialize(server.RequestsTo("/userdata/getActiveFriends")[0].body)
                  .Object()
                  ->Find("appId")

@@ -28,9 +28,9 @@ class VexoServiceTest : public ServicesFixture {
     ServicesFixture::TearDown();
   }
 
-  AssignmentsResult Request(const ExperimentNames& names,
-                            VexoEnvironment environment = VexoEnvironment::Production) {
-    return Await(vexo->Assignments(names, {{"request.client.appversion", "1.2.3"}, {"request.custom.countryCode", "DE"}},
+  AssignmentsResult Request(const ExperimentNames& names, VexoEnvironment environment = VexoEnvironment::Production) {
+    return Await(vexo->Assignments(names,
+                                   {{"request.client.appversion", "1.2.3"}, {"request.custom.countryCode", "DE"}},
                                    std::nullopt, environment, false));
   }
 
@@ -41,8 +41,8 @@ class VexoServiceTest : public ServicesFixture {
 TEST_F(VexoServiceTest, RequestBodyMemberByMember) {
   LogIn(1000);
   server.SetExperiment("A", {"on", {}, ""});
-  Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("A"), std::string(""), std::nullopt,
-                                                                  std::string("B")}));
+  Request(ExperimentNames(
+      std::vector<std::optional<std::string>>{std::string("A"), std::string(""), std::nullopt, std::string("B")}));
   auto seen = server.LastRequest();
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->path, "/optimize/v3/assignments");
@@ -55,8 +55,7 @@ TEST_F(VexoServiceTest, RequestBodyMemberByMember) {
                                             "includeGamewideExperiments", "attributes"}));
   const JsonObject& b = *body.Object();
   EXPECT_EQ(*b.Find("appId")->AsString(), kAppId);
-  EXPECT_EQ(*b.Find("clientId")->AsLong(),
-            static_cast<std::int64_t>(Qavix::Core::Platform::DeviceInfo::ClientId()));
+  EXPECT_EQ(*b.Find("clientId")->AsLong(), static_cast<std::int64_t>(Qavix::Core::Platform::DeviceInfo::ClientId()));
   EXPECT_EQ(*b.Find("debug")->AsBool(), false);
   EXPECT_EQ(*b.Find("qid")->AsString(), "1000");
   EXPECT_EQ(Qavix::Core::Json::Serialize(*b.Find("assignments")), R"([{"experiment":"A"},{"experiment":"B"}])");
@@ -79,8 +78,8 @@ TEST_F(VexoServiceTest, UnknownEnvironmentIsWrittenAsNull) {
 TEST_F(VexoServiceTest, ReplyGivesVariantsVariablesAndPerExperimentErrors) {
   LogIn();
   server.SetExperiment("Deck", {"blue", {{"count", "3"}, {"on", "True"}}, "pay"});
-  auto result = Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("Deck"),
-                                                                                std::string("Missing")}));
+  auto result =
+      Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("Deck"), std::string("Missing")}));
   ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
   const auto& deck = result.Assignments()->at("Deck");
   EXPECT_TRUE(deck.PeekSuccessful());
@@ -103,8 +102,7 @@ TEST_F(VexoServiceTest, ReplyValuesBecomeTexts) {
   auto result = Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}));
   ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
   const auto& e = result.Assignments()->at("E");
-  EXPECT_EQ(*e.VariablesMap(),
-            (VexoAssignmentResult::Variables{{"n", "3"}, {"b", "True"}, {"d", "2.5"}, {"s", "x"}}));
+  EXPECT_EQ(*e.VariablesMap(), (VexoAssignmentResult::Variables{{"n", "3"}, {"b", "True"}, {"d", "2.5"}, {"s", "x"}}));
   EXPECT_EQ(e.Payload(), "7");
   const auto& empty = result.Assignments()->at("Empty");
   EXPECT_TRUE(empty.PeekSuccessful());
@@ -171,8 +169,8 @@ TEST_F(VexoServiceTest, PreconditionsNeedExperimentsAndAMatchingUser) {
   auto noList = Request(std::nullopt);
   EXPECT_EQ(noList.ErrorValue(), VexoServiceError::InternalError);
   EXPECT_NE(noList.ErrorInfo()->Message().find("experiments"), std::string::npos);
-  auto userWithUserAuth = Await(vexo->Assignments(
-      ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}), {}, Qid(5)));
+  auto userWithUserAuth =
+      Await(vexo->Assignments(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}), {}, Qid(5)));
   EXPECT_EQ(userWithUserAuth.ErrorValue(), VexoServiceError::InternalError);
   EXPECT_TRUE(server.Requests().empty());
 }
@@ -182,7 +180,8 @@ TEST_F(VexoServiceTest, RepliesAreLoggedOnceThenShort) {
   server.SetExperiment("A", {"on", {}, ""});
   const ExperimentNames names(std::vector<std::optional<std::string>>{std::string("A")});
   Request(names);
-  Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string(VexoService::DailyChallengeListsExperiment)}));
+  Request(ExperimentNames(
+      std::vector<std::optional<std::string>>{std::string(VexoService::DailyChallengeListsExperiment)}));
   Request(names);
   ASSERT_EQ(logLines.size(), 2u);
   EXPECT_EQ(logLines[0].rfind("Vexo Results: {", 0), 0u);

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/tasks/ManualClock.h"
 #include "sdk/foundation/tasks/TaskUtil.h"
@@ -36,9 +36,8 @@ class AnalyticsPipelineTest : public testing::Test {
   void SetUp() override {
     Qavix::Core::Tasks::TaskUtil::SetClock(&_clock);
     ASSERT_TRUE(_server.Start());
-    _folder = (std::filesystem::temp_directory_path() /
-               ("ruzaruvi-analytics-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name()))
+    _folder = (std::filesystem::temp_directory_path() / ("ruzaruvi-analytics-" + std::to_string(::getpid()) + "-" +
+                                                         testing::UnitTest::GetInstance()->current_test_info()->name()))
                   .string() +
               "/";
     std::filesystem::remove_all(_folder);
@@ -48,8 +47,8 @@ class AnalyticsPipelineTest : public testing::Test {
                                                                10.0f, true, 512u);
     settings->SetThreadDispatcher(_main);
     _common = std::make_shared<Common::ServicesCommonPackage>(_web, settings);
-    _track = std::make_unique<Track::TrackPackage>(_common, _beat, [] { return true; }, _main, _prefs, _folder,
-                                                   nullptr, std::string("1.2.3"), false, 60, &_clock);
+    _track = std::make_unique<Track::TrackPackage>(
+        _common, _beat, [] { return true; }, _main, _prefs, _folder, nullptr, std::string("1.2.3"), false, 60, &_clock);
     auto adapter = std::make_shared<Adapters::QdkTrackServiceAdapter>(_common->Client(), _track->BatchedService());
     _analytics = std::make_unique<AnalyticsPackage>(
         AnalyticsSettings::Builder(std::string("ruzaruvi-loopback"), std::string("1.2.3")).Build(), adapter, _prefs);
@@ -69,9 +68,8 @@ class AnalyticsPipelineTest : public testing::Test {
 
   void LogIn(std::int64_t qid = 2001) {
     const std::string token = _server.IssueToken(qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(std::nullopt, Common::Qid(qid),
-                                                            Qavix::Core::Util::Snid::QisGameAccount,
-                                                            Common::Snuid(std::to_string(qid)));
+    auto session = std::make_shared<Common::ServiceSession>(
+        std::nullopt, Common::Qid(qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(qid)));
     session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
     session->SetPlayerId(Common::Pid(qid));
     _common->Client()->SetSession(session);
