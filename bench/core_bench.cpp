@@ -1,8 +1,8 @@
 // Card game core: the costs that land on the main thread.
 #include "core/bus/SolitaireMessenger.h"
 #include "core/cards/RandomDeckCreator.h"
-#include "core/engine/GameEngine.h"
-#include "core/engine/IGameBoard.h"
+#include "core/game/GameEngine.h"
+#include "core/game/IGameBoard.h"
 #include "core/log/LoggerConfig.h"
 #include "core/log/LoggingSystem.h"
 #include "engine/runtime/Application.h"

@@ -3,7 +3,7 @@
 #include "core/board/Board.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
-#include "core/engine/SettingsManager.h"
+#include "core/game/SettingsManager.h"
 #include "engine/input/Input.h"
 
 void BoardKeyboard::Update() {

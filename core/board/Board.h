@@ -2,9 +2,9 @@
 
 #include "core/board/BoardState.h"
 #include "core/board/BusListeners.h"
-#include "core/engine/GameEngine.h"
-#include "core/engine/IGameBoard.h"
-#include "core/engine/Setting.h"
+#include "core/game/GameEngine.h"
+#include "core/game/IGameBoard.h"
+#include "core/game/Setting.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Routine.h"

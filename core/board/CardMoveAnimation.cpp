@@ -3,7 +3,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
-#include "core/engine/SettingAnimationHelper.h"
+#include "core/game/SettingAnimationHelper.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/board/ICardHolder.h"
-#include "core/engine/GameShadowFoundation.h"
+#include "core/game/GameShadowFoundation.h"
 #include "engine/runtime/Component.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "core/board/BusListeners.h"
 #include "core/board/SolitaireOrientation.h"
-#include "core/engine/Setting.h"
+#include "core/game/Setting.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 

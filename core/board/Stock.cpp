@@ -9,7 +9,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
-#include "core/engine/SettingDraw3CardHelper.h"
+#include "core/game/SettingDraw3CardHelper.h"
 #include "core/platform/SolitaireAudioManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"

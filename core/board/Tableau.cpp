@@ -7,7 +7,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
 #include "core/cards/CardView.h"
-#include "core/engine/SettingAnimationHelper.h"
+#include "core/game/SettingAnimationHelper.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"

@@ -2,7 +2,7 @@
 
 #include "core/board/BusListeners.h"
 #include "core/board/ICardHolder.h"
-#include "core/engine/GameShadowTableau.h"
+#include "core/game/GameShadowTableau.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/board/BusListeners.h"
 #include "core/board/ICardHolder.h"
-#include "core/engine/Setting.h"
+#include "core/game/Setting.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
 

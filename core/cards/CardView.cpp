@@ -2,9 +2,9 @@
 
 #include "core/board/DeviceMeasurements.h"
 #include "core/cards/SolitaireCardFrontTextHelper.h"
-#include "core/engine/Setting.h"
-#include "core/engine/SettingAnimationHelper.h"
-#include "core/engine/SettingsManager.h"
+#include "core/game/Setting.h"
+#include "core/game/SettingAnimationHelper.h"
+#include "core/game/SettingsManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"

@@ -8,7 +8,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
-#include "core/engine/SettingsManager.h"
+#include "core/game/SettingsManager.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/prefs/Preferences.h"

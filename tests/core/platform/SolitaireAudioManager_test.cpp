@@ -1,6 +1,6 @@
 #include "core/platform/SolitaireAudioManager.h"
 
-#include "core/engine/SettingsManager.h"
+#include "core/game/SettingsManager.h"
 #include "engine/runtime/Application.h"
 
 #include <gtest/gtest.h>

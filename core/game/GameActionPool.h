@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/game/GameAction.h"
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Recycles the board's move records so that a move does not allocate. The pool owns every
+// record; a record handed out stays valid for the run, and returns to the pool with the next
+// ReleaseAllGameActions (new game, replay, win, shuffle) unless released earlier.
+class GameActionPool {
+ public:
+  // A cleared record.
+  static GameAction* GetGameAction();
+  static void ReleaseGameAction(GameAction* gameAction);
+  static void ReleaseAllGameActions();
+  static void CleanUp(GameAction* gameAction);
+
+  static std::size_t AvailableCount();
+  static std::size_t InUseCount();
+
+ private:
+  struct Lists {
+    std::mutex mutex;
+    std::deque<std::unique_ptr<GameAction>> storage;
+    std::deque<GameAction*> available;
+    std::vector<GameAction*> inUse;
+  };
+  static Lists& Pool();
+  static void ReleaseLocked(Lists& pool, GameAction* gameAction);
+};

@@ -1,0 +1,208 @@
+#include "core/game/GameEngine.h"
+
+#include "core/aids/EasyToWinManager.h"
+#include "core/cards/RandomDeckCreator.h"
+#include "core/game/GameActionPool.h"
+#include "core/game/GameSaveJson.h"
+#include "core/game/SavedGameValidator.h"
+#include "core/game/StatsKeeper.h"
+#include "core/log/Logger.h"
+#include "daily_challenge/DailyChallengeCoordinator.h"
+#include "daily_challenge/DailyChallengeManager.h"
+#include "engine/prefs/Preferences.h"
+#include "operations/AnalyticsPersistentStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool IsFullDeck(std::vector<int> deck) {
+  if (deck.size() != 52) { return false; }
+  std::sort(deck.begin(), deck.end());
+  for (int k = 0; k < 52; ++k) {
+    if (deck[static_cast<std::size_t>(k)] != k + 1) { return false; }
+  }
+  return true;
+}
+
+}  // namespace
+
+GameEngine::GameEngine(IGameBoard* board) : board(board), scoreKeeper(persistentStore) {}
+
+GameEngine::GameEngine(IGameBoard* board, SolitaireStopwatch* stopwatch)
+    : board(board), scoreKeeper(persistentStore, stopwatch) {}
+
+std::vector<int> GameEngine::NewGame() {
+  bool dailyChallenge = false;
+  EasyToWinManager& easyToWin = EasyToWinManager::Instance();
+  DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
+  if (easyToWin.IsWinnableHandFlowActive) {
+    seedNumber = easyToWin.GetNextSeed();
+    AnalyticsPersistentStore::SetCurrentGameEasyToWin(true);
+  } else if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive && daily) {
+    seedNumber = daily->GetSeedForCurrentGame(true);
+    dailyChallenge = true;
+  } else {
+    AnalyticsPersistentStore::SetCurrentGameEasyToWin(false);
+    if (persistentStore.IsBackupSeedNumberExist()) {
+      seedNumber = persistentStore.GetBackupSeedNumber();
+      persistentStore.DeleteBackupSeedNumber();
+    } else {
+      seedNumber = RandomDeckCreator::GetSeedNumber(-1);
+    }
+  }
+  registeredGameActions = GameActionList{};
+  scoreKeeper.GameStarted();
+  persistentStore.SetReplayGame(false);
+  GameActionPool::ReleaseAllGameActions();
+  Logger::Info("New Game: " + std::to_string(seedNumber));
+  return dailyChallenge ? DailyChallengeDeck(seedNumber) : RandomDeckCreator::GetShuffledDeck(seedNumber);
+}
+
+std::optional<GameShadowBoard> GameEngine::LoadGame() {
+  seedNumber = persistentStore.GetSeedNumber();
+  const std::string boardText = persistentStore.GetShadowBoardText();
+  const std::string actionsText = persistentStore.GetGameActionsText();
+
+  std::optional<GameShadowBoard> snapshot = GameSaveJson::ReadShadowBoard(boardText);
+  std::optional<GameActionList> moveLog =
+      actionsText.empty() ? std::optional<GameActionList>(GameActionList{}) : GameSaveJson::ReadActionList(actionsText);
+
+  const char* damage = nullptr;
+  if (seedNumber == GamePersistentStore::NoGameSeedNumber) {
+    damage = nullptr;
+  } else if (!snapshot) {
+    damage = boardText.empty() ? "the board snapshot is missing" : "the board snapshot is not readable";
+  } else if (!SavedGameValidator::IsUsable(*snapshot)) {
+    damage = "the board snapshot does not hold 4 foundations, 7 tableaus and each card once";
+  } else if (!moveLog) {
+    damage = "the move log is not readable";
+  } else if (!SavedGameValidator::IsUsable(*moveLog)) {
+    damage = "the move log names a place that does not exist";
+  }
+
+  if (seedNumber == GamePersistentStore::NoGameSeedNumber || damage) {
+    if (damage) {
+      Logger::Error(std::string("Saved game of seed ") + std::to_string(seedNumber) + " cannot be restored: " + damage +
+                    "; it is cleared and a new game is dealt");
+      ResetSavedGame();
+    }
+    seedNumber = GamePersistentStore::NoGameSeedNumber;
+    registeredGameActions = GameActionList{};
+    scoreKeeper.GameLoaded();
+    return std::nullopt;
+  }
+
+  registeredGameActions = std::move(*moveLog);
+  scoreKeeper.GameLoaded();
+  Logger::Info("Load Game: " + std::to_string(seedNumber));
+  return snapshot;
+}
+
+void GameEngine::SaveGame() {
+  const GameShadowBoard snapshot = board ? board->CreateGameShadowBoard() : GameShadowBoard{};
+  persistentStore.SaveGame(seedNumber, snapshot, registeredGameActions);
+  const CurrentGameScore current = scoreKeeper.GetCurrentGameScore();
+  persistentStore.SetGameDuration(current.Duration);
+  persistentStore.SetGameScore(current.Score);
+  persistentStore.SetGameMoveCount(current.MoveCount);
+  Engine::Preferences::Save();
+}
+
+std::vector<int> GameEngine::ReplayGame() {
+  registeredGameActions = GameActionList{};
+  scoreKeeper.GameStarted();
+  persistentStore.SetReplayGame(true);
+  GameActionPool::ReleaseAllGameActions();
+  Logger::Info("Replay Game: " + std::to_string(seedNumber));
+  return seedNumber >= 0 ? RandomDeckCreator::GetShuffledDeck(seedNumber) : DailyChallengeDeck(seedNumber);
+}
+
+bool GameEngine::IsReplayGame() const {
+  return persistentStore.GetReplayGame();
+}
+
+bool GameEngine::IsSaveGameExist() const {
+  return persistentStore.IsSaveGameExist();
+}
+
+void GameEngine::RegisterGameAction(GameAction& gameAction, bool doNotIncreaseMoveCount) {
+  if (gameAction.ActionIndex == 0) { gameAction.ActionIndex = GetGameActionIndex(); }
+  registeredGameActions.gameActions.push_back(gameAction);
+  scoreKeeper.GameActionSubmitted(gameAction, doNotIncreaseMoveCount);
+  if (board) { board->FlagSaveRequired(); }
+}
+
+void GameEngine::GameWon() {
+  registeredGameActions = GameActionList{};
+  GameActionPool::ReleaseAllGameActions();
+  scoreKeeper.GameWon();
+  ResetSavedGame();
+}
+
+void GameEngine::CardsAreShuffled() {
+  registeredGameActions = GameActionList{};
+  GameActionPool::ReleaseAllGameActions();
+  SaveGame();
+}
+
+std::optional<GameAction> GameEngine::UndoGameAction() {
+  std::vector<GameAction>& log = registeredGameActions.gameActions;
+  if (log.empty()) { return std::nullopt; }
+  GameAction removed = log.back();
+  log.pop_back();
+  scoreKeeper.GameActionUndone();
+  return removed;
+}
+
+int GameEngine::UndoConsecutiveGameActions(const GameAction& gameAction) {
+  std::vector<GameAction>& log = registeredGameActions.gameActions;
+  int entries = 1;
+  while (entries < 3 && !log.empty() && log.back().ActionIndex == gameAction.ActionIndex) {
+    log.pop_back();
+    ++entries;
+  }
+  return entries;
+}
+
+int GameEngine::GetGameActionIndex() const {
+  return static_cast<int>(registeredGameActions.gameActions.size()) + 1;
+}
+
+CurrentGameScore GameEngine::GetCurrentGameScore() const {
+  return scoreKeeper.GetCurrentGameScore();
+}
+
+const GameEndStats& GameEngine::GetGameEndStats() const {
+  return StatsKeeper::Instance().GetGameEndStats();
+}
+
+void GameEngine::CreateBackupSeed() {
+  persistentStore.SaveBackupSeedNumber(RandomDeckCreator::GetSeedNumber(-1));
+}
+
+void GameEngine::DeleteBackupSeed() {
+  persistentStore.DeleteBackupSeedNumber();
+}
+
+bool GameEngine::IsBackupSeedExist() const {
+  return persistentStore.IsBackupSeedNumberExist();
+}
+
+std::vector<int> GameEngine::DailyChallengeDeck(int seed) {
+  DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
+  std::vector<int> deck = daily ? daily->GetDeckFromSeed(seed) : std::vector<int>{};
+  if (!IsFullDeck(deck)) {
+    Logger::Error("Daily challenge deck of seed " + std::to_string(seed) +
+                  " is not a full deck; the seed's own shuffle is dealt");
+    return RandomDeckCreator::GetShuffledDeck(std::abs(static_cast<long long>(seed)));
+  }
+  return deck;
+}
+
+void GameEngine::ResetSavedGame() {
+  persistentStore.ResetPersistentData();
+  Engine::Preferences::Save();
+}

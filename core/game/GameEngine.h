@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/game/CurrentGameScore.h"
+#include "core/game/GameAction.h"
+#include "core/game/GameActionList.h"
+#include "core/game/GameEndStats.h"
+#include "core/game/GamePersistentStore.h"
+#include "core/game/GameScoreKeeper.h"
+#include "core/game/GameShadowBoard.h"
+#include "core/game/IGameBoard.h"
+
+#include <optional>
+#include <vector>
+
+// The bookkeeper of the one running game: it chooses the seed of a new game and returns its
+// deck order, keeps the move log that undo walks back, saves and restores the running game, and
+// reserves the next game's seed ahead of time. The board performs every move and registers it
+// here. Main thread only.
+//
+// Saving: SaveGame writes the seed, the snapshot, the move log, the duration, the score and the
+// move count, then saves the preferences once, so the file never holds one of them out of step
+// with the others. A saved game that cannot be used (unreadable JSON, not 4 foundations and 7
+// tableaus, not each raw index once, a move naming a holder that does not exist) is logged as an
+// error and cleared, and LoadGame answers nothing so that a new game is dealt; nothing else
+// stored is touched.
+class GameEngine {
+ public:
+  // The board is the one that owns the engine (it may be none in tools and tests: then the
+  // snapshot saved is empty).
+  explicit GameEngine(IGameBoard* board);
+  GameEngine(IGameBoard* board, SolitaireStopwatch* stopwatch);
+
+  std::vector<int> NewGame();
+  // The stored snapshot, with the seed, move log and score restored; nothing when no usable
+  // game is stored (the board then deals a new game).
+  std::optional<GameShadowBoard> LoadGame();
+  void SaveGame();
+  std::vector<int> ReplayGame();
+  bool IsReplayGame() const;
+  bool IsSaveGameExist() const;
+
+  // Gives the record its ActionIndex when it has none, logs it and scores it.
+  void RegisterGameAction(GameAction& gameAction, bool doNotIncreaseMoveCount);
+  void GameWon();
+  void CardsAreShuffled();
+  // The last entry, removed and charged as an undo; nothing on an empty log.
+  std::optional<GameAction> UndoGameAction();
+  // After UndoGameAction removed one entry of a draw-3 draw: removes up to two more trailing
+  // entries of the same move and tells how many entries the move had (1 to 3).
+  int UndoConsecutiveGameActions(const GameAction& gameAction);
+  int GetGameActionIndex() const;
+
+  CurrentGameScore GetCurrentGameScore() const;
+  const GameEndStats& GetGameEndStats() const;
+  int GetSeedNumber() const { return seedNumber; }
+  const GameActionList& GetGameActions() const { return registeredGameActions; }
+
+  void CreateBackupSeed();
+  void DeleteBackupSeed();
+  bool IsBackupSeedExist() const;
+
+ private:
+  // A daily-challenge deck that is not 52 distinct raw indices is replaced by the seed's own
+  // shuffle: a broken list must never reach the board.
+  std::vector<int> DailyChallengeDeck(int seed);
+  void ResetSavedGame();
+
+  IGameBoard* board;
+  int seedNumber = GamePersistentStore::NoGameSeedNumber;
+  GameActionList registeredGameActions;
+  GamePersistentStore persistentStore;
+  GameScoreKeeper scoreKeeper;
+};

@@ -1,0 +1,88 @@
+#include "core/game/GamePersistentStore.h"
+
+#include "core/game/GameSaveJson.h"
+#include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/Preferences.h"
+
+using Keys = SolitairePlayerPrefsKeys;
+using Engine::Preferences;
+
+void GamePersistentStore::SaveGame(int seedNumber, const GameShadowBoard& gameShadowBoard,
+                                   const GameActionList& gameActionList) {
+  Preferences::SetInt(Keys::SeedNumber, seedNumber);
+  Preferences::SetString(Keys::ShadowBoardString, GameSaveJson::WriteShadowBoard(gameShadowBoard));
+  Preferences::SetString(Keys::GameActionsString, GameSaveJson::WriteActionList(gameActionList));
+}
+
+int GamePersistentStore::GetSeedNumber() const {
+  return Preferences::GetInt(Keys::SeedNumber, NoGameSeedNumber);
+}
+
+std::string GamePersistentStore::GetShadowBoardText() const {
+  return Preferences::GetString(Keys::ShadowBoardString, "");
+}
+
+std::string GamePersistentStore::GetGameActionsText() const {
+  return Preferences::GetString(Keys::GameActionsString, "");
+}
+
+void GamePersistentStore::SetGameDuration(int duration) {
+  Preferences::SetInt(Keys::GameDuration, duration);
+}
+
+int GamePersistentStore::GetGameDuration() const {
+  return Preferences::GetInt(Keys::GameDuration, 0);
+}
+
+void GamePersistentStore::SetGameScore(int score) {
+  Preferences::SetInt(Keys::GameScore, score);
+}
+
+int GamePersistentStore::GetGameScore() const {
+  return Preferences::GetInt(Keys::GameScore, 0);
+}
+
+void GamePersistentStore::SetGameMoveCount(int moveCount) {
+  Preferences::SetInt(Keys::GameMoveCount, moveCount);
+}
+
+int GamePersistentStore::GetGameMoveCount() const {
+  return Preferences::GetInt(Keys::GameMoveCount, 0);
+}
+
+void GamePersistentStore::SetReplayGame(bool isReplay) {
+  Preferences::SetInt(Keys::IsReplayGame, isReplay ? 1 : 0);
+}
+
+bool GamePersistentStore::GetReplayGame() const {
+  return Preferences::GetInt(Keys::IsReplayGame, 0) == 1;
+}
+
+bool GamePersistentStore::IsSaveGameExist() const {
+  return GetSeedNumber() != NoGameSeedNumber;
+}
+
+void GamePersistentStore::SaveBackupSeedNumber(int seed) {
+  Preferences::SetInt(Keys::BackupSeedNumber, seed);
+}
+
+int GamePersistentStore::GetBackupSeedNumber() const {
+  return Preferences::GetInt(Keys::BackupSeedNumber, 0);
+}
+
+void GamePersistentStore::DeleteBackupSeedNumber() {
+  Preferences::SetInt(Keys::BackupSeedNumber, NoGameSeedNumber);
+}
+
+bool GamePersistentStore::IsBackupSeedNumberExist() const {
+  return GetBackupSeedNumber() != NoGameSeedNumber;
+}
+
+void GamePersistentStore::ResetPersistentData() {
+  Preferences::SetInt(Keys::SeedNumber, NoGameSeedNumber);
+  Preferences::SetString(Keys::ShadowBoardString, "");
+  Preferences::SetString(Keys::GameActionsString, "");
+  Preferences::SetInt(Keys::GameDuration, 0);
+  Preferences::SetInt(Keys::GameScore, 0);
+  Preferences::SetInt(Keys::GameMoveCount, 0);
+}

@@ -1,0 +1,349 @@
+#include "core/game/GameEngine.h"
+
+#include "EngineTestSupport.h"
+#include "core/aids/EasyToWinManager.h"
+#include "core/cards/RandomDeckCreator.h"
+#include "core/game/GameSaveJson.h"
+#include "core/game/SettingsManager.h"
+#include "core/log/Logger.h"
+#include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using Keys = SolitairePlayerPrefsKeys;
+using Engine::Preferences;
+
+class GameEngineTest : public EngineFixture {
+ protected:
+  GameEngineTest() : _engine(&_board, &_stopwatch) {}
+
+  // Starts a new game and lets the board hold its dealt snapshot.
+  std::vector<int> Deal() {
+    std::vector<int> deck = _engine.NewGame();
+    _board.snapshot = DealtSnapshot(deck);
+    return deck;
+  }
+
+  void Register(GameAction action, bool doNotIncrease = false) { _engine.RegisterGameAction(action, doNotIncrease); }
+
+  // A draw of `cards` cards in draw-3 mode: one record per card, the move counted once.
+  void DrawThree(int cards) {
+    GameAction draw{0, 1, 0, false, 0};
+    for (int k = 0; k < cards; ++k) { _engine.RegisterGameAction(draw, k + 1 < cards); }
+  }
+
+  GameEngine _engine;
+};
+
+TEST_F(GameEngineTest, TheFirstGameAfterInstallationIsSeedZero) {
+  EXPECT_FALSE(Preferences::HasKey(Keys::BackupSeedNumber));
+  EXPECT_TRUE(_engine.IsBackupSeedExist());
+  EXPECT_EQ(Deal(), RandomDeckCreator::GetShuffledDeck(0));
+  EXPECT_EQ(_engine.GetSeedNumber(), 0);
+  EXPECT_EQ(Preferences::GetInt(Keys::BackupSeedNumber), -1);
+  EXPECT_FALSE(_engine.IsBackupSeedExist());
+  EXPECT_EQ(Preferences::GetInt(Keys::AttributionCurrentGameEasyToWin, -1), 0);
+
+  // Without a reserved seed the next game takes a random one from the ordinary range.
+  Deal();
+  EXPECT_GE(_engine.GetSeedNumber(), 0);
+  EXPECT_LT(_engine.GetSeedNumber(), 399999);
+}
+
+TEST_F(GameEngineTest, AReservedSeedIsDealtOnceAndCleared) {
+  Preferences::SetInt(Keys::BackupSeedNumber, 93017);
+  EXPECT_EQ(Deal(), RandomDeckCreator::GetShuffledDeck(93017));
+  EXPECT_EQ(Preferences::GetInt(Keys::BackupSeedNumber), -1);
+  _engine.CreateBackupSeed();
+  const int reserved = Preferences::GetInt(Keys::BackupSeedNumber);
+  EXPECT_GE(reserved, 0);
+  EXPECT_LT(reserved, 399999);
+  EXPECT_TRUE(_engine.IsBackupSeedExist());
+  _engine.DeleteBackupSeed();
+  EXPECT_FALSE(_engine.IsBackupSeedExist());
+}
+
+TEST_F(GameEngineTest, SaveGameWritesTheExactDocuments) {
+  Preferences::SetInt(Keys::BackupSeedNumber, 1);
+  Deal();
+  Register({1, 104, 36, false, 0});
+  Register({104, 12, 19, true, 0});
+  _engine.SaveGame();
+  EXPECT_EQ(Preferences::GetInt(Keys::SeedNumber), 1);
+  EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString), GameSaveJson::WriteShadowBoard(_board.snapshot));
+  EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString).substr(0, 48),
+            R"({"stock":[8,24,28,35,49,16,34,22,15,11,10,4,33,5)");
+  EXPECT_EQ(Preferences::GetString(Keys::GameActionsString),
+            R"({"gameActions":[{"FromCardHolderRawIndex":1,"ToCardHolderRawIndex":104,"CardRawIndex":36,)"
+            R"("DidBreakHolderStructure":false,"ActionIndex":1},{"FromCardHolderRawIndex":104,)"
+            R"("ToCardHolderRawIndex":12,"CardRawIndex":19,"DidBreakHolderStructure":true,"ActionIndex":2}]})");
+  EXPECT_EQ(Preferences::GetInt(Keys::GameScore), 25);
+  EXPECT_EQ(Preferences::GetInt(Keys::GameMoveCount), 2);
+  EXPECT_EQ(Preferences::GetInt(Keys::GameDuration), 0);
+  EXPECT_EQ(_board.saveRequests, 2);
+}
+
+TEST_F(GameEngineTest, ASavedGameComesBackWithItsScoreAndLog) {
+  Deal();
+  Register({1, 100, 5, false, 0});
+  for (int k = 0; k < 4; ++k) { _stopwatch.Advance(0.5f); }
+  _engine.SaveGame();
+
+  GameEngine restored(&_board, &_stopwatch);
+  const auto snapshot = restored.LoadGame();
+  ASSERT_TRUE(snapshot.has_value());
+  EXPECT_EQ(*snapshot, _board.snapshot);
+  EXPECT_EQ(restored.GetSeedNumber(), _engine.GetSeedNumber());
+  EXPECT_EQ(restored.GetGameActions(), _engine.GetGameActions());
+  EXPECT_EQ(restored.GetCurrentGameScore(), (CurrentGameScore{2, 10, 1}));
+  EXPECT_EQ(restored.GetGameActionIndex(), 2);
+}
+
+TEST_F(GameEngineTest, UndoInDrawOne) {
+  Deal();
+  Register({0, 1, 0, false, 0});
+  Register({1, 100, 30, false, 0});
+  EXPECT_EQ(_engine.GetGameActionIndex(), 3);
+  const auto undone = _engine.UndoGameAction();
+  ASSERT_TRUE(undone.has_value());
+  EXPECT_EQ(*undone, (GameAction{1, 100, 30, false, 2}));
+  EXPECT_EQ(_engine.GetCurrentGameScore(), (CurrentGameScore{0, 0, 3}));
+  ASSERT_TRUE(_engine.UndoGameAction().has_value());
+  EXPECT_FALSE(_engine.UndoGameAction().has_value());
+  EXPECT_EQ(_engine.GetCurrentGameScore().MoveCount, 4) << "an empty log changes nothing";
+}
+
+TEST_F(GameEngineTest, UndoInDrawThreeRemovesTheWholeDraw) {
+  struct Case {
+    int cards;
+    int entries;
+  };
+  constexpr Case cases[] = {{3, 3}, {2, 2}, {1, 1}};
+  for (const Case& c : cases) {
+    for (bool afterSaveAndLoad : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.cards << " cards" << (afterSaveAndLoad ? ", after a restart" : ""));
+      Deal();
+      DrawThree(3);
+      Register({1, 102, 9, false, 0});
+      DrawThree(c.cards);
+      EXPECT_EQ(_engine.GetCurrentGameScore().MoveCount, 3);
+
+      GameEngine restored(&_board, &_stopwatch);
+      GameEngine* engine = &_engine;
+      if (afterSaveAndLoad) {
+        _engine.SaveGame();
+        ASSERT_TRUE(restored.LoadGame().has_value());
+        engine = &restored;
+      }
+      const int scoreBefore = engine->GetCurrentGameScore().Score;
+      const auto last = engine->UndoGameAction();
+      ASSERT_TRUE(last.has_value());
+      EXPECT_EQ(engine->UndoConsecutiveGameActions(*last), c.entries);
+      EXPECT_EQ(engine->GetGameActions().gameActions.size(), 4u);
+      EXPECT_EQ(engine->GetCurrentGameScore().Score, std::max(0, scoreBefore - 15)) << "charged once";
+      EXPECT_EQ(engine->GetCurrentGameScore().MoveCount, 4);
+      // The next undo takes the waste-to-tableau move, then the first draw as a whole.
+      const auto move = engine->UndoGameAction();
+      EXPECT_EQ(engine->UndoConsecutiveGameActions(*move), 1);
+      const auto first = engine->UndoGameAction();
+      EXPECT_EQ(engine->UndoConsecutiveGameActions(*first), 3);
+      EXPECT_TRUE(engine->GetGameActions().gameActions.empty());
+    }
+  }
+}
+
+TEST_F(GameEngineTest, NewLoadAndReplayAreLogged) {
+  std::vector<std::string> logged;
+  Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
+  Preferences::SetInt(Keys::BackupSeedNumber, 93017);
+  Deal();
+  _engine.SaveGame();
+  _engine.ReplayGame();
+  GameEngine restored(&_board, &_stopwatch);
+  restored.LoadGame();
+  Logger::SetCrashReportingLog(nullptr);
+  EXPECT_EQ(logged, (std::vector<std::string>{"New Game: 93017", "Replay Game: 93017", "Load Game: 93017"}));
+}
+
+TEST_F(GameEngineTest, ARecordWithItsIndexKeepsIt) {
+  Deal();
+  for (int k = 0; k < 5; ++k) { Register({0, 1, 0, false, 0}); }
+  EXPECT_EQ(_engine.GetGameActionIndex(), 6);
+  GameAction given{1, 10, 1, false, 42};
+  _engine.RegisterGameAction(given, false);
+  EXPECT_EQ(_engine.GetGameActions().gameActions.back().ActionIndex, 42);
+}
+
+TEST_F(GameEngineTest, ReplayKeepsTheSeedAndFlagsTheGame) {
+  Preferences::SetInt(Keys::BackupSeedNumber, 399998);
+  const std::vector<int> deck = Deal();
+  Register({0, 1, 0, false, 0});
+  EXPECT_FALSE(_engine.IsReplayGame());
+  EXPECT_EQ(_engine.ReplayGame(), deck);
+  EXPECT_EQ(_engine.GetSeedNumber(), 399998);
+  EXPECT_TRUE(_engine.GetGameActions().gameActions.empty());
+  EXPECT_TRUE(_engine.IsReplayGame());
+  EXPECT_EQ(_engine.GetCurrentGameScore(), CurrentGameScore{});
+  Deal();
+  EXPECT_FALSE(_engine.IsReplayGame());
+  EXPECT_EQ(Preferences::GetInt(Keys::IsReplayGame, -1), 0);
+}
+
+TEST_F(GameEngineTest, AWinClearsTheSavedGame) {
+  Deal();
+  Register({1, 10, 27, false, 0});
+  _engine.SaveGame();
+  EXPECT_TRUE(_engine.IsSaveGameExist());
+  _engine.GameWon();
+  EXPECT_FALSE(_engine.IsSaveGameExist());
+  EXPECT_EQ(Preferences::GetInt(Keys::SeedNumber), -1);
+  EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString, "x"), "");
+  EXPECT_EQ(Preferences::GetString(Keys::GameActionsString, "x"), "");
+  EXPECT_EQ(Preferences::GetInt(Keys::GameScore, -1), 0);
+  EXPECT_TRUE(_engine.GetGameActions().gameActions.empty());
+}
+
+TEST_F(GameEngineTest, AShuffleEmptiesTheLogAndSaves) {
+  Deal();
+  Register({0, 1, 0, false, 0});
+  _board.snapshot.stock.swap(_board.snapshot.tableaus[6].closeCards);
+  _engine.CardsAreShuffled();
+  EXPECT_EQ(Preferences::GetString(Keys::GameActionsString), R"({"gameActions":[]})");
+  EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString), GameSaveJson::WriteShadowBoard(_board.snapshot));
+  EXPECT_FALSE(_engine.UndoGameAction().has_value());
+}
+
+TEST_F(GameEngineTest, EasyToWinFlowTakesItsSeedAndMarksTheGame) {
+  EasyToWinManager::Instance().IsWinnableHandFlowActive = true;
+  Preferences::SetInt(Keys::BackupSeedNumber, 5);
+  Deal();
+  EXPECT_EQ(Preferences::GetInt(Keys::AttributionCurrentGameEasyToWin), 1);
+  EXPECT_EQ(Preferences::GetInt(Keys::BackupSeedNumber), 5) << "the reserved seed waits for an ordinary game";
+  EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
+}
+
+// Saved games that cannot be used: each is logged, cleared, and answered with no snapshot, and
+// the keys beside the saved game stay as they were.
+TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
+  const GameShadowBoard dealt = DealtSnapshot(RandomDeckCreator::GetShuffledDeck(7));
+  const std::string goodBoard = GameSaveJson::WriteShadowBoard(dealt);
+  const std::string goodLog = R"({"gameActions":[{"FromCardHolderRawIndex":0,"ToCardHolderRawIndex":1}]})";
+  auto changed = [&dealt](const std::function<void(GameShadowBoard&)>& damage) {
+    GameShadowBoard board = dealt;
+    damage(board);
+    return GameSaveJson::WriteShadowBoard(board);
+  };
+  struct Case {
+    const char* label;
+    std::string board;
+    std::string log;
+  };
+  const Case cases[] = {
+      {"snapshot not JSON", R"({"stock":[1,2)", goodLog},
+      {"snapshot missing", "", goodLog},
+      {"snapshot of another shape", "[1,2,3]", goodLog},
+      {"three foundations", changed([](GameShadowBoard& b) { b.foundations.pop_back(); }), goodLog},
+      {"eight tableaus", changed([](GameShadowBoard& b) { b.tableaus.emplace_back(); }), goodLog},
+      {"a card twice", changed([](GameShadowBoard& b) { b.stock[0] = b.tableaus[0].openCards[0]; }), goodLog},
+      {"a card missing", changed([](GameShadowBoard& b) { b.stock.pop_back(); }), goodLog},
+      {"move log not JSON", goodBoard, R"({"gameActions":[{)"},
+      {"move from holder 2", goodBoard, R"({"gameActions":[{"FromCardHolderRawIndex":2,"ToCardHolderRawIndex":1}]})"},
+      {"move to holder 107", goodBoard,
+       R"({"gameActions":[{"FromCardHolderRawIndex":100,"ToCardHolderRawIndex":107}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Preferences::SetInt(Keys::SeedNumber, 7);
+    Preferences::SetString(Keys::ShadowBoardString, c.board);
+    Preferences::SetString(Keys::GameActionsString, c.log);
+    Preferences::SetInt(Keys::GameScore, 55);
+    Preferences::SetInt(Keys::BackupSeedNumber, -1);
+    Preferences::SetString(Keys::Settings, "1000001");
+    Preferences::SetInt(Keys::GamePlayedAmountStat, 12);
+
+    std::vector<std::string> logged;
+    Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
+    GameEngine engine(&_board, &_stopwatch);
+    EXPECT_FALSE(engine.LoadGame().has_value());
+    Logger::SetCrashReportingLog(nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].rfind("Saved game of seed 7 cannot be restored: ", 0), 0u) << logged[0];
+    EXPECT_FALSE(engine.IsSaveGameExist());
+    EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString, "x"), "");
+    EXPECT_EQ(Preferences::GetString(Keys::GameActionsString, "x"), "");
+    EXPECT_EQ(Preferences::GetInt(Keys::GameScore, -1), 0);
+    EXPECT_EQ(engine.GetCurrentGameScore(), CurrentGameScore{});
+    EXPECT_EQ(Preferences::GetString(Keys::Settings), "1000001");
+    EXPECT_EQ(Preferences::GetInt(Keys::GamePlayedAmountStat), 12);
+    EXPECT_EQ(Preferences::GetInt(Keys::BackupSeedNumber), -1);
+    // The board then deals a new game, which works as always.
+    EXPECT_EQ(engine.NewGame().size(), 52u);
+  }
+  // The good pair itself loads.
+  Preferences::SetInt(Keys::SeedNumber, 7);
+  Preferences::SetString(Keys::ShadowBoardString, goodBoard);
+  Preferences::SetString(Keys::GameActionsString, goodLog);
+  GameEngine engine(&_board, &_stopwatch);
+  EXPECT_TRUE(engine.LoadGame().has_value());
+}
+
+TEST_F(GameEngineTest, AnEmptyMoveLogTextLoadsAsAnEmptyLog) {
+  Preferences::SetInt(Keys::SeedNumber, 7);
+  Preferences::SetString(Keys::ShadowBoardString,
+                         GameSaveJson::WriteShadowBoard(DealtSnapshot(RandomDeckCreator::GetShuffledDeck(7))));
+  Preferences::SetString(Keys::GameActionsString, "");
+  GameEngine engine(&_board, &_stopwatch);
+  ASSERT_TRUE(engine.LoadGame().has_value());
+  EXPECT_FALSE(engine.UndoGameAction().has_value());
+  GameAction move{0, 1, 0, false, 0};
+  engine.RegisterGameAction(move, false);
+  EXPECT_EQ(engine.GetGameActionIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The saved game reaches prefs.json in one save, right when SaveGame returns.
+TEST(GameEngineOnDiskTest, SaveGameWritesTheFileAtOnce) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "ruzaruvi-save-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  {
+    Engine::ApplicationOptions options;
+    options.preferencesFolder = folder;
+    Engine::Application app(options);
+    SettingsManager::Instance().ReadSettings();
+    FakeBoard board;
+    GameEngine engine(&board, nullptr);
+    Preferences::SetInt(Keys::BackupSeedNumber, 12);
+    board.snapshot = DealtSnapshot(engine.NewGame());
+    GameAction move{0, 1, 0, false, 0};
+    engine.RegisterGameAction(move, false);
+    engine.SaveGame();
+
+    std::ifstream in(folder / "prefs.json");
+    const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(onDisk.find("\"SeedNumber\":12"), std::string::npos) << onDisk;
+    EXPECT_NE(onDisk.find("ShadowBoardString"), std::string::npos);
+    EXPECT_NE(onDisk.find("GameActionsString"), std::string::npos);
+    EXPECT_NE(onDisk.find("\"GameMoveCount\":1"), std::string::npos);
+
+    engine.GameWon();
+    std::ifstream after(folder / "prefs.json");
+    const std::string cleared((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>());
+    EXPECT_NE(cleared.find("\"SeedNumber\":-1"), std::string::npos) << cleared;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
