@@ -3,6 +3,7 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/PlatformWindow.h"
@@ -82,6 +83,12 @@ int Harness::Run(const std::vector<std::string>& args) {
     return 1;
   }
   Engine::DataFolders::SetCurrent(folders);
+  // Held until the app is gone: a second game on this folder would overwrite this one's saves.
+  Engine::DataFolderLock dataFolderLock;
+  if (!dataFolderLock.Acquire(folders.data, error)) {
+    std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
+    return 1;
+  }
 
   std::string settingsPath = std::string(RUZARUVI_SOURCE_ASSETS_DIR) + "/settings.json";
   if (!Engine::Settings::Load(settingsPath, cl.settings, error)) {

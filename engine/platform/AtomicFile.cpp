@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace Engine {
 
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view contents, unsigned mode,
                        std::string& error) {
-  std::filesystem::path temp = target;
-  temp += TempSuffix;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+  // A name of its own for each write: two writers of one target never share, truncate or remove each other's
+  // temporary file.
+  std::string pattern = target.string() + TempSuffix + "-XXXXXX";
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  std::filesystem::path temp = pattern;
   if (fd < 0) {
     error = "cannot write " + temp.string() + ": " + std::strerror(errno);
     return false;
@@ -52,6 +55,12 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view con
     ::close(dfd);
   }
   return true;
+}
+
+bool AtomicFile::IsTempFileOf(const std::filesystem::path& target, const std::filesystem::path& name) {
+  const std::string prefix = target.filename().string() + TempSuffix;
+  const std::string n = name.filename().string();
+  return n == prefix || (n.size() == prefix.size() + 7 && n.compare(0, prefix.size() + 1, prefix + "-") == 0);
 }
 
 }  // namespace Engine

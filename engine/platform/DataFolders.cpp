@@ -48,14 +48,16 @@ DataFolders DataFolders::UnderRoot(const std::filesystem::path& root) {
 bool DataFolders::Create(std::string& error) const {
   for (const auto* p : {&data, &logs, &cache}) {
     std::error_code ec;
-    std::filesystem::create_directories(*p, ec);
+    bool created = std::filesystem::create_directories(*p, ec);
     if (ec) {
       error = "cannot create " + p->string() + ": " + ec.message();
       return false;
     }
+    // A folder the user chose and that already exists keeps the mode the user gave it.
+    if (created && p == &data) {
+      std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    }
   }
-  std::error_code ec;
-  std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
   return true;
 }
 

@@ -21,7 +21,8 @@ struct DataFolders {
 
   static DataFolders FromEnvironment();
   static DataFolders UnderRoot(const std::filesystem::path& root);
-  // Creates the folders (data 0700); false with `error` set when one cannot be made.
+  // Creates the folders (data 0700 when this creates it; an existing folder keeps its mode); false with `error` set
+  // when one cannot be made.
   bool Create(std::string& error) const;
 
   static const DataFolders& Current();

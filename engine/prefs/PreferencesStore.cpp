@@ -1,5 +1,6 @@
 #include "engine/prefs/PreferencesStore.h"
 
+#include "engine/platform/AsideFile.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Debug.h"
 
@@ -7,8 +8,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Engine {
@@ -20,13 +21,17 @@ void EraseKey(Map& m, std::string_view key) {
   if (auto it = m.find(key); it != m.end()) { m.erase(it); }
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
+// Integers outside the 32-bit range (also unsigned ones that would wrap) and floats that are not finite as a
+// float are not the values that were stored: they are skipped, not bent into range.
+bool FitsInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) { return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX); }
+  return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+}
+
+bool FitsFloat(const nlohmann::json& v) {
+  if (!v.is_number()) { return false; }
+  double d = v.get<double>();
+  return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 }  // namespace
@@ -41,22 +46,30 @@ std::filesystem::path PreferencesStore::FilePath() const {
 
 void PreferencesStore::MoveAside(const std::string& reason) {
   std::filesystem::path file = FilePath();
-  std::filesystem::path aside = file;
-  aside += ".corrupt-" + UtcStamp();
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
+  std::string error;
+  std::filesystem::path aside = AsideFile::MoveAside(file, error);
+  if (aside.empty()) {
+    Debug::LogError("preferences: " + file.string() + " " + reason + "; " + error +
+                    ", starting from empty preferences");
+    return;
+  }
   Debug::LogError("preferences: " + file.string() + " " + reason + "; moved aside as " + aside.filename().string() +
                   ", starting from empty preferences");
 }
 
 void PreferencesStore::Load() {
   std::error_code ec;
-  std::filesystem::path temp = FilePath();
-  temp += AtomicFile::TempSuffix;
-  // What an interrupted save left behind is not the saved state; the rename never happened.
-  std::filesystem::remove(temp, ec);
-
   std::filesystem::path file = FilePath();
+  // What an interrupted save left behind is not the saved state; the rename never happened. The data-folder lock
+  // makes this process the folder's only writer, so no other save is under way.
+  for (auto it = std::filesystem::directory_iterator(_folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    if (AtomicFile::IsTempFileOf(file, it->path())) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+
   if (!std::filesystem::exists(file, ec)) { return; }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -82,9 +95,9 @@ void PreferencesStore::Load() {
       continue;
     }
     for (auto& [key, v] : values.items()) {
-      if (table == "int" && v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX) {
+      if (table == "int" && FitsInt(v)) {
         ints[key] = static_cast<int>(v.get<int64_t>());
-      } else if (table == "float" && v.is_number()) {
+      } else if (table == "float" && FitsFloat(v)) {
         floats[key] = static_cast<float>(v.get<double>());
       } else if (table == "string" && v.is_string()) {
         strings[key] = v.get<std::string>();

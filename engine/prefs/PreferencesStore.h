@@ -11,9 +11,10 @@
 // The host saves on pause, on quit and at most once per second while changes are pending; the game may
 // Save() whenever it wants.
 //
-// A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>"
-// with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type or
-// an unknown table is skipped with an error line and the rest is kept. A leftover temporary file from an interrupted
+// A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>" (see
+// AsideFile) with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type or
+// an unknown table is skipped with an error line and the rest is kept; so is an integer outside the 32-bit range
+// or a float that is not finite as a float. A leftover temporary file from an interrupted
 // save is removed. Main thread only.
 
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,51 @@ TEST_F(PreferencesStoreTest, WrongEntriesAreSkippedAndTheRestKept) {
   EXPECT_FALSE(store.HasKey("n"));
   EXPECT_EQ(errors.size(), 4u);
   EXPECT_TRUE(fs::exists(folder / "prefs.json"));
+}
+
+TEST_F(PreferencesStoreTest, ValuesOutOfTheirRangeAreSkippedNotWrapped) {
+  WriteFile(R"({"int":{"max":2147483647,"min":-2147483648,"u64max":18446744073709551615,)"
+            R"("u64":18446744073709551614,"over":2147483648,"under":-2147483649},)"
+            R"("float":{"ok":1.5,"huge":1e300,"tiny":-1e39,"edge":3.4e38}})");
+  PreferencesStore store(folder);
+  EXPECT_EQ(store.GetInt("max"), 2147483647);
+  EXPECT_EQ(store.GetInt("min"), -2147483647 - 1);
+  EXPECT_FLOAT_EQ(store.GetFloat("ok"), 1.5f);
+  EXPECT_FLOAT_EQ(store.GetFloat("edge"), 3.4e38f);
+  for (const char* key : {"u64max", "u64", "over", "under", "huge", "tiny"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(store.HasKey(key));
+  }
+  ASSERT_EQ(errors.size(), 6u);
+  for (const std::string& e : errors) { EXPECT_NE(e.find("skipping"), std::string::npos) << e; }
+}
+
+TEST_F(PreferencesStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
+  for (const char* text : {"damaged once", "damaged twice"}) {
+    WriteFile(text);
+    PreferencesStore store(folder);
+  }
+  std::vector<std::string> kept;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) { kept.push_back(ReadFile(e.path())); }
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"damaged once", "damaged twice"}));
+}
+
+TEST_F(PreferencesStoreTest, LeftoverTemporaryFilesOfBothNamingsAreRemoved) {
+  {
+    std::ofstream a(folder / "prefs.json.tmp-Ab12Cd", std::ios::binary);
+    a << "{";
+    std::ofstream b(folder / "prefs.json.tmp", std::ios::binary);
+    b << "{";
+    std::ofstream c(folder / "prefs.json.tmpl", std::ios::binary);
+    c << "kept";
+  }
+  PreferencesStore store(folder);
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+  EXPECT_TRUE(fs::exists(folder / "prefs.json.tmpl"));
 }
 
 TEST_F(PreferencesStoreTest, AnInterruptedSaveLeavesTheLastSavedStateWhole) {
