@@ -13,6 +13,7 @@
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/cards/Card.h"
 #include "core/cards/CardView.h"
+#include "core/game/Deck.h"
 #include "core/game/GameActionPool.h"
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/game/SettingsManager.h"
@@ -86,7 +87,7 @@ void Board::OnDestroy() {
 
 void Board::CreateCards() {
   if (!cardTemplate) { return; }
-  for (int i = 0; i < 52; ++i) {
+  for (int i = 0; i < Deck::CardCount; ++i) {
     Engine::GameObject* copy = Engine::GameObject::Instantiate(cardTemplate, GetGameObject());
     copy->SetActive(true);
     copy->GetTransform()->SetPosition({0, 0, 0});

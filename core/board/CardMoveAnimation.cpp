@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
+#include "core/game/Deck.h"
 #include "core/game/SettingAnimationHelper.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -16,7 +17,7 @@ void CardMoveAnimation::Run(Card* card, Engine::Vector3 target, int finalPileInd
 void CardMoveAnimation::Run(Card* card, Engine::Vector3 target, float duration, std::function<void()> onComplete,
                             std::function<void()> afterFinish) {
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidStart);
-  card->UpdatePileIndex(52);
+  card->UpdatePileIndex(Deck::CardCount);
   card->UpdateMovingState(true);
   Engine::Tweens::Move(*card->GetTransform(), target, duration)
       .OnComplete([card, onComplete = std::move(onComplete), afterFinish = std::move(afterFinish)] {

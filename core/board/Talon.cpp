@@ -5,6 +5,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
+#include "core/game/Deck.h"
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingDraw3CardHelper.h"
 #include "engine/runtime/GameObject.h"
@@ -129,7 +130,7 @@ void Talon::Receive3Card(const std::vector<Card*>& batch) {
     card->GetTransform()->SetParent(GetTransform(), true);
     int finalIndex = GetCardAmount();
     SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidStart);
-    card->UpdatePileIndex(52 + i);
+    card->UpdatePileIndex(Deck::CardCount + i);
     card->UpdateMovingState(true);
     Engine::Vector3 target = p + _positionDiffFor3Card * static_cast<float>(i + b);
     Engine::Tweens::Move(*card->GetTransform(), target, duration).OnComplete([card, finalIndex] {
@@ -159,7 +160,7 @@ Card* Talon::TakeTopForStock(Stock* stock) {
   card->Holder = nullptr;
   card->GetTransform()->SetParent(stock->GetTransform(), true);
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardTargetAnimationDidStart);
-  card->UpdatePileIndex(52);
+  card->UpdatePileIndex(Deck::CardCount);
   card->UpdateMovingState(true);
   int pileIndex = GetCardAmount();
   Engine::Tweens::Move(*card->GetTransform(), stock->GetTransform()->Position(),

@@ -1,6 +1,9 @@
 #include "core/cards/RandomDeckCreator.h"
 
+#include "core/game/Deck.h"
 #include "engine/random/Random.h"
+
+#include <algorithm>
 
 #include <cfloat>
 #include <cmath>
@@ -15,10 +18,14 @@ int RandomDeckCreator::GetSeedNumber(int requestedSeed) {
 }
 
 std::vector<int> RandomDeckCreator::GetShuffledDeck(std::int64_t seedNumber) {
+  // A negative remainder would drive the generator below zero and the swap outside the deck; any seed must
+  // give some full deck, and seeds of 0 and more keep the deals they always had.
   std::int64_t state = seedNumber % 400000;
+  if (state < 0) { state += 400000; }
   std::vector<int> deck = GetOriginalDeck();
-  for (int i = 0; i < 51; ++i) {
-    int j = SeededRandom(state, i, 51);
+  const int last = Deck::CardCount - 1;
+  for (int i = 0; i < last; ++i) {
+    int j = std::clamp(SeededRandom(state, i, last), i, last);
     std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
   }
   return deck;
@@ -26,8 +33,8 @@ std::vector<int> RandomDeckCreator::GetShuffledDeck(std::int64_t seedNumber) {
 
 std::vector<int> RandomDeckCreator::GetOriginalDeck() {
   std::vector<int> deck;
-  deck.reserve(52);
-  for (int rawIndex = 1; rawIndex <= 52; ++rawIndex) { deck.push_back(rawIndex); }
+  deck.reserve(Deck::CardCount);
+  for (int rawIndex = 1; rawIndex <= Deck::CardCount; ++rawIndex) { deck.push_back(rawIndex); }
   return deck;
 }
 

@@ -9,22 +9,35 @@
 #include "core/log/Logger.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "engine/platform/AsideFile.h"
+#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Application.h"
 #include "operations/AnalyticsPersistentStore.h"
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
 
-bool IsFullDeck(std::vector<int> deck) {
-  if (deck.size() != 52) { return false; }
-  std::sort(deck.begin(), deck.end());
-  for (int k = 0; k < 52; ++k) {
-    if (deck[static_cast<std::size_t>(k)] != k + 1) { return false; }
-  }
-  return true;
+// The damaged texts go next to prefs.json for a look later, since the preferences drop them for good. With the
+// preferences in memory only there is no data folder to keep them in.
+void KeepDamagedSaveAside(int seedNumber, const std::string& boardText, const std::string& actionsText) {
+  const std::filesystem::path prefsFile = Engine::Application::Current().Preferences().FilePath();
+  if (prefsFile.empty()) { return; }
+  nlohmann::ordered_json kept;
+  kept["SeedNumber"] = seedNumber;
+  kept["ShadowBoardString"] = boardText;
+  kept["GameActionsString"] = actionsText;
+  std::string error;
+  const std::filesystem::path aside =
+      Engine::AsideFile::KeepAside(prefsFile.parent_path() / GameEngine::DamagedSaveFileName,
+                                   kept.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), error);
+  if (aside.empty()) { Engine::Debug::LogError("Saved game: " + error); }
 }
 
 }  // namespace
@@ -76,7 +89,9 @@ std::optional<GameShadowBoard> GameEngine::LoadGame() {
   } else if (!snapshot) {
     damage = boardText.empty() ? "the board snapshot is missing" : "the board snapshot is not readable";
   } else if (!SavedGameValidator::IsUsable(*snapshot)) {
-    damage = "the board snapshot does not hold 4 foundations, 7 tableaus and each card once";
+    damage =
+        "the board snapshot does not hold 4 foundations, 7 tableaus and each card once, in runs and "
+        "foundations that follow the rules";
   } else if (!moveLog) {
     damage = "the move log is not readable";
   } else if (!SavedGameValidator::IsUsable(*moveLog)) {
@@ -85,8 +100,13 @@ std::optional<GameShadowBoard> GameEngine::LoadGame() {
 
   if (seedNumber == GamePersistentStore::NoGameSeedNumber || damage) {
     if (damage) {
-      Logger::Error(std::string("Saved game of seed ") + std::to_string(seedNumber) + " cannot be restored: " + damage +
-                    "; it is cleared and a new game is dealt");
+      // On stderr too: the file log is not installed yet while the board restores during the scene's creation.
+      const std::string line = std::string("Saved game of seed ") + std::to_string(seedNumber) +
+                               " cannot be restored: " + damage + "; it is kept aside as " + DamagedSaveFileName +
+                               ".corrupt-* and a new game is dealt";
+      Engine::Debug::LogError(line);
+      Logger::Error(line);
+      KeepDamagedSaveAside(seedNumber, boardText, actionsText);
       ResetSavedGame();
     }
     seedNumber = GamePersistentStore::NoGameSeedNumber;
@@ -194,7 +214,7 @@ bool GameEngine::IsBackupSeedExist() const {
 std::vector<int> GameEngine::DailyChallengeDeck(int seed) {
   DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
   std::vector<int> deck = daily ? daily->GetDeckFromSeed(seed) : std::vector<int>{};
-  if (!IsFullDeck(deck)) {
+  if (!SavedGameValidator::IsFullDeck(deck)) {
     Logger::Error("Daily challenge deck of seed " + std::to_string(seed) +
                   " is not a full deck; the seed's own shuffle is dealt");
     return RandomDeckCreator::GetShuffledDeck(std::abs(static_cast<long long>(seed)));

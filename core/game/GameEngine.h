@@ -20,11 +20,14 @@
 // Saving: SaveGame writes the seed, the snapshot, the move log, the duration, the score and the
 // move count, then saves the preferences once, so the file never holds one of them out of step
 // with the others. A saved game that cannot be used (unreadable JSON, not 4 foundations and 7
-// tableaus, not each raw index once, a move naming a holder that does not exist) is logged as an
-// error and cleared, and LoadGame answers nothing so that a new game is dealt; nothing else
-// stored is touched.
+// tableaus, not each raw index once, a run or foundation against the rules, a move naming a holder
+// that does not exist) is reported on stderr and in the log, its texts are kept aside in the data
+// folder (DamagedSaveFileName.corrupt-<UTC time>), it is cleared, and LoadGame answers nothing so
+// that a new game is dealt; nothing else stored is touched.
 class GameEngine {
  public:
+  static constexpr const char* DamagedSaveFileName = "savedgame.json";
+
   // The board is the one that owns the engine (it may be none in tools and tests: then the
   // snapshot saved is empty).
   explicit GameEngine(IGameBoard* board);

@@ -1,8 +1,13 @@
 #include "core/game/GamePersistentStore.h"
 
+#include "core/cards/RandomDeckCreator.h"
 #include "core/game/GameSaveJson.h"
+#include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
+
+#include <string>
 
 using Keys = SolitairePlayerPrefsKeys;
 using Engine::Preferences;
@@ -75,7 +80,16 @@ void GamePersistentStore::DeleteBackupSeedNumber() {
 }
 
 bool GamePersistentStore::IsBackupSeedNumberExist() const {
-  return GetBackupSeedNumber() != NoGameSeedNumber;
+  const int seed = GetBackupSeedNumber();
+  if (seed == NoGameSeedNumber) { return false; }
+  if (seed < 0 || seed >= RandomDeckCreator::MaxSeedNumberExclusive) {
+    const std::string line = "Reserved seed " + std::to_string(seed) + " is outside 0 to " +
+                             std::to_string(RandomDeckCreator::MaxSeedNumberExclusive - 1) + "; it is ignored";
+    Engine::Debug::LogError(line);
+    Logger::Error(line);
+    return false;
+  }
+  return true;
 }
 
 void GamePersistentStore::ResetPersistentData() {

@@ -8,7 +8,8 @@
 // The saved game in the preferences: "SeedNumber" (-1: none), "ShadowBoardString" and
 // "GameActionsString" (compact JSON, see GameSaveJson), "GameDuration", "GameScore",
 // "GameMoveCount", "IsReplayGame" (1 means replay) and "BackupSeedNumber" (the seed reserved for
-// the next new game; -1: none, and a key never written counts as seed 0). Each operation is one
+// the next new game; -1: none, and a key never written counts as seed 0; a stored value outside the
+// own-deal range 0 to 399 998 counts as none, with an error line). Each operation is one
 // preference access; grouping writes into one save to disk is the game engine's business.
 class GamePersistentStore {
  public:

@@ -2,6 +2,7 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/game/SaturatingInt.h"
 #include "core/game/StatsKeeper.h"
 #include "operations/AttributionHelper.h"
 #include "operations/OperationServices.h"
@@ -60,7 +61,7 @@ void GameScoreKeeper::GameLoaded() {
 
 void GameScoreKeeper::GameActionSubmitted(const GameAction& gameAction, bool doNotIncreaseMoveCount) {
   if (!doNotIncreaseMoveCount) {
-    ++moveCount;
+    moveCount = SaturatingAdd(moveCount, 1);
     if (moveCount == 1) {
       if (SolitaireStopwatch* clock = Stopwatch()) { clock->StartTimer(); }
       StatsKeeper::Instance().RecordGamePlay();
@@ -78,7 +79,7 @@ void GameScoreKeeper::GameActionSubmitted(const GameAction& gameAction, bool doN
 
 void GameScoreKeeper::GameActionUndone() {
   UpdateScore(GameActionScoreCase::AnyUndo);
-  ++moveCount;
+  moveCount = SaturatingAdd(moveCount, 1);
   SolitaireMessenger::Broadcast(SolitaireMessengerEvents::ScoreUpdated);
 }
 
@@ -91,7 +92,7 @@ void GameScoreKeeper::GameWon() {
 }
 
 void GameScoreKeeper::Tick(int time) {
-  duration = loadedDuration + time;
+  duration = SaturatingAdd(loadedDuration, time);
   persistentStore.SetGameDuration(duration);
   ApplyDurationPenaltyIfNecessary(duration);
   SolitaireMessenger::Broadcast(SolitaireMessengerEvents::ScoreUpdated);
@@ -129,7 +130,7 @@ void GameScoreKeeper::UpdateScore(GameActionScoreCase scoreCase) {
 }
 
 void GameScoreKeeper::UpdateScore(int change) {
-  score = std::max(0, score + change);
+  score = std::max(0, SaturatingAdd(score, change));
 }
 
 void GameScoreKeeper::ApplyGameEndDurationBonus() {

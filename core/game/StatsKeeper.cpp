@@ -1,5 +1,6 @@
 #include "core/game/StatsKeeper.h"
 
+#include "core/game/SaturatingInt.h"
 #include "core/game/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
@@ -13,7 +14,7 @@ bool Draw3() {
 }
 
 void Add(std::string_view key, int amount) {
-  Engine::Preferences::SetInt(key, Engine::Preferences::GetInt(key, 0) + amount);
+  Engine::Preferences::SetInt(key, SaturatingAdd(Engine::Preferences::GetInt(key, 0), amount));
 }
 
 }  // namespace

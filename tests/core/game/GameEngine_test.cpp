@@ -4,9 +4,11 @@
 #include "core/aids/EasyToWinManager.h"
 #include "core/cards/RandomDeckCreator.h"
 #include "core/game/GameSaveJson.h"
+#include "core/game/SavedGameValidator.h"
 #include "core/game/SettingsManager.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace {
@@ -255,6 +258,18 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
       {"eight tableaus", changed([](GameShadowBoard& b) { b.tableaus.emplace_back(); }), goodLog},
       {"a card twice", changed([](GameShadowBoard& b) { b.stock[0] = b.tableaus[0].openCards[0]; }), goodLog},
       {"a card missing", changed([](GameShadowBoard& b) { b.stock.pop_back(); }), goodLog},
+      {"a face-up run against the rules", changed([](GameShadowBoard& b) {
+         b.tableaus[0].openCards.push_back(b.stock.back());
+         b.stock.pop_back();
+         b.tableaus[0].openCards.push_back(b.stock.back());
+         b.stock.pop_back();
+       }),
+       goodLog},
+      {"a foundation out of order", changed([](GameShadowBoard& b) {
+         b.foundations[0].foundation.push_back(b.stock.back());
+         b.stock.pop_back();
+       }),
+       goodLog},
       {"move log not JSON", goodBoard, R"({"gameActions":[{)"},
       {"move from holder 2", goodBoard, R"({"gameActions":[{"FromCardHolderRawIndex":2,"ToCardHolderRawIndex":1}]})"},
       {"move to holder 107", goodBoard,
@@ -296,6 +311,41 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
   EXPECT_TRUE(engine.LoadGame().has_value());
 }
 
+TEST_F(GameEngineTest, ReservedSeedsOutsideTheOwnRangeCountAsNone) {
+  Engine::Debug::SetConsoleEnabled(false);
+  std::vector<std::string> errors;
+  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
+    if (t == Engine::LogType::Error) { errors.push_back(m); }
+  });
+  for (int seed : {-6, -2, -20240101, 399999, 2147483647, -2147483647 - 1}) {
+    SCOPED_TRACE(seed);
+    errors.clear();
+    Preferences::SetInt(Keys::BackupSeedNumber, seed);
+    EXPECT_FALSE(_engine.IsBackupSeedExist());
+    const std::vector<int> deck = Deal();
+    EXPECT_TRUE(SavedGameValidator::IsFullDeck(deck));
+    EXPECT_GE(_engine.GetSeedNumber(), 0);
+    EXPECT_LT(_engine.GetSeedNumber(), 399999);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0], "Reserved seed " + std::to_string(seed) + " is outside 0 to 399998; it is ignored");
+  }
+  Engine::Debug::RemoveHandler(handler);
+  Engine::Debug::SetConsoleEnabled(true);
+  Preferences::SetInt(Keys::BackupSeedNumber, 399998);
+  EXPECT_TRUE(_engine.IsBackupSeedExist());
+  Deal();
+  EXPECT_EQ(_engine.GetSeedNumber(), 399998);
+}
+
+TEST(ShuffledDeckTest, EverySeedGivesAFullDeck) {
+  for (std::int64_t seed : {std::int64_t{0}, std::int64_t{1}, std::int64_t{399998}, std::int64_t{-1}, std::int64_t{-6},
+                            std::int64_t{-20240101}, std::int64_t{-399999}, std::int64_t{-400000},
+                            std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+    SCOPED_TRACE(seed);
+    EXPECT_TRUE(SavedGameValidator::IsFullDeck(RandomDeckCreator::GetShuffledDeck(seed)));
+  }
+}
+
 TEST_F(GameEngineTest, AnEmptyMoveLogTextLoadsAsAnEmptyLog) {
   Preferences::SetInt(Keys::SeedNumber, 7);
   Preferences::SetString(Keys::ShadowBoardString,
@@ -312,6 +362,47 @@ TEST_F(GameEngineTest, AnEmptyMoveLogTextLoadsAsAnEmptyLog) {
 }  // namespace
 
 namespace {
+
+// A damaged save is said once on stderr and its texts stay in the data folder after it is cleared.
+TEST(GameEngineOnDiskTest, ADamagedSaveIsReportedAndKeptAside) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "ruzaruvi-damaged-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  const std::string board = R"({"stock":[1,1],"talon":[],"foundations":[],"tableaus":[]})";
+  const std::string log = R"({"gameActions":[]})";
+  std::vector<std::string> errors;
+  {
+    Engine::ApplicationOptions options;
+    options.preferencesFolder = folder;
+    Engine::Application app(options);
+    SettingsManager::Instance().ReadSettings();
+    Preferences::SetInt(Keys::SeedNumber, 9);
+    Preferences::SetString(Keys::ShadowBoardString, board);
+    Preferences::SetString(Keys::GameActionsString, log);
+    Engine::Debug::SetConsoleEnabled(false);
+    int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
+      if (t == Engine::LogType::Error) { errors.push_back(m); }
+    });
+    FakeBoard fake;
+    GameEngine engine(&fake, nullptr);
+    EXPECT_FALSE(engine.LoadGame().has_value());
+    Engine::Debug::RemoveHandler(handler);
+    Engine::Debug::SetConsoleEnabled(true);
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Saved game of seed 9 cannot be restored: ", 0), 0u) << errors[0];
+  std::vector<std::string> kept;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (e.path().filename().string().rfind("savedgame.json.corrupt-", 0) == 0) {
+      std::ifstream in(e.path());
+      kept.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].find("\"SeedNumber\":9"), std::string::npos) << kept[0];
+  EXPECT_NE(kept[0].find(R"(\"stock\":[1,1])"), std::string::npos) << kept[0];
+  std::filesystem::remove_all(folder);
+}
 
 // The saved game reaches prefs.json in one save, right when SaveGame returns.
 TEST(GameEngineOnDiskTest, SaveGameWritesTheFileAtOnce) {

@@ -145,6 +145,24 @@ TEST_F(GameScoreKeeperTest, LoadedGameAddsItsTimeAndHitsThePenaltyOneSecondLater
   EXPECT_EQ(_keeper.GetCurrentGameScore(), (CurrentGameScore{30, 95, 7}));
 }
 
+TEST_F(GameScoreKeeperTest, StoredCountersAtTheIntLimitsSaturate) {
+  _store.SetGameDuration(2147483647);
+  _store.SetGameScore(-2147483647 - 1);
+  _store.SetGameMoveCount(2147483647);
+  _keeper.GameLoaded();
+  Play(3);
+  EXPECT_EQ(_keeper.GetCurrentGameScore().Duration, 2147483647);
+  EXPECT_EQ(_store.GetGameDuration(), 2147483647);
+  _keeper.GameActionUndone();
+  EXPECT_EQ(_keeper.GetCurrentGameScore(), (CurrentGameScore{2147483647, 0, 2147483647}));
+  Move(1, 10);
+  EXPECT_EQ(_keeper.GetCurrentGameScore().MoveCount, 2147483647);
+
+  Engine::Preferences::SetInt(Keys::TotalDurationStat, 2147483600);
+  StatsKeeper::Instance().RecordPlayTime(100);
+  EXPECT_EQ(Engine::Preferences::GetInt(Keys::TotalDurationStat), 2147483647);
+}
+
 TEST_F(GameScoreKeeperTest, LoadedGameWithoutMovesKeepsTheClockStopped) {
   _store.SetGameDuration(0);
   _store.SetGameMoveCount(0);
