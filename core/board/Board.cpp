@@ -167,6 +167,10 @@ GameShadowBoard Board::CreateGameShadowBoard() {
 }
 
 void Board::ResetBoard() {
+  // A new game during the win animation ends it first: its sequences would carry the new deal off the table
+  // and its routine would show the win screen over the new game.
+  StopRoutine(_gameWonRoutine);
+  Engine::Tweens::Kill(*this);
   for (Card* c : cards) {
     // A deal or a flip still under way stops where it is (the reset turns every card down
     // again); a card still flying lands, so its finish message comes.
@@ -229,6 +233,19 @@ GameAction* ActionFromCard(Card* card) {
   return action;
 }
 
+// The first holder that `fits` the card and accepts it, foundations before tableaus, each group left to right.
+template <class Fits>
+ICardHolder* FirstAccepting(const std::vector<Foundation*>& foundations, const std::vector<Tableau*>& tableaus,
+                            Card* card, Fits fits) {
+  for (Foundation* f : foundations) {
+    if (fits(f) && f->DoesAcceptCard(card)) { return f; }
+  }
+  for (Tableau* t : tableaus) {
+    if (fits(t) && t->DoesAcceptCard(card)) { return t; }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Board::MenuNewGame() {
@@ -267,21 +284,8 @@ void Board::OnDeckTypeUpdated() {
 
 void Board::CardClicked(Card* card) {
   GameAction* action = ActionFromCard(card);
-  ICardHolder* target = nullptr;
-  for (Foundation* f : foundations) {
-    if (f != card->Holder && f->DoesAcceptCard(card)) {
-      target = f;
-      break;
-    }
-  }
-  if (!target) {
-    for (Tableau* t : tableaus) {
-      if (t != card->Holder && t->DoesAcceptCard(card)) {
-        target = t;
-        break;
-      }
-    }
-  }
+  auto elsewhere = [card](ICardHolder* h) { return h != card->Holder; };
+  ICardHolder* target = FirstAccepting(foundations, tableaus, card, elsewhere);
   if (target) {
     action->ToCardHolderRawIndex = target->GetRawIndex();
     target->ReceiveCard(card, false);
@@ -298,19 +302,11 @@ void Board::CardClicked(Card* card) {
 
 void Board::CardDragged(Card* card) {
   GameAction* action = ActionFromCard(card);
-  ICardHolder* target = nullptr;
-  for (Foundation* f : foundations) {
-    if (!target && f->DoesRectCollideWithCard(card) && f->DoesAcceptCard(card)) { target = f; }
-  }
-  for (Tableau* t : tableaus) {
-    if (!target && t->DoesRectCollideWithCard(card) && t->DoesAcceptCard(card)) { target = t; }
-  }
-  for (Foundation* f : foundations) {
-    if (!target && f != card->Holder && f->DoesAcceptCard(card)) { target = f; }
-  }
-  for (Tableau* t : tableaus) {
-    if (!target && t != card->Holder && t->DoesAcceptCard(card)) { target = t; }
-  }
+  // A drop goes to an accepting place under the card; with none there it goes where a tap would send it.
+  auto under = [card](ICardHolder* h) { return h->DoesRectCollideWithCard(card); };
+  auto elsewhere = [card](ICardHolder* h) { return h != card->Holder; };
+  ICardHolder* target = FirstAccepting(foundations, tableaus, card, under);
+  if (!target) { target = FirstAccepting(foundations, tableaus, card, elsewhere); }
   if (target) {
     action->ToCardHolderRawIndex = target->GetRawIndex();
     target->ReceiveCard(card, false);
@@ -477,7 +473,7 @@ void Board::GameWon() {
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
   _shouldAutoStart = false;
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
-  StartRoutine(PlayGameWonAnimation([this] { AfterWinDecision(); }));
+  _gameWonRoutine = StartRoutine(PlayGameWonAnimation([this] { AfterWinDecision(); }));
 }
 
 void Board::AfterWinDecision() {
@@ -514,6 +510,7 @@ Engine::Routine Board::PlayGameWonAnimation(std::function<void()> onComplete) {
       Engine::Tweens::NewSequence()
           .AppendInterval(fi * 0.013f)
           .Append(Engine::Tweens::Move(t, {0, -1, 0}, 0.33f))
+          .SetTarget(Engine::Tweens::Address(*this))
           .SetLink(card->GetGameObject());
       float x = Engine::Random::Range(-1.5f, 1.5f);
       float y = Engine::Random::Range(-3.5f, 0.5f);
@@ -522,12 +519,14 @@ Engine::Routine Board::PlayGameWonAnimation(std::function<void()> onComplete) {
           .AppendInterval(0.676f)
           .Append(Engine::Tweens::Move(t, {x, y, 0}, 0.33f))
           .Join(Engine::Tweens::Rotate(t, {0, 0, z}, 0.33f))
+          .SetTarget(Engine::Tweens::Address(*this))
           .SetLink(card->GetGameObject());
       bool last = i == total - 1;
       Engine::Tweens::NewSequence()
           .AppendInterval(fi * 0.013f + 1.006f)
           .Append(Engine::Tweens::Move(t, {10, -10, 0}, 0.33f))
           .Join(Engine::Tweens::Rotate(t, {0, 0, 0}, 0.33f))
+          .SetTarget(Engine::Tweens::Address(*this))
           .OnComplete([last] {
             if (last) { SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CardWinAnimationDidFinish); }
           });

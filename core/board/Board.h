@@ -109,4 +109,6 @@ class Board : public Engine::Component, public IGameBoard {
   bool _gameSaveRequiredFlag = false;
   bool _shouldAutoStart = false;
   BusListeners _listeners;
+  // The win animation: its routine and, as their target, its card sequences, so a reset can end them.
+  Engine::RoutineHandle _gameWonRoutine;
 };

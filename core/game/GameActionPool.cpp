@@ -9,7 +9,6 @@ GameActionPool::Lists& GameActionPool::Pool() {
 
 GameAction* GameActionPool::GetGameAction() {
   Lists& pool = Pool();
-  std::lock_guard<std::mutex> guard(pool.mutex);
   GameAction* record;
   if (pool.available.empty()) {
     pool.storage.push_back(std::make_unique<GameAction>());
@@ -22,7 +21,7 @@ GameAction* GameActionPool::GetGameAction() {
   return record;
 }
 
-void GameActionPool::ReleaseLocked(Lists& pool, GameAction* gameAction) {
+void GameActionPool::Release(Lists& pool, GameAction* gameAction) {
   auto found = std::find(pool.inUse.begin(), pool.inUse.end(), gameAction);
   if (found == pool.inUse.end()) {
     return;  // not one of ours, or released already: releasing twice must not hand it out twice
@@ -34,21 +33,13 @@ void GameActionPool::ReleaseLocked(Lists& pool, GameAction* gameAction) {
 
 void GameActionPool::ReleaseGameAction(GameAction* gameAction) {
   if (!gameAction) { return; }
-  Lists& pool = Pool();
-  std::lock_guard<std::mutex> guard(pool.mutex);
-  ReleaseLocked(pool, gameAction);
+  Release(Pool(), gameAction);
 }
 
 void GameActionPool::ReleaseAllGameActions() {
   Lists& pool = Pool();
-  const std::vector<GameAction*> inUse = [&pool] {
-    std::lock_guard<std::mutex> guard(pool.mutex);
-    return pool.inUse;
-  }();
-  for (GameAction* record : inUse) {
-    std::lock_guard<std::mutex> guard(pool.mutex);
-    ReleaseLocked(pool, record);
-  }
+  const std::vector<GameAction*> inUse = pool.inUse;
+  for (GameAction* record : inUse) { Release(pool, record); }
 }
 
 void GameActionPool::CleanUp(GameAction* gameAction) {
@@ -56,13 +47,9 @@ void GameActionPool::CleanUp(GameAction* gameAction) {
 }
 
 std::size_t GameActionPool::AvailableCount() {
-  Lists& pool = Pool();
-  std::lock_guard<std::mutex> guard(pool.mutex);
-  return pool.available.size();
+  return Pool().available.size();
 }
 
 std::size_t GameActionPool::InUseCount() {
-  Lists& pool = Pool();
-  std::lock_guard<std::mutex> guard(pool.mutex);
-  return pool.inUse.size();
+  return Pool().inUse.size();
 }

@@ -4,12 +4,12 @@
 
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 // Recycles the board's move records so that a move does not allocate. The pool owns every
 // record; a record handed out stays valid for the run, and returns to the pool with the next
-// ReleaseAllGameActions (new game, replay, win, shuffle) unless released earlier.
+// ReleaseAllGameActions (new game, replay, win, shuffle) unless released earlier. Main thread only,
+// like the board that is its one user: no lock, since nothing reaches the pool from another thread.
 class GameActionPool {
  public:
   // A cleared record.
@@ -23,11 +23,10 @@ class GameActionPool {
 
  private:
   struct Lists {
-    std::mutex mutex;
     std::deque<std::unique_ptr<GameAction>> storage;
     std::deque<GameAction*> available;
     std::vector<GameAction*> inUse;
   };
   static Lists& Pool();
-  static void ReleaseLocked(Lists& pool, GameAction* gameAction);
+  static void Release(Lists& pool, GameAction* gameAction);
 };

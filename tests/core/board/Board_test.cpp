@@ -303,14 +303,14 @@ TEST_F(BoardTest, BoardStateEvaluation) {
     SolitaireMessenger::ClearRegistrations();
     SettingsManager::Instance().UpdateSetting(Setting::Draw3Card, c.draw3);
     Layout layout;
-    // Hearts and diamonds home; the blacks lie in the tableaus or the stock.
+    // Spades and hearts home; clubs and diamonds lie in two runs of alternating colours, or in the stock.
     for (int r = 1; r <= 13; ++r) {
+      layout.foundations[0].push_back(Spade(r));
       layout.foundations[2].push_back(Heart(r));
-      layout.foundations[3].push_back(Diamond(r));
     }
-    for (int r = 13; r >= 1; --r) { layout.open[0].push_back(Spade(r)); }
+    for (int r = 13; r >= 1; --r) { layout.open[0].push_back(r % 2 ? Diamond(r) : Club(r)); }
     for (int r = 13; r >= (c.wasteOrStockLeft ? 2 : 1); --r) {
-      (c.faceDownLeft && r == 13 ? layout.closed[1] : layout.open[1]).push_back(Club(r));
+      (c.faceDownLeft && r == 13 ? layout.closed[1] : layout.open[1]).push_back(r % 2 ? Club(r) : Diamond(r));
     }
     // The club ace, when not placed, goes to the stock.
     Build(layout);
@@ -345,6 +345,47 @@ TEST_F(BoardTest, EveryAnimatedMovePostsOneStartAndOneFinishAlsoWithAnimationsOf
   EXPECT_EQ(finished, 2);
   EXPECT_EQ(HolderOf(Heart(1)), 102);
   EXPECT_FALSE(CardOf(Diamond(9))->CardOpen) << "undo turns it face down again";
+}
+
+TEST_F(BoardTest, ANewGameDuringTheWinAnimationEndsItAndDealsOnTheTable) {
+  struct Case {
+    const char* name;
+    float secondsAfterWin;
+  };
+  constexpr Case cases[] = {{"as the cards fly", 0.5f}, {"as they leave the table", 1.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolitaireMessenger::ClearRegistrations();
+    Layout layout;
+    for (int r = 1; r <= 13; ++r) {
+      layout.foundations[0].push_back(Spade(r));
+      layout.foundations[1].push_back(Club(r));
+      layout.foundations[2].push_back(Heart(r));
+      if (r < 13) { layout.foundations[3].push_back(Diamond(r)); }
+    }
+    layout.open[0] = {Diamond(13)};
+    Build(layout);
+    int endPanels = 0;
+    SolitaireMessenger::AddListener(SolitaireMessengerEvents::EndGamePanelShow,
+                                    Callback<>(this, [&endPanels] { ++endPanels; }));
+    board->CardClicked(CardOf(Diamond(13)));
+    ASSERT_EQ(board->GetBoardState(), BoardState::BoardStateWon);
+    app.StepFrames(static_cast<int>(c.secondsAfterWin * 60.0f));
+
+    board->NewGame();
+    app.StepFrames(4 * 60);
+    EXPECT_EQ(endPanels, 0) << "the won game's win screen does not come over the new game";
+    EXPECT_EQ(board->GetBoardState(), BoardState::BoardStatePlaying);
+    int offTable = 0;
+    for (int raw = 1; raw <= 52; ++raw) {
+      Engine::Vector3 p = CardOf(raw)->GetTransform()->Position();
+      if (p.x > 3.0f || p.x < -3.0f || p.y < -4.0f || p.y > 2.0f) { ++offTable; }
+    }
+    EXPECT_EQ(offTable, 0);
+    GameObject::DestroyImmediate(board->GetGameObject());
+    foundations.clear();
+    tableaus.clear();
+  }
 }
 
 }  // namespace
