@@ -13,6 +13,8 @@
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/cards/Card.h"
 #include "core/cards/CardView.h"
+#include "core/platform/BackButtonManager.h"
+#include "core/platform/SolitaireAudioManager.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -119,6 +121,7 @@ void BuildGameScene() {
   auto* cam = camera->AddComponent<Engine::Camera>();
   cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
   camera->AddComponent<SolitaireCamera>();
+  camera->AddComponent<BackButtonManager>();
 
   GameObject* tableBackground = GameObject::Create("Table", camera);
   tableBackground->GetTransform()->SetLocalPosition({0, 0, 30});
@@ -133,6 +136,9 @@ void BuildGameScene() {
   GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
   GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
+  GameObject* audio = GameObject::Create("Audio");
+  audio->SetTag(SolitaireAudioManager::Tag);
+  audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
   GameObject* screenCanvas = GameObject::Create("ScreenCanvas");
   screenCanvas->SetTag(MainCanvas::Tag);
   screenCanvas->AddComponent<MainCanvas>();

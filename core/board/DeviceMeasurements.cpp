@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Application.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool DeviceMeasurements::IsAndroid() {
@@ -27,6 +28,12 @@ bool DeviceMeasurements::IsLandscape() {
 
 float DeviceMeasurements::DeviceScale() {
   return 1.0f;
+}
+
+bool DeviceMeasurements::IsAndroidScreenDpiExceeds(float threshold) {
+  const float xdpi = Engine::Screen::Dpi() > 0.0f ? Engine::Screen::Dpi() : 160.0f;
+  const float shorter = static_cast<float>(std::min(Engine::Screen::Width(), Engine::Screen::Height()));
+  return threshold <= shorter / (xdpi / 160.0f);
 }
 
 // The desktop has no density conversion of its own: one density-independent pixel per dpi/160.

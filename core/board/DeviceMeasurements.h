@@ -10,4 +10,6 @@ class DeviceMeasurements {
   static bool IsLandscape();
   static float DeviceScale();
   static float CalculateDevicePixel(float size);
+  // True when `threshold` is at most the shorter screen side in density-independent pixels (side / (xdpi / 160)).
+  static bool IsAndroidScreenDpiExceeds(float threshold);
 };

@@ -1,12 +1,14 @@
 #include "core/board/SolitaireCamera.h"
 
 #include "core/board/DeviceMeasurements.h"
+#include "core/board/OrientationHelper.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/LayerMask.h"
 #include "engine/runtime/Transform.h"
 #include "shell/main/MainCanvas.h"
 
@@ -31,6 +33,41 @@ float SolitaireCamera::GetBoardWidth() {
   return DeviceMeasurements::IsTablet() ? TabletLandscapeBoardWidth : PhoneLandscapeBoardWidth;
 }
 
+void SolitaireCamera::ToggleAutoRotation() {
+  const bool on = DeviceAutoRotationIsOn();
+  const bool landscape = on && (DeviceMeasurements::IsAndroid() || DeviceMeasurements::IsTablet());
+  AllowedAutoRotation = AutoRotation{on, on, landscape, landscape};
+  Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
+}
+
+bool SolitaireCamera::DeviceAutoRotationIsOn() {
+  return OrientationHelper::accelerometerRotation;
+}
+
+void SolitaireCamera::SetOrientation() {
+  if (DeviceAutoRotationIsOn()) { return; }
+  if (!DeviceMeasurements::IsTablet()) {
+    Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
+    return;
+  }
+  OrientationHelper::SetDeviceOrientation(OrientationHelper::SCREEN_ORIENTATION_USER);
+  const int rotation = OrientationHelper::GetDeviceRelativeRotation();
+  if (OrientationHelper::IsLandscape()) {
+    Engine::Screen::SetOrientation(rotation == OrientationHelper::ROTATION_90
+                                       ? Engine::ScreenOrientation::LandscapeLeft
+                                       : Engine::ScreenOrientation::LandscapeRight);
+  } else {
+    Engine::Screen::SetOrientation(rotation == OrientationHelper::ROTATION_0
+                                       ? Engine::ScreenOrientation::Portrait
+                                       : Engine::ScreenOrientation::PortraitUpsideDown);
+  }
+  AllowedAutoRotation = AutoRotation{false, false, false, false};
+}
+
+bool SolitaireCamera::IsDeviceIPhone() {
+  return DeviceMeasurements::IsAndroid() ? false : !DeviceMeasurements::IsTablet();
+}
+
 void SolitaireCamera::LogOrientation() {
   Engine::Debug::Log(std::string("Orientation: ") +
                      (CurrentOrientation == SolitaireOrientation::Portrait ? "Portrait" : "Landscape"));
@@ -43,6 +80,18 @@ void SolitaireCamera::ApplyOrientation() {
   ArrangeCameraPlacement();
   ArrangeBoardPlacement();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+}
+
+void SolitaireCamera::Awake() {
+  if (Engine::LayerMask::NameToLayer(BoardLayerName) < 0) {
+    Engine::LayerMask::SetLayerName(BoardLayer, BoardLayerName);
+  }
+  ToggleAutoRotation();
+}
+
+// A change of the system's auto-rotate switch made while the game was in the background counts from here.
+void SolitaireCamera::OnApplicationFocus(bool focused) {
+  if (focused) { ToggleAutoRotation(); }
 }
 
 void SolitaireCamera::Start() {
@@ -90,6 +139,11 @@ void SolitaireCamera::OnSettingUpdated(Setting setting, bool /*newValue*/) {
   if (setting == Setting::HideScoreboard) { ArrangeBoardPlacement(); }
 }
 
-// The board layer is hidden while a full-screen canvas covers the game; the scene keeps the
-// board on the default layer, so there is nothing to switch off yet.
-void SolitaireCamera::OnMainCanvasVisibilityChanged(bool /*state*/) {}
+// While a full-screen canvas covers the game the board is not drawn: it is hidden under the canvas anyway.
+void SolitaireCamera::OnMainCanvasVisibilityChanged(bool state) {
+  Engine::Camera* camera = GetComponent<Engine::Camera>();
+  if (!camera) { return; }
+  const int board = Engine::LayerMask::NameToLayer(BoardLayerName);
+  camera->SetCullingMask(state ? Engine::LayerMask::Everything
+                               : Engine::LayerMask::Everything & ~Engine::LayerMask::Bit(board));
+}

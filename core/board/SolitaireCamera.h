@@ -10,11 +10,27 @@ namespace Engine {
 class Camera;
 }
 
+// The orientations the screen may turn to by itself, as the engine's screen takes them.
+struct SolitaireAutoRotation {
+  bool portrait = true;
+  bool portraitUpsideDown = true;
+  bool landscapeLeft = true;
+  bool landscapeRight = true;
+  bool operator==(const SolitaireAutoRotation&) const = default;
+};
+
 // On the main camera: keeps the board filling the screen. It moves the camera back far enough for
 // the board half-width of the orientation and device class, slides it so that world height 0 lies
 // at the main canvas's board placeholder, and announces orientation and placement changes.
 class SolitaireCamera : public Engine::Component {
  public:
+  using AutoRotation = SolitaireAutoRotation;
+  static inline AutoRotation AllowedAutoRotation{};
+
+  // The layer the board's objects are on; hidden while a full-screen canvas covers the game.
+  static constexpr const char* BoardLayerName = "Board";
+  static constexpr int BoardLayer = 8;
+
   static constexpr float PortraitBoardWidth = 1.1f;
   static constexpr float TabletLandscapeBoardWidth = 2.1f;
   static constexpr float PhoneLandscapeBoardWidth = 2.5f;
@@ -26,7 +42,17 @@ class SolitaireCamera : public Engine::Component {
   static SolitaireOrientation GetOrientation();
   static float GetBoardWidth();
 
+  // Applies the device's auto-rotate switch: portrait both ways when on, landscape both ways too on Android or a
+  // tablet; then the screen rotates automatically within that.
+  static void ToggleAutoRotation();
+  static bool DeviceAutoRotationIsOn();
+  // At start-up: with auto-rotate off, a phone is locked to portrait and a tablet to the way it is held now.
+  static void SetOrientation();
+  static bool IsDeviceIPhone();
+
+  void Awake() override;
   void Start() override;
+  void OnApplicationFocus(bool focused) override;
   void Update() override;
   void OnDestroy() override;
 

@@ -1,6 +1,8 @@
 #include "core/platform/SolitaireAudioManager.h"
 
 #include "core/game/SettingsManager.h"
+#include "core/platform/ClipAudioSource.h"
+#include "engine/audio/SoundEffects.h"
 #include "engine/runtime/GameObject.h"
 
 Engine::Handle<SolitaireAudioManager>& SolitaireAudioManager::Cached() {
@@ -15,6 +17,19 @@ SolitaireAudioManager* SolitaireAudioManager::MainAudioManager() {
     cached = object ? object->GetComponent<SolitaireAudioManager>() : nullptr;
   }
   return cached.Get();
+}
+
+void SolitaireAudioManager::UseGeneratedSounds() {
+  auto source = [this](std::shared_ptr<const Engine::AudioClip> clip) {
+    auto* s = GetGameObject()->AddComponent<ClipAudioSource>();
+    s->clip = std::move(clip);
+    return s;
+  };
+  _cardOnAudioSource = source(Engine::SoundEffects::CardOn());
+  _cardOffAudioSource = source(Engine::SoundEffects::CardOff());
+  _cardDrawAudioSource = source(Engine::SoundEffects::CardDraw());
+  _dealAudioSource = source(Engine::SoundEffects::Deal());
+  _winAudioSource = source(Engine::SoundEffects::Win());
 }
 
 void SolitaireAudioManager::Play(IAudioSource* source) {

@@ -24,6 +24,9 @@ class SolitaireAudioManager : public Engine::Component {
   void PlayDealAudio();
   void PlayWinAudio();
 
+  // Gives each of the five sources one of the sounds the game makes itself, on this object.
+  void UseGeneratedSounds();
+
  private:
   static void Play(IAudioSource* source);
   static Engine::Handle<SolitaireAudioManager>& Cached();
