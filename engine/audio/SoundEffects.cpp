@@ -117,31 +117,33 @@ std::shared_ptr<const AudioClip> MakeWin() {
   return Make("Win", std::move(s));
 }
 
+// Each sound is synthesised at its first use and kept for the run.
+template <std::shared_ptr<const AudioClip> (*Make)()>
+std::shared_ptr<const AudioClip> MadeOnce() {
+  static const std::shared_ptr<const AudioClip> clip = Make();
+  return clip;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> SoundEffects::CardOn() {
-  static const std::shared_ptr<const AudioClip> clip = MakeCardOn();
-  return clip;
+  return MadeOnce<MakeCardOn>();
 }
 
 std::shared_ptr<const AudioClip> SoundEffects::CardOff() {
-  static const std::shared_ptr<const AudioClip> clip = MakeCardOff();
-  return clip;
+  return MadeOnce<MakeCardOff>();
 }
 
 std::shared_ptr<const AudioClip> SoundEffects::CardDraw() {
-  static const std::shared_ptr<const AudioClip> clip = MakeCardDraw();
-  return clip;
+  return MadeOnce<MakeCardDraw>();
 }
 
 std::shared_ptr<const AudioClip> SoundEffects::Deal() {
-  static const std::shared_ptr<const AudioClip> clip = MakeDeal();
-  return clip;
+  return MadeOnce<MakeDeal>();
 }
 
 std::shared_ptr<const AudioClip> SoundEffects::Win() {
-  static const std::shared_ptr<const AudioClip> clip = MakeWin();
-  return clip;
+  return MadeOnce<MakeWin>();
 }
 
 }  // namespace Engine
