@@ -104,16 +104,22 @@ TEST_F(UserDataServiceTest, CallsWriteTheirMembersInOrder) {
             app);
 }
 
-TEST_F(UserDataServiceTest, ArrayReplyIsAnInternalError) {
+// Every reply that cannot be read fails the same way; a malformed number once faulted the task instead.
+TEST_F(UserDataServiceTest, AnUnreadableReplyIsAnInternalError) {
   LogIn();
-  ServicesReply reply;
-  reply.body = "[1]";
-  server.Script("POST", "/userdata/getLevel", reply);
-  auto result = Await(userData->GetLevel(Qavix::Core::Util::Snid::QisGameAccount, Qid(1), false));
-  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
-  EXPECT_EQ(result.ErrorInfo()->Message(), "Internal error.");
-  EXPECT_EQ(result.Results(), nullptr);
-  ASSERT_NE(result.ErrorInfo()->InnerError(), nullptr);
+  for (const char* body : {"[1]", R"({"level":1.2.3})", R"({"level":99999999999999999999})"}) {
+    SCOPED_TRACE(body);
+    ServicesReply reply;
+    reply.body = body;
+    server.ScriptOnce("POST", "/userdata/getLevel", reply);
+    auto task = userData->GetLevel(Qavix::Core::Util::Snid::QisGameAccount, Qid(1), false);
+    auto result = Await(task);
+    ASSERT_FALSE(task.IsFaulted());
+    ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
+    EXPECT_EQ(result.ErrorInfo()->Message(), "Internal error.");
+    EXPECT_EQ(result.Results(), nullptr);
+    ASSERT_NE(result.ErrorInfo()->InnerError(), nullptr);
+  }
 }
 
 TEST_F(UserDataServiceTest, TimeOutIsAFailedResultNotAFault) {

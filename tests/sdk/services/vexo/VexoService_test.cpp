@@ -5,6 +5,7 @@
 #include "sdk/foundation/json/Json.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/services/ServicesTestFixture.h"
+#include "sdk/services/log/FakeServiceClient.h"
 #include "sdk/services/vexo/VexoPackage.h"
 #include "sdk/services/vexo/VexoResultLog.h"
 #include "support/ResultMatchers.h"
@@ -130,6 +131,34 @@ TEST_F(VexoServiceTest, BrokenReplyIsUnexpectedResponse) {
     ASSERT_THAT(result, FailedWith(VexoServiceError::Unknown));
     EXPECT_EQ(result.ErrorInfo()->Message(), "Unexpected response.");
   }
+}
+
+// A malformed number is the client's unreadable reply, a failure like a reply that is no object.
+TEST_F(VexoServiceTest, AnUnreadableReplyIsAFailureNotAFault) {
+  LogIn();
+  for (const char* body : {"[1]", R"({"data":[{"experiment":"E","variant":"v","variables":{"n":1.2.3}}]})"}) {
+    SCOPED_TRACE(body);
+    ServicesReply reply;
+    reply.body = body;
+    server.ScriptOnce("POST", "/optimize/v3/assignments", reply);
+    auto task = vexo->Assignments(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}), {},
+                                  std::nullopt, VexoEnvironment::Production, false);
+    auto result = Await(task);
+    ASSERT_FALSE(task.IsFaulted());
+    EXPECT_THAT(result, FailedWith(VexoServiceError::ImplementationError));
+  }
+}
+
+TEST_F(VexoServiceTest, AClientOfAnotherKindGivesAnUnusableServiceNotAnException) {
+  LogIn();
+  auto other = std::make_shared<Qavix::Qdk::Services::Log::Testing::FakeServiceClient>();
+  std::unique_ptr<VexoService> service;
+  ASSERT_NO_THROW(service = std::make_unique<VexoService>(
+                      std::static_pointer_cast<Qavix::Qdk::Services::Common::IServiceClient>(other), settings));
+  auto result = Await(service->Assignments(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}),
+                                           {}, std::nullopt, VexoEnvironment::Production, false));
+  EXPECT_THAT(result, FailedWith(VexoServiceError::InternalError));
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 struct FailureCase {
