@@ -1,7 +1,7 @@
 #pragma once
 
 // The scenes of the app, registered by name with the engine. The boot scene starts the app and loads the
-// game scene. Until the game's own scenes are built here, small demo scenes stand in for them.
+// game scene; both are built in app/scenes/.
 
 class AppScenes {
  public:

@@ -24,7 +24,14 @@ std::string CommandLine::Usage() {
          "  --screen WxH        screen size in pixels (default 540x960)\n"
          "  --dpi N             screen density (default 160)\n"
          "  --script FILE       run the commands in FILE, then quit\n"
-         "  --set key=value     override a setting\n";
+         "  --set key=value     override a setting\n"
+         "\n"
+         "keys in the game:\n"
+         "  U or Backspace      undo\n"
+         "  N                   new game\n"
+         "  R                   replay the deal\n"
+         "  A                   auto-complete, once the game can finish by itself\n"
+         "  D                   switch between drawing one card and three\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -56,8 +63,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
       auto x = v.find('x');
       int w = 0;
       int h = 0;
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w <= 0 || h <= 0) {
-        error = "--screen wants WxH, e.g. 540x960, not \"" + v + "\"";
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w <= 0 || h <= 0 ||
+          w > MaxScreenSide || h > MaxScreenSide) {
+        error = "--screen wants WxH with sides of 1 to " + std::to_string(MaxScreenSide) +
+                " pixels, e.g. 540x960, not \"" + v + "\"";
         return false;
       }
       out.screenWidth = w;

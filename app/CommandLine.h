@@ -8,6 +8,10 @@
 #include <vector>
 
 struct CommandLine {
+  // The largest screen side, in pixels, that --screen and the harness's `resize` accept: a frame buffer
+  // beyond it cannot be allocated.
+  static constexpr int MaxScreenSide = 16384;
+
   bool help = false;
   bool version = false;
   bool headless = false;

@@ -5,40 +5,201 @@
 #include "app/ScriptRunner.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
-#include "engine/platform/Debug.h"
 #include "engine/platform/PlatformWindow.h"
 #include "engine/platform/RenderBackend.h"
-#include "engine/platform/ScreenState.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
 #include "engine/window/WindowLayer.h"
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 namespace {
 
-int RunWindowLoop(Engine::Application& app, Engine::IPlatformWindow& window) {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!app.HasQuit()) {
-    window.PumpEvents(app);
-    auto now = Clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    app.Step(dt);
-    int fps = Engine::Application::TargetFrameRate();
-    auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
-    auto spent = Clock::now() - now;
-    if (spent < frame) { std::this_thread::sleep_for(frame - spent); }
+// One start of the executable, as the steps it goes through. Each step either lets the start go on
+// (nullopt) or ends it with the exit status it returns; the last step runs the game.
+class Start {
+ public:
+  explicit Start(std::vector<std::string> args) : _args(std::move(args)) {}
+  // The window detaches its presenter when it closes, so it closes while the app still holds that presenter.
+  ~Start() {
+    if (_window) { _window->Close(); }
   }
-  window.Close();
-  return 0;
-}
+  Start(const Start&) = delete;
+  Start& operator=(const Start&) = delete;
+
+  int Run() {
+    using Step = std::optional<int> (Start::*)();
+    static constexpr Step steps[] = {
+        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript, &Start::OpenDataFolder,
+        &Start::LoadSettings,     &Start::OpenWindow,        &Start::LaunchApp,  &Start::Play,
+    };
+    for (Step step : steps) {
+      if (auto status = (this->*step)()) { return *status; }
+    }
+    return 0;
+  }
+
+ private:
+  std::optional<int> ParseCommandLine() {
+    std::string error;
+    if (!CommandLine::Parse(_args, _cl, error)) {
+      std::fprintf(stderr, "ruzaruvi: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+      return 2;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> AnswerInformation() {
+    if (_cl.help) {
+      std::fputs(CommandLine::Usage().c_str(), stdout);
+      return 0;
+    }
+    if (_cl.version) {
+      std::printf("ruzaruvi %s\n", Engine::Application::Version().c_str());
+      return 0;
+    }
+    return std::nullopt;
+  }
+
+  // Read before anything is created, so a bad script changes nothing on disk.
+  std::optional<int> ReadScript() {
+    if (!_cl.script) { return std::nullopt; }
+    const std::string& path = *_cl.script;
+    std::error_code ec;
+    // A folder opens as a stream that reads nothing, which would run as an empty script.
+    if (std::filesystem::is_directory(path, ec)) {
+      std::fprintf(stderr, "ruzaruvi: the script \"%s\" is a folder, not a file\n", path.c_str());
+      return 2;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "ruzaruvi: cannot read the script \"%s\"\n", path.c_str());
+      return 2;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    _scriptText = s.str();
+    return std::nullopt;
+  }
+
+  std::optional<int> OpenDataFolder() {
+    _folders = _cl.dataDir ? Engine::DataFolders::UnderRoot(*_cl.dataDir) : Engine::DataFolders::FromEnvironment();
+    std::string error;
+    if (!_folders.Create(error)) {
+      std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
+      return 1;
+    }
+    Engine::DataFolders::SetCurrent(_folders);
+    if (!_dataFolderLock.Acquire(_folders.data, error)) {
+      std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
+      return 1;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> LoadSettings() {
+    std::string error;
+    if (!Engine::Settings::Load((Engine::AssetsFolder::Find() / "settings.json").string(), _cl.settings, error)) {
+      std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
+      return 1;
+    }
+    return std::nullopt;
+  }
+
+  // With a window, the screen is the window's drawable at the system's density.
+  std::optional<int> OpenWindow() {
+    Engine::Window::WindowLayer::Register();
+    Engine::UrlOpener::SetRecording(_cl.headless);
+    if (_cl.headless) { return std::nullopt; }
+    _window = Engine::PlatformWindow::Create();
+    Engine::WindowSpec spec;
+    spec.width = _cl.screenWidth;
+    spec.height = _cl.screenHeight;
+    std::string error;
+    if (!_window->Open(spec, error)) {
+      std::fprintf(stderr, "ruzaruvi: cannot open the window: %s\n", error.c_str());
+      return 1;
+    }
+    Engine::Vector2Int size = _window->DrawableSize();
+    if (size.x > 0 && size.y > 0) {
+      _cl.screenWidth = size.x;
+      _cl.screenHeight = size.y;
+    }
+    if (_window->Dpi() > 0.0f) { _cl.dpi = _window->Dpi(); }
+    return std::nullopt;
+  }
+
+  std::optional<int> LaunchApp() {
+    Engine::ApplicationOptions options;
+    options.headless = _cl.headless;
+    options.screenWidth = _cl.screenWidth;
+    options.screenHeight = _cl.screenHeight;
+    options.dpi = _cl.dpi;
+    options.preferencesFolder = _folders.data;
+    options.assetsFolder = Engine::AssetsFolder::Find();
+    _app = std::make_unique<Engine::Application>(options);
+    _app->SetRenderBackend(_window ? _window->CreateRenderBackend() : Engine::PlatformWindow::CreateHeadlessRenderer());
+    AppScenes::Register();
+    if (!_app->Launch(AppScenes::BootScene)) {
+      std::fprintf(stderr, "ruzaruvi: the boot scene is missing\n");
+      return 1;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> Play() {
+    if (_cl.script) { return RunScript(); }
+    if (_window) { return RunWindowLoop(); }
+    while (!_app->HasQuit()) { _app->Step(ScriptRunner::FrameSeconds); }
+    return 0;
+  }
+
+  int RunScript() {
+    ScriptRunner runner(*_app, [this] {
+      if (_window) { _window->PumpEvents(*_app); }
+    });
+    bool done = runner.Run(_scriptText, *_cl.script);
+    if (!done) { std::fprintf(stderr, "ruzaruvi: %s\n", runner.Error().c_str()); }
+    _app->QuitNow();
+    return done ? 0 : 2;
+  }
+
+  // Real time, paced to the target frame rate.
+  int RunWindowLoop() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!_app->HasQuit()) {
+      _window->PumpEvents(*_app);
+      auto now = Clock::now();
+      float dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      _app->Step(dt);
+      int fps = Engine::Application::TargetFrameRate();
+      auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
+      auto spent = Clock::now() - now;
+      if (spent < frame) { std::this_thread::sleep_for(frame - spent); }
+    }
+    _window->Close();
+    return 0;
+  }
+
+  std::vector<std::string> _args;
+  CommandLine _cl;
+  std::string _scriptText;
+  Engine::DataFolders _folders;
+  // Held until the app is gone: a second game on this folder would overwrite this one's saves.
+  Engine::DataFolderLock _dataFolderLock;
+  std::unique_ptr<Engine::IPlatformWindow> _window;
+  std::unique_ptr<Engine::Application> _app;
+};
 
 }  // namespace
 
@@ -49,111 +210,5 @@ int Harness::Main(int argc, char** argv) {
 }
 
 int Harness::Run(const std::vector<std::string>& args) {
-  CommandLine cl;
-  std::string error;
-  if (!CommandLine::Parse(args, cl, error)) {
-    std::fprintf(stderr, "ruzaruvi: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
-    return 2;
-  }
-  if (cl.help) {
-    std::fputs(CommandLine::Usage().c_str(), stdout);
-    return 0;
-  }
-  if (cl.version) {
-    std::printf("ruzaruvi %s\n", Engine::Application::Version().c_str());
-    return 0;
-  }
-
-  std::string scriptText;
-  if (cl.script) {
-    std::ifstream in(*cl.script, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "ruzaruvi: cannot read the script \"%s\"\n", cl.script->c_str());
-      return 2;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    scriptText = s.str();
-  }
-
-  Engine::DataFolders folders =
-      cl.dataDir ? Engine::DataFolders::UnderRoot(*cl.dataDir) : Engine::DataFolders::FromEnvironment();
-  if (!folders.Create(error)) {
-    std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
-    return 1;
-  }
-  Engine::DataFolders::SetCurrent(folders);
-  // Held until the app is gone: a second game on this folder would overwrite this one's saves.
-  Engine::DataFolderLock dataFolderLock;
-  if (!dataFolderLock.Acquire(folders.data, error)) {
-    std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
-    return 1;
-  }
-
-  std::string settingsPath = std::string(RUZARUVI_SOURCE_ASSETS_DIR) + "/settings.json";
-  if (!Engine::Settings::Load(settingsPath, cl.settings, error)) {
-    std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
-    return 1;
-  }
-
-  Engine::Window::WindowLayer::Register();
-  std::unique_ptr<Engine::IPlatformWindow> window;
-  if (!cl.headless) {
-    window = Engine::PlatformWindow::Create();
-    if (!window) {
-      std::fprintf(stderr, "ruzaruvi: this build has no window layer yet; run with --headless\n");
-      return 1;
-    }
-    Engine::WindowSpec spec;
-    spec.width = cl.screenWidth;
-    spec.height = cl.screenHeight;
-    if (!window->Open(spec, error)) {
-      std::fprintf(stderr, "ruzaruvi: cannot open the window: %s\n", error.c_str());
-      return 1;
-    }
-    Engine::Vector2Int size = window->DrawableSize();
-    if (size.x > 0 && size.y > 0) {
-      cl.screenWidth = size.x;
-      cl.screenHeight = size.y;
-    }
-    if (window->Dpi() > 0.0f) { cl.dpi = window->Dpi(); }
-  }
-  Engine::UrlOpener::SetRecording(cl.headless);
-
-  Engine::ApplicationOptions options;
-  options.headless = cl.headless;
-  options.screenWidth = cl.screenWidth;
-  options.screenHeight = cl.screenHeight;
-  options.dpi = cl.dpi;
-  options.preferencesFolder = folders.data;
-  Engine::Application app(options);
-  // The window detaches its presenter when it closes, so it closes while the app still holds that presenter.
-  struct WindowCloser {
-    Engine::IPlatformWindow* window;
-    ~WindowCloser() {
-      if (window != nullptr) { window->Close(); }
-    }
-  } closer{window.get()};
-  app.SetRenderBackend(window ? window->CreateRenderBackend() : Engine::PlatformWindow::CreateHeadlessRenderer());
-  AppScenes::Register();
-  if (!app.Launch(AppScenes::BootScene)) {
-    std::fprintf(stderr, "ruzaruvi: the boot scene is missing\n");
-    return 1;
-  }
-
-  if (cl.script) {
-    ScriptRunner runner(app, [&] {
-      if (window) { window->PumpEvents(app); }
-    });
-    if (!runner.Run(scriptText, *cl.script)) {
-      std::fprintf(stderr, "ruzaruvi: %s\n", runner.Error().c_str());
-      app.QuitNow();
-      return 2;
-    }
-    app.QuitNow();
-    return 0;
-  }
-  if (window) { return RunWindowLoop(app, *window); }
-  while (!app.HasQuit()) { app.Step(ScriptRunner::FrameSeconds); }
-  return 0;
+  return Start(args).Run();
 }

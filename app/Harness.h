@@ -4,9 +4,9 @@
 // Application, launches the boot scene and runs the loop (headless with a virtual clock of 1/60 s per
 // frame, or with a window), running a harness script when one is given.
 //
-// Exit status: 0 after the normal quit path; 1 when the app cannot start (no window layer, unusable data
-// folder, bad settings file); 2 for a bad command line or a script line that cannot be carried out, with a
-// message naming the line on stderr.
+// Exit status: 0 after the normal quit path; 1 when the app cannot start (a window that cannot open, an
+// unusable data folder, a bad settings file); 2 for a bad command line, a script that cannot be read or a
+// script line that cannot be carried out, with a message naming the line on stderr.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include "app/CommandLine.h"
 #include "app/SceneDump.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/KeyCode.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/RenderBackend.h"
@@ -10,6 +10,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -134,6 +135,107 @@ std::optional<Vector2> ScriptRunner::ResolveTarget(const std::string& target) {
   return rect->Center();
 }
 
+namespace {
+
+using Arguments = ScriptRunner::Arguments;
+
+bool Seconds(const std::string& name, Arguments& a, std::string& error) {
+  if (a.words.empty()) { return true; }
+  if (!ParseNumber(a.words.back(), a.number) || a.number < 0) {
+    error = name + " wants seconds, not \"" + a.words.back() + "\"";
+    return false;
+  }
+  return true;
+}
+
+bool Count(const std::string& name, Arguments& a, std::string& error) {
+  long n = 0;
+  if (!ParseCount(a.words[0], n)) {
+    error = name + " wants a count, not \"" + a.words[0] + "\"";
+    return false;
+  }
+  a.number = static_cast<double>(n);
+  return true;
+}
+
+// The drag's seconds are optional and follow its two targets.
+bool DragSeconds(const std::string& name, Arguments& a, std::string& error) {
+  a.number = ScriptRunner::DefaultDragSeconds;
+  if (a.words.size() < 3) { return true; }
+  return Seconds(name, a, error);
+}
+
+bool KeyName(const std::string&, Arguments& a, std::string& error) {
+  a.key = Engine::KeyCodeFromName(a.words[0]);
+  if (a.key == Engine::KeyCode::None) {
+    error = "unknown key \"" + a.words[0] + "\"";
+    return false;
+  }
+  return true;
+}
+
+bool QuotedText(const std::string&, Arguments& a, std::string& error) {
+  // The tokenizer marks a quoted word with a leading quote.
+  if (a.words[0].empty() || a.words[0][0] != '"') {
+    error = "text wants a quoted text, e.g. text \"hello\"";
+    return false;
+  }
+  a.words[0].erase(0, 1);
+  return true;
+}
+
+bool OnOff(const std::string& name, Arguments& a, std::string& error) {
+  if (a.words[0] != "on" && a.words[0] != "off") {
+    error = name + " wants on or off, not \"" + a.words[0] + "\"";
+    return false;
+  }
+  a.on = a.words[0] == "on";
+  return true;
+}
+
+bool Size(const std::string&, Arguments& a, std::string& error) {
+  long w = 0;
+  long h = 0;
+  if (!ParseCount(a.words[0], w) || !ParseCount(a.words[1], h) || w <= 0 || h <= 0 || w > CommandLine::MaxScreenSide ||
+      h > CommandLine::MaxScreenSide) {
+    error = "resize wants a width and a height of 1 to " + std::to_string(CommandLine::MaxScreenSide) + " pixels";
+    return false;
+  }
+  a.width = static_cast<int>(w);
+  a.height = static_cast<int>(h);
+  return true;
+}
+
+std::string ArgumentCountError(const ScriptRunner::Command& c) {
+  size_t min = c.minArguments;
+  size_t max = c.maxArguments;
+  return "\"" + std::string(c.name) + "\" takes " +
+         (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) + " argument" +
+         (max == 1 ? "" : "s");
+}
+
+}  // namespace
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+  static const std::vector<Command> commands = {
+      {"wait", 1, 1, Seconds, &ScriptRunner::Wait},
+      {"frames", 1, 1, Count, &ScriptRunner::StepFrames},
+      {"tap", 1, 1, nullptr, &ScriptRunner::Tap},
+      {"drag", 2, 3, DragSeconds, &ScriptRunner::Drag},
+      {"key", 1, 1, KeyName, &ScriptRunner::Key},
+      {"text", 1, 1, QuotedText, &ScriptRunner::Text},
+      {"pause", 0, 0, nullptr, &ScriptRunner::Pause},
+      {"resume", 0, 0, nullptr, &ScriptRunner::Resume},
+      {"focus", 1, 1, OnOff, &ScriptRunner::Focus},
+      {"resize", 2, 2, Size, &ScriptRunner::Resize},
+      {"online", 1, 1, OnOff, &ScriptRunner::Online},
+      {"dump", 1, 1, nullptr, &ScriptRunner::Dump},
+      {"screenshot", 1, 1, nullptr, &ScriptRunner::Screenshot},
+      {"quit", 0, 0, nullptr, &ScriptRunner::QuitApp},
+  };
+  return commands;
+}
+
 bool ScriptRunner::Execute(const std::string& line) {
   _error.clear();
   std::string tokenError;
@@ -141,129 +243,119 @@ bool ScriptRunner::Execute(const std::string& line) {
   if (!tokenError.empty()) { return Fail(tokenError); }
   if (t.empty()) { return true; }
   if (_app.HasQuit()) { return Fail("the app has already quit"); }
-  const std::string& cmd = t[0];
-  auto args = [&](size_t min, size_t max) {
-    if (t.size() - 1 < min || t.size() - 1 > max) {
-      _error = "\"" + cmd + "\" takes " +
-               (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) + " argument" +
-               (max == 1 ? "" : "s");
-      return false;
-    }
-    return true;
-  };
-  if (cmd == "wait") {
-    double s = 0;
-    if (!args(1, 1)) { return false; }
-    if (!ParseNumber(t[1], s) || s < 0) { return Fail("wait wants seconds, not \"" + t[1] + "\""); }
-    // Whole frames until at least that much time has passed.
-    long frames = static_cast<long>(std::ceil(s / FrameSeconds - 1e-6));
-    for (long i = 0; i < frames && !_app.HasQuit(); ++i) { Frame(); }
-    return true;
+  const auto& commands = Commands();
+  auto command = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return t[0] == c.name; });
+  if (command == commands.end()) { return Fail("unknown command \"" + t[0] + "\""); }
+  Arguments arguments;
+  arguments.words.assign(t.begin() + 1, t.end());
+  if (arguments.words.size() < command->minArguments || arguments.words.size() > command->maxArguments) {
+    return Fail(ArgumentCountError(*command));
   }
-  if (cmd == "frames") {
-    long n = 0;
-    if (!args(1, 1)) { return false; }
-    if (!ParseCount(t[1], n)) { return Fail("frames wants a count, not \"" + t[1] + "\""); }
-    for (long i = 0; i < n && !_app.HasQuit(); ++i) { Frame(); }
-    return true;
-  }
-  if (cmd == "tap") {
-    if (!args(1, 1)) { return false; }
-    auto p = ResolveTarget(t[1]);
-    if (!p) { return false; }
-    _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerDown, 0, *p));
+  if (command->parse != nullptr && !command->parse(t[0], arguments, _error)) { return false; }
+  return (this->*command->run)(arguments);
+}
+
+void ScriptRunner::Frames(long count) {
+  for (long i = 0; i < count && !_app.HasQuit(); ++i) { Frame(); }
+}
+
+bool ScriptRunner::Wait(const Arguments& a) {
+  // Whole frames until at least that much time has passed.
+  Frames(static_cast<long>(std::ceil(a.number / FrameSeconds - 1e-6)));
+  return true;
+}
+
+bool ScriptRunner::StepFrames(const Arguments& a) {
+  Frames(static_cast<long>(a.number));
+  return true;
+}
+
+bool ScriptRunner::Tap(const Arguments& a) {
+  auto p = ResolveTarget(a.words[0]);
+  if (!p) { return false; }
+  _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerDown, 0, *p));
+  Frame();
+  _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerUp, 0, *p));
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::Drag(const Arguments& a) {
+  auto from = ResolveTarget(a.words[0]);
+  if (!from) { return false; }
+  auto to = ResolveTarget(a.words[1]);
+  if (!to) { return false; }
+  long steps = std::max(2L, static_cast<long>(std::lround(a.number / FrameSeconds)));
+  _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerDown, 0, *from));
+  Frame();
+  for (long i = 1; i <= steps && !_app.HasQuit(); ++i) {
+    float k = static_cast<float>(i) / static_cast<float>(steps);
+    _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerMove, 0, Vector2::Lerp(*from, *to, k)));
     Frame();
-    _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerUp, 0, *p));
-    Frame();
-    return true;
   }
-  if (cmd == "drag") {
-    if (!args(2, 3)) { return false; }
-    auto from = ResolveTarget(t[1]);
-    if (!from) { return false; }
-    auto to = ResolveTarget(t[2]);
-    if (!to) { return false; }
-    double seconds = DefaultDragSeconds;
-    if (t.size() == 4 && (!ParseNumber(t[3], seconds) || seconds < 0)) {
-      return Fail("drag wants seconds, not \"" + t[3] + "\"");
-    }
-    long steps = std::max(2L, static_cast<long>(std::lround(seconds / FrameSeconds)));
-    _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerDown, 0, *from));
-    Frame();
-    for (long i = 1; i <= steps && !_app.HasQuit(); ++i) {
-      float k = static_cast<float>(i) / static_cast<float>(steps);
-      _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerMove, 0, Vector2::Lerp(*from, *to, k)));
-      Frame();
-    }
-    _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerUp, 0, *to));
-    Frame();
-    return true;
+  _app.PostEvent(PlatformEvent::Pointer(PlatformEvent::Type::PointerUp, 0, *to));
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::Key(const Arguments& a) {
+  _app.PostEvent(PlatformEvent::Key(PlatformEvent::Type::KeyDown, a.key));
+  Frame();
+  _app.PostEvent(PlatformEvent::Key(PlatformEvent::Type::KeyUp, a.key));
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::Text(const Arguments& a) {
+  if (_app.Input().TextFocus() == nullptr) { return Fail("no text input has the focus"); }
+  _app.PostEvent(PlatformEvent::Typed(a.words[0]));
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::Pause(const Arguments&) {
+  _app.SetPaused(true);
+  return true;
+}
+
+bool ScriptRunner::Resume(const Arguments&) {
+  _app.SetPaused(false);
+  return true;
+}
+
+bool ScriptRunner::Focus(const Arguments& a) {
+  _app.SetFocused(a.on);
+  return true;
+}
+
+bool ScriptRunner::Online(const Arguments& a) {
+  Engine::Reachability::SetOnline(a.on);
+  return true;
+}
+
+bool ScriptRunner::Resize(const Arguments& a) {
+  _app.Screen().Resize(a.width, a.height);
+  if (_app.RenderBackend() != nullptr) { _app.RenderBackend()->Resize(a.width, a.height); }
+  Engine::Application::RequestRedraw();
+  return true;
+}
+
+bool ScriptRunner::Dump(const Arguments& a) {
+  if (!WriteFile(a.words[0], SceneDump::ToJson())) { return Fail("cannot write \"" + a.words[0] + "\""); }
+  return true;
+}
+
+bool ScriptRunner::Screenshot(const Arguments& a) {
+  std::string error;
+  if (_app.RenderBackend() == nullptr || !_app.RenderBackend()->SaveScreenshot(a.words[0], error)) {
+    return Fail("cannot save the screenshot \"" + a.words[0] + "\"" + (error.empty() ? "" : ": " + error));
   }
-  if (cmd == "key") {
-    if (!args(1, 1)) { return false; }
-    Engine::KeyCode key = Engine::KeyCodeFromName(t[1]);
-    if (key == Engine::KeyCode::None) { return Fail("unknown key \"" + t[1] + "\""); }
-    _app.PostEvent(PlatformEvent::Key(PlatformEvent::Type::KeyDown, key));
-    Frame();
-    _app.PostEvent(PlatformEvent::Key(PlatformEvent::Type::KeyUp, key));
-    Frame();
-    return true;
-  }
-  if (cmd == "text") {
-    if (!args(1, 1)) { return false; }
-    if (t[1].empty() || t[1][0] != '"') { return Fail("text wants a quoted text, e.g. text \"hello\""); }
-    if (_app.Input().TextFocus() == nullptr) { return Fail("no text input has the focus"); }
-    _app.PostEvent(PlatformEvent::Typed(t[1].substr(1)));
-    Frame();
-    return true;
-  }
-  if (cmd == "pause" || cmd == "resume") {
-    if (!args(0, 0)) { return false; }
-    _app.SetPaused(cmd == "pause");
-    return true;
-  }
-  if (cmd == "focus" || cmd == "online") {
-    if (!args(1, 1)) { return false; }
-    if (t[1] != "on" && t[1] != "off") { return Fail(cmd + " wants on or off, not \"" + t[1] + "\""); }
-    bool on = t[1] == "on";
-    if (cmd == "focus") {
-      _app.SetFocused(on);
-    } else {
-      Engine::Reachability::SetOnline(on);
-    }
-    return true;
-  }
-  if (cmd == "resize") {
-    long w = 0;
-    long h = 0;
-    if (!args(2, 2)) { return false; }
-    if (!ParseCount(t[1], w) || !ParseCount(t[2], h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-      return Fail("resize wants a width and a height in pixels");
-    }
-    _app.Screen().Resize(static_cast<int>(w), static_cast<int>(h));
-    if (_app.RenderBackend() != nullptr) { _app.RenderBackend()->Resize(static_cast<int>(w), static_cast<int>(h)); }
-    Engine::Application::RequestRedraw();
-    return true;
-  }
-  if (cmd == "dump") {
-    if (!args(1, 1)) { return false; }
-    if (!WriteFile(t[1], SceneDump::ToJson())) { return Fail("cannot write \"" + t[1] + "\""); }
-    return true;
-  }
-  if (cmd == "screenshot") {
-    if (!args(1, 1)) { return false; }
-    std::string error;
-    if (_app.RenderBackend() == nullptr || !_app.RenderBackend()->SaveScreenshot(t[1], error)) {
-      return Fail("cannot save the screenshot \"" + t[1] + "\"" + (error.empty() ? "" : ": " + error));
-    }
-    return true;
-  }
-  if (cmd == "quit") {
-    if (!args(0, 0)) { return false; }
-    _app.QuitNow();
-    return true;
-  }
-  return Fail("unknown command \"" + cmd + "\"");
+  return true;
+}
+
+bool ScriptRunner::QuitApp(const Arguments&) {
+  _app.QuitNow();
+  return true;
 }
 
 bool ScriptRunner::Run(const std::string& text, const std::string& scriptName) {

@@ -10,6 +10,7 @@
 //
 // A line that cannot be carried out stops the run; Error() then names the line.
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 #include <functional>
@@ -39,10 +40,47 @@ class ScriptRunner {
 
   static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
 
+  // What a command's parser reads from its words, for its action.
+  struct Arguments {
+    std::vector<std::string> words;  // the arguments as written
+    double number = 0;               // seconds or a count
+    bool on = false;
+    Engine::KeyCode key = Engine::KeyCode::None;
+    int width = 0;
+    int height = 0;
+  };
+  // One row of the command table: a new command is a row, a parser (or none) and an action.
+  struct Command {
+    const char* name;
+    size_t minArguments;
+    size_t maxArguments;
+    // Checks and reads the words; false with the error set. Runs before the action touches the app.
+    bool (*parse)(const std::string& name, Arguments& arguments, std::string& error);
+    // Carries the command out; false with the error set (e.g. a target that is not on the screen).
+    bool (ScriptRunner::*run)(const Arguments& arguments);
+  };
+  static const std::vector<Command>& Commands();
+
  private:
   bool Fail(std::string message);
   void Frame();
+  void Frames(long count);
   std::optional<Engine::Vector2> ResolveTarget(const std::string& target);
+
+  bool Wait(const Arguments& a);
+  bool StepFrames(const Arguments& a);
+  bool Tap(const Arguments& a);
+  bool Drag(const Arguments& a);
+  bool Key(const Arguments& a);
+  bool Text(const Arguments& a);
+  bool Pause(const Arguments& a);
+  bool Resume(const Arguments& a);
+  bool Focus(const Arguments& a);
+  bool Online(const Arguments& a);
+  bool Resize(const Arguments& a);
+  bool Dump(const Arguments& a);
+  bool Screenshot(const Arguments& a);
+  bool QuitApp(const Arguments& a);
 
   Engine::Application& _app;
   std::function<void()> _beforeFrame;

@@ -28,7 +28,6 @@ struct GameScene {
   explicit GameScene(bool drawn) {
     SolitaireMessenger::ClearRegistrations();
     Engine::ApplicationOptions options;
-    options.headless = true;
     options.screenWidth = 1080;
     options.screenHeight = 1920;
     options.dpi = 420.0f;

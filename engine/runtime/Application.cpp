@@ -7,6 +7,7 @@
 #include "engine/platform/RenderBackend.h"
 #include "engine/platform/ScreenState.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
@@ -23,7 +24,7 @@ Application* g_default = nullptr;
 }  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
-  _assets = _options.assetsFolder.empty() ? std::filesystem::path(RUZARUVI_SOURCE_ASSETS_DIR) : _options.assetsFolder;
+  _assets = _options.assetsFolder.empty() ? AssetsFolder::Find() : _options.assetsFolder;
   _previous = g_current;
   g_current = this;
   _runtime = std::make_unique<Runtime>();

@@ -48,13 +48,14 @@ struct PlatformEvent;
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
 
 struct ApplicationOptions {
+  // No window and no audio device: sounds are recorded instead of played.
   bool headless = true;
   int screenWidth = 540;
   int screenHeight = 960;
   float dpi = 160.0f;
   // Where prefs.json lives; empty keeps the preferences in memory only.
   std::filesystem::path preferencesFolder;
-  // Text resources and localisation tables; empty uses the source tree's assets/.
+  // Text resources and localisation tables; empty finds them beside the binary (AssetsFolder).
   std::filesystem::path assetsFolder;
 };
 

@@ -29,6 +29,10 @@ class HarnessBinaryTest : public ::testing::Test {
     std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " + (dir / "data").string() +
                       " --script " + (dir / "script.txt").string() + " " + extra + " >" + (dir / "out.txt").string() +
                       " 2>" + (dir / "err.txt").string();
+    return Status(cmd);
+  }
+  // The exit status of a shell command, -1 when it did not exit normally.
+  static int Status(const std::string& cmd) {
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -108,16 +112,63 @@ TEST_F(HarnessBinaryTest, TheBackKeyWithNothingOpenLeavesTheGameRunningCleanly) 
 
 TEST_F(HarnessBinaryTest, CommandLineErrorsAndInformation) {
   std::string bin = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi";
-  auto status = [](const std::string& cmd) {
-    int s = std::system((cmd + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  };
+  auto status = [](const std::string& cmd) { return Status(cmd + " >/dev/null 2>&1"); };
   EXPECT_EQ(status(bin + " --version"), 0);
   EXPECT_EQ(status(bin + " --help"), 0);
   EXPECT_EQ(status(bin + " --bogus"), 2);
   EXPECT_EQ(status(bin + " --screen 12 --headless"), 2);
   EXPECT_EQ(status(bin + " --set novalue --headless"), 2);
   EXPECT_EQ(status(bin + " --headless --script " + (dir / "missing.txt").string()), 2);
+}
+
+TEST_F(HarnessBinaryTest, AFolderAsScriptAndAScreenTooLargeToDrawAreRefused) {
+  std::string bin = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " + (dir / "data").string();
+  struct Case {
+    std::string arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--script " + dir.string(), "is a folder, not a file"},
+      {"--screen 999999x999999", "--screen wants WxH with sides of 1 to 16384 pixels"},
+      {"--screen 16385x960", "--screen wants WxH with sides of 1 to 16384 pixels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(Status(bin + " " + c.arguments + " >/dev/null 2>" + (dir / "err.txt").string()), 2);
+    EXPECT_NE(Read(dir / "err.txt").find(c.message), std::string::npos) << Read(dir / "err.txt");
+  }
+  EXPECT_EQ(Run("resize 16385 100\n"), 2);
+  EXPECT_NE(Read(dir / "err.txt").find("resize wants a width and a height of 1 to 16384 pixels"), std::string::npos);
+}
+
+TEST_F(HarnessBinaryTest, HelpListsTheKeysOfTheGame) {
+  std::string bin = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi";
+  ASSERT_EQ(Status(bin + " --help >" + (dir / "out.txt").string()), 0);
+  std::string help = Read(dir / "out.txt");
+  for (const char* key :
+       {"U or Backspace", "undo", "new game", "replay", "auto-complete", "draw", "  N ", "  R ", "  A ", "  D "}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+  }
+}
+
+// The installed game runs from wherever its installation is moved, reading the installed assets.
+TEST_F(HarnessBinaryTest, AnInstalledGameFindsItsAssetsRelativeToItself) {
+  fs::path installed = dir / "installed";
+  std::string install = std::string(RUZARUVI_CMAKE_COMMAND) + " --install " + RUZARUVI_BINARY_DIR + " --prefix " +
+                        installed.string() + " >" + (dir / "install.txt").string() + " 2>&1";
+  ASSERT_EQ(Status(install), 0) << Read(dir / "install.txt");
+  ASSERT_TRUE(fs::exists(installed / "share" / "ruzaruvi" / "localization" / "en.json"));
+  fs::path moved = dir / "moved";
+  fs::rename(installed, moved);
+  std::string bin = (moved / "bin" / "ruzaruvi").string() + " --headless --data-dir " + (dir / "data").string() +
+                    " --script " + (dir / "script.txt").string() + " >/dev/null 2>" + (dir / "err.txt").string();
+  std::ofstream(dir / "script.txt") << "wait 0.5\nquit\n";
+  EXPECT_EQ(Status(bin), 0) << Read(dir / "err.txt");
+
+  fs::path settings = moved / "share" / "ruzaruvi" / "settings.json";
+  std::ofstream(settings, std::ios::trunc) << "not json";
+  EXPECT_EQ(Status(bin), 1);
+  EXPECT_NE(Read(dir / "err.txt").find(settings.string()), std::string::npos) << Read(dir / "err.txt");
 }
 
 }  // namespace

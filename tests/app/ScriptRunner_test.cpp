@@ -24,6 +24,36 @@ TEST(ScriptRunner, TokensKeepQuotedTextAndDropComments) {
   EXPECT_EQ(error, "unterminated quoted text");
 }
 
+TEST(ScriptRunner, ALineThatCannotBeCarriedOutSaysWhy) {
+  Engine::Application app;
+  ScriptRunner runner(app);
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"frobnicate 1", "unknown command \"frobnicate\""},
+      {"wait", "\"wait\" takes 1 argument"},
+      {"pause now", "\"pause\" takes 0 arguments"},
+      {"drag @1,1 @2,2 0.1 extra", "\"drag\" takes 2 to 3 arguments"},
+      {"drag @1,1 @2,2 soon", "drag wants seconds, not \"soon\""},
+      {"frames -3", "frames wants a count, not \"-3\""},
+      {"focus maybe", "focus wants on or off, not \"maybe\""},
+      {"text hello", "text wants a quoted text, e.g. text \"hello\""},
+      {"key Nope", "unknown key \"Nope\""},
+      {"resize 16385 100", "resize wants a width and a height of 1 to 16384 pixels"},
+      {"resize 0 100", "resize wants a width and a height of 1 to 16384 pixels"},
+      {"tap @1", "bad screen point \"@1\" (want @X,Y)"},
+      {"tap \"quoted\"", "target \"\"quoted\" not found"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(runner.Execute(c.line)) << c.line;
+    EXPECT_EQ(runner.Error(), c.error) << c.line;
+  }
+  EXPECT_TRUE(runner.Execute("resize 16384 16384")) << runner.Error();
+  EXPECT_EQ(app.Screen().Profile().width, 16384);
+}
+
 class Field : public Engine::Component, public Engine::ITextInputTarget {
  public:
   void OnTextInput(std::string_view s) override { text += s; }

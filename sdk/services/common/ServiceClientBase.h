@@ -6,7 +6,9 @@
 // HTTP request; ServiceClientDecorator forwards everything to another client with other settings.
 //
 // Every request completes with a ServiceClientResult value; ordinary failures never throw. Only an
-// exception raised by the send itself (or by the JSON reader on a malformed number) faults a task.
+// exception raised by the send itself faults a task. A JSON reply that cannot be read (not an object, or
+// a malformed number in it) is the failed result CouldNotDeserializeResponse, carrying the reader's
+// exception when it raised one.
 
 #include <memory>
 #include <optional>

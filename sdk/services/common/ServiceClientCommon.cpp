@@ -1,6 +1,7 @@
 #include "sdk/services/common/ServiceClientCommon.h"
 
 #include "sdk/foundation/results/Preconditions.h"
+#include "sdk/foundation/util/SystemExceptions.h"
 #include "sdk/services/common/TaskForwarding.h"
 
 namespace Qavix::Qdk::Services::Common {
@@ -195,11 +196,20 @@ JsonTask ServiceClientCommon::ToJson(const StringTask& task) {
       // The same error object, so the failure reads the same in both forms.
       return JsonResult(result.ErrorInfo(), result.Request(), result.Response(), result.IsRetryable());
     }
-    // A malformed number makes the reader throw, which faults the returned task.
-    JsonDictionaryPtr dictionary = DeserializeDictionary(result.ResponseValue());
+    // A reply that is not a JSON object, or whose text holds a malformed number (the reader raises those),
+    // is one failure: the reply cannot be read.
+    JsonDictionaryPtr dictionary;
+    std::exception_ptr malformed;
+    try {
+      dictionary = DeserializeDictionary(result.ResponseValue());
+    } catch (const Qavix::Core::FormatException&) {
+      malformed = std::current_exception();
+    } catch (const Qavix::Core::OverflowException&) { malformed = std::current_exception(); }
     if (!dictionary) {
-      return JsonResult(TransportError::CouldNotDeserializeResponse, result.Request(), result.Response(), std::nullopt,
-                        nullptr, false);
+      auto error = std::make_shared<JsonResult::ErrorInfoType>(
+          TransportErrorInfo(TransportError::CouldNotDeserializeResponse, result.Request(), result.Response()),
+          std::nullopt, nullptr, malformed);
+      return JsonResult(std::move(error), result.Request(), result.Response(), false);
     }
     return JsonResult(std::move(dictionary), result.Request(), result.Response());
   });

@@ -1,7 +1,5 @@
 #include "sdk/services/identity/IdentityJson.h"
 
-#include <stdexcept>
-
 #include "sdk/foundation/json/Json.h"
 #include "sdk/services/common/Qid.h"
 
@@ -52,8 +50,8 @@ std::optional<std::string> ReadAsText(JsonReader& reader) {
 }
 
 void Fail(JsonReader& reader, const std::string& message) {
-  reader.ThrowError(message);
-  throw std::runtime_error(message);  // not reached: ThrowError always throws
+  // The reader's own ParseException, with where in the reply it happened.
+  reader.JsonReader::ThrowError(message);
 }
 
 std::int64_t ParseDecimalOrZero(const std::optional<std::string>& text) {

@@ -2,7 +2,9 @@
 
 // Reading and writing helpers shared by the identity records. Readers follow one shape: a value
 // that is not an object gives no record and is left to the caller; unknown members are skipped; a
-// JSON null leaves a field unset; a value of another JSON type is an error that aborts the reply.
+// JSON null leaves a field unset; a value of another JSON type is an error that aborts the reply. The
+// one way a reply aborts is the reader's ParseException (Fail, or the reader's own failures), which the
+// service turns into the failed result Unknown "Failed to parse result.".
 
 #include <chrono>
 #include <cstdint>

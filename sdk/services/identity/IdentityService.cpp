@@ -232,7 +232,8 @@ Engine::Tasks::Task<Qavix::Core::Result<IdentityServiceError>> IdentityService::
   auto sent = _serviceClient->SimpleRequestString(AppPath("auth_code/request"), WebMethod::Post, OptionalText(body),
                                                   std::nullopt, nullptr);
   auto parsed = ParseIdentityServiceResponse<T>(sent, [](JsonReader* reader) -> T {
-    if (!reader) throw std::invalid_argument("The reply has no data.");
+    // No record, like the other calls: the envelope without data is "Failed to parse result.".
+    if (!reader) return nullptr;
     reader->ReadNull();
     return std::make_shared<Qavix::Core::Unit>();
   });

@@ -3,8 +3,9 @@
 // The user-data client: every call builds a JSON object from its arguments, POSTs it to a path
 // under "userdata/" through the service client's JSON path (session headers included) and hands
 // back the whole reply body (there is no envelope). A failed request, with or without a response,
-// gives the failed result "Internal error." with the request's error as inner error; only a
-// faulted request task faults the returned task. No call checks its arguments.
+// gives the failed result "Internal error." with the request's error as inner error; a reply that
+// cannot be read (no JSON object, a malformed number) is such a failed request. Only a faulted
+// request task (the send itself threw) faults the returned task. No call checks its arguments.
 //
 // Value forms: "snid" and account ids are decimal texts; lists are JSON arrays; "appId" is the
 // settings' app id, or "-2" for calls made with networkLevel true (GetActiveFriends,

@@ -3,12 +3,12 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "sdk/foundation/json/Json.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/foundation/results/MultiPreconditions.h"
 #include "sdk/foundation/results/Preconditions.h"
+#include "sdk/foundation/util/SystemExceptions.h"
 #include "sdk/foundation/util/TextOf.h"
 #include "sdk/services/common/TaskForwarding.h"
 #include "sdk/services/vexo/VexoResultLog.h"
@@ -38,17 +38,29 @@ std::vector<std::uint8_t> Md5(const std::string& bytes) {
   return digest;
 }
 
-// Members the reply must have: a missing or mistyped one aborts the reply as "Unexpected response.".
+// A reply of the wrong shape raises the same exception as a malformed number in its text does, and
+// ExtractResponse turns either into the failed result "Unexpected response.".
+[[noreturn]] void Malformed(const std::string& what) {
+  throw Qavix::Core::FormatException(what);
+}
+
 const JsonValue& Required(const JsonObject& object, const char* key) {
   const JsonValue* value = object.Find(key);
-  if (!value) throw std::out_of_range(std::string("The reply lacks \"") + key + "\".");
+  if (!value) Malformed(std::string("The reply lacks \"") + key + "\".");
   return *value;
 }
 
 std::string RequiredText(const JsonObject& object, const char* key) {
   const JsonValue& value = Required(object, key);
-  if (!value.IsString()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text.");
+  if (!value.IsString()) Malformed(std::string("\"") + key + "\" is not a text.");
   return *value.AsString();
+}
+
+const JsonArray& RequiredList(const Common::JsonDictionaryPtr& reply, const char* key) {
+  if (!reply) Malformed("The reply is empty.");
+  const JsonValue& value = Required(*reply, key);
+  if (!value.Array()) Malformed(std::string("\"") + key + "\" is not a list.");
+  return *value.Array();
 }
 
 // Numbers and flags in their invariant text (flags as True/False); texts as they are.
@@ -82,13 +94,9 @@ VexoService::VexoService(std::shared_ptr<Common::ServiceClientBase> client, Comm
 }
 
 VexoService::VexoService(const std::shared_ptr<Common::IServiceClient>& client, Common::SettingsPtr settings)
-    : VexoService(
-          [&client] {
-            auto base = std::dynamic_pointer_cast<Common::ServiceClientBase>(client);
-            if (client && !base) throw std::bad_cast();
-            return base;
-          }(),
-          std::move(settings)) {}
+    : VexoService(std::dynamic_pointer_cast<Common::ServiceClientBase>(client), std::move(settings)) {
+  Preconditions::True(!client || _serviceClient, "serviceClient is a ServiceClientBase");
+}
 
 std::optional<std::string> VexoService::VexoEnvironmentToString(VexoEnvironment environment) {
   switch (environment) {
@@ -175,11 +183,8 @@ AssignmentsResult VexoService::ParseAssignments(const JsonResult& result,
   return Common::ServiceUtils::ExtractResponse<AssignmentsResult>(
       result, errors, VexoServiceError::Unknown, VexoServiceError::ImplementationError,
       [](const Common::JsonDictionaryPtr& reply) {
-        if (!reply) throw std::invalid_argument("The reply is empty.");
-        const JsonValue& data = Required(*reply, "data");
-        if (!data.Array()) throw std::invalid_argument("\"data\" is not a list.");
         auto assignments = std::make_shared<AssignmentsResult::Map>();
-        for (const JsonValue& element : *data.Array()) {
+        for (const JsonValue& element : RequiredList(reply, "data")) {
           const JsonObject* item = element.Object();
           if (!item) continue;
           const std::string experiment = RequiredText(*item, "experiment");
@@ -246,16 +251,13 @@ Engine::Tasks::Task<LogEventsResult> VexoService::LogEvents(const VexoEvents& ev
     return Common::ServiceUtils::ExtractResponse<LogEventsResult>(
         result, errors, VexoServiceError::Unknown, VexoServiceError::ImplementationError,
         [](const Common::JsonDictionaryPtr& reply) {
-          if (!reply) throw std::invalid_argument("The reply is empty.");
-          const JsonValue& data = Required(*reply, "data");
-          if (!data.Array()) throw std::invalid_argument("\"data\" is not a list.");
           auto logged = std::make_shared<LogEventsResult::Map>();
-          for (const JsonValue& element : *data.Array()) {
+          for (const JsonValue& element : RequiredList(reply, "data")) {
             const JsonObject* item = element.Object();
             if (!item) continue;
             const std::string experiment = RequiredText(*item, "experiment");
             const JsonValue& success = Required(*item, "success");
-            if (!success.IsBool()) throw std::invalid_argument("\"success\" is not a flag.");
+            if (!success.IsBool()) Malformed("\"success\" is not a flag.");
             logged->erase(experiment);
             if (*success.AsBool()) {
               logged->emplace(experiment, Qavix::Core::Result<LogEventError>::Success());

@@ -7,6 +7,12 @@
 // problems, replies without error headers, and no response at all. Per-experiment errors are
 // error entries in the result, not a failure of the whole request.
 //
+// Failures are results, never exceptions or faulted tasks: a reply of the wrong shape (no "data" list,
+// an entry without its "experiment", "variant", "success" or error "code") is the failed result Unknown
+// "Unexpected response." with the parser's FormatException as the error's exception. A service made
+// without a client or settings, or with a client that is not a ServiceClientBase, reports the
+// precondition and answers every call with InternalError without sending anything.
+//
 // Each assignments reply is written to the game's log unless it mentions the daily-challenge
 // lists experiment; a reply byte-identical to the last one written gives a short line instead.
 
@@ -25,7 +31,7 @@ class VexoService : public VexoServiceBase {
   static constexpr const char* DailyChallengeListsExperiment = "Ruzaruvi_DailyChallenge_Lists";
 
   VexoService(std::shared_ptr<Common::ServiceClientBase> client, Common::SettingsPtr settings);
-  // The interface form: the client must be a ServiceClientBase.
+  // The interface form: a client that is not a ServiceClientBase counts as no client.
   VexoService(const std::shared_ptr<Common::IServiceClient>& client, Common::SettingsPtr settings);
 
   using VexoServiceBase::Assignments;

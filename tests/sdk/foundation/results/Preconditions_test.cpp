@@ -8,6 +8,7 @@
 
 #include "sdk/foundation/results/Assert.h"
 #include "sdk/foundation/results/MultiPreconditions.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Core {
 namespace {
@@ -118,13 +119,13 @@ TEST(PreconditionsTest, SessionChecks) {
 
 TEST(MultiPreconditionsTest, JoinsMessages) {
   MultiPreconditions checks;
-  EXPECT_TRUE(checks.IsSuccessful());
+  EXPECT_THAT(checks, IsSuccessful());
   EXPECT_FALSE(checks.AsPreconditionsResult().ErrorMessage.has_value());
   checks.True(false, "A");
   checks.True(true, "skipped");
   checks.True(false, "B");
   checks.True(false, "C");
-  EXPECT_FALSE(checks.IsSuccessful());
+  EXPECT_THAT(checks, ::testing::Not(IsSuccessful()));
   const std::string a = "Precondition Failed! Statement is not true. A";
   const std::string b = "Precondition Failed! Statement is not true. B";
   const std::string c = "Precondition Failed! Statement is not true. C";

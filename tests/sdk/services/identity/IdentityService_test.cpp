@@ -4,6 +4,7 @@
 
 #include "sdk/services/ServicesTestFixture.h"
 #include "sdk/services/identity/IdentityPackage.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class IdentityServiceTest : public ServicesFixture {
 TEST_F(IdentityServiceTest, CreateSendsOnlyTheLocaleAndNoServiceHeaders) {
   LogIn();  // a session is installed, and still the call goes without it
   auto result = Await(identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   auto seen = server.LastRequest();
   EXPECT_EQ(seen->method, "POST");
   EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/account/create");
@@ -48,7 +49,7 @@ TEST_F(IdentityServiceTest, RefreshSendsCredentialsThenTokenAndGetsANewToken) {
   const auto& credentials = created->InstallCredentialsValue;
   const auto& token = *created->QisTokenValue->Token;
   auto result = Await(identity->RefreshToken(credentials, token, nullptr, std::nullopt));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   auto seen = server.LastRequest();
   EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/token/refresh");
   EXPECT_EQ(seen->body, R"({"install_credentials":{"id":"1000","secret":")" + *credentials->Secret + R"("},"token":")" +
@@ -99,7 +100,7 @@ TEST_F(IdentityServiceTest, PreconditionsFailWithoutSending) {
 TEST_F(IdentityServiceTest, ServiceErrorsArriveAsIdentityErrors) {
   auto result = Await(identity->RefreshToken(std::make_shared<InstallCredentials>(99, std::string("s")),
                                              std::string("t"), nullptr, std::nullopt));
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorValue().Category, Category::NotFound);
   EXPECT_EQ(result.ErrorValue().Code, 8);
   EXPECT_EQ(result.ErrorInfo()->Message(), "No such account.");
@@ -137,7 +138,7 @@ TEST_F(IdentityServiceTest, RepliesMapToResults) {
     auto task = identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr);
     auto result = Await(task);
     EXPECT_FALSE(task.IsFaulted());
-    ASSERT_FALSE(result.IsSuccessful());
+    ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
     EXPECT_EQ(result.ErrorValue().Category, c.category);
     EXPECT_EQ(result.ErrorInfo()->Message(), c.message);
   }
@@ -148,7 +149,7 @@ TEST_F(IdentityServiceTest, UserAccountExistsReadsItsFlag) {
   reply.body = R"({"http_code":200,"data":{"other":1,"user_account_exists":false,"user_account_exists":true}})";
   server.Script("PUT", std::string("/qis/v2/app/") + kAppId + "/user_account/exists", reply);
   auto exists = Await(identity->UserAccountExists(std::make_shared<LoginCredentials>()));
-  ASSERT_TRUE(exists.IsSuccessful());
+  ASSERT_THAT(exists, IsSuccessful());
   EXPECT_TRUE(exists.SuccessValue());
   reply.body = R"({"http_code":200,"data":{"other":1}})";
   server.Script("PUT", std::string("/qis/v2/app/") + kAppId + "/user_account/exists", reply);
@@ -159,7 +160,7 @@ TEST_F(IdentityServiceTest, GameAccountsOfSeveralUsersInOneBatch) {
   Await(identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr));  // account 1000
   LogIn(1000);
   auto result = Await(identity->GameAccountFromFacebookQid(std::vector<Qid>{Qid(1000), Qid(4242)}));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   auto accounts = result.SuccessValue();
   ASSERT_EQ(accounts->size(), 1u);
   EXPECT_EQ(accounts->at(Qid(1000))->PlayerId, Pid(1000));
@@ -178,7 +179,7 @@ TEST_F(IdentityServiceTest, ExtraSubResponsesAreIgnored) {
   server.Script("POST", "/_batch", reply);
   auto task = identity->GameAccountFromFacebookQid(std::vector<Qid>{Qid(70)});
   auto result = Await(task);
-  ASSERT_TRUE(result.IsSuccessful());
+  ASSERT_THAT(result, IsSuccessful());
   ASSERT_EQ(result.SuccessValue()->size(), 1u);
   EXPECT_EQ(result.SuccessValue()->at(Qid(70))->PlayerId, Pid(7));
 }
@@ -190,7 +191,7 @@ TEST_F(IdentityServiceTest, BatchErrorNamesStatusCategoryAndMessage) {
   refused.headers = {{"Error-Category", "cat"}, {"Error-Message", "msg"}};
   server.Script("POST", "/_batch", refused);
   auto result = Await(identity->GameAccountFromFacebookQid(std::vector<Qid>{Qid(1)}));
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorValue().Code, 1);
   EXPECT_EQ(result.ErrorInfo()->Message(), "500 - cat - msg");
 }
@@ -205,7 +206,7 @@ TEST_F(IdentityServiceTest, FurtherOperationsUseTheirRoutes) {
       std::make_shared<InstallCredentials>(1000, std::string("s")),
       std::make_shared<LoginCredentials>(AuthenticationMethod::Facebook, std::string("fb"), std::string("x")),
       std::string("en_US"), true, nullptr));
-  ASSERT_TRUE(attach.IsSuccessful()) << attach.ToString();
+  ASSERT_THAT(attach, IsSuccessful());
   auto seen = server.LastRequest();
   EXPECT_EQ(seen->method, "PUT");
   EXPECT_EQ(seen->path, std::string("/qis/v2/app/") + kAppId + "/account/attach");
@@ -214,7 +215,7 @@ TEST_F(IdentityServiceTest, FurtherOperationsUseTheirRoutes) {
                         R"("install_credentials":{"id":"1000","secret":"s"}})");
 
   auto impersonated = Await(identity->Impersonate(Pid(31)));
-  ASSERT_TRUE(impersonated.IsSuccessful()) << impersonated.ToString();
+  ASSERT_THAT(impersonated, IsSuccessful());
   EXPECT_EQ(server.LastRequest()->path, "/qis/v1/token/impersonate");
   EXPECT_EQ(server.LastRequest()->body, std::string(R"({"app_id":")") + kAppId + R"(","qid":"31"})");
   EXPECT_EQ(impersonated.SuccessValue()->GameAccountValue->PlayerId, Pid(31));
@@ -223,11 +224,11 @@ TEST_F(IdentityServiceTest, FurtherOperationsUseTheirRoutes) {
             impersonated.SuccessValue()->Token->ExpiresAt);
 
   auto code = Await(identity->RequestAuthCode(std::make_shared<LoginCredentials>(), std::string("en_US")));
-  EXPECT_TRUE(code.IsSuccessful()) << code.ToString();
+  EXPECT_THAT(code, IsSuccessful());
   EXPECT_FALSE(server.LastRequest()->HasHeader("Authorization"));
 
   auto info = Await(identity->Info(std::make_shared<LoginCredentials>()));
-  ASSERT_FALSE(info.IsSuccessful());
+  ASSERT_THAT(info, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(info.ErrorValue().Category, Category::NotFound);
   EXPECT_EQ(server.LastRequest()->method, "PUT");
 }
@@ -240,7 +241,7 @@ TEST_F(IdentityServiceTest, SingleGameAccountLookUpAndRecovery) {
   Await(identity->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr));  // account 1000
   LogIn(1000);
   auto found = Await(identity->GameAccountFromFacebookQid(Qid(1000)));
-  ASSERT_TRUE(found.IsSuccessful()) << found.ToString();
+  ASSERT_THAT(found, IsSuccessful());
   EXPECT_EQ(found.SuccessValue()->PlayerId, Pid(1000));
   auto seen = server.LastRequest();
   EXPECT_EQ(seen->method, "GET");

@@ -8,6 +8,7 @@
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/services/ServicesTestFixture.h"
 #include "sdk/services/userdata/UserDataPackage.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(UserDataServiceTest, PrivacyStatusQuery) {
   server.SetUserAttribute(1000, kAppId, "gdpr_request_status.compliance_type", "COPPA");
   auto result = Await(userData->GetUserAttributesV2(
       {kAppId}, {"gdpr_request_status.compliance_type", "gdpr_request_status.status"}, {Qid(1000)}));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   auto seen = server.LastRequest();
   EXPECT_EQ(seen->path, "/userdata/getUserAttributesV2");
   EXPECT_EQ(seen->method, "POST");
@@ -88,7 +89,7 @@ TEST_F(UserDataServiceTest, CallsWriteTheirMembersInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto result = Await(c.call(*userData));
-    EXPECT_TRUE(result.IsSuccessful()) << result.ToString();
+    EXPECT_THAT(result, IsSuccessful());
     EXPECT_EQ(server.LastRequest()->path, c.path);
     if (c.body) { EXPECT_EQ(LastBody(), c.body); }
   }
@@ -103,16 +104,22 @@ TEST_F(UserDataServiceTest, CallsWriteTheirMembersInOrder) {
             app);
 }
 
-TEST_F(UserDataServiceTest, ArrayReplyIsAnInternalError) {
+// Every reply that cannot be read fails the same way; a malformed number once faulted the task instead.
+TEST_F(UserDataServiceTest, AnUnreadableReplyIsAnInternalError) {
   LogIn();
-  ServicesReply reply;
-  reply.body = "[1]";
-  server.Script("POST", "/userdata/getLevel", reply);
-  auto result = Await(userData->GetLevel(Qavix::Core::Util::Snid::QisGameAccount, Qid(1), false));
-  ASSERT_FALSE(result.IsSuccessful());
-  EXPECT_EQ(result.ErrorInfo()->Message(), "Internal error.");
-  EXPECT_EQ(result.Results(), nullptr);
-  ASSERT_NE(result.ErrorInfo()->InnerError(), nullptr);
+  for (const char* body : {"[1]", R"({"level":1.2.3})", R"({"level":99999999999999999999})"}) {
+    SCOPED_TRACE(body);
+    ServicesReply reply;
+    reply.body = body;
+    server.ScriptOnce("POST", "/userdata/getLevel", reply);
+    auto task = userData->GetLevel(Qavix::Core::Util::Snid::QisGameAccount, Qid(1), false);
+    auto result = Await(task);
+    ASSERT_FALSE(task.IsFaulted());
+    ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
+    EXPECT_EQ(result.ErrorInfo()->Message(), "Internal error.");
+    EXPECT_EQ(result.Results(), nullptr);
+    ASSERT_NE(result.ErrorInfo()->InnerError(), nullptr);
+  }
 }
 
 TEST_F(UserDataServiceTest, TimeOutIsAFailedResultNotAFault) {

@@ -5,8 +5,10 @@
 #include "sdk/foundation/json/Json.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/services/ServicesTestFixture.h"
+#include "sdk/services/log/FakeServiceClient.h"
 #include "sdk/services/vexo/VexoPackage.h"
 #include "sdk/services/vexo/VexoResultLog.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST_F(VexoServiceTest, ReplyGivesVariantsVariablesAndPerExperimentErrors) {
   server.SetExperiment("Deck", {"blue", {{"count", "3"}, {"on", "True"}}, "pay"});
   auto result =
       Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("Deck"), std::string("Missing")}));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   const auto& deck = result.Assignments()->at("Deck");
   EXPECT_TRUE(deck.PeekSuccessful());
   EXPECT_EQ(deck.Variant(), "blue");
@@ -100,7 +102,7 @@ TEST_F(VexoServiceTest, ReplyValuesBecomeTexts) {
                R"({"experiment":"Odd","error":{"code":"NOT_A_CODE","message":"?"}},5]})";
   server.Script("POST", "/optimize/v3/assignments", reply);
   auto result = Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   const auto& e = result.Assignments()->at("E");
   EXPECT_EQ(*e.VariablesMap(), (VexoAssignmentResult::Variables{{"n", "3"}, {"b", "True"}, {"d", "2.5"}, {"s", "x"}}));
   EXPECT_EQ(e.Payload(), "7");
@@ -126,10 +128,37 @@ TEST_F(VexoServiceTest, BrokenReplyIsUnexpectedResponse) {
     reply.body = body;
     server.ScriptOnce("POST", "/optimize/v3/assignments", reply);
     auto result = Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}));
-    ASSERT_FALSE(result.IsSuccessful());
-    EXPECT_EQ(result.ErrorValue(), VexoServiceError::Unknown);
+    ASSERT_THAT(result, FailedWith(VexoServiceError::Unknown));
     EXPECT_EQ(result.ErrorInfo()->Message(), "Unexpected response.");
   }
+}
+
+// A malformed number is the client's unreadable reply, a failure like a reply that is no object.
+TEST_F(VexoServiceTest, AnUnreadableReplyIsAFailureNotAFault) {
+  LogIn();
+  for (const char* body : {"[1]", R"({"data":[{"experiment":"E","variant":"v","variables":{"n":1.2.3}}]})"}) {
+    SCOPED_TRACE(body);
+    ServicesReply reply;
+    reply.body = body;
+    server.ScriptOnce("POST", "/optimize/v3/assignments", reply);
+    auto task = vexo->Assignments(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}), {},
+                                  std::nullopt, VexoEnvironment::Production, false);
+    auto result = Await(task);
+    ASSERT_FALSE(task.IsFaulted());
+    EXPECT_THAT(result, FailedWith(VexoServiceError::ImplementationError));
+  }
+}
+
+TEST_F(VexoServiceTest, AClientOfAnotherKindGivesAnUnusableServiceNotAnException) {
+  LogIn();
+  auto other = std::make_shared<Qavix::Qdk::Services::Log::Testing::FakeServiceClient>();
+  std::unique_ptr<VexoService> service;
+  ASSERT_NO_THROW(service = std::make_unique<VexoService>(
+                      std::static_pointer_cast<Qavix::Qdk::Services::Common::IServiceClient>(other), settings));
+  auto result = Await(service->Assignments(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}),
+                                           {}, std::nullopt, VexoEnvironment::Production, false));
+  EXPECT_THAT(result, FailedWith(VexoServiceError::InternalError));
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 struct FailureCase {
@@ -156,22 +185,21 @@ TEST_F(VexoServiceTest, RequestFailuresMapThroughTheErrorTable) {
     if (*c.category) reply.headers = {{"ERROR-CATEGORY", c.category}, {"ERROR-MESSAGE", c.message}};
     server.ScriptOnce("POST", "/optimize/v3/assignments", reply);
     auto result = Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}));
-    ASSERT_FALSE(result.IsSuccessful());
-    EXPECT_EQ(result.ErrorValue(), c.expected);
+    ASSERT_THAT(result, FailedWith(c.expected));
     EXPECT_EQ(result.Assignments(), nullptr);
   }
 }
 
 TEST_F(VexoServiceTest, PreconditionsNeedExperimentsAndAMatchingUser) {
   auto noAuth = Request(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}));
-  EXPECT_EQ(noAuth.ErrorValue(), VexoServiceError::InternalError);
+  EXPECT_THAT(noAuth, FailedWith(VexoServiceError::InternalError));
   LogIn();
   auto noList = Request(std::nullopt);
-  EXPECT_EQ(noList.ErrorValue(), VexoServiceError::InternalError);
+  EXPECT_THAT(noList, FailedWith(VexoServiceError::InternalError));
   EXPECT_NE(noList.ErrorInfo()->Message().find("experiments"), std::string::npos);
   auto userWithUserAuth =
       Await(vexo->Assignments(ExperimentNames(std::vector<std::optional<std::string>>{std::string("E")}), {}, Qid(5)));
-  EXPECT_EQ(userWithUserAuth.ErrorValue(), VexoServiceError::InternalError);
+  EXPECT_THAT(userWithUserAuth, FailedWith(VexoServiceError::InternalError));
   EXPECT_TRUE(server.Requests().empty());
 }
 
@@ -199,7 +227,7 @@ TEST_F(VexoServiceTest, EventsAreSentAndEachReported) {
       VexoEvent(std::string("A"), VexoEventType::Result, std::string("p"), {{"k", "v"}}), std::nullopt,
       VexoEvent(std::string("B"), VexoEventType::View, std::string("q"), {})});
   auto result = Await(vexo->LogEvents(events, std::nullopt));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful());
   EXPECT_TRUE(result.LoggedEvents()->at("A").PeekSuccessful());
   EXPECT_EQ(result.LoggedEvents()->at("B").ErrorValue(), LogEventError::ExperimentDoesNotExist);
   auto body = Qavix::Core::Json::Deserialize(server.LastRequest()->body);
