@@ -74,8 +74,12 @@ MonthlyProgress Month(int monthId, const std::vector<int>& solvedDays) {
   return record;
 }
 
-PostCounter::PostCounter(std::string_view name) {
-  SolitaireMessenger::AddListener(name, Callback<>(this, [this] { ++count; }));
+PostCounter::PostCounter(std::string_view name) : _name(name) {
+  SolitaireMessenger::AddListener(_name, Callback<>(this, &PostCounter::Count));
+}
+
+PostCounter::~PostCounter() {
+  SolitaireMessenger::RemoveListener(_name, Callback<>(this, &PostCounter::Count));
 }
 
 DailyChallengeTest::DailyChallengeTest() {

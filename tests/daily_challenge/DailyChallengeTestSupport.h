@@ -53,7 +53,14 @@ MonthlyProgress Month(int monthId, const std::vector<int>& solvedDays);
 class PostCounter {
  public:
   explicit PostCounter(std::string_view name);
+  ~PostCounter();
+  PostCounter(const PostCounter&) = delete;
+  PostCounter& operator=(const PostCounter&) = delete;
   int count = 0;
+
+ private:
+  void Count() { ++count; }
+  std::string_view _name;
 };
 
 // The device in UTC, fresh preferences, an empty bus, the daily-challenge manager reloaded from
