@@ -1,8 +1,8 @@
 #include "daily_challenge/DailyChallengeRecordJson.h"
 
+#include "core/game/JsonRecordReading.h"
 #include "sdk/foundation/json/Json.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -11,27 +11,11 @@ namespace Json = Qavix::Core::Json;
 
 namespace {
 
-Json::JsonValue Parse(std::string_view text) {
-  if (text.empty()) { return Json::JsonValue(); }
-  try {
-    return Json::Deserialize(text);
-  } catch (...) {
-    return Json::JsonValue();  // malformed numbers raise; the text is simply unreadable
-  }
-}
-
-// Whole numbers only, within [low, high]; a number written with a fraction part of zero counts.
-bool ReadWhole(const Json::JsonValue& value, std::int64_t low, std::int64_t high, std::int64_t& out) {
-  if (const std::int64_t* whole = value.AsLong()) {
-    out = *whole;
-  } else if (const double* real = value.AsDouble();
-             real && std::isfinite(*real) && std::trunc(*real) == *real && std::fabs(*real) < 9.0e18) {
-    out = static_cast<std::int64_t>(*real);
-  } else {
-    return false;
-  }
-  return out >= low && out <= high;
-}
+using JsonRecordReading::Parse;
+using JsonRecordReading::ReadInt;
+using JsonRecordReading::ReadList;
+using JsonRecordReading::ReadObjectList;
+using JsonRecordReading::ReadWhole;
 
 struct IntField {
   const char* key;
@@ -68,27 +52,6 @@ bool ReadLongs(const Json::JsonObject& object, const LongField (&fields)[N]) {
   return true;
 }
 
-// Calls read(item) for each element of the list under `key`; an absent or null list reads empty.
-template <typename Read>
-bool ReadList(const Json::JsonObject& parent, std::string_view key, Read read) {
-  const Json::JsonValue* value = parent.Find(key);
-  if (!value || value->IsNull()) { return true; }
-  const Json::JsonArray* list = value->Array();
-  if (!list) { return false; }
-  for (const Json::JsonValue& item : *list) {
-    if (!read(item)) { return false; }
-  }
-  return true;
-}
-
-template <typename Read>
-bool ReadObjectList(const Json::JsonObject& parent, std::string_view key, Read read) {
-  return ReadList(parent, key, [&read](const Json::JsonValue& item) {
-    const Json::JsonObject* object = item.Object();
-    return object && read(*object);
-  });
-}
-
 // The document's root object, or null for a text that is none.
 template <typename Record, typename Read>
 std::optional<Record> ReadDocument(std::string_view text, Read read) {
@@ -98,6 +61,19 @@ std::optional<Record> ReadDocument(std::string_view text, Read read) {
   Record record{};
   if (!read(*root, record)) { return std::nullopt; }
   return record;
+}
+
+// A document holding one list of records under `key`.
+template <typename Item, typename Read>
+std::optional<std::vector<Item>> ReadListDocument(std::string_view text, std::string_view key, Read read) {
+  return ReadDocument<std::vector<Item>>(text, [key, &read](const Json::JsonObject& root, std::vector<Item>& items) {
+    return ReadObjectList(root, key, [&items, &read](const Json::JsonObject& object) {
+      Item item{};
+      if (!read(object, item)) { return false; }
+      items.push_back(std::move(item));
+      return true;
+    });
+  });
 }
 
 template <typename Item, typename Write>
@@ -170,15 +146,7 @@ std::string DailyChallengeRecordJson::WriteMonthlyProgresses(const std::vector<M
 }
 
 std::optional<std::vector<MonthlyProgress>> DailyChallengeRecordJson::ReadMonthlyProgresses(std::string_view text) {
-  return ReadDocument<std::vector<MonthlyProgress>>(
-      text, [](const Json::JsonObject& root, std::vector<MonthlyProgress>& months) {
-        return ReadObjectList(root, "monthlyProgresses", [&months](const Json::JsonObject& object) {
-          MonthlyProgress month;
-          if (!ReadMonth(object, month)) { return false; }
-          months.push_back(std::move(month));
-          return true;
-        });
-      });
+  return ReadListDocument<MonthlyProgress>(text, "monthlyProgresses", ReadMonth);
 }
 
 std::string DailyChallengeRecordJson::WriteTrophyMonths(const std::vector<TrophyMonth>& months) {
@@ -186,15 +154,7 @@ std::string DailyChallengeRecordJson::WriteTrophyMonths(const std::vector<Trophy
 }
 
 std::optional<std::vector<TrophyMonth>> DailyChallengeRecordJson::ReadTrophyMonths(std::string_view text) {
-  return ReadDocument<std::vector<TrophyMonth>>(
-      text, [](const Json::JsonObject& root, std::vector<TrophyMonth>& months) {
-        return ReadObjectList(root, "trophyMonths", [&months](const Json::JsonObject& object) {
-          TrophyMonth month;
-          if (!ReadTrophy(object, month)) { return false; }
-          months.push_back(month);
-          return true;
-        });
-      });
+  return ReadListDocument<TrophyMonth>(text, "trophyMonths", ReadTrophy);
 }
 
 std::string DailyChallengeRecordJson::WriteRewardedAdInfo(const RewardedAdInfo& info) {

@@ -7,6 +7,7 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
 #include "daily_challenge/MonthIdHelper.h"
+#include "daily_challenge/TrophyKeeper.h"
 
 #include <cstdlib>
 #include <string>
@@ -174,13 +175,13 @@ void MonthlyProgressKeeper::RecordNewMonthId(int monthId) {
 }
 
 MonthlyProgress MonthlyProgressKeeper::CreateEmptyMonthlyProgress(int monthId) {
+  // The same standing as the month's new trophy entry, with one unsolved day per day of the month.
+  const TrophyMonth standing = TrophyKeeper::CreateEmptyTrophyMonth(monthId);
   MonthlyProgress record;
-  record.monthId = monthId;
-  if (DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator()) {
-    record.bronzeTrophyLimit = coordinator->BronzeCupDaysLimit;
-    record.silverTrophyLimit = coordinator->SilverCupDaysLimit;
-  }
-  record.totalDays = MonthIdHelper::GetDaysInMonthForMonthId(monthId);
+  record.monthId = standing.monthId;
+  record.bronzeTrophyLimit = standing.bronzeTrophyLimit;
+  record.silverTrophyLimit = standing.silverTrophyLimit;
+  record.totalDays = standing.totalDays;
   record.dailyProgress.assign(static_cast<std::size_t>(record.totalDays), false);
   record.dailyStats.assign(static_cast<std::size_t>(record.totalDays), CurrentGameScore{});
   return record;

@@ -41,7 +41,7 @@ ScriptedReply TimeService::Answer() const {
       body["special_event"] = {{"id", _event->id},
                                {"start", _event->start},
                                {"end", _event->end},
-                               {"next_event_start", _event->nextEventStart}};
+                               {"next_event_start", _event->next_event_start}};
     }
   }
   ScriptedReply reply;

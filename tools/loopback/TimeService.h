@@ -16,18 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "daily_challenge/TimeStampResult.h"
 #include "tools/loopback/ScriptedHttpServer.h"
 
 namespace Loopback {
 
 struct ExperimentConfig;
 
-struct SpecialEventWindow {
-  int id = 0;
-  std::int64_t start = 0;
-  std::int64_t end = 0;
-  std::int64_t nextEventStart = 0;
-};
+// The game's own record of the window: {id, start, end, next_event_start}.
+using SpecialEventWindow = SpecialEventData;
 
 class TimeService {
  public:
