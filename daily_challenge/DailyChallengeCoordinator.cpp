@@ -177,9 +177,13 @@ void DailyChallengeCoordinator::RegisterListeners() {
 void DailyChallengeCoordinator::RequestUnixTimeStamp() {
   IDailyChallengeOperations* operations = Operations();
   std::shared_ptr<Qavix::Core::Net::IWebClient> client = operations ? operations->WebClient() : nullptr;
+  if (!client) {
+    _requestWaitingForClient = true;
+    return;
+  }
   std::string address = Engine::Settings::Get(WebAddressSetting);
-  if (!client || address.empty()) {
-    if (address.empty() && !_requestWaitingForClient) {
+  if (address.empty()) {
+    if (!_requestWaitingForClient) {
       Logger::Info(std::string("DC server time waits for the setting ") + WebAddressSetting);
     }
     _requestWaitingForClient = true;

@@ -13,6 +13,7 @@
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/cards/Card.h"
 #include "core/cards/CardView.h"
+#include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -185,6 +186,7 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
+  boardObject->AddComponent<DailyChallengeCoordinator>();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;
