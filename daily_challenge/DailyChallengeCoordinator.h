@@ -1,28 +1,197 @@
 #pragma once
 
+#include "core/board/BusListeners.h"
+#include "daily_challenge/AvailabilityError.h"
+#include "daily_challenge/MonthlyProgress.h"
+#include "daily_challenge/RewardedAdInfo.h"
+#include "daily_challenge/TimeStampResult.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
+#include "sdk/foundation/util/DateTime.h"
 
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-// The daily challenge's scene component on the object tagged "MainBoard". Day ids are integers
-// yyyymmdd; a daily-challenge game's seed is the negated day id.
+class ToolbarTooltipPopup;
+
+// Runs the daily challenge from the object tagged "MainBoard": the server-corrected clock, the
+// special-event window, the twelve monthly deal lists, the flow of daily games (start, resume at
+// launch, the next day after a win), past days unlocked with rewarded ads, and the counts the
+// screens read. Day ids are yyyymmdd; a daily-challenge game's seed is the negated day id.
+//
+// Server time policy:
+// - GET "<game web address>/time.php" through the operations' web client when created and on every
+//   resume; the address is the setting "game.webAddress".
+// - A reply that fails, does not parse, or has no positive "timestamp" is a failure: the request is
+//   made again after the retry interval (5 s with the game's net settings) once the device is
+//   online. While a retry waits, a further failure adds none.
+// - Until the operations' web client is installed the request waits; that is not a failure.
+// - Until the first good reply the clock stands at 0: no event is active and nothing that rolls on
+//   the server day (the rewarded-ad counter) rolls.
+//
+// Deal lists: the experiment "Ruzaruvi_DailyChallenge_Lists", variables "january" to "december",
+// one line per day, each line the day's deck as comma-separated card numbers. A month is used only
+// when it has a line for every day it can have (29 for February) and each of those lines holds the
+// 52 card numbers 1 to 52 once each; a month that fails is logged and left out.
+//
+// Preference keys written here:
+//   "DailyChallengeSpecialEventShownStartPopupId"  int, the id of the event whose start was announced
+//   "DailyChallengeSpecialEventShownEndPopupId"    int, the id of the event whose end was announced
+//   "DailyChallengeBackupList"                     string, the deal line last built, as received
+//   "DailyChallengeBackupListDayId"                int, the day that line was built for; the line is
+//                                                  dealt again only for that day
 class DailyChallengeCoordinator : public Engine::Component {
  public:
+  using DateTime = Qavix::Core::Util::DateTime;
+
   static constexpr const char* Tag = "MainBoard";
+  static constexpr const char* ListsExperiment = "Ruzaruvi_DailyChallenge_Lists";
+  static constexpr const char* Experiment = "Ruzaruvi_DailyChallenge";
+  static constexpr const char* WebAddressSetting = "game.webAddress";
+  static constexpr const char* TimePath = "/time.php";
+  static constexpr const char* RetryTag = "requestUnixTimeStamp";
+  static constexpr std::string_view BackupListSeedKey = "DailyChallengeBackupListDayId";
+  static constexpr std::array<const char*, 12> MonthVariables = {"january",   "february", "march",    "april",
+                                                                 "may",       "june",     "july",     "august",
+                                                                 "september", "october",  "november", "december"};
 
   static DailyChallengeCoordinator* MainCoordinator();
 
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  // Clock and special event. Unix seconds; all read 0 (1970) until the first server reply.
+  std::int64_t CurrentTimeStamp() const;
+  // The server instant in the device's local time zone.
+  DateTime Now() const;
+  bool IsSpecialEventActive() const;
+  bool DoesSpecialEventStarted() const;
+  bool DoesSpecialEventEnded() const;
+  std::int64_t RemainingSecondsForSpecialEvent() const;
+  std::chrono::seconds SpecialEventRemainingToEndDateTime() const;
+  std::chrono::seconds SpecialEventRemainingToStartDateTime() const;
+  // The event is active and less than 12 hours of it are left in total.
+  bool IsSpecialEventEndLessThanTwelveHours() const;
+  bool ShouldShowSpecialEventStartedPopUp() const;
+  void DidShowSpecialEventStartPopup();
+  void DidShowSpecialEventEndPopup();
+
+  // Flow and games.
+  void StartNewGame(const DateTime& date);
   // The negated id of the active day; asked by the game engine it first posts
   // "DailyMissionDailyChallengeGameStarted".
   int GetSeedForCurrentGame(bool askedByEngine);
-  // The 52 raw indices of the day's deal, position 0 dealt first. Without the monthly lists
-  // (none have arrived yet) it is the stored "DailyChallengeBackupList"; a list that does not
-  // parse gives what parsed of it, which the caller checks.
+  // The day's 52 card numbers in dealing order. Without a usable line for the day, the stored line
+  // when it was stored for this very seed; otherwise nothing (the game engine then deals the seed's
+  // own shuffle).
   std::vector<int> GetDeckFromSeed(int seed);
+  // The board restored a saved game of this seed; a negative one is resumed once data is in.
+  void LoadedGameWithSeed(int seed);
+  void GameWon(int seed, int duration, int score, int moveCount);
+  void OpenCalendarPanel();
+  bool IsAvailable(AvailabilityError& error) const;
+  bool IsConnectionExist() const;
+
+  // Rewarded-ad unlocks of past days.
+  void ShowRewardedAd(const DateTime& date);
+  void RewardedAdCompleted();
+  RewardedAdInfo& GetRewardedAdInfo();
+  const RewardedAdDay* GetRewardedAdDay(int dayId);
+  bool IsRewardedAdDayUnlocked(int dayId);
+  int GetWatchedRewardedAdCount(int dayId);
+  int GetPlayedRewardedGameCount();
+  bool IsOffersAvailable();
+  int GetClosestAvailableRewardedDayId();
+
+  // Counts read by the home button, the missions and the calendar.
+  int TotalChallengeCount() const;
+  int SolvedChallengeCount() const;
+  int RemainingChallengeCount() const { return TotalChallengeCount() - SolvedChallengeCount(); }
+  bool IsCurrentDaySolved() const;
+  bool IsAnyUnsolvedChallengeAvailable() const;
+
+  // The text of a successful time server reply; one without a positive "timestamp" fails.
+  void TimeStampReceived(const std::string& text);
+
+  // Testers' menu.
+  void DebugStartSpecialEvent();
+  void DebugEndSpecialEvent();
+
+  // Remote configuration of "Ruzaruvi_DailyChallenge".
+  int AllowedRewardedGameCountPerDay = 0;
+  int RequiredRewardedAdPerGame = 0;
+  int ActiveDayId = 0;
+  bool ShouldShowPrevious2Month = false;
+  int BronzeCupDaysLimit = 0;
+  int SilverCupDaysLimit = 0;
+  std::int64_t SpecialEventStartTimeStamp = 0;
+  std::int64_t SpecialEventEndTimeStamp = 0;
+  int SpecialEventId = 0;
+  std::int64_t NextSpecialEventStartTimeStamp = 0;
+  bool UseVexoForSpecialEventTimeStamps = false;
+  // The next interstitial check is to be skipped; read and cleared by the ad service.
+  bool PlayButtonShouldBeConsumedForInterstitial = false;
+
+  // Scene reference of the toolbar's tooltip, for the data-fetch notice.
+  ToolbarTooltipPopup* toolbarTooltip = nullptr;
+
+  // For the screens and tests: what has arrived in this run.
+  bool TimeStampDataAvailable() const { return _timeStampDataAvailable; }
+  bool ExperimentsDataAvailable() const { return _experimentsDataAvailable; }
+  // A server time request or the lists request failed and has not succeeded since.
+  bool IsRequestFailed() const { return _timeRequestFailed || _listsRequestFailed; }
+  bool IsRetryWaiting() const { return _retryWaiting; }
+  // Whether the month (1 to 12) has a usable deal list.
+  bool HasUsableList(int month) const;
 
  private:
   static Engine::Handle<DailyChallengeCoordinator>& Cached();
 
-  int _activeDayId = 0;
+  void RegisterListeners();
+  void RequestUnixTimeStamp();
+  void SendTimeStampRequest();
+  void TimeStampFailed(const std::string& why);
+  void CheckSpecialEvent();
+  void LoadLists();
+  void DataReceived();
+  void ActivateFlowFromLoad();
+  void PassBetweenGamesTasks();
+  void OnExperimentsAvailable();
+  void RefreshAnnouncementFlags();
+  void OnInterstitialDismissed();
+  void OnInterstitialNotReady();
+  int TodayDayId() const;
+  // The validated line of a day, or null.
+  const std::string* LineForDay(int dayId) const;
+
+  BusListeners _listeners;
+  std::vector<std::vector<std::string>> lists;
+  std::array<bool, 12> _usableMonths{};
+  bool _timeStampDataAvailable = false;
+  bool _experimentsDataAvailable = false;
+  std::int64_t _lastTimeStamp = 0;
+  std::int64_t _lastUpdatedSecond = 0;
+  double _secondsSinceLastTimeStamp = 0.0;
+  bool _didShowSpecialEventStartPopup = false;
+  bool _didShowSpecialEventEndPopup = false;
+  int _loadedSeed = 0;
+  int _selectedDayIdForRewardedAd = 0;
+  int _playButtonInterstitialFrequency = 0;
+  int _playButtonCurrentClickCount = 0;
+  bool _isPlayButtonRequestedInterstitial = false;
+  bool _timeRequestFailed = false;
+  bool _listsRequestFailed = false;
+  bool _dailyChallengeWonReceived = false;
+  std::optional<RewardedAdInfo> _rewardedAdInfo;
+  // The time request waits for the operations' web client.
+  bool _requestWaitingForClient = false;
+  bool _retryWaiting = false;
+  double _retryCountdown = 0.0;
 };

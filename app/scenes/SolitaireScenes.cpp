@@ -15,6 +15,7 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -191,6 +192,7 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
+  boardObject->AddComponent<DailyChallengeCoordinator>();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;

@@ -18,6 +18,8 @@
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/game/SettingsManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "daily_challenge/DailyChallengeCoordinator.h"
+#include "daily_challenge/DailyChallengeManager.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -153,6 +155,11 @@ void Board::LoadGame() {
     std::vector<Card*> closed = take(t.closeCards.size());
     std::vector<Card*> open = take(t.openCards.size());
     tableaus[i]->StartFromShadowPresentation(t, closed, open);
+  }
+  if (_gameEngine->GetSeedNumber() < 0) {
+    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
+      daily->LoadedGameWithSeed(_gameEngine->GetSeedNumber());
+    }
   }
   DefineBoardState();
 }
@@ -472,6 +479,12 @@ void Board::GameWon() {
   _gameEngine->CreateBackupSeed();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
   _shouldAutoStart = false;
+  if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
+    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
+      const CurrentGameScore score = _gameEngine->GetCurrentGameScore();
+      daily->GameWon(_gameEngine->GetSeedNumber(), score.Duration, score.Score, score.MoveCount);
+    }
+  }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
   _gameWonRoutine = StartRoutine(PlayGameWonAnimation([this] { AfterWinDecision(); }));
 }

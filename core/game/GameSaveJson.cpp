@@ -1,39 +1,23 @@
 #include "core/game/GameSaveJson.h"
 
+#include "core/game/JsonRecordReading.h"
 #include "sdk/foundation/json/Json.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <memory>
 
 namespace Json = Qavix::Core::Json;
 
 namespace {
 
+using JsonRecordReading::Parse;
+using JsonRecordReading::ReadInt;
+using JsonRecordReading::ReadObjectList;
+
 Json::JsonValue IntList(const std::vector<int>& values) {
   auto list = std::make_shared<Json::JsonArray>();
   list->reserve(values.size());
   for (int value : values) { list->emplace_back(value); }
   return Json::JsonValue(std::move(list));
-}
-
-bool ReadInt(const Json::JsonValue& value, int& out) {
-  if (const std::int64_t* whole = value.AsLong()) {
-    if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) { return false; }
-    out = static_cast<int>(*whole);
-    return true;
-  }
-  if (const double* real = value.AsDouble()) {
-    const double number = *real;
-    if (!std::isfinite(number) || std::floor(number) != number || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max()) {
-      return false;
-    }
-    out = static_cast<int>(number);
-    return true;
-  }
-  return false;
 }
 
 bool ReadIntList(const Json::JsonValue* value, std::vector<int>& out) {
@@ -47,29 +31,6 @@ bool ReadIntList(const Json::JsonValue* value, std::vector<int>& out) {
     out.push_back(number);
   }
   return true;
-}
-
-// Calls read(object) for each element of a list of objects under `key`.
-template <typename Read>
-bool ReadObjectList(const Json::JsonObject& parent, std::string_view key, Read read) {
-  const Json::JsonValue* value = parent.Find(key);
-  if (!value || value->IsNull()) { return true; }
-  const Json::JsonArray* list = value->Array();
-  if (!list) { return false; }
-  for (const Json::JsonValue& item : *list) {
-    const Json::JsonObject* object = item.Object();
-    if (!object || !read(*object)) { return false; }
-  }
-  return true;
-}
-
-Json::JsonValue Parse(std::string_view text) {
-  if (text.empty()) { return Json::JsonValue(); }
-  try {
-    return Json::Deserialize(text);
-  } catch (...) {
-    return Json::JsonValue();  // malformed numbers raise; the text is simply unreadable
-  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tools/loopback/ScriptedHttpServer.h"
+#include "tools/loopback/TimeService.h"
 
 namespace Loopback {
 
@@ -92,6 +93,8 @@ class ServicesServer {
   // Issues a token for an account the server then knows, as create would.
   std::string IssueToken(std::int64_t qid, std::int64_t expiresAtUnixSeconds);
   std::size_t AccountCount() const;
+  // GET "/time.php", answered on the clock above.
+  TimeService& Time() { return _time; }
 
   // The default answer to a request, without the network: used by "_batch" for its inner calls and
   // handy in tests.
@@ -131,6 +134,7 @@ class ServicesServer {
   std::map<std::string, Token> _tokens;
   std::int64_t _nextQid;
   std::uint64_t _tokenCounter = 0;
+  TimeService _time{[this] { return Now(); }};
 };
 
 }  // namespace Loopback

@@ -1,0 +1,70 @@
+#pragma once
+
+// Reading the game's stored JSON records field by field: a missing key leaves its field as it is,
+// a null list reads empty, and a value of the wrong kind (or a whole number outside the field's
+// range) fails the record, so a damaged record is refused as a whole.
+
+#include "sdk/foundation/json/Json.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace JsonRecordReading {
+
+namespace Json = Qavix::Core::Json;
+
+// Null for a text that is no JSON document (the empty text included).
+inline Json::JsonValue Parse(std::string_view text) {
+  if (text.empty()) { return Json::JsonValue(); }
+  try {
+    return Json::Deserialize(text);
+  } catch (...) {
+    return Json::JsonValue();  // malformed numbers raise; the text is simply unreadable
+  }
+}
+
+// A whole number in [low, high]; one written with a zero fraction counts.
+inline bool ReadWhole(const Json::JsonValue& value, std::int64_t low, std::int64_t high, std::int64_t& out) {
+  if (const std::int64_t* whole = value.AsLong()) {
+    out = *whole;
+  } else if (const double* real = value.AsDouble();
+             real && std::isfinite(*real) && std::floor(*real) == *real && std::fabs(*real) < 9.0e18) {
+    out = static_cast<std::int64_t>(*real);
+  } else {
+    return false;
+  }
+  return out >= low && out <= high;
+}
+
+inline bool ReadInt(const Json::JsonValue& value, int& out) {
+  std::int64_t whole = 0;
+  if (!ReadWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole)) { return false; }
+  out = static_cast<int>(whole);
+  return true;
+}
+
+// Calls read(item) for each element of the list under `key`; an absent or null list reads empty.
+template <typename Read>
+bool ReadList(const Json::JsonObject& parent, std::string_view key, Read read) {
+  const Json::JsonValue* value = parent.Find(key);
+  if (!value || value->IsNull()) { return true; }
+  const Json::JsonArray* list = value->Array();
+  if (!list) { return false; }
+  for (const Json::JsonValue& item : *list) {
+    if (!read(item)) { return false; }
+  }
+  return true;
+}
+
+// Calls read(object) for each element of a list of objects under `key`.
+template <typename Read>
+bool ReadObjectList(const Json::JsonObject& parent, std::string_view key, Read read) {
+  return ReadList(parent, key, [&read](const Json::JsonValue& item) {
+    const Json::JsonObject* object = item.Object();
+    return object && read(*object);
+  });
+}
+
+}  // namespace JsonRecordReading
