@@ -11,6 +11,7 @@
 #include "shell/main/MainCanvas.h"
 
 #include <cmath>
+#include <limits>
 
 Engine::Camera* SolitaireCamera::MainCamera() {
   return Engine::Camera::Main();
@@ -29,6 +30,12 @@ SolitaireOrientation SolitaireCamera::GetOrientation() {
 float SolitaireCamera::GetBoardWidth() {
   if (CurrentOrientation == SolitaireOrientation::Portrait) { return PortraitBoardWidth; }
   return DeviceMeasurements::IsTablet() ? TabletLandscapeBoardWidth : PhoneLandscapeBoardWidth;
+}
+
+float SolitaireCamera::GetScreenBottomY() {
+  Engine::Camera* camera = MainCamera();
+  if (!camera) { return std::numeric_limits<float>::lowest(); }
+  return camera->ScreenToWorldPoint({0.0f, 0.0f, -camera->GetTransform()->Position().z}).y;
 }
 
 void SolitaireCamera::LogOrientation() {

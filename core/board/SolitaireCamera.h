@@ -25,6 +25,8 @@ class SolitaireCamera : public Engine::Component {
   static SolitaireCamera* MainSolitaireCamera();
   static SolitaireOrientation GetOrientation();
   static float GetBoardWidth();
+  // World height of the screen's bottom edge on the board's plane; the lowest float without a camera.
+  static float GetScreenBottomY();
 
   void Start() override;
   void Update() override;
