@@ -79,8 +79,16 @@ CardView::Face BuildFace(GameObject* card, const char* name, bool small) {
                             small ? 0.6f : 0.72f, HorizontalAlignment::Center, VerticalAlignment::Middle);
   face.suit = AddLabel(face.object, "Suit", {0.09f, 0.165f}, {1.0f, 1.2f}, small ? 0.9f : 1.05f,
                        HorizontalAlignment::Center, VerticalAlignment::Middle);
-  face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.06f}, {2.8f, 3.0f}, small ? 1.0f : 2.1f,
-                             HorizontalAlignment::Center, VerticalAlignment::Middle);
+  if (small) {
+    // The small layout's centre sizes its pips with size tags, in points of a 280 × 300 box that
+    // keeps clear of the corner index.
+    face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.075f}, {280.0f, 300.0f}, 100.0f,
+                               HorizontalAlignment::Center, VerticalAlignment::Middle);
+    face.suitCenter->SetUnitsPerPoint(0.0009f);
+  } else {
+    face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.06f}, {2.8f, 3.0f}, 2.1f,
+                               HorizontalAlignment::Center, VerticalAlignment::Middle);
+  }
   face.object->SetActive(false);
   return face;
 }

@@ -18,6 +18,9 @@ class SolitaireCamera : public Engine::Component {
   static constexpr float PortraitBoardWidth = 1.1f;
   static constexpr float TabletLandscapeBoardWidth = 2.1f;
   static constexpr float PhoneLandscapeBoardWidth = 2.5f;
+  // World height below the board placeholder that every window shows: room for the longest pile at
+  // half the squeezed spacing.
+  static constexpr float MinimumBoardDepth = 1.6f;
 
   static inline SolitaireOrientation CurrentOrientation = SolitaireOrientation::Portrait;
 
