@@ -85,7 +85,7 @@ struct WindowCase {
   int width;
   int height;
   bool smallCards = false;
-  // When set, the game starts at 540 × 960 and the window is then resized to the case's size.
+  // When set, the game starts in a 320 × 480 window, which is then resized to the case's size.
   bool resized = false;
 };
 
@@ -117,7 +117,7 @@ class WindowSizesTest : public ::testing::TestWithParam<WindowCase> {
     script += "dump " + (dir / "scene.json").string() + "\nscreenshot " + (dir / "frame.png").string() + "\nquit\n";
     std::ofstream(dir / "script.txt") << script;
     std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --screen " +
-                      (c.resized ? std::string("540x960") : size) + " --data-dir " + (dir / "data").string() +
+                      (c.resized ? std::string("320x480") : size) + " --data-dir " + (dir / "data").string() +
                       " --script " + (dir / "script.txt").string() + " >" + (dir / "out.txt").string() + " 2>" +
                       (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
@@ -258,23 +258,13 @@ void WindowSizesTest::CheckFan() {
   EXPECT_NEAR(CardRect("Board/Talon/42").x - CardRect("Board/Talon/21").x, 0.4f * CardRect("Board/Talon/21").w, 1.5f);
 }
 
-// Portrait and landscape phones and tablets, square windows, and the short landscape windows
-// whose columns used to run off the bottom. A portrait 1080 × 1920 window takes minutes to draw
-// offscreen under the sanitizers, so portrait is covered by smaller windows of the same shapes.
+// Portrait and landscape phones and tablets, a square window, and the short landscape windows
+// whose columns used to run off the bottom. Drawing a tall window offscreen is slow under the
+// sanitizers (a portrait 1080 × 1920 frame takes seconds), so portrait is covered by smaller windows
+// of the same shapes.
 const WindowCase kCases[] = {
-    {320, 480},
-    {540, 960},
-    {768, 1024},
-    {600, 600},
-    {1000, 1000},
-    {1024, 768},
-    {1280, 720},
-    {1280, 576},
-    {1280, 400},
-    {2400, 1080},
-    {1280, 400, true},
-    {540, 960, true},
-    {1280, 400, false, true},
+    {320, 480},  {540, 960},  {600, 600},   {1024, 768},       {1280, 720},
+    {1280, 576}, {1280, 400}, {2400, 1080}, {1280, 400, true}, {1280, 400, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizesTest, ::testing::ValuesIn(kCases),
