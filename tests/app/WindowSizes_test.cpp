@@ -1,5 +1,6 @@
 #include "app/Harness.h"
 
+#include "core/cards/RawIndicesTestSupport.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/PngFile.h"
 
@@ -24,20 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Render::Surface;
 using nlohmann::json;
-
-// Raw indices: spades 1..13, clubs 14..26, hearts 27..39, diamonds 40..52.
-constexpr int Spade(int rank) {
-  return rank;
-}
-constexpr int Club(int rank) {
-  return 13 + rank;
-}
-constexpr int Heart(int rank) {
-  return 26 + rank;
-}
-constexpr int Diamond(int rank) {
-  return 39 + rank;
-}
 
 // The longest column a game can have (six face-down cards under King to Ace) on the last tableau;
 // lone tens on the first two tableaus, with bare felt above them; the waste fanned in draw-three

@@ -3,6 +3,7 @@
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/cards/Card.h"
+#include "core/cards/RawIndicesTestSupport.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/platform/ScreenState.h"
@@ -52,11 +53,11 @@ class TableauSqueezeTest : public ::testing::Test {
     GameShadowTableau shadow;
     for (int k = 0; k < 6; ++k) {
       closed.push_back(NewCard());
-      shadow.closeCards.push_back(40 + k);
+      shadow.closeCards.push_back(Diamond(1 + k));
     }
     for (int rank = 13; rank >= 1; --rank) {
       open.push_back(NewCard());
-      shadow.openCards.push_back(rank % 2 ? 26 + rank : rank);
+      shadow.openCards.push_back(rank % 2 ? Heart(rank) : Spade(rank));
     }
     tableau->StartFromShadowPresentation(shadow, closed, open);
     app->StepFrames(2);
