@@ -19,8 +19,8 @@ class SolitaireCamera : public Engine::Component {
   static constexpr float TabletLandscapeBoardWidth = 2.1f;
   static constexpr float PhoneLandscapeBoardWidth = 2.5f;
   // World height below the board placeholder that every window shows: room for the longest pile at
-  // half the squeezed spacing.
-  static constexpr float MinimumBoardDepth = 1.6f;
+  // three quarters of the squeezed spacing, which still shows most of each rank.
+  static constexpr float MinimumBoardDepth = 1.9f;
 
   static inline SolitaireOrientation CurrentOrientation = SolitaireOrientation::Portrait;
 
