@@ -59,18 +59,39 @@ Engine::WorldLabel* AddLabel(GameObject* parent, const char* name, Engine::Vecto
   return label;
 }
 
+// The corner index (rank over suit) keeps to the left 0.12 of the card's width, all a fanned waste card
+// shows; the rank never wraps and shrinks, rather than spilling, when it is wider than its box ("10").
 CardView::Face BuildFace(GameObject* card, const char* name, bool small) {
   using Engine::Text::HorizontalAlignment;
   using Engine::Text::VerticalAlignment;
+  constexpr float IndexX = -0.09f;
   CardView::Face face;
   face.object = GameObject::Create(name, card);
   float rankPoints = small ? 0.95f : 1.15f;
-  face.rank = AddLabel(face.object, "Rank", {-0.07f, 0.165f}, {1.6f, 1.2f}, rankPoints, HorizontalAlignment::Center,
+  face.rank = AddLabel(face.object, "Rank", {IndexX, 0.165f}, {1.15f, 1.4f}, rankPoints, HorizontalAlignment::Center,
                        VerticalAlignment::Middle);
+  Engine::Text::TextLayoutSettings rank = face.rank->Settings();
+  rank.font = "DejaVuSansCondensed";
+  rank.bold = true;
+  rank.wrap = false;
+  rank.autoSize = true;
+  rank.minSize = rankPoints * 0.4f;
+  rank.maxSize = rankPoints;
+  face.rank->SetSettings(rank);
+  face.indexSuit = AddLabel(face.object, "IndexSuit", {IndexX, small ? 0.09f : 0.074f}, {1.0f, 0.9f},
+                            small ? 0.6f : 0.72f, HorizontalAlignment::Center, VerticalAlignment::Middle);
   face.suit = AddLabel(face.object, "Suit", {0.09f, 0.165f}, {1.0f, 1.2f}, small ? 0.9f : 1.05f,
                        HorizontalAlignment::Center, VerticalAlignment::Middle);
-  face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.06f}, {2.8f, 3.0f}, small ? 1.0f : 2.1f,
-                             HorizontalAlignment::Center, VerticalAlignment::Middle);
+  if (small) {
+    // The small layout's centre sizes its pips with size tags, in points of a 280 × 300 box that
+    // keeps clear of the corner index.
+    face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.075f}, {280.0f, 300.0f}, 100.0f,
+                               HorizontalAlignment::Center, VerticalAlignment::Middle);
+    face.suitCenter->SetUnitsPerPoint(0.0009f);
+  } else {
+    face.suitCenter = AddLabel(face.object, "SuitCenter", {0.0f, -0.06f}, {2.8f, 3.0f}, 2.1f,
+                               HorizontalAlignment::Center, VerticalAlignment::Middle);
+  }
   face.object->SetActive(false);
   return face;
 }

@@ -12,7 +12,9 @@
 #include "engine/runtime/Transform.h"
 #include "shell/main/MainCanvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 Engine::Camera* SolitaireCamera::MainCamera() {
   return Engine::Camera::Main();
@@ -68,6 +70,12 @@ bool SolitaireCamera::IsDeviceIPhone() {
   return DeviceMeasurements::IsAndroid() ? false : !DeviceMeasurements::IsTablet();
 }
 
+float SolitaireCamera::GetScreenBottomY() {
+  Engine::Camera* camera = MainCamera();
+  if (!camera) { return std::numeric_limits<float>::lowest(); }
+  return camera->ScreenToWorldPoint({0.0f, 0.0f, -camera->GetTransform()->Position().z}).y;
+}
+
 void SolitaireCamera::LogOrientation() {
   Engine::Debug::Log(std::string("Orientation: ") +
                      (CurrentOrientation == SolitaireOrientation::Portrait ? "Portrait" : "Landscape"));
@@ -121,7 +129,16 @@ void SolitaireCamera::ArrangeCameraPlacement() {
   if (!camera) { return; }
   _cameraAspect = camera->Aspect();
   float w = GetBoardWidth();
-  float d = w / std::tan(camera->FieldOfView() * 0.017453292f * 0.5f) / _cameraAspect;
+  float tanHalf = std::tan(camera->FieldOfView() * 0.017453292f * 0.5f);
+  float d = w / tanHalf / _cameraAspect;
+  // A window too short for its width would leave the tableaus no height to spread their piles in:
+  // there the camera stands back until `MinimumBoardDepth` below the board placeholder is in sight.
+  MainCanvas* canvas = MainCanvas::ScreenCanvas();
+  float screenHeight = static_cast<float>(Engine::Screen::Height());
+  float belowPlaceholder = canvas ? canvas->BoardPlaceholderPosition().y : 0.0f;
+  if (belowPlaceholder > 0.0f && screenHeight > 0.0f) {
+    d = std::max(d, MinimumBoardDepth * screenHeight / (2.0f * tanHalf * belowPlaceholder));
+  }
   GetTransform()->SetLocalPosition({0.0f, 0.0f, -d});
 }
 

@@ -34,6 +34,9 @@ class SolitaireCamera : public Engine::Component {
   static constexpr float PortraitBoardWidth = 1.1f;
   static constexpr float TabletLandscapeBoardWidth = 2.1f;
   static constexpr float PhoneLandscapeBoardWidth = 2.5f;
+  // World height below the board placeholder that every window shows: room for the longest pile at
+  // three quarters of the squeezed spacing, which still shows most of each rank.
+  static constexpr float MinimumBoardDepth = 1.9f;
 
   static inline SolitaireOrientation CurrentOrientation = SolitaireOrientation::Portrait;
 
@@ -41,6 +44,8 @@ class SolitaireCamera : public Engine::Component {
   static SolitaireCamera* MainSolitaireCamera();
   static SolitaireOrientation GetOrientation();
   static float GetBoardWidth();
+  // World height of the screen's bottom edge on the board's plane; the lowest float without a camera.
+  static float GetScreenBottomY();
 
   // Applies the device's auto-rotate switch: portrait both ways when on, landscape both ways too on Android or a
   // tablet; then the screen rotates automatically within that.

@@ -3,6 +3,7 @@
 #include "core/aids/ShuffleManager.h"
 #include "core/board/CardMoveAnimation.h"
 #include "core/board/DeviceMeasurements.h"
+#include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
@@ -14,9 +15,14 @@
 #include "engine/tween/Tweens.h"
 #include "shell/main/MainCanvas.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 constexpr float H = Card::CardSize.y;
-}
+// Gap kept between the last card and the edge it must stay above, so its border stays in sight.
+constexpr float BottomMargin = 0.02f;
+}  // namespace
 
 void Tableau::RemapReferences(const Engine::ObjectRemap& map) {
   backgroundObject = map(backgroundObject);
@@ -103,15 +109,35 @@ Engine::Vector3 Tableau::GetNextCardPositionForCard(Card* newcard) {
 }
 
 bool Tableau::UpdatePrevCardVisibleRatio() {
+  return UpdatePrevCardVisibleRatio(0);
+}
+
+bool Tableau::UpdatePrevCardVisibleRatio(int incomingCards) {
   float open = (_squeezed || CardView::CurrentDeckType() == DeckType::NormalSmall)
                    ? PrevOpenSmallCardVisibleRatio
                    : PortraitOpenPrevBigCardVisibleRatio;
   float closed =
       (_squeezed || DeviceMeasurements::IsTablet()) ? TabletClosePrevCardVisibleRatio : PhoneClosePrevCardVisibleRatio;
+  open = std::min(open, FittedOpenRatio(OpenCardsAmount() + incomingCards, closed));
   bool changed = open != _openPrevCardVisibleRatio || closed != _closePrevCardVisibleRatio;
   _openPrevCardVisibleRatio = open;
   _closePrevCardVisibleRatio = closed;
   return changed;
+}
+
+float Tableau::VisibleBottomY() {
+  if (SolitaireCamera::CurrentOrientation == SolitaireOrientation::Portrait) { return MainCanvas::GetToolbarStartY(); }
+  return SolitaireCamera::GetScreenBottomY();
+}
+
+float Tableau::FittedOpenRatio(int runCards, float closedRatio) const {
+  float limit = VisibleBottomY();
+  if (runCards < 2 || limit <= std::numeric_limits<float>::lowest() * 0.5f) {
+    return std::numeric_limits<float>::max();
+  }
+  float top = GetTransform()->Position().y + Card::GetHalfHeight();
+  float room = top - limit - BottomMargin - H - H * closedRatio * static_cast<float>(closeCards.size());
+  return std::max(0.0f, room / (H * static_cast<float>(runCards - 1)));
 }
 
 void Tableau::SetRunPileIndices() {
@@ -134,7 +160,9 @@ void Tableau::ReceiveCard(Card* card, bool isLoadGame) {
     if (from && from->_squeezed != _squeezed) { _shouldChangeSqueezeState = true; }
     card->Holder->RemoveCard(card);
   }
-  if (UpdatePrevCardVisibleRatio()) { _shouldChangeSqueezeState = true; }
+  int incoming = 0;
+  for (Card* c = card; c; c = c->followingCard) { ++incoming; }
+  if (UpdatePrevCardVisibleRatio(incoming)) { _shouldChangeSqueezeState = true; }
   for (Card* c = card; c; c = c->followingCard) { c->Holder = this; }
   if (openCard) { openCard->StopWiggle(); }
   Card* last = GetLastCard();
@@ -310,11 +338,17 @@ void Tableau::UpdateCardPositions(bool animate) {
   for (std::size_t k = 0; k < closeCards.size(); ++k) {
     place(closeCards[k], {t.x, t.y - H * _closePrevCardVisibleRatio * static_cast<float>(k), t.z});
   }
-  // Run cards are children of the card below them, so each one's world target is set in order.
+  // Run cards are children of the card below them, so each one's world target is set in order. The
+  // touch strip of a covered card follows the new spacing, so that a pile loosened after a squeeze
+  // still takes touches on all of what it shows.
   int d = 0;
   for (Card* card = openCard; card; card = card->followingCard, ++d) {
     place(card,
           {t.x, t.y - H * _closePrevCardVisibleRatio * c - H * _openPrevCardVisibleRatio * static_cast<float>(d), t.z});
+    if (card->followingCard && card->inputCapacity == InputCapacity::TOP_CUSTOM) {
+      card->SetInputCapacity(InputCapacity::FULL);
+      card->SetInputCapacity(InputCapacity::TOP_CUSTOM, _openPrevCardVisibleRatio);
+    }
   }
 }
 

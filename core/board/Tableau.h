@@ -20,6 +20,10 @@ class GameObject;
 // Geometry (H card height, T the tableau's position, C face-down cards, cr the closed ratio shared
 // by all tableaus, or this tableau's open ratio): face-down card k at T.y − H·cr·k, run card d at
 // T.y − H·cr·C − H·or·d.
+//
+// The open ratio is also capped so that the last card stays on screen whatever the window's shape:
+// above the toolbar in portrait, where the toolbar always spans the bottom edge, and above the
+// screen's bottom edge in landscape, where the toolbar moves to the sides once cards reach it.
 class Tableau : public Engine::Component, public ICardHolder {
  public:
   static constexpr float TabletClosePrevCardVisibleRatio = 0.05f;
@@ -85,6 +89,9 @@ class Tableau : public Engine::Component, public ICardHolder {
  private:
   void OptimizeFaces();
   void SetRunPileIndices();
+  bool UpdatePrevCardVisibleRatio(int incomingCards);
+  float FittedOpenRatio(int runCards, float closedRatio) const;
+  static float VisibleBottomY();
   float UnsqueezedBottom() const;
   float SqueezedBottom() const;
   void ShowBackground(bool visible);

@@ -25,7 +25,7 @@ void ShowObject(Engine::GameObject* object, bool visible) {
 
 template <typename F>
 void ForEachText(CardView::Face& face, F f) {
-  for (Engine::WorldLabel* label : {face.rank, face.suit, face.suitCenter}) {
+  for (Engine::WorldLabel* label : {face.rank, face.suit, face.suitCenter, face.indexSuit}) {
     if (label) { f(label); }
   }
 }
@@ -58,6 +58,7 @@ void CardView::RemapReferences(const Engine::ObjectRemap& map) {
     face->rank = map(face->rank);
     face->suit = map(face->suit);
     face->suitCenter = map(face->suitCenter);
+    face->indexSuit = map(face->indexSuit);
   }
   _fullBackground = map(_fullBackground);
   _phoneShortBackground = map(_phoneShortBackground);
@@ -73,6 +74,7 @@ void CardView::Initialize(const CardModel& model) {
   for (Face* face : {&_bigCardFace, &_smallCardFace}) {
     if (face->rank) { face->rank->SetText(rank); }
     if (face->suit) { face->suit->SetText(suit); }
+    if (face->indexSuit) { face->indexSuit->SetText(suit); }
   }
   if (_bigCardFace.suitCenter) { _bigCardFace.suitCenter->SetText(suit); }
   if (_smallCardFace.suitCenter) {
@@ -237,13 +239,8 @@ void CardView::OptimizeOpenBackground() {
   Show(_fullBackground, false);
   Show(_openLargeBackground, false);
   Show(_openSmallBackground, false);
-  if (_deckType == DeckType::NormalSmall) {
-    Show(_openSmallBackground, true);
-    if (_smallCardFace.suitCenter) { _smallCardFace.suitCenter->SetEnabled(false); }
-  } else {
-    Show(_openLargeBackground, true);
-    if (_bigCardFace.suitCenter) { _bigCardFace.suitCenter->SetEnabled(false); }
-  }
+  Show(_deckType == DeckType::NormalSmall ? _openSmallBackground : _openLargeBackground, true);
+  ShowCoveredTexts(ActiveNormalFace(), false);
 }
 
 bool CardView::IsOpenBackgroundOptimized() const {
@@ -254,6 +251,13 @@ void CardView::ResetOpenBackground() {
   Show(_fullBackground, true);
   Show(_openLargeBackground, false);
   Show(_openSmallBackground, false);
-  Face& face = ActiveNormalFace();
-  if (face.suitCenter) { face.suitCenter->SetEnabled(true); }
+  ShowCoveredTexts(ActiveNormalFace(), true);
+}
+
+// The texts below the strip that a covering card leaves in sight; the corner suit would otherwise
+// peek out cut in half above the next card.
+void CardView::ShowCoveredTexts(Face& face, bool visible) {
+  for (Engine::WorldLabel* label : {face.suitCenter, face.indexSuit}) {
+    if (label) { label->SetEnabled(visible); }
+  }
 }

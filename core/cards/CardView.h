@@ -28,6 +28,9 @@ class CardView : public Engine::Component {
     Engine::WorldLabel* rank = nullptr;
     Engine::WorldLabel* suit = nullptr;
     Engine::WorldLabel* suitCenter = nullptr;
+    // The suit under the rank in the top-left corner index: the only part of a face that a fanned
+    // waste card shows, next to its rank.
+    Engine::WorldLabel* indexSuit = nullptr;
   };
   Face _bigCardFace;
   Face _smallCardFace;
@@ -87,6 +90,7 @@ class CardView : public Engine::Component {
   void UpdatePositionAndSize();
   void UpdateNormalCardFaceVisibility();
   Face& ActiveNormalFace();
+  static void ShowCoveredTexts(Face& face, bool visible);
 
   Engine::Render::SpritePtr _currentFrontFace;
   Engine::Render::SpritePtr _currentBackFace;

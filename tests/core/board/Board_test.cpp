@@ -8,6 +8,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
+#include "core/cards/RawIndicesTestSupport.h"
 #include "core/game/SettingsManager.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerEventData.h"
@@ -24,20 +25,6 @@
 namespace {
 
 using Engine::GameObject;
-
-// Raw indices: spades 1..13, clubs 14..26, hearts 27..39, diamonds 40..52.
-constexpr int Spade(int rank) {
-  return rank;
-}
-constexpr int Club(int rank) {
-  return 13 + rank;
-}
-constexpr int Heart(int rank) {
-  return 26 + rank;
-}
-constexpr int Diamond(int rank) {
-  return 39 + rank;
-}
 
 std::string List(const std::vector<int>& raws) {
   std::string out = "[";
