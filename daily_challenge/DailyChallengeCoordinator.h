@@ -20,9 +20,15 @@ class DailyChallengeCoordinator : public Engine::Component {
   // (none have arrived yet) it is the stored "DailyChallengeBackupList"; a list that does not
   // parse gives what parsed of it, which the caller checks.
   std::vector<int> GetDeckFromSeed(int seed);
+  // The board restored a daily-challenge game: its (negative) seed is remembered.
+  void LoadedGameWithSeed(int seed) {
+    if (seed < 0) { _loadedSeed = seed; }
+  }
+  int LoadedSeed() const { return _loadedSeed; }
 
  private:
   static Engine::Handle<DailyChallengeCoordinator>& Cached();
 
   int _activeDayId = 0;
+  int _loadedSeed = 0;
 };
