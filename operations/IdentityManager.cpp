@@ -87,7 +87,7 @@ void IdentityManager::ReLogin() {
 void IdentityManager::CreateAccount(bool retryOnFailure) {
   auto task = _identityPackage->Service()->Create(nullptr, std::string("en_US"), std::nullopt, std::nullopt, nullptr);
   std::weak_ptr<bool> alive = _alive;
-  task.OnCompleted([this, alive, task, retryOnFailure] {
+  task.ContinueWith([this, alive, retryOnFailure](const auto& task) {
     if (auto a = alive.lock(); !a || !*a) { return; }
     bool success = task.IsCompletedSuccessfully() && task.Result().IsSuccessful();
     std::shared_ptr<Identity::AccountCreated> created = success ? task.Result().SuccessValue() : nullptr;
@@ -117,7 +117,7 @@ void IdentityManager::RefreshToken() {
       _identityPackage->Service()->RefreshToken(OperationsPersistentStore::GetPlayerIdInstallCredentials(),
                                                 OperationsPersistentStore::GetPlayerIdToken(), nullptr, std::nullopt);
   std::weak_ptr<bool> alive = _alive;
-  task.OnCompleted([this, alive, task] {
+  task.ContinueWith([this, alive](const auto& task) {
     if (auto a = alive.lock(); !a || !*a) { return; }
     bool success = task.IsCompletedSuccessfully() && task.Result().IsSuccessful();
     std::shared_ptr<Identity::AccountUpdated> updated = success ? task.Result().SuccessValue() : nullptr;

@@ -68,7 +68,7 @@ void VexoManager::Send(bool lists) {
   float interval = std::floor(services->ServicesCommon()->Settings()->ServiceTimeout());
   auto task = package.Service()->Assignments(names, attributes, std::nullopt, environment, false);
   std::weak_ptr<bool> alive = _alive;
-  task.OnCompleted([this, alive, task, lists, interval] {
+  task.ContinueWith([this, alive, lists, interval](const auto& task) {
     if (auto a = alive.lock(); !a || !*a) { return; }
     bool success = task.IsCompletedSuccessfully() && task.Result().IsSuccessful();
     if (success && lists) {
