@@ -35,6 +35,8 @@
 #include "operations/OperationsPersistentStore.h"
 #include "operations/QTrackEvents.h"
 #include "operations/QTrackManager.h"
+#include "sdk/foundation/platform/DeviceInfo.h"
+#include "sdk/foundation/platform/DeviceInfoDesktop.h"
 #include "sdk/services/common/ServiceSession.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/track/TrackPackage.h"
@@ -52,6 +54,18 @@ struct QueuedCall {
   std::string Value() const { return fields.contains("value") ? fields["value"].dump() : "<none>"; }
 };
 
+// Device facts a test sets: an Android-style locale, the two device ids and ad tracking.
+class TestDeviceInfo : public Qavix::Core::Platform::DeviceInfoDesktop {
+ public:
+  Qavix::Core::Platform::TriState IsAdTrackingEnabled() override { return adTracking; }
+  std::string LocaleCode() override { return locale; }
+  std::string AndroidId() override { return "android-7"; }
+  std::string GoogleAdvertisingId() override { return "gaid-9"; }
+
+  Qavix::Core::Platform::TriState adTracking = Qavix::Core::Platform::TriState::True;
+  std::string locale = "en_US";
+};
+
 class OperationsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +80,8 @@ class OperationsFixture : public ::testing::Test {
     options.preferencesFolder = _folder;
     _app = std::make_unique<Engine::Application>(options);
     OperationsPersistentStore::UseSecureStorage(Engine::SecureStorage(_folder / "secure"));
+    _device = std::make_shared<TestDeviceInfo>();
+    Qavix::Core::Platform::DeviceInfo::InitializeWithCustomImplementation(_device);
     Engine::Reachability::SetOnline(true);
     Loopback::ServicesServer::Options serverOptions;
     serverOptions.appId = AppSettings::GetAppId();
@@ -88,6 +104,7 @@ class OperationsFixture : public ::testing::Test {
     Engine::Settings::Clear();
     Engine::Reachability::SetOnline(true);
     OperationsPersistentStore::UseSecureStorage(std::nullopt);
+    Qavix::Core::Platform::DeviceInfo::Reset();
     IdentityManager::UtcNow() = [] { return Qavix::Core::Util::DateTime::UtcNow(); };
     std::filesystem::remove_all(_folder);
   }
@@ -177,6 +194,7 @@ class OperationsFixture : public ::testing::Test {
   Engine::GameObject* _object = nullptr;
   OperationServices* _services = nullptr;
   std::vector<std::string> _heard;
+  std::shared_ptr<TestDeviceInfo> _device;
 
  private:
   void Listen(std::string_view message) {
