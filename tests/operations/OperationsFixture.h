@@ -50,8 +50,13 @@ using json = nlohmann::json;
 // One queued track call as the track service stored it.
 struct QueuedCall {
   json fields;
-  std::string Text(const char* key) const { return fields.contains(key) ? fields[key].get<std::string>() : "<none>"; }
-  std::string Value() const { return fields.contains("value") ? fields["value"].dump() : "<none>"; }
+  // "<none>" for a level or value that is absent or null.
+  std::string Text(const char* key) const {
+    return fields.contains(key) && fields[key].is_string() ? fields[key].get<std::string>() : "<none>";
+  }
+  std::string Value() const {
+    return fields.contains("value") && !fields["value"].is_null() ? fields["value"].dump() : "<none>";
+  }
 };
 
 // Device facts a test sets: an Android-style locale, the two device ids and ad tracking.
