@@ -92,12 +92,7 @@ void IdentityManager::CreateAccount(bool retryOnFailure) {
     bool success = task.IsCompletedSuccessfully() && task.Result().IsSuccessful();
     std::shared_ptr<Identity::AccountCreated> created = success ? task.Result().SuccessValue() : nullptr;
     if (created && created->GameAccountValue) {
-      _playerId = created->GameAccountValue->PlayerId.ToString();
-      OperationsPersistentStore::SetPlayerIdOperationData(*created);
-      const auto& token = created->QisTokenValue;
-      InstallSession(_playerId, token && token->Token ? *token->Token : std::string(),
-                     token ? token->ExpiresAt : DateTime::UnixEpoch());
-      SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::LoginCompleted);
+      CompleteLogin(*created);
       return;
     }
     if (retryOnFailure) { RetryStart(); }
@@ -122,16 +117,21 @@ void IdentityManager::RefreshToken() {
     bool success = task.IsCompletedSuccessfully() && task.Result().IsSuccessful();
     std::shared_ptr<Identity::AccountUpdated> updated = success ? task.Result().SuccessValue() : nullptr;
     if (updated && updated->GameAccountValue) {
-      _playerId = updated->GameAccountValue->PlayerId.ToString();
-      OperationsPersistentStore::SetPlayerIdOperationData(*updated);
-      const auto& token = updated->QisTokenValue;
-      InstallSession(_playerId, token && token->Token ? *token->Token : std::string(),
-                     token ? token->ExpiresAt : DateTime::UnixEpoch());
-      SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::LoginCompleted);
+      CompleteLogin(*updated);
       return;
     }
     RetryStart();
   });
+}
+
+template <typename Account>
+void IdentityManager::CompleteLogin(const Account& account) {
+  _playerId = account.GameAccountValue->PlayerId.ToString();
+  OperationsPersistentStore::SetPlayerIdOperationData(account);
+  const auto& token = account.QisTokenValue;
+  InstallSession(_playerId, token && token->Token ? *token->Token : std::string(),
+                 token ? token->ExpiresAt : DateTime::UnixEpoch());
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::LoginCompleted);
 }
 
 void IdentityManager::InstallSessionFromStore() {

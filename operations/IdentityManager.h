@@ -42,6 +42,9 @@ class IdentityManager {
  private:
   void CreateAccount(bool retryOnFailure);
   void RefreshToken();
+  // A created or refreshed account: stored, its session installed, "LoginCompleted" broadcast.
+  template <typename Account>
+  void CompleteLogin(const Account& account);
   void InstallSessionFromStore();
   void InstallSession(const std::string& playerId, const std::string& token, Qavix::Core::Util::DateTime expires);
   void RetryStart();

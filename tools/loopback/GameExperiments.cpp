@@ -1,5 +1,7 @@
 #include "tools/loopback/GameExperiments.h"
 
+#include "operations/VexoExperiments.h"
+
 #include <array>
 #include <cstdint>
 #include <numeric>
@@ -7,32 +9,7 @@
 namespace Loopback {
 
 const std::vector<std::string>& GameExperiments::Names() {
-  static const std::vector<std::string> names = {
-      "ForceUpdateTarnwell_iOS",
-      "ForceUpdateTarnwell_Android",
-      "ForceUpdateTarnwell_Amazon",
-      "HintShuffle_W2E_4",
-      "Special_Offer_w2e_Engine",
-      "Ruzaruvi_GDPR_AdsConsent_Dialog_FIXED",
-      "allgames_ad_consent",
-      "AutoStartAfterWin",
-      "ccpa_all_games",
-      "Tos_PP_Update",
-      "Easy_to_Win",
-      "Ruzaruvi_DailyChallenge",
-      "Ruzaruvi_DailyChallenge_Button",
-      "RewardedInterstitial",
-      "Ruzaruvi_DeckCustomization",
-      "Ruzaruvi_BackgroundCustomization",
-      "Settings_Button_Animation",
-      "Ruzaruvi_InterstitialFrequency",
-      "Ruzaruvi_WinOffer",
-      "Ruzaruvi_ExclusiveOffer",
-      "Ruzaruvi_DailyMission",
-      "Ruzaruvi_DailyMission_List",
-      "Ruzaruvi2BrindlowCrossPromo",
-      "Ruzaruvi_Idfa_Final",
-  };
+  static const std::vector<std::string> names(VexoExperiments::Requested.begin(), VexoExperiments::Requested.end());
   return names;
 }
 

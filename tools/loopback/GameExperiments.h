@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "operations/VexoExperiments.h"
 #include "tools/loopback/ServicesServer.h"
 
 namespace Loopback {
 
 class GameExperiments {
  public:
-  static constexpr const char* DailyChallengeLists = "Ruzaruvi_DailyChallenge_Lists";
+  static constexpr const char* DailyChallengeLists = VexoExperiments::DailyChallengeLists;
 
   // The 24 names of the game's experiment request, in request order.
   static const std::vector<std::string>& Names();
