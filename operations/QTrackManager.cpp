@@ -66,13 +66,18 @@ const char* PlatformName(Qavix::Core::Platform::Platform platform) {
 
 }  // namespace
 
+Engine::Tasks::IMonotonicClock*& QTrackManager::BatchClock() {
+  static Engine::Tasks::IMonotonicClock* clock = nullptr;
+  return clock;
+}
+
 QTrackManager::QTrackManager() {
   OperationServices* services = OperationServices::MainOperationServices();
   auto preferences = std::make_shared<Qavix::Core::Util::EnginePreferences>();
   if (services && services->ServicesCommon()) {
     _trackPackage = std::make_shared<Track::TrackPackage>(
         services->ServicesCommon(), services->ThreadDispatcher()->GenerateHeartBeat(), services->NetPackage(),
-        services->ThreadDispatcher(), preferences, StorageFolder(), nullptr, std::nullopt, false, 60);
+        services->ThreadDispatcher(), preferences, StorageFolder(), nullptr, std::nullopt, false, 60, BatchClock());
     auto adapter = std::make_shared<Analytics::Adapters::QdkTrackServiceAdapter>(services->ServicesCommon()->Client(),
                                                                                  _trackPackage->BatchedService());
     Analytics::AnalyticsSettings::Builder builder(AppSettings::GetAppId(), BuildInfo::Version());

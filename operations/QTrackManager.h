@@ -41,6 +41,9 @@ class QTrackManager {
 
   void SendAttributionDeviceTracking(const std::string& attributionDeviceId);
 
+  // The clock the track batches are timed on; none is the system's. Tests drive their own.
+  static Engine::Tasks::IMonotonicClock*& BatchClock();
+
  private:
   void OnLoginCompleted();
   std::string Identifier(const std::string& name) const;
