@@ -561,6 +561,10 @@ void Board::AfterWinDecision() {
 }
 
 void Board::DebugGameWon(bool /*noAds*/) {
+  if (AttributionHelper* attribution = Attribution()) {
+    attribution->AttributionGameWon();
+    attribution->AttributionGameEnded();
+  }
   _gameEngine->GameWon();
   _gameSaveRequiredFlag = false;
   _gameEngine->CreateBackupSeed();
