@@ -28,12 +28,14 @@ namespace Analytics = Qavix::Metrics::Analytics;
 using Qavix::Core::Platform::DeviceInfo;
 
 // The queue files live beside the preferences; an app that keeps its preferences in memory keeps
-// its queue in a scratch folder of its own process.
-std::string StorageFolder() {
-  std::filesystem::path folder = Engine::Application::Current().Options().preferencesFolder;
-  if (folder.empty()) {
-    folder = std::filesystem::temp_directory_path() / ("ruzaruvi-track-" + std::to_string(::getpid()));
-  }
+// its queue in a scratch folder that goes with the manager.
+std::filesystem::path ScratchFolder() {
+  if (!Engine::Application::Current().Options().preferencesFolder.empty()) { return {}; }
+  return std::filesystem::temp_directory_path() / ("ruzaruvi-scratch-queue-" + std::to_string(::getpid()));
+}
+
+std::string StorageFolder(const std::filesystem::path& scratch) {
+  std::filesystem::path folder = scratch.empty() ? Engine::Application::Current().Options().preferencesFolder : scratch;
   return (folder / "").string();
 }
 
@@ -73,11 +75,13 @@ Engine::Tasks::IMonotonicClock*& QTrackManager::BatchClock() {
 
 QTrackManager::QTrackManager() {
   OperationServices* services = OperationServices::MainOperationServices();
+  _scratchFolder = ScratchFolder();
   auto preferences = std::make_shared<Qavix::Core::Util::EnginePreferences>();
   if (services && services->ServicesCommon()) {
     _trackPackage = std::make_shared<Track::TrackPackage>(
         services->ServicesCommon(), services->ThreadDispatcher()->GenerateHeartBeat(), services->NetPackage(),
-        services->ThreadDispatcher(), preferences, StorageFolder(), nullptr, std::nullopt, false, 60, BatchClock());
+        services->ThreadDispatcher(), preferences, StorageFolder(_scratchFolder), nullptr, std::nullopt, false, 60,
+        BatchClock());
     auto adapter = std::make_shared<Analytics::Adapters::QdkTrackServiceAdapter>(services->ServicesCommon()->Client(),
                                                                                  _trackPackage->BatchedService());
     Analytics::AnalyticsSettings::Builder builder(AppSettings::GetAppId(), BuildInfo::Version());
@@ -96,7 +100,15 @@ QTrackManager::QTrackManager() {
 QTrackManager::~QTrackManager() {
   _listeners.RemoveAll();
   if (_analyticsPackage) { _analyticsPackage->Dispose(); }
-  if (_trackPackage) { _trackPackage->Dispose(); }
+  if (_trackPackage) {
+    _trackPackage->Dispose();
+    if (!_scratchFolder.empty()) {
+      _trackPackage->NormalPriorityStorage()->WaitForFileWork();
+      _trackPackage->HighPriorityStorage()->WaitForFileWork();
+      std::error_code ignored;
+      std::filesystem::remove_all(_scratchFolder, ignored);
+    }
+  }
 }
 
 std::string QTrackManager::GetCountry() {

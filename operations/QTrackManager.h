@@ -13,6 +13,7 @@
 #include "sdk/services/analytics/AnalyticsSettings.h"
 #include "sdk/services/track/TrackPackage.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,4 +54,5 @@ class QTrackManager {
   Qavix::Metrics::Analytics::AnalyticsSettingsPtr _analyticsSettings;
   std::shared_ptr<Qavix::Metrics::Analytics::AnalyticsPackage> _analyticsPackage;
   BusListeners _listeners;
+  std::filesystem::path _scratchFolder;
 };
