@@ -3,6 +3,8 @@
 #include "engine/net/HttpService.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/tasks/ManualClock.h"
 #include "operations/AdConsentManager.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
@@ -53,6 +55,7 @@ void OperationServices::Awake() {
 void OperationServices::BuildServices() {
   namespace Net = Qavix::Core::Net;
   namespace Common = Qavix::Qdk::Services::Common;
+  _frameClock = std::make_unique<Engine::Tasks::ManualClock>();
   _threadDispatcher = std::make_shared<Qavix::Core::Threading::EngineThreadDispatcher>();
   std::weak_ptr<Qavix::Core::Threading::EngineThreadDispatcher> dispatcher = _threadDispatcher;
   Engine::Net::HttpService::Shared().SetCompletionPoster([dispatcher](Engine::Net::HttpService::Action action) {
@@ -81,6 +84,13 @@ void OperationServices::BuildServices() {
 void OperationServices::Start() {
   _started = true;
   if (_hasServiceAddress) { _identityManager->StartManager(); }
+}
+
+void OperationServices::Update() {
+  if (_frameClock) {
+    _frameClock->Advance(std::chrono::duration_cast<Engine::Tasks::ManualClock::Duration>(
+        std::chrono::duration<double>(Engine::Time::UnscaledDeltaTime())));
+  }
 }
 
 void OperationServices::OnApplicationPause(bool paused) {
@@ -113,4 +123,5 @@ void OperationServices::ReleaseServices() {
   Engine::Net::HttpService::Shared().SetCompletionPoster(nullptr);
   _threadDispatcher->Dispose();
   _threadDispatcher.reset();
+  _frameClock.reset();
 }

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+namespace Engine::Tasks {
+class ManualClock;
+}
 namespace Qavix::Core::Threading {
 class EngineThreadDispatcher;
 }
@@ -54,6 +57,7 @@ class OperationServices : public Engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
@@ -65,6 +69,9 @@ class OperationServices : public Engine::Component {
   const std::shared_ptr<Qavix::Qdk::Services::Common::ServicesCommonPackage>& ServicesCommon() const {
     return _servicesCommon;
   }
+  // The clock the analytics batches are timed on: it advances with the frames' unscaled time, so a
+  // headless run sends on its virtual clock as a windowed run does on the real one.
+  Engine::Tasks::ManualClock* FrameClock() const { return _frameClock.get(); }
   // Whether a service address is set, so requests are made at all.
   bool HasServiceAddress() const { return _hasServiceAddress; }
 
@@ -85,6 +92,7 @@ class OperationServices : public Engine::Component {
   bool _hasServiceAddress = false;
   // The host reports "not paused" once at launch, before the start step; that is not a resume.
   bool _started = false;
+  std::unique_ptr<Engine::Tasks::ManualClock> _frameClock;
   std::shared_ptr<Qavix::Core::Threading::EngineThreadDispatcher> _threadDispatcher;
   std::shared_ptr<Qavix::Qdk::Services::Common::ServicesSettings> _servicesSettings;
   std::shared_ptr<Qavix::Core::Net::NetSettings> _netSettings;

@@ -2,6 +2,7 @@
 
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/Application.h"
+#include "engine/tasks/ManualClock.h"
 #include "operations/AnalyticsPersistentStore.h"
 #include "operations/AppSettings.h"
 #include "operations/AttributionHelper.h"
@@ -81,7 +82,7 @@ QTrackManager::QTrackManager() {
     _trackPackage = std::make_shared<Track::TrackPackage>(
         services->ServicesCommon(), services->ThreadDispatcher()->GenerateHeartBeat(), services->NetPackage(),
         services->ThreadDispatcher(), preferences, StorageFolder(_scratchFolder), nullptr, std::nullopt, false, 60,
-        BatchClock());
+        BatchClock() ? BatchClock() : static_cast<Engine::Tasks::IMonotonicClock*>(services->FrameClock()));
     auto adapter = std::make_shared<Analytics::Adapters::QdkTrackServiceAdapter>(services->ServicesCommon()->Client(),
                                                                                  _trackPackage->BatchedService());
     Analytics::AnalyticsSettings::Builder builder(AppSettings::GetAppId(), BuildInfo::Version());

@@ -42,7 +42,8 @@ class QTrackManager {
 
   void SendAttributionDeviceTracking(const std::string& attributionDeviceId);
 
-  // The clock the track batches are timed on; none is the system's. Tests drive their own.
+  // The clock the track batches are timed on when a test sets one; none is the operations root's
+  // frame clock.
   static Engine::Tasks::IMonotonicClock*& BatchClock();
 
  private:

@@ -117,6 +117,11 @@ TEST_F(IdentityManagerTest, AFailedCreationIsRetriedAfterTenSecondsAndWaitsWhile
   Launch();
   ASSERT_TRUE(AwaitRequests(kCreate, 1));
   ASSERT_TRUE(RunUntil([&] { return OperationServiceUtils::ActiveRequests().count("identityRequest") == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return QueuedWithCounter("errors").size() == 1; }));
+  auto errors = QueuedWithCounter("errors");
+  EXPECT_EQ(errors[0].Text("kingdom"), "auth");
+  EXPECT_EQ(errors[0].Text("phylum"), "LoginOperation");
+  EXPECT_EQ(errors[0].Text("class"), "requestDidFailWithError");
   Engine::Reachability::SetOnline(false);
   RunFor(25.0f);
   EXPECT_EQ(_server->RequestsTo(kCreate).size(), 1u) << "nothing is sent while the device is offline";
@@ -125,11 +130,6 @@ TEST_F(IdentityManagerTest, AFailedCreationIsRetriedAfterTenSecondsAndWaitsWhile
   RunFor(5.0f);
   ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) == 1; }));
   EXPECT_EQ(_server->RequestsTo(kCreate).size(), 2u);
-  auto errors = QueuedWithCounter("errors");
-  ASSERT_GE(errors.size(), 1u);
-  EXPECT_EQ(errors[0].Text("kingdom"), "auth");
-  EXPECT_EQ(errors[0].Text("phylum"), "LoginOperation");
-  EXPECT_EQ(errors[0].Text("class"), "requestDidFailWithError");
 }
 
 }  // namespace

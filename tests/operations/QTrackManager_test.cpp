@@ -1,11 +1,24 @@
 #include "operations/QTrackManager.h"
 
 #include "OperationsFixture.h"
+#include "engine/tasks/ManualClock.h"
 
 namespace OperationsTest {
 namespace {
 
-class QTrackManagerTest : public OperationsFixture {};
+// The batches wait on a clock that stands still, so every call stays in the queue files to be read.
+class QTrackManagerTest : public OperationsFixture {
+ protected:
+  void SetUp() override {
+    QTrackManager::BatchClock() = &_clock;
+    OperationsFixture::SetUp();
+  }
+  void TearDown() override {
+    OperationsFixture::TearDown();
+    QTrackManager::BatchClock() = nullptr;
+  }
+  Engine::Tasks::ManualClock _clock;
+};
 
 // The game's own associations; the analytics service sends its own identifiers with genus "Client".
 std::vector<QueuedCall> Associations(const std::vector<QueuedCall>& calls, const std::string& attribute) {

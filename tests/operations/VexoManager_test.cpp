@@ -139,15 +139,14 @@ TEST_F(VexoManagerTest, FailedRequestsSendOneErrorEachAndOneRetry) {
   _services->OnApplicationPause(false);
   ASSERT_TRUE(AwaitRequests(kAssignments, 2));
   ASSERT_TRUE(RunUntil([&] { return QueuedWithCounter("errors").size() == 2; }));
+  auto errors = QueuedWithCounter("errors");
+  EXPECT_EQ(errors[0].Text("kingdom"), "vexo");
+  EXPECT_EQ(errors[0].Text("phylum"), "GetVexoOperation");
+  EXPECT_EQ(errors[0].Text("class"), "requestDidFailWithError");
   EXPECT_EQ(Heard(SolitaireMessengerEvents::ExperimentsAvailable), 0);
   RunFor(10.5f);
   ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::ExperimentsAvailable) == 1; }));
   EXPECT_EQ(_server->RequestsTo(kAssignments).size(), 3u) << "one retry for two failures";
-  auto errors = QueuedWithCounter("errors");
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[0].Text("kingdom"), "vexo");
-  EXPECT_EQ(errors[0].Text("phylum"), "GetVexoOperation");
-  EXPECT_EQ(errors[0].Text("class"), "requestDidFailWithError");
 }
 
 TEST_F(VexoManagerTest, AFailedListsRequestAnnouncesTheFailure) {
