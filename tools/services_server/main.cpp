@@ -1,6 +1,7 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
 //   services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
-// It prints the base address and serves until standard input closes or a line "quit" arrives.
+// It prints the base address and serves until standard input closes or a line "quit" arrives. The
+// app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
 
 #include "tools/loopback/GameExperiments.h"
 #include "tools/loopback/ServicesServer.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
   Loopback::ServicesServer::Options options;
+  options.appId = "7318642";
   std::vector<std::string> experiments;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
