@@ -3,7 +3,6 @@
 // manual clock the test advances.
 
 #include "OperationsFixture.h"
-#include "engine/tasks/ManualClock.h"
 
 namespace OperationsTest {
 namespace {
@@ -13,12 +12,8 @@ using namespace std::chrono_literals;
 class AnalyticsDeliveryTest : public OperationsFixture {
  protected:
   void SetUp() override {
-    QTrackManager::BatchClock() = &_clock;
     OperationsFixture::SetUp();
-  }
-  void TearDown() override {
-    OperationsFixture::TearDown();
-    QTrackManager::BatchClock() = nullptr;
+    TimeBatchesByHand();
   }
 
   // Every record the server received, as "counter/kingdom/phylum", with how often it came.
@@ -40,19 +35,17 @@ class AnalyticsDeliveryTest : public OperationsFixture {
   // Batch intervals pass until the record has arrived, then a few more, so a second copy would too.
   bool Deliver(const std::string& key) {
     bool arrived = RunUntil([&] {
-      _clock.Advance(1s);
+      _batchClock.Advance(1s);
       return Received().count(key) > 0;
     });
     for (int i = 0; i < 3; ++i) {
-      _clock.Advance(6s);
+      _batchClock.Advance(6s);
       RunFor(0.5f);
     }
     return arrived;
   }
 
   Engine::SecureStorage Secure() const { return Engine::SecureStorage(_folder / "secure"); }
-
-  Engine::Tasks::ManualClock _clock{1000s};
 };
 
 TEST_F(AnalyticsDeliveryTest, EventsQueuedBeforeLoginArriveOnceAfterIt) {
@@ -62,7 +55,7 @@ TEST_F(AnalyticsDeliveryTest, EventsQueuedBeforeLoginArriveOnceAfterIt) {
   _server->ScriptOnce("POST", "/qis/v2/app/7318642/account/create", down);
   Launch();
   QTrackEvents::SendGameStart(false, "new_game");
-  _clock.Advance(6s);
+  _batchClock.Advance(6s);
   RunFor(1.0f);
   EXPECT_TRUE(_server->RequestsTo("/track/logBatch").empty()) << "nothing leaves before login";
   RunFor(10.5f);

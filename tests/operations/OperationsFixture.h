@@ -28,6 +28,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/tasks/ManualClock.h"
 #include "operations/AppSettings.h"
 #include "operations/IdentityManager.h"
 #include "operations/OperationServiceUtils.h"
@@ -103,6 +104,7 @@ class OperationsFixture : public ::testing::Test {
 
   void TearDown() override {
     Quit();
+    QTrackManager::BatchClock() = nullptr;
     _server->Stop();
     _app.reset();
     SolitaireMessenger::ClearRegistrations();
@@ -113,6 +115,9 @@ class OperationsFixture : public ::testing::Test {
     IdentityManager::UtcNow() = [] { return Qavix::Core::Util::DateTime::UtcNow(); };
     std::filesystem::remove_all(_folder);
   }
+
+  // The analytics batches of the next launches are timed on `_batchClock`, which only the test moves.
+  void TimeBatchesByHand() { QTrackManager::BatchClock() = &_batchClock; }
 
   void Offline() { Engine::Settings::Set(AppSettings::ServiceBaseKey, ""); }
 
@@ -200,6 +205,7 @@ class OperationsFixture : public ::testing::Test {
   OperationServices* _services = nullptr;
   std::vector<std::string> _heard;
   std::shared_ptr<TestDeviceInfo> _device;
+  Engine::Tasks::ManualClock _batchClock{std::chrono::seconds(1000)};
 
  private:
   void Listen(std::string_view message) {

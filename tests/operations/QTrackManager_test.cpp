@@ -1,7 +1,6 @@
 #include "operations/QTrackManager.h"
 
 #include "OperationsFixture.h"
-#include "engine/tasks/ManualClock.h"
 
 namespace OperationsTest {
 namespace {
@@ -10,14 +9,9 @@ namespace {
 class QTrackManagerTest : public OperationsFixture {
  protected:
   void SetUp() override {
-    QTrackManager::BatchClock() = &_clock;
     OperationsFixture::SetUp();
+    TimeBatchesByHand();
   }
-  void TearDown() override {
-    OperationsFixture::TearDown();
-    QTrackManager::BatchClock() = nullptr;
-  }
-  Engine::Tasks::ManualClock _clock;
 };
 
 // The game's own associations; the analytics service sends its own identifiers with genus "Client".
