@@ -94,6 +94,7 @@ class DailyChallengeCoordinator : public Engine::Component {
   std::vector<int> GetDeckFromSeed(int seed);
   // The board restored a saved game of this seed; a negative one is resumed once data is in.
   void LoadedGameWithSeed(int seed);
+  int LoadedSeed() const { return _loadedSeed; }
   void GameWon(int seed, int duration, int score, int moveCount);
   void OpenCalendarPanel();
   bool IsAvailable(AvailabilityError& error) const;

@@ -1,6 +1,25 @@
 #include "operations/OperationServices.h"
 
+#include "engine/net/HttpService.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/tasks/ManualClock.h"
+#include "operations/AdConsentManager.h"
+#include "operations/AppSettings.h"
+#include "operations/AutoStartManager.h"
+#include "operations/GDPRManager.h"
+#include "operations/IdentityManager.h"
+#include "operations/OperationServiceUtils.h"
+#include "operations/QTrackManager.h"
+#include "operations/TosPpManager.h"
+#include "operations/VexoManager.h"
+#include "sdk/foundation/net/EngineWebClient.h"
+#include "sdk/foundation/net/NetPackage.h"
+#include "sdk/foundation/net/NetSettings.h"
+#include "sdk/foundation/threading/EngineThreadDispatcher.h"
+#include "sdk/services/common/ServicesCommonPackage.h"
+#include "sdk/services/common/ServicesSettings.h"
 
 Engine::Handle<OperationServices>& OperationServices::Cached() {
   static Engine::Handle<OperationServices> cached;
@@ -16,7 +35,93 @@ OperationServices* OperationServices::MainOperationServices() {
   return cached.Get();
 }
 
+// The attribution helper exists from construction: the card core counts its milestones even on
+// an operations object that was never started.
 OperationServices::OperationServices() : _attributionHelper(std::make_unique<::AttributionHelper>()) {}
 
 OperationServices::OperationServices(const OperationServices& other)
     : Engine::Component(other), _attributionHelper(std::make_unique<::AttributionHelper>()) {}
+
+OperationServices::~OperationServices() {
+  ReleaseServices();
+}
+
+void OperationServices::Awake() {
+  // The managers below look the root up while they are built; they must find this component.
+  Cached() = this;
+  BuildServices();
+}
+
+void OperationServices::BuildServices() {
+  namespace Net = Qavix::Core::Net;
+  namespace Common = Qavix::Qdk::Services::Common;
+  _frameClock = std::make_unique<Engine::Tasks::ManualClock>();
+  _threadDispatcher = std::make_shared<Qavix::Core::Threading::EngineThreadDispatcher>();
+  std::weak_ptr<Qavix::Core::Threading::EngineThreadDispatcher> dispatcher = _threadDispatcher;
+  Engine::Net::HttpService::Shared().SetCompletionPoster([dispatcher](Engine::Net::HttpService::Action action) {
+    if (auto d = dispatcher.lock()) { d->Invoke(std::move(action)); }
+  });
+
+  std::string base = AppSettings::ServiceBaseAddress();
+  _hasServiceAddress = !base.empty();
+  _servicesSettings = std::make_shared<Common::ServicesSettings>(AppSettings::GetAppId(), base, ServiceTimeoutSeconds,
+                                                                 true, MinimumCompressionLength);
+  _servicesSettings->SetThreadDispatcher(_threadDispatcher);
+  _netSettings = std::make_shared<Net::NetSettings>();
+  _webClient = std::make_shared<Net::EngineWebClient>(_netSettings, nullptr);
+  _netPackage = std::make_shared<Net::NetPackage>(_webClient, _threadDispatcher.get(), _netSettings, nullptr);
+  _servicesCommon = std::make_shared<Common::ServicesCommonPackage>(*_netPackage, _servicesSettings);
+
+  _tosPpManager = std::make_unique<::TosPpManager>();
+  _adConsentManager = std::make_unique<::AdConsentManager>();
+  _autoStartManager = std::make_unique<::AutoStartManager>();
+  _identityManager = std::make_unique<::IdentityManager>();
+  _vexoManager = std::make_unique<::VexoManager>();
+  _qTrackManager = std::make_unique<::QTrackManager>();
+  _gdprManager = std::make_unique<::GDPRManager>();
+}
+
+void OperationServices::Start() {
+  _started = true;
+  if (_hasServiceAddress) { _identityManager->StartManager(); }
+}
+
+void OperationServices::Update() {
+  if (_frameClock) {
+    _frameClock->Advance(std::chrono::duration_cast<Engine::Tasks::ManualClock::Duration>(
+        std::chrono::duration<double>(Engine::Time::UnscaledDeltaTime())));
+  }
+}
+
+void OperationServices::OnApplicationPause(bool paused) {
+  if (paused || !_started) { return; }
+  _gdprManager->CheckStatus();
+  _vexoManager->RequestExperiments();
+  _attributionHelper->ApplicationBecomeFocused();
+}
+
+void OperationServices::OnDestroy() {
+  ReleaseServices();
+}
+
+void OperationServices::ReleaseServices() {
+  if (!_threadDispatcher) { return; }
+  // Waiting retries die with their routines on this component.
+  OperationServiceUtils::ActiveRequests().clear();
+  _gdprManager.reset();
+  _qTrackManager.reset();
+  _vexoManager.reset();
+  _identityManager.reset();
+  _autoStartManager.reset();
+  _adConsentManager.reset();
+  _tosPpManager.reset();
+  if (_servicesCommon) { _servicesCommon->Dispose(); }
+  _servicesCommon.reset();
+  _netPackage.reset();
+  if (_webClient) { _webClient->Dispose(); }
+  _webClient.reset();
+  Engine::Net::HttpService::Shared().SetCompletionPoster(nullptr);
+  _threadDispatcher->Dispose();
+  _threadDispatcher.reset();
+  _frameClock.reset();
+}

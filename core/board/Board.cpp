@@ -1,5 +1,6 @@
 #include "core/board/Board.h"
 
+#include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/HintManager.h"
 #include "core/aids/ShuffleManager.h"
@@ -25,6 +26,9 @@
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "operations/AutoStartManager.h"
+#include "operations/OperationServices.h"
+#include "operations/QTrackEvents.h"
 
 #include <algorithm>
 #include <functional>
@@ -118,6 +122,47 @@ void Board::UpdateLayoutMode() {
   if (foundationsParent) { foundationsParent->GetTransform()->SetLocalPosition({left ? 0.0f : -0.93f, 0, 0}); }
 }
 
+namespace {
+
+AttributionHelper* Attribution() {
+  OperationServices* operations = OperationServices::MainOperationServices();
+  return operations ? &operations->AttributionHelper() : nullptr;
+}
+
+// The settings texts every game start and end reports.
+struct ReportedSettings {
+  const char* wastePileCount;
+  const char* rightHand;
+  const char* showScore;
+};
+
+ReportedSettings CurrentReportedSettings() {
+  SettingsManager& settings = SettingsManager::Instance();
+  return {settings.GetSetting(Setting::Draw3Card) ? "three" : "one",
+          settings.GetSetting(Setting::LeftHand) ? "off" : "on",
+          settings.GetSetting(Setting::HideScoreboard) ? "off" : "on"};
+}
+
+// The game that is left is reported before the board is reset.
+void ReportGameEnd(::GameEngine& engine, bool complete) {
+  ReportedSettings settings = CurrentReportedSettings();
+  std::int64_t seed = engine.GetSeedNumber();
+  if (!complete) { QTrackEvents::SendGameEndSeed(settings.wastePileCount, seed); }
+  CurrentGameScore score = engine.GetCurrentGameScore();
+  QTrackEvents::SendGameEnd(complete, EasyToWinManager::Instance().IsWinnableHandFlowActive,
+                            std::to_string(score.Duration),
+                            std::to_string(score.MoveCount) + ":" + std::to_string(score.Score), seed);
+  QTrackEvents::SendGameEndSettings(settings.wastePileCount, settings.rightHand, settings.showScore, seed);
+}
+
+void ReportGameStartSettings(::GameEngine& engine) {
+  ReportedSettings settings = CurrentReportedSettings();
+  QTrackEvents::SendGameStartSettings(settings.wastePileCount, settings.rightHand, settings.showScore,
+                                      engine.GetSeedNumber());
+}
+
+}  // namespace
+
 void Board::StartGame(std::vector<int> deck, bool noAnimation) {
   if (deck.empty()) { deck = _gameEngine->NewGame(); }
   for (std::size_t i = 0; i < cards.size() && i < deck.size(); ++i) { cards[i]->UpdateWithRawIndex(deck[i]); }
@@ -127,6 +172,7 @@ void Board::StartGame(std::vector<int> deck, bool noAnimation) {
   HintManager::Instance().NewGameStarted();
   ShuffleManager::NewGameStarted();
   HintCoordinator::CancelCurrentHintsWithAdPopup(false);
+  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameStarted(); }
 }
 
 void Board::LoadGame() {
@@ -201,18 +247,32 @@ void Board::ResetBoard() {
 }
 
 void Board::NewGame() {
+  bool complete = _boardState == BoardState::BoardStateWon;
+  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameEnded(); }
+  ReportGameEnd(*_gameEngine, complete);
+  QTrackEvents::SendGameStart(complete, "new_game");
   ResetBoard();
   StartGame({}, false);
+  ReportGameStartSettings(*_gameEngine);
 }
 
 void Board::ReplayGame() {
+  bool complete = _boardState == BoardState::BoardStateWon;
+  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameEnded(); }
+  ReportGameEnd(*_gameEngine, complete);
+  QTrackEvents::SendGameStart(complete, "replay");
   ResetBoard();
   StartGame(_gameEngine->ReplayGame(), false);
+  ReportGameStartSettings(*_gameEngine);
 }
 
 void Board::AutoStartNewGame() {
+  bool complete = _boardState == BoardState::BoardStateWon;
+  ReportGameEnd(*_gameEngine, complete);
+  QTrackEvents::SendGameStart(complete, "auto_start");
   ResetBoard();
   StartGame({}, false);
+  ReportGameStartSettings(*_gameEngine);
 }
 
 void Board::MenuUndo() {
@@ -472,13 +532,18 @@ void Board::AutoWin() {
 
 void Board::GameWon() {
   if (_boardState != BoardState::BoardStateWon) { return; }
+  if (AttributionHelper* attribution = Attribution()) {
+    attribution->AttributionGameWon();
+    attribution->AttributionGameEnded();
+  }
   if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayWinAudio(); }
   _gameEngine->GameWon();
   // The won game is not the running game any more; only the next deal is saved.
   _gameSaveRequiredFlag = false;
   _gameEngine->CreateBackupSeed();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
-  _shouldAutoStart = false;
+  OperationServices* operations = OperationServices::MainOperationServices();
+  _shouldAutoStart = operations && operations->AutoStartManager() && operations->AutoStartManager()->ShouldAutoStart();
   if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
     if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
       const CurrentGameScore score = _gameEngine->GetCurrentGameScore();
@@ -500,6 +565,10 @@ void Board::AfterWinDecision() {
 }
 
 void Board::DebugGameWon(bool /*noAds*/) {
+  if (AttributionHelper* attribution = Attribution()) {
+    attribution->AttributionGameWon();
+    attribution->AttributionGameEnded();
+  }
   _gameEngine->GameWon();
   _gameSaveRequiredFlag = false;
   _gameEngine->CreateBackupSeed();

@@ -1,0 +1,33 @@
+#include "operations/OperationServiceUtils.h"
+
+#include "engine/platform/Reachability.h"
+#include "operations/OperationServices.h"
+
+namespace {
+
+Engine::Routine Retry(float interval, std::function<void()> callback, std::string identifier) {
+  std::set<std::string>& active = OperationServiceUtils::ActiveRequests();
+  while (true) {
+    if (active.count(identifier) > 0) { co_return; }
+    active.insert(identifier);
+    co_yield Engine::WaitForSeconds{interval};
+    active.erase(identifier);
+    if (Engine::Reachability::IsOnline()) {
+      callback();
+      co_return;
+    }
+  }
+}
+
+}  // namespace
+
+std::set<std::string>& OperationServiceUtils::ActiveRequests() {
+  static std::set<std::string> active;
+  return active;
+}
+
+void OperationServiceUtils::RetryInIntervals(float interval, std::function<void()> callback, std::string identifier) {
+  OperationServices* services = OperationServices::MainOperationServices();
+  if (!services || !services->IsActiveAndEnabled()) { return; }
+  services->StartRoutine(Retry(interval, std::move(callback), std::move(identifier)));
+}

@@ -1,0 +1,76 @@
+#include "tools/loopback/GameExperiments.h"
+
+#include "operations/VexoExperiments.h"
+
+#include <array>
+#include <cstdint>
+#include <numeric>
+
+namespace Loopback {
+
+const std::vector<std::string>& GameExperiments::Names() {
+  static const std::vector<std::string> names(VexoExperiments::Requested.begin(), VexoExperiments::Requested.end());
+  return names;
+}
+
+std::string GameExperiments::MonthList(int month) {
+  std::string text;
+  // A fixed linear congruential sequence per month and day shuffles the deck, so lists are stable.
+  for (int day = 1; day <= 31; ++day) {
+    std::array<int, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 1);
+    std::uint32_t state = static_cast<std::uint32_t>(month * 100 + day) * 2654435761u;
+    for (int i = 51; i > 0; --i) {
+      state = state * 1664525u + 1013904223u;
+      std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>((state >> 8) % (i + 1))]);
+    }
+    if (day > 1) text += '\n';
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+      if (i > 0) text += ',';
+      text += std::to_string(deck[i]);
+    }
+  }
+  return text;
+}
+
+std::map<std::string, ExperimentConfig> GameExperiments::Defaults() {
+  std::map<std::string, ExperimentConfig> set;
+  for (const std::string& name : Names()) set[name] = ExperimentConfig{"control", {}, {}};
+  static constexpr std::array<const char*, 12> months = {"january",   "february", "march",    "april",
+                                                         "may",       "june",     "july",     "august",
+                                                         "september", "october",  "november", "december"};
+  ExperimentConfig lists{"Variant1", {}, {}};
+  for (std::size_t m = 0; m < months.size(); ++m) lists.variables[months[m]] = MonthList(static_cast<int>(m) + 1);
+  set[DailyChallengeLists] = lists;
+  return set;
+}
+
+void GameExperiments::Register(ServicesServer& server, const std::map<std::string, ExperimentConfig>& overrides) {
+  std::map<std::string, ExperimentConfig> set = Defaults();
+  for (const auto& [name, config] : overrides) set[name] = config;
+  for (const auto& [name, config] : set) server.SetExperiment(name, config);
+}
+
+bool GameExperiments::ParseSpec(const std::string& spec, std::string& name, ExperimentConfig& config) {
+  auto eq = spec.find('=');
+  if (eq == std::string::npos) return false;
+  config = ExperimentConfig{};
+  name = spec.substr(0, eq);
+  std::string rest = spec.substr(eq + 1);
+  auto colon = rest.find(':');
+  config.variant = rest.substr(0, colon);
+  if (colon == std::string::npos) return true;
+  std::string vars = rest.substr(colon + 1);
+  std::size_t start = 0;
+  while (start <= vars.size()) {
+    std::size_t comma = vars.find(',', start);
+    std::string pair = vars.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    auto e = pair.find('=');
+    if (e != std::string::npos) config.variables[pair.substr(0, e)] = pair.substr(e + 1);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return true;
+}
+
+}  // namespace Loopback

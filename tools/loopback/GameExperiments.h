@@ -1,0 +1,37 @@
+#pragma once
+
+// The experiment set the game asks for, for the loopback services: the 24 experiments of the
+// experiment request, in request order, and the daily-challenge lists experiment. Every experiment
+// starts as "control" with no variables (features off, what a player outside every test sees);
+// the lists experiment carries the twelve monthly deal lists. Tests and hand runs switch features
+// on by overriding variants and variables.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "operations/VexoExperiments.h"
+#include "tools/loopback/ServicesServer.h"
+
+namespace Loopback {
+
+class GameExperiments {
+ public:
+  static constexpr const char* DailyChallengeLists = VexoExperiments::DailyChallengeLists;
+
+  // The 24 names of the game's experiment request, in request order.
+  static const std::vector<std::string>& Names();
+  // Every experiment of the set with its default assignment.
+  static std::map<std::string, ExperimentConfig> Defaults();
+  // Answers the whole set on `server`; an override replaces an experiment's whole assignment.
+  static void Register(ServicesServer& server, const std::map<std::string, ExperimentConfig>& overrides = {});
+
+  // "NAME=VARIANT[:KEY=VALUE,...]"; false for a text without "=".
+  static bool ParseSpec(const std::string& spec, std::string& name, ExperimentConfig& config);
+
+  // The deal list of a month (1 to 12): 31 lines, one a day, each the 52 card numbers of the
+  // day's deck order joined by ",". The same text at every call.
+  static std::string MonthList(int month);
+};
+
+}  // namespace Loopback
