@@ -1,5 +1,7 @@
 #include "operations/OperationServices.h"
 
+#include "operations/DailyChallengeOperations.h"
+
 #include "engine/net/HttpService.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
@@ -79,6 +81,7 @@ void OperationServices::BuildServices() {
   _vexoManager = std::make_unique<::VexoManager>();
   _qTrackManager = std::make_unique<::QTrackManager>();
   _gdprManager = std::make_unique<::GDPRManager>();
+  IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
 }
 
 void OperationServices::Start() {
@@ -108,6 +111,7 @@ void OperationServices::ReleaseServices() {
   if (!_threadDispatcher) { return; }
   // Waiting retries die with their routines on this component.
   OperationServiceUtils::ActiveRequests().clear();
+  IDailyChallengeOperations::Install(nullptr);
   _gdprManager.reset();
   _qTrackManager.reset();
   _vexoManager.reset();

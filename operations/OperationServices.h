@@ -66,6 +66,7 @@ class OperationServices : public Engine::Component {
   }
   const std::shared_ptr<Qavix::Core::Net::EngineWebClient>& WebClient() const { return _webClient; }
   const std::shared_ptr<Qavix::Core::Net::INetPackage>& NetPackage() const { return _netPackage; }
+  const std::shared_ptr<Qavix::Core::Net::NetSettings>& NetSettings() const { return _netSettings; }
   const std::shared_ptr<Qavix::Qdk::Services::Common::ServicesCommonPackage>& ServicesCommon() const {
     return _servicesCommon;
   }
