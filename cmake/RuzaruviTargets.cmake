@@ -47,7 +47,7 @@ function(ruzaruvi_add_test_folder dir)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
-    RUZARUVI_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata"
+    RUZARUVI_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/tests/testdata"
     RUZARUVI_BINARY_DIR="${CMAKE_BINARY_DIR}")
   ruzaruvi_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

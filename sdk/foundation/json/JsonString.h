@@ -43,6 +43,10 @@ class JsonString {
 
   int GetHashCode() const;
   static int ParseHexDigit(char c);
+  // Decodes the UTF-8 sequence at `i` and moves `i` past it. A byte that starts no well-formed
+  // sequence (a stray continuation, an overlong form, a surrogate, past U+10FFFF, cut short) gives
+  // U+FFFD and moves `i` by one byte.
+  static uint32_t DecodeUtf8(std::string_view s, size_t& i);
 
  private:
   int ComputeHash() const;
