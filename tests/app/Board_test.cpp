@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -295,8 +296,17 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
   std::string script = "wait 1.2\n";
   for (int i = 0; i < 100; ++i) { script += "tap #Stock\nframes 20\npause\nresume\n"; }
   std::string cmd = Command(script);
-  for (int delayMs : {300, 700, 1100}) {
-    SCOPED_TRACE(delayMs);
+  // Each round kills the game after it has replaced its save a given number of times, so every
+  // round checks a save written by the killed process, however fast or slow the machine is.
+  for (int saves : {1, 2, 4}) {
+    SCOPED_TRACE(saves);
+    const fs::path prefsPath = dir / "data" / "prefs.json";
+    auto saveId = [&] {
+      struct stat st {};
+      if (::stat(prefsPath.c_str(), &st) != 0) return std::pair<ino_t, long>{0, 0};
+      return std::pair<ino_t, long>{st.st_ino, st.st_mtim.tv_nsec};
+    };
+    auto last = saveId();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -306,13 +316,29 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
       execl("/bin/sh", "sh", "-c", ("exec " + cmd).c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!fs::exists(dir / "data" / "prefs.json")) { continue; }
+    int seenSaves = 0;
+    bool exited = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (seenSaves < saves && std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+      const auto now = saveId();
+      if (now != last) {
+        last = now;
+        ++seenSaves;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!exited) {
+      kill(pid, SIGKILL);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+    ASSERT_EQ(seenSaves, saves) << "the game did not save while it played";
     json prefs = Prefs();
-    if (prefs["int"].value("SeedNumber", -1) == -1) { continue; }
     json snapshot = Snapshot();
     std::set<int> seen;
     for (int r : snapshot["stock"]) { seen.insert(r); }
