@@ -22,9 +22,8 @@ HttpService::~HttpService() {
     _stopping = true;
     _poster = nullptr;
   }
-  if (_multi) curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  if (_multi) curl_multi_wakeup(_multi.get());
   if (_thread.joinable()) _thread.join();
-  if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 HttpService& HttpService::Shared() {
@@ -50,6 +49,16 @@ void HttpService::Post(Action action) {
   }
 }
 
+void HttpService::SetMaxResponseBodyBytes(std::uint64_t bytes) {
+  std::lock_guard lock(_mutex);
+  _maxBodyBytes = bytes;
+}
+
+std::uint64_t HttpService::MaxResponseBodyBytes() const {
+  std::lock_guard lock(_mutex);
+  return _maxBodyBytes;
+}
+
 std::size_t HttpService::ActiveTransfers() const {
   std::lock_guard lock(_mutex);
   return _activeCount;
@@ -58,7 +67,7 @@ std::size_t HttpService::ActiveTransfers() const {
 void HttpService::EnsureThread() {
   // Called under _mutex.
   if (_thread.joinable()) return;
-  _multi = curl_multi_init();
+  _multi.reset(curl_multi_init());
   _thread = std::thread([this] { Run(); });
 }
 
@@ -67,9 +76,10 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
     std::lock_guard lock(_mutex);
     if (_stopping) return;
     EnsureThread();
+    transfer->maxBodyBytes = _maxBodyBytes;
     _toStart.push_back(transfer);
   }
-  curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  curl_multi_wakeup(_multi.get());
 }
 
 void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
@@ -79,15 +89,15 @@ void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
     if (!_thread.joinable() || _stopping) return;
     _toAbort.push_back(transfer);
   }
-  curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  curl_multi_wakeup(_multi.get());
 }
 
-void HttpService::Finish(void* easy, int code) {
+void HttpService::Finish(CURL* easy, int code) {
   auto found = _active.find(easy);
   if (found == _active.end()) return;
   std::shared_ptr<HttpTransfer> transfer = found->second;
   _active.erase(found);
-  curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(easy));
+  curl_multi_remove_handle(_multi.get(), easy);
   auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
   transfer->ReleaseHandle();
   if (transfer->IsAborted()) return;
@@ -95,7 +105,7 @@ void HttpService::Finish(void* easy, int code) {
 }
 
 void HttpService::Run() {
-  auto* multi = static_cast<CURLM*>(_multi);
+  CURLM* multi = _multi.get();
   for (;;) {
     std::deque<std::shared_ptr<HttpTransfer>> starts;
     std::deque<std::shared_ptr<HttpTransfer>> aborts;
@@ -107,9 +117,9 @@ void HttpService::Run() {
       stopping = _stopping;
     }
     for (const auto& transfer : aborts) {
-      void* easy = transfer->easy;
+      CURL* easy = transfer->easy.get();
       if (easy && _active.erase(easy) > 0) {
-        curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+        curl_multi_remove_handle(multi, easy);
         transfer->ReleaseHandle();
       }
     }
@@ -122,13 +132,13 @@ void HttpService::Run() {
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
-      if (curl_multi_add_handle(multi, static_cast<CURL*>(transfer->easy)) != CURLM_OK) {
+      if (curl_multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
         transfer->ReleaseHandle();
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
-      _active[transfer->easy] = transfer;
+      _active[transfer->easy.get()] = transfer;
     }
 
     int running = 0;

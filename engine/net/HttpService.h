@@ -8,6 +8,8 @@
 // - Redirects are followed, at most `MaxRedirects` of them, and only to http and https; no other
 //   scheme is ever fetched (a URL from remote configuration must not read local files).
 // - A request's time-out, when it has one, aborts the transfer on the network thread.
+// - A response body may grow to MaxResponseBodyBytes (16 MiB unless set); a larger one ends the
+//   request with an error instead of growing memory.
 //
 // Completions are handed to the thread that owns the requests through the completion poster (the
 // main-thread dispatcher's Post in the app). Without a poster they are applied on the network
@@ -24,9 +26,10 @@
 #include <thread>
 #include <unordered_map>
 
-namespace Engine::Net {
+#include "engine/net/CurlHandles.h"
+#include "engine/net/HttpTransfer.h"
 
-class HttpTransfer;
+namespace Engine::Net {
 
 class HttpService {
  public:
@@ -50,6 +53,11 @@ class HttpService {
   // Runs `action` through the current poster, or at once when there is none.
   void Post(Action action);
 
+  // The largest response body a transfer keeps (the "net.maxResponseBodyBytes" setting, 16 MiB by
+  // default); a larger one fails with HttpTransfer::BodyTooLarge. Applies to requests sent later.
+  void SetMaxResponseBodyBytes(std::uint64_t bytes);
+  std::uint64_t MaxResponseBodyBytes() const;
+
   // Number of transfers the network thread is running; for tests and benchmarks.
   std::size_t ActiveTransfers() const;
 
@@ -60,7 +68,7 @@ class HttpService {
  private:
   void EnsureThread();
   void Run();
-  void Finish(void* easy, int code);
+  void Finish(CURL* easy, int code);
 
   mutable std::mutex _mutex;
   CompletionPoster _poster;
@@ -68,10 +76,11 @@ class HttpService {
   std::deque<std::shared_ptr<HttpTransfer>> _toAbort;
   bool _stopping = false;
   std::thread _thread;
-  void* _multi = nullptr;  // CURLM*, owned by the network thread once it runs
+  CurlMulti _multi;  // used by the network thread once it runs
+  std::uint64_t _maxBodyBytes = HttpTransfer::DefaultMaxBodyBytes;
   std::size_t _activeCount = 0;
   // Owned by the network thread.
-  std::unordered_map<void*, std::shared_ptr<HttpTransfer>> _active;
+  std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
 };
 
 }  // namespace Engine::Net

@@ -295,7 +295,6 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
   DealSeed(21);
   std::string script = "wait 1.2\n";
   for (int i = 0; i < 100; ++i) { script += "tap #Stock\nframes 20\npause\nresume\n"; }
-  std::string cmd = Command(script);
   // Each round kills the game after it has replaced its save a given number of times, so every
   // round checks a save written by the killed process, however fast or slow the machine is.
   for (int saves : {1, 2, 4}) {
@@ -306,6 +305,8 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
       if (::stat(prefsPath.c_str(), &st) != 0) return std::pair<ino_t, long>{0, 0};
       return std::pair<ino_t, long>{st.st_ino, st.st_mtim.tv_nsec};
     };
+    // Written again every round: the restore check below runs a script of its own.
+    const std::string cmd = Command(script);
     auto last = saveId();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
