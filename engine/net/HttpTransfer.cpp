@@ -1,6 +1,7 @@
 #include "engine/net/HttpTransfer.h"
 
 #include "engine/net/HttpService.h"
+#include "engine/text/TextTrim.h"
 
 #include <curl/curl.h>
 #include <strings.h>
@@ -12,13 +13,6 @@
 namespace Engine::Net {
 
 namespace {
-
-std::string Trim(std::string text) {
-  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-  text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-  text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-  return text;
-}
 
 const char* StandardReason(long status) {
   switch (status) {
@@ -98,12 +92,15 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     transfer->reason.clear();
     auto first = line.find(' ');
     auto second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-    if (second != std::string::npos) transfer->reason = Trim(line.substr(second + 1));
+    if (second != std::string::npos)
+      transfer->reason = std::string(Engine::Text::TrimWhite(std::string_view(line).substr(second + 1)));
     return length;
   }
   auto colon = line.find(':');
   if (colon == std::string::npos) return length;
-  transfer->receiving.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  const std::string_view view(line);
+  transfer->receiving.headers.emplace_back(Engine::Text::TrimWhite(view.substr(0, colon)),
+                                           Engine::Text::TrimWhite(view.substr(colon + 1)));
   return length;
 }
 

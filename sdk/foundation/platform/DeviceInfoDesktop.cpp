@@ -11,16 +11,10 @@
 
 #include "engine/platform/Screen.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
+#include "sdk/foundation/util/StringUtil.h"
 
 namespace Qavix::Core::Platform {
 namespace {
-
-std::string Trim(std::string s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-  size_t b = 0;
-  while (b < s.size() && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  return s.substr(b);
-}
 
 // The environment's text, empty when unset.
 std::string Env(const char* name) {
@@ -95,7 +89,7 @@ std::string DeviceInfoDesktop::TimeZone() {
   std::string tz = Env("TZ");
   if (!tz.empty() && tz[0] == ':') tz.erase(0, 1);
   if (!tz.empty() && tz.find('/') != std::string::npos && tz[0] != '/') return tz;
-  std::string fromFile = Trim(ReadSystemFile("/etc/timezone"));
+  std::string fromFile = Util::StringUtil::Trim(ReadSystemFile("/etc/timezone"));
   if (!fromFile.empty()) return fromFile;
   std::error_code error;
   auto target = std::filesystem::read_symlink(_root + "/etc/localtime", error);
@@ -126,11 +120,11 @@ std::string DeviceInfoDesktop::OperatingSystem() {
 }
 
 std::string DeviceInfoDesktop::Manufacturer() {
-  return Trim(ReadSystemFile("/sys/class/dmi/id/sys_vendor"));
+  return Util::StringUtil::Trim(ReadSystemFile("/sys/class/dmi/id/sys_vendor"));
 }
 
 std::string DeviceInfoDesktop::DeviceModel() {
-  return Trim(ReadSystemFile("/sys/class/dmi/id/product_name"));
+  return Util::StringUtil::Trim(ReadSystemFile("/sys/class/dmi/id/product_name"));
 }
 
 std::string DeviceInfoDesktop::DeviceName() {

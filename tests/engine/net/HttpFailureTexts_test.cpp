@@ -97,6 +97,7 @@ class BigBodyServer {
     });
     // The client stops reading at its limit; the server gives up on the rest soon after.
     _server.set_write_timeout(0, 200000);
+    _server.set_keep_alive_max_count(1);
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) std::this_thread::yield();
