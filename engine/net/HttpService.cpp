@@ -18,7 +18,7 @@ HttpService::HttpService() {
 
 HttpService::~HttpService() {
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     _stopping = true;
     _poster = nullptr;
   }
@@ -32,14 +32,14 @@ HttpService& HttpService::Shared() {
 }
 
 void HttpService::SetCompletionPoster(CompletionPoster poster) {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _poster = std::move(poster);
 }
 
 void HttpService::Post(Action action) {
   CompletionPoster poster;
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     poster = _poster;
   }
   if (poster) {
@@ -50,22 +50,21 @@ void HttpService::Post(Action action) {
 }
 
 void HttpService::SetMaxResponseBodyBytes(std::uint64_t bytes) {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _maxBodyBytes = bytes;
 }
 
 std::uint64_t HttpService::MaxResponseBodyBytes() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _maxBodyBytes;
 }
 
 std::size_t HttpService::ActiveTransfers() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _activeCount;
 }
 
 void HttpService::EnsureThread() {
-  // Called under _mutex.
   if (_thread.joinable()) return;
   _multi.reset(curl_multi_init());
   _thread = std::thread([this] { Run(); });
@@ -73,7 +72,7 @@ void HttpService::EnsureThread() {
 
 void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     if (_stopping) return;
     EnsureThread();
     transfer->maxBodyBytes = _maxBodyBytes;
@@ -85,7 +84,7 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
 void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
   transfer->MarkAborted();
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     if (!_thread.joinable() || _stopping) return;
     _toAbort.push_back(transfer);
   }
@@ -111,7 +110,7 @@ void HttpService::Run() {
     std::deque<std::shared_ptr<HttpTransfer>> aborts;
     bool stopping = false;
     {
-      std::lock_guard lock(_mutex);
+      Tasks::MutexLock lock(_mutex);
       starts.swap(_toStart);
       aborts.swap(_toAbort);
       stopping = _stopping;
@@ -148,7 +147,7 @@ void HttpService::Run() {
       if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
     }
     {
-      std::lock_guard lock(_mutex);
+      Tasks::MutexLock lock(_mutex);
       _activeCount = _active.size();
     }
     curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
@@ -159,7 +158,7 @@ void HttpService::Run() {
     transfer->ReleaseHandle();
   }
   _active.clear();
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _activeCount = 0;
 }
 

@@ -28,6 +28,7 @@
 
 #include "engine/net/CurlHandles.h"
 #include "engine/net/HttpTransfer.h"
+#include "engine/tasks/ThreadSafety.h"
 
 namespace Engine::Net {
 
@@ -66,19 +67,19 @@ class HttpService {
   void Abort(const std::shared_ptr<HttpTransfer>& transfer);
 
  private:
-  void EnsureThread();
+  void EnsureThread() REQUIRES(_mutex);
   void Run();
   void Finish(CURL* easy, int code);
 
-  mutable std::mutex _mutex;
-  CompletionPoster _poster;
-  std::deque<std::shared_ptr<HttpTransfer>> _toStart;
-  std::deque<std::shared_ptr<HttpTransfer>> _toAbort;
-  bool _stopping = false;
+  mutable Tasks::Mutex _mutex;
+  CompletionPoster _poster GUARDED_BY(_mutex);
+  std::deque<std::shared_ptr<HttpTransfer>> _toStart GUARDED_BY(_mutex);
+  std::deque<std::shared_ptr<HttpTransfer>> _toAbort GUARDED_BY(_mutex);
+  bool _stopping GUARDED_BY(_mutex) = false;
   std::thread _thread;
   CurlMulti _multi;  // used by the network thread once it runs
-  std::uint64_t _maxBodyBytes = HttpTransfer::DefaultMaxBodyBytes;
-  std::size_t _activeCount = 0;
+  std::uint64_t _maxBodyBytes GUARDED_BY(_mutex) = HttpTransfer::DefaultMaxBodyBytes;
+  std::size_t _activeCount GUARDED_BY(_mutex) = 0;
   // Owned by the network thread.
   std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
 };

@@ -263,7 +263,7 @@ HttpOutcome HttpTransfer::Conclude(int code) {
 void HttpTransfer::Apply(HttpOutcome outcome) {
   std::function<void()> callback;
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     if (_aborted || _done) return;
     _outcome = std::move(outcome);
     _done = true;
@@ -274,23 +274,23 @@ void HttpTransfer::Apply(HttpOutcome outcome) {
 }
 
 void HttpTransfer::MarkAborted() {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _aborted = true;
   onComplete = nullptr;
 }
 
 bool HttpTransfer::IsDone() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _done;
 }
 
 bool HttpTransfer::IsAborted() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _aborted;
 }
 
 HttpOutcome HttpTransfer::Outcome() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _outcome;
 }
 

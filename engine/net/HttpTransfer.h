@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/net/CurlHandles.h"
+#include "engine/tasks/ThreadSafety.h"
 
 namespace Engine::Net {
 
@@ -95,10 +96,10 @@ class HttpTransfer {
   void ReleaseHandle();
 
  private:
-  mutable std::mutex _mutex;
-  bool _done = false;
-  bool _aborted = false;
-  HttpOutcome _outcome;
+  mutable Tasks::Mutex _mutex;
+  bool _done GUARDED_BY(_mutex) = false;
+  bool _aborted GUARDED_BY(_mutex) = false;
+  HttpOutcome _outcome GUARDED_BY(_mutex);
 };
 
 }  // namespace Engine::Net
