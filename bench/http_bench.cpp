@@ -3,9 +3,9 @@
 // second (wall clock) and the main thread's CPU time per completed request (frame steps, result
 // building, events). The engine-level case measures the HTTP engine alone under the same load.
 //
-// The one-at-a-time cases send one request, wait for it, send the next, and report the CPU time of
-// the whole process per request (main thread, network thread and the loopback server alike), beside
-// raw libcurl reusing one easy handle and its connection on the same server and reply. The web
+// The one-at-a-time cases send one request, wait for it, send the next, and report the client's CPU
+// time per request (the calling thread and the HTTP engine's network thread), beside raw libcurl
+// reusing one easy handle and its connection on the same server, request headers and reply. The web
 // client's figure over raw libcurl's is the cost the client stack adds per request.
 
 #include <benchmark/benchmark.h>
@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kRequests = 200;
 constexpr int kInFlight = 10;
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 double ThreadCpuSeconds() {
   timespec now{};
@@ -137,19 +131,24 @@ void BM_EngineHttpRequests(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineHttpRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Runs `one` (a whole request, sent and finished) once per iteration and reports the process CPU
-// time per request.
+// Runs `one` (a whole request, sent and finished) once per iteration and reports the client's CPU
+// time per request: this thread's plus the HTTP engine's network thread's (the loopback server's
+// threads are left out, they serve every case alike).
 template <typename One>
 void RunOneAtATime(benchmark::State& state, One one) {
+  auto& service = Engine::Net::HttpService::Shared();
   for (int i = 0; i < 20; ++i) one();  // connection up, caches warm
-  const double cpuStart = ProcessCpuSeconds();
+  const double threadStart = ThreadCpuSeconds();
+  const auto networkStart = service.NetworkThreadCpuTime();
   long completed = 0;
   for (auto _ : state) {
     if (!one()) state.SkipWithError("request failed");
     ++completed;
   }
-  state.counters["process_cpu_us_per_request"] =
-      (ProcessCpuSeconds() - cpuStart) * 1e6 / static_cast<double>(completed);
+  const double network = std::chrono::duration<double>(service.NetworkThreadCpuTime() - networkStart).count();
+  const double cpu = ThreadCpuSeconds() - threadStart + network;
+  state.counters["client_cpu_us_per_request"] = cpu * 1e6 / static_cast<double>(completed);
+  state.counters["network_thread_us_per_request"] = network * 1e6 / static_cast<double>(completed);
 }
 
 void BM_OneAtATime_WebClient(benchmark::State& state) {
@@ -194,6 +193,8 @@ void BM_OneAtATime_RawLibcurl(benchmark::State& state) {
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &KeepBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // The same request headers as the HTTP engine's, so the server sends the same bytes.
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   RunOneAtATime(state, [&] {
     body.clear();
     long status = 0;

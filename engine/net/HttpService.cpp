@@ -1,6 +1,9 @@
 #include "engine/net/HttpService.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+
+#include <ctime>
 
 #include "engine/net/HttpTransfer.h"
 
@@ -59,6 +62,19 @@ std::uint64_t HttpService::MaxResponseBodyBytes() const {
   return _maxBodyBytes;
 }
 
+std::chrono::nanoseconds HttpService::NetworkThreadCpuTime() const {
+  pthread_t thread{};
+  {
+    Tasks::MutexLock lock(_mutex);
+    if (!_thread.joinable()) return std::chrono::nanoseconds::zero();
+    thread = const_cast<std::thread&>(_thread).native_handle();
+  }
+  clockid_t clock{};
+  timespec used{};
+  if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &used) != 0) return {};
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 std::size_t HttpService::ActiveTransfers() const {
   Tasks::MutexLock lock(_mutex);
   return _activeCount;
@@ -91,6 +107,18 @@ void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
   curl_multi_wakeup(_multi.get());
 }
 
+void HttpService::Recycle(CurlEasy handle) {
+  constexpr std::size_t kept = 16;
+  if (handle && _idleHandles.size() < kept) _idleHandles.push_back(std::move(handle));
+}
+
+CurlEasy HttpService::TakeIdle() {
+  if (_idleHandles.empty()) return nullptr;
+  CurlEasy handle = std::move(_idleHandles.back());
+  _idleHandles.pop_back();
+  return handle;
+}
+
 void HttpService::Finish(CURL* easy, int code) {
   auto found = _active.find(easy);
   if (found == _active.end()) return;
@@ -98,7 +126,7 @@ void HttpService::Finish(CURL* easy, int code) {
   _active.erase(found);
   curl_multi_remove_handle(_multi.get(), easy);
   auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
-  transfer->ReleaseHandle();
+  Recycle(transfer->ReleaseHandle());
   if (transfer->IsAborted()) return;
   Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
 }
@@ -119,21 +147,21 @@ void HttpService::Run() {
       CURL* easy = transfer->easy.get();
       if (easy && _active.erase(easy) > 0) {
         curl_multi_remove_handle(multi, easy);
-        transfer->ReleaseHandle();
+        Recycle(transfer->ReleaseHandle());
       }
     }
     if (stopping) break;
     for (const auto& transfer : starts) {
       if (transfer->IsAborted()) continue;
-      if (!transfer->Prepare()) {
+      if (!transfer->Prepare(TakeIdle())) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-        transfer->ReleaseHandle();
+        Recycle(transfer->ReleaseHandle());
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
       if (curl_multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-        transfer->ReleaseHandle();
+        Recycle(transfer->ReleaseHandle());
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
@@ -155,7 +183,7 @@ void HttpService::Run() {
   for (auto& [easy, transfer] : _active) {
     curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
     transfer->MarkAborted();
-    transfer->ReleaseHandle();
+    Recycle(transfer->ReleaseHandle());
   }
   _active.clear();
   Tasks::MutexLock lock(_mutex);

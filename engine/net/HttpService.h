@@ -18,6 +18,7 @@
 // The network thread starts with the first request and stops when the service is destroyed; pending
 // transfers are then aborted and never complete.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/net/CurlHandles.h"
 #include "engine/net/HttpTransfer.h"
@@ -59,6 +61,9 @@ class HttpService {
   void SetMaxResponseBodyBytes(std::uint64_t bytes);
   std::uint64_t MaxResponseBodyBytes() const;
 
+  // CPU time the network thread has used so far (zero before it starts); for benchmarks.
+  std::chrono::nanoseconds NetworkThreadCpuTime() const;
+
   // Number of transfers the network thread is running; for tests and benchmarks.
   std::size_t ActiveTransfers() const;
 
@@ -82,6 +87,11 @@ class HttpService {
   std::size_t _activeCount GUARDED_BY(_mutex) = 0;
   // Owned by the network thread.
   std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
+  // Easy handles of finished transfers, reset: making a new one per request costs more than the
+  // request's own work on a kept-alive connection.
+  std::vector<CurlEasy> _idleHandles;
+  void Recycle(CurlEasy handle);
+  CurlEasy TakeIdle();
 };
 
 }  // namespace Engine::Net

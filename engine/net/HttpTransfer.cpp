@@ -157,17 +157,19 @@ HttpTransfer::~HttpTransfer() {
   ReleaseHandle();
 }
 
-void HttpTransfer::ReleaseHandle() {
-  easy.reset();
+CurlEasy HttpTransfer::ReleaseHandle() {
+  CurlEasy handle = std::move(easy);
+  if (handle) curl_easy_reset(handle.get());
   headerList.reset();
+  return handle;
 }
 
 std::string HttpTransfer::BodyTooLarge(std::uint64_t limit) {
   return "Response body larger than " + std::to_string(limit) + " bytes";
 }
 
-bool HttpTransfer::Prepare() {
-  easy.reset(curl_easy_init());
+bool HttpTransfer::Prepare(CurlEasy reuse) {
+  easy = reuse ? std::move(reuse) : CurlEasy(curl_easy_init());
   CURL* handle = easy.get();
   if (!handle) {
     receiving.error = "Failed to create the HTTP handle";

@@ -76,9 +76,9 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  // Builds the libcurl handle from the configuration. False (with `receiving.error` set) when
-  // libcurl refuses it.
-  bool Prepare();
+  // Builds the libcurl handle from the configuration, on `reuse` (a handle of an earlier transfer,
+  // already reset) when given. False (with `receiving.error` set) when libcurl refuses it.
+  bool Prepare(CurlEasy reuse = nullptr);
   // Turns the finished handle's state into the outcome; `code` is the CURLcode.
   HttpOutcome Conclude(int code);
   // Publishes the outcome and runs the completion callback, unless aborted.
@@ -92,8 +92,9 @@ class HttpTransfer {
   float DownloadProgress() const;
   float UploadProgress() const;
 
-  // Releases the libcurl handles; called on the network thread.
-  void ReleaseHandle();
+  // Releases the libcurl handles; called on the network thread. The easy handle is handed back,
+  // reset, for another transfer to use.
+  CurlEasy ReleaseHandle();
 
  private:
   mutable Tasks::Mutex _mutex;
