@@ -162,26 +162,16 @@ class Checker {
   }
 
   bool Escape() {
-    switch (Peek()) {
-      case '"':
-      case '\\':
-      case '/':
-      case 'b':
-      case 'f':
-      case 'n':
-      case 'r':
-      case 't':
-        ++_at;
-        return true;
-      case 'u':
-        ++_at;
-        for (int i = 0; i < 4; ++i, ++_at) {
-          if (AtEnd() || JsonString::ParseHexDigit(_text[_at]) < 0) return false;
-        }
-        return true;
-      default:
-        return false;
+    if (JsonString::IsSingleCharacterEscape(Peek())) {
+      ++_at;
+      return true;
     }
+    if (Peek() != 'u') return false;
+    ++_at;
+    for (int i = 0; i < 4; ++i, ++_at) {
+      if (AtEnd() || JsonString::ParseHexDigit(_text[_at]) < 0) return false;
+    }
+    return true;
   }
 
   std::string_view _text;

@@ -282,23 +282,13 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         Raw(c);
         continue;
       case State::Escape:
-        switch (c) {
-          case '"':
-          case '\\':
-          case '/':
-          case 'b':
-          case 'f':
-          case 'n':
-          case 'r':
-          case 't':
-            state = State::String;
-            break;
-          case 'u':
-            state = State::Hex;
-            hexLeft = 4;
-            break;
-          default:
-            fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", c, i);
+        if (JsonString::IsSingleCharacterEscape(c)) {
+          state = State::String;
+        } else if (c == 'u') {
+          state = State::Hex;
+          hexLeft = 4;
+        } else {
+          fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", c, i);
         }
         Raw(c);
         continue;
