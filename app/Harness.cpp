@@ -3,6 +3,7 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "engine/net/HttpService.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/PlatformWindow.h"
@@ -110,6 +111,10 @@ class Start {
     if (!Engine::Settings::Load((Engine::AssetsFolder::Find() / "settings.json").string(), _cl.settings, error)) {
       std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
       return 1;
+    }
+    // The largest HTTP response body kept in memory; the engine's default (16 MiB) unless set.
+    if (const int maxBody = Engine::Settings::GetInt("net.maxResponseBodyBytes"); maxBody > 0) {
+      Engine::Net::HttpService::Shared().SetMaxResponseBodyBytes(static_cast<std::uint64_t>(maxBody));
     }
     return std::nullopt;
   }

@@ -1,9 +1,18 @@
 // JSON reading and writing on the two shapes the services handle: one large reply (about 1 MB, like an
 // experiments reply) and many small track-call records (one JSON object a line, as in the queue files).
-// Each measure runs beside nlohmann::json on the same text in the same run; compare the bytes/second.
+// Each measure runs beside RapidJSON (the reference a C++ user would pick) and nlohmann::json on the
+// same text in the same run, each pair doing the same work; compare the bytes/second:
+// - event readers: every key and string decoded, every number converted, nothing kept;
+// - object models: the whole text into a model, the model dropped within the iteration;
+// - writers: a prebuilt model to text, and track records streamed from plain structs (nlohmann has
+//   no streaming writer: its case dumps objects built before the timing).
 
 #include <benchmark/benchmark.h>
 
+#include <rapidjson/document.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -172,6 +181,56 @@ struct CountingSax : nlohmann::json_sax<nlohmann::json> {
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 };
 
+// The same walk through RapidJSON's event reader: strings and keys arrive decoded.
+struct RapidCountingHandler : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RapidCountingHandler> {
+  size_t n = 0;
+  bool Null() { return true; }
+  bool Bool(bool v) {
+    n += v;
+    return true;
+  }
+  bool Int(int v) {
+    n += v != 0;
+    return true;
+  }
+  bool Uint(unsigned v) {
+    n += v != 0;
+    return true;
+  }
+  bool Int64(int64_t v) {
+    n += v != 0;
+    return true;
+  }
+  bool Uint64(uint64_t v) {
+    n += v != 0;
+    return true;
+  }
+  bool Double(double v) {
+    n += v != 0;
+    return true;
+  }
+  bool String(const char*, rapidjson::SizeType length, bool) {
+    n += length;
+    return true;
+  }
+  bool Key(const char*, rapidjson::SizeType length, bool) {
+    n += length;
+    return true;
+  }
+  bool StartObject() { return true; }
+  bool EndObject(rapidjson::SizeType) { return true; }
+  bool StartArray() { return true; }
+  bool EndArray(rapidjson::SizeType) { return true; }
+};
+
+size_t RapidWalk(const std::string& text) {
+  RapidCountingHandler handler;
+  rapidjson::Reader reader;
+  rapidjson::StringStream stream(text.c_str());
+  reader.Parse<rapidjson::kParseFullPrecisionFlag>(stream, handler);
+  return handler.n;
+}
+
 void BM_PullReader_LargeReply(benchmark::State& state) {
   const std::string& text = LargeReply();
   for (auto _ : state) {
@@ -188,6 +247,12 @@ void BM_Nlohmann_Sax_LargeReply(benchmark::State& state) {
     nlohmann::json::sax_parse(text, &sax);
     benchmark::DoNotOptimize(sax.n);
   }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_Rapid_Sax_LargeReply(benchmark::State& state) {
+  const std::string& text = LargeReply();
+  for (auto _ : state) benchmark::DoNotOptimize(RapidWalk(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
@@ -216,6 +281,15 @@ void BM_Nlohmann_Sax_Records(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RecordBytes()));
 }
 
+void BM_Rapid_Sax_Records(benchmark::State& state) {
+  for (auto _ : state) {
+    size_t n = 0;
+    for (const auto& line : RecordLines()) n += RapidWalk(line);
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RecordBytes()));
+}
+
 void BM_ObjectModel_ReadObject_LargeReply(benchmark::State& state) {
   const std::string& text = LargeReply();
   for (auto _ : state) {
@@ -234,6 +308,16 @@ void BM_ObjectModel_Deserialize_LargeReply(benchmark::State& state) {
 void BM_Nlohmann_Parse_LargeReply(benchmark::State& state) {
   const std::string& text = LargeReply();
   for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_Rapid_Document_LargeReply(benchmark::State& state) {
+  const std::string& text = LargeReply();
+  for (auto _ : state) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
+    benchmark::DoNotOptimize(document.IsObject());
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
@@ -261,6 +345,17 @@ void BM_Nlohmann_Parse_Records(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RecordBytes()));
 }
 
+void BM_Rapid_Document_Records(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& line : RecordLines()) {
+      rapidjson::Document document;
+      document.Parse<rapidjson::kParseFullPrecisionFlag>(line.c_str(), line.size());
+      benchmark::DoNotOptimize(document.IsObject());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * RecordBytes()));
+}
+
 void BM_Writer_Serialize_LargeReply(benchmark::State& state) {
   JsonValue model = Deserialize(LargeReply());
   size_t bytes = 0;
@@ -283,6 +378,20 @@ void BM_Nlohmann_Dump_LargeReply(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+void BM_Rapid_Writer_LargeReply(benchmark::State& state) {
+  rapidjson::Document model;
+  model.Parse<rapidjson::kParseFullPrecisionFlag>(LargeReply().c_str(), LargeReply().size());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    model.Accept(writer);
+    bytes = buffer.GetSize();
+    benchmark::DoNotOptimize(buffer.GetString());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
 void BM_Writer_JsonWriter_Records(benchmark::State& state) {
   const auto records = MakeRecords();
   size_t bytes = 0;
@@ -299,19 +408,56 @@ void BM_Writer_JsonWriter_Records(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
-void BM_Nlohmann_Dump_Records(benchmark::State& state) {
+void BM_Rapid_Writer_Records(benchmark::State& state) {
   const auto records = MakeRecords();
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
     for (const auto& r : records) {
-      nlohmann::json j = {{"type", r.type},
-                          {"counter", r.counter},
-                          {"kingdom", r.kingdom},
-                          {"phylum", r.phylum},
-                          {"ts", r.ts},
-                          {"value", r.value},
-                          {"attrs", {{"app_version", r.version}}}};
+      rapidjson::StringBuffer line;
+      rapidjson::Writer<rapidjson::StringBuffer> w(line);
+      w.StartObject();
+      w.Key("type");
+      w.String(r.type.c_str(), static_cast<rapidjson::SizeType>(r.type.size()));
+      w.Key("counter");
+      w.String(r.counter.c_str(), static_cast<rapidjson::SizeType>(r.counter.size()));
+      w.Key("kingdom");
+      w.String(r.kingdom.c_str(), static_cast<rapidjson::SizeType>(r.kingdom.size()));
+      w.Key("phylum");
+      w.String(r.phylum.c_str(), static_cast<rapidjson::SizeType>(r.phylum.size()));
+      w.Key("ts");
+      w.Int64(r.ts);
+      w.Key("value");
+      w.Int(r.value);
+      w.Key("attrs");
+      w.StartObject();
+      w.Key("app_version");
+      w.String(r.version.c_str(), static_cast<rapidjson::SizeType>(r.version.size()));
+      w.EndObject();
+      w.EndObject();
+      bytes += line.GetSize();
+      benchmark::DoNotOptimize(line.GetString());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+// nlohmann has no streaming writer: the objects are built before the timing, only the dump is timed.
+void BM_Nlohmann_Dump_Records(benchmark::State& state) {
+  std::vector<nlohmann::json> objects;
+  for (const auto& r : MakeRecords()) {
+    objects.push_back({{"type", r.type},
+                       {"counter", r.counter},
+                       {"kingdom", r.kingdom},
+                       {"phylum", r.phylum},
+                       {"ts", r.ts},
+                       {"value", r.value},
+                       {"attrs", {{"app_version", r.version}}}});
+  }
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const auto& j : objects) {
       std::string line = j.dump();
       bytes += line.size();
       benchmark::DoNotOptimize(line);
@@ -323,18 +469,24 @@ void BM_Nlohmann_Dump_Records(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PullReader_LargeReply);
+BENCHMARK(BM_Rapid_Sax_LargeReply);
 BENCHMARK(BM_Nlohmann_Sax_LargeReply);
 BENCHMARK(BM_PullReader_Records);
+BENCHMARK(BM_Rapid_Sax_Records);
 BENCHMARK(BM_Nlohmann_Sax_Records);
 BENCHMARK(BM_ObjectModel_ReadObject_LargeReply);
 BENCHMARK(BM_ObjectModel_Deserialize_LargeReply);
+BENCHMARK(BM_Rapid_Document_LargeReply);
 BENCHMARK(BM_Nlohmann_Parse_LargeReply);
 BENCHMARK(BM_ObjectModel_ReadObject_Records);
 BENCHMARK(BM_ObjectModel_Deserialize_Records);
+BENCHMARK(BM_Rapid_Document_Records);
 BENCHMARK(BM_Nlohmann_Parse_Records);
 BENCHMARK(BM_Writer_Serialize_LargeReply);
+BENCHMARK(BM_Rapid_Writer_LargeReply);
 BENCHMARK(BM_Nlohmann_Dump_LargeReply);
 BENCHMARK(BM_Writer_JsonWriter_Records);
+BENCHMARK(BM_Rapid_Writer_Records);
 BENCHMARK(BM_Nlohmann_Dump_Records);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,10 @@
 
 function(ruzaruvi_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Checks the GUARDED_BY / REQUIRES annotations of engine/tasks/ThreadSafety.h at compile time.
+    target_compile_options(${target} PRIVATE -Wthread-safety)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports impossible overlaps inside std::string's own concatenation at -O2 and above
     # (sizes near 2^63); the warning stays visible but cannot fail an optimised build.

@@ -9,6 +9,7 @@
 #include "sdk/foundation/json/Json.h"
 #include "sdk/foundation/json/JsonFrameRoutine.h"
 #include "sdk/foundation/json/JsonReader.h"
+#include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/foundation/json/JsonWriter.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
@@ -78,6 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string out;
     JsonWriter writer(&out, (size & 1) != 0);
     writer.WriteSerialized(text);
+    // Whatever bytes a text holds, the writer makes a valid JSON string of it.
+    std::string quoted;
+    JsonWriter::WriteStringEscaped(quoted, text);
+    if (!JsonValidator::IsValid(quoted)) __builtin_trap();
   });
+  (void)JsonValidator::IsValid(text);
+  (void)JsonValidator::IsValidMembers(text);
   return 0;
 }

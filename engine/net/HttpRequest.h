@@ -10,8 +10,11 @@
 // Outcome, as the SDK's classification expects it:
 // - ResponseCode(): the HTTP status, 0 when no status line arrived;
 // - Error(): empty for a 2xx or 3xx reply; "Could not resolve host: HOST" when the name did not
-//   resolve; "Network is unreachable" when there is no route; "timeout exceeded" when the time-out
-//   ran out; "HTTP/1.1 CODE REASON" for a status of 400 or more; libcurl's own text otherwise;
+//   resolve; "timeout exceeded" when the time-out ran out; the lost-connection text when the
+//   connection was refused, reset, unreachable or broke; the secure-connection text for a
+//   certificate or handshake failure; the body-too-large text past the service's limit;
+//   "HTTP/1.1 CODE REASON" for a status of 400 or more; libcurl's own text otherwise (the texts are
+//   HttpTransfer's constants);
 // - ResponseHeaders(), DownloadedText(), DownloadedBytes(): of the final response (after
 //   redirects), whatever was received.
 //

@@ -1,6 +1,9 @@
 #include "engine/net/HttpService.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+
+#include <ctime>
 
 #include "engine/net/HttpTransfer.h"
 
@@ -18,13 +21,12 @@ HttpService::HttpService() {
 
 HttpService::~HttpService() {
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     _stopping = true;
     _poster = nullptr;
   }
-  if (_multi) curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  if (_multi) curl_multi_wakeup(_multi.get());
   if (_thread.joinable()) _thread.join();
-  if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 HttpService& HttpService::Shared() {
@@ -33,14 +35,14 @@ HttpService& HttpService::Shared() {
 }
 
 void HttpService::SetCompletionPoster(CompletionPoster poster) {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _poster = std::move(poster);
 }
 
 void HttpService::Post(Action action) {
   CompletionPoster poster;
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     poster = _poster;
   }
   if (poster) {
@@ -50,85 +52,120 @@ void HttpService::Post(Action action) {
   }
 }
 
+void HttpService::SetMaxResponseBodyBytes(std::uint64_t bytes) {
+  Tasks::MutexLock lock(_mutex);
+  _maxBodyBytes = bytes;
+}
+
+std::uint64_t HttpService::MaxResponseBodyBytes() const {
+  Tasks::MutexLock lock(_mutex);
+  return _maxBodyBytes;
+}
+
+std::chrono::nanoseconds HttpService::NetworkThreadCpuTime() const {
+  pthread_t thread{};
+  {
+    Tasks::MutexLock lock(_mutex);
+    if (!_thread.joinable()) return std::chrono::nanoseconds::zero();
+    thread = const_cast<std::thread&>(_thread).native_handle();
+  }
+  clockid_t clock{};
+  timespec used{};
+  if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &used) != 0) return {};
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 std::size_t HttpService::ActiveTransfers() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _activeCount;
 }
 
 void HttpService::EnsureThread() {
-  // Called under _mutex.
   if (_thread.joinable()) return;
-  _multi = curl_multi_init();
+  _multi.reset(curl_multi_init());
   _thread = std::thread([this] { Run(); });
 }
 
 void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     if (_stopping) return;
     EnsureThread();
+    transfer->maxBodyBytes = _maxBodyBytes;
     _toStart.push_back(transfer);
   }
-  curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  curl_multi_wakeup(_multi.get());
 }
 
 void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
   transfer->MarkAborted();
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     if (!_thread.joinable() || _stopping) return;
     _toAbort.push_back(transfer);
   }
-  curl_multi_wakeup(static_cast<CURLM*>(_multi));
+  curl_multi_wakeup(_multi.get());
 }
 
-void HttpService::Finish(void* easy, int code) {
+void HttpService::Recycle(CurlEasy handle) {
+  constexpr std::size_t kept = 16;
+  if (handle && _idleHandles.size() < kept) _idleHandles.push_back(std::move(handle));
+}
+
+CurlEasy HttpService::TakeIdle() {
+  if (_idleHandles.empty()) return nullptr;
+  CurlEasy handle = std::move(_idleHandles.back());
+  _idleHandles.pop_back();
+  return handle;
+}
+
+void HttpService::Finish(CURL* easy, int code) {
   auto found = _active.find(easy);
   if (found == _active.end()) return;
   std::shared_ptr<HttpTransfer> transfer = found->second;
   _active.erase(found);
-  curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(easy));
+  curl_multi_remove_handle(_multi.get(), easy);
   auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
-  transfer->ReleaseHandle();
+  Recycle(transfer->ReleaseHandle());
   if (transfer->IsAborted()) return;
   Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
 }
 
 void HttpService::Run() {
-  auto* multi = static_cast<CURLM*>(_multi);
+  CURLM* multi = _multi.get();
   for (;;) {
     std::deque<std::shared_ptr<HttpTransfer>> starts;
     std::deque<std::shared_ptr<HttpTransfer>> aborts;
     bool stopping = false;
     {
-      std::lock_guard lock(_mutex);
+      Tasks::MutexLock lock(_mutex);
       starts.swap(_toStart);
       aborts.swap(_toAbort);
       stopping = _stopping;
     }
     for (const auto& transfer : aborts) {
-      void* easy = transfer->easy;
+      CURL* easy = transfer->easy.get();
       if (easy && _active.erase(easy) > 0) {
-        curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
-        transfer->ReleaseHandle();
+        curl_multi_remove_handle(multi, easy);
+        Recycle(transfer->ReleaseHandle());
       }
     }
     if (stopping) break;
     for (const auto& transfer : starts) {
       if (transfer->IsAborted()) continue;
-      if (!transfer->Prepare()) {
+      if (!transfer->Prepare(TakeIdle())) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-        transfer->ReleaseHandle();
+        Recycle(transfer->ReleaseHandle());
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
-      if (curl_multi_add_handle(multi, static_cast<CURL*>(transfer->easy)) != CURLM_OK) {
+      if (curl_multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-        transfer->ReleaseHandle();
+        Recycle(transfer->ReleaseHandle());
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
-      _active[transfer->easy] = transfer;
+      _active[transfer->easy.get()] = transfer;
     }
 
     int running = 0;
@@ -138,7 +175,7 @@ void HttpService::Run() {
       if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
     }
     {
-      std::lock_guard lock(_mutex);
+      Tasks::MutexLock lock(_mutex);
       _activeCount = _active.size();
     }
     curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
@@ -146,10 +183,10 @@ void HttpService::Run() {
   for (auto& [easy, transfer] : _active) {
     curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
     transfer->MarkAborted();
-    transfer->ReleaseHandle();
+    Recycle(transfer->ReleaseHandle());
   }
   _active.clear();
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _activeCount = 0;
 }
 

@@ -8,6 +8,8 @@
 // - Redirects are followed, at most `MaxRedirects` of them, and only to http and https; no other
 //   scheme is ever fetched (a URL from remote configuration must not read local files).
 // - A request's time-out, when it has one, aborts the transfer on the network thread.
+// - A response body may grow to MaxResponseBodyBytes (16 MiB unless set); a larger one ends the
+//   request with an error instead of growing memory.
 //
 // Completions are handed to the thread that owns the requests through the completion poster (the
 // main-thread dispatcher's Post in the app). Without a poster they are applied on the network
@@ -16,6 +18,7 @@
 // The network thread starts with the first request and stops when the service is destroyed; pending
 // transfers are then aborted and never complete.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,10 +26,13 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/net/CurlHandles.h"
+#include "engine/net/HttpTransfer.h"
+#include "engine/tasks/ThreadSafety.h"
 
 namespace Engine::Net {
-
-class HttpTransfer;
 
 class HttpService {
  public:
@@ -50,6 +56,14 @@ class HttpService {
   // Runs `action` through the current poster, or at once when there is none.
   void Post(Action action);
 
+  // The largest response body a transfer keeps (the "net.maxResponseBodyBytes" setting, 16 MiB by
+  // default); a larger one fails with HttpTransfer::BodyTooLarge. Applies to requests sent later.
+  void SetMaxResponseBodyBytes(std::uint64_t bytes);
+  std::uint64_t MaxResponseBodyBytes() const;
+
+  // CPU time the network thread has used so far (zero before it starts); for benchmarks.
+  std::chrono::nanoseconds NetworkThreadCpuTime() const;
+
   // Number of transfers the network thread is running; for tests and benchmarks.
   std::size_t ActiveTransfers() const;
 
@@ -58,20 +72,26 @@ class HttpService {
   void Abort(const std::shared_ptr<HttpTransfer>& transfer);
 
  private:
-  void EnsureThread();
+  void EnsureThread() REQUIRES(_mutex);
   void Run();
-  void Finish(void* easy, int code);
+  void Finish(CURL* easy, int code);
 
-  mutable std::mutex _mutex;
-  CompletionPoster _poster;
-  std::deque<std::shared_ptr<HttpTransfer>> _toStart;
-  std::deque<std::shared_ptr<HttpTransfer>> _toAbort;
-  bool _stopping = false;
+  mutable Tasks::Mutex _mutex;
+  CompletionPoster _poster GUARDED_BY(_mutex);
+  std::deque<std::shared_ptr<HttpTransfer>> _toStart GUARDED_BY(_mutex);
+  std::deque<std::shared_ptr<HttpTransfer>> _toAbort GUARDED_BY(_mutex);
+  bool _stopping GUARDED_BY(_mutex) = false;
   std::thread _thread;
-  void* _multi = nullptr;  // CURLM*, owned by the network thread once it runs
-  std::size_t _activeCount = 0;
+  CurlMulti _multi;  // used by the network thread once it runs
+  std::uint64_t _maxBodyBytes GUARDED_BY(_mutex) = HttpTransfer::DefaultMaxBodyBytes;
+  std::size_t _activeCount GUARDED_BY(_mutex) = 0;
   // Owned by the network thread.
-  std::unordered_map<void*, std::shared_ptr<HttpTransfer>> _active;
+  std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
+  // Easy handles of finished transfers, reset: making a new one per request costs more than the
+  // request's own work on a kept-alive connection.
+  std::vector<CurlEasy> _idleHandles;
+  void Recycle(CurlEasy handle);
+  CurlEasy TakeIdle();
 };
 
 }  // namespace Engine::Net

@@ -1,27 +1,18 @@
 #include "engine/net/HttpTransfer.h"
 
 #include "engine/net/HttpService.h"
+#include "engine/text/TextTrim.h"
 
 #include <curl/curl.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 
 namespace Engine::Net {
 
 namespace {
-
-static_assert(sizeof(HttpTransfer::errorBuffer) >= CURL_ERROR_SIZE);
-
-std::string Trim(std::string text) {
-  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-  text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-  text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-  return text;
-}
 
 const char* StandardReason(long status) {
   switch (status) {
@@ -80,6 +71,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   auto* transfer = static_cast<HttpTransfer*>(user);
   const std::size_t length = size * count;
   auto& body = transfer->receiving.body;
+  if (body.size() + length > transfer->maxBodyBytes) {
+    // Returning less than given makes libcurl stop the transfer.
+    transfer->bodyTooLarge = true;
+    return 0;
+  }
   body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data), reinterpret_cast<std::uint8_t*>(data) + length);
   return length;
 }
@@ -96,12 +92,15 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     transfer->reason.clear();
     auto first = line.find(' ');
     auto second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-    if (second != std::string::npos) transfer->reason = Trim(line.substr(second + 1));
+    if (second != std::string::npos)
+      transfer->reason = std::string(Engine::Text::TrimWhite(std::string_view(line).substr(second + 1)));
     return length;
   }
   auto colon = line.find(':');
   if (colon == std::string::npos) return length;
-  transfer->receiving.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  const std::string_view view(line);
+  transfer->receiving.headers.emplace_back(Engine::Text::TrimWhite(view.substr(0, colon)),
+                                           Engine::Text::TrimWhite(view.substr(colon + 1)));
   return length;
 }
 
@@ -115,6 +114,38 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, cur
   return 0;
 }
 
+// The category text of a libcurl failure, or null for one that keeps libcurl's own text.
+const char* FailureText(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_CONNECT:  // refused or unreachable
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:  // reset by the peer
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_HTTP3:
+      return HttpTransfer::ConnectionLost;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_USE_SSL_FAILED:
+      return HttpTransfer::SecureConnectionFailed;
+    default:
+      return nullptr;
+  }
+}
+
 bool HasHeader(const HttpHeaders& headers, const char* name) {
   return std::any_of(headers.begin(), headers.end(),
                      [&](const auto& header) { return strcasecmp(header.first.c_str(), name) == 0; });
@@ -126,24 +157,24 @@ HttpTransfer::~HttpTransfer() {
   ReleaseHandle();
 }
 
-void HttpTransfer::ReleaseHandle() {
-  if (easy) {
-    curl_easy_cleanup(static_cast<CURL*>(easy));
-    easy = nullptr;
-  }
-  if (headerList) {
-    curl_slist_free_all(static_cast<curl_slist*>(headerList));
-    headerList = nullptr;
-  }
+CurlEasy HttpTransfer::ReleaseHandle() {
+  CurlEasy handle = std::move(easy);
+  if (handle) curl_easy_reset(handle.get());
+  headerList.reset();
+  return handle;
 }
 
-bool HttpTransfer::Prepare() {
-  CURL* handle = curl_easy_init();
+std::string HttpTransfer::BodyTooLarge(std::uint64_t limit) {
+  return "Response body larger than " + std::to_string(limit) + " bytes";
+}
+
+bool HttpTransfer::Prepare(CurlEasy reuse) {
+  easy = reuse ? std::move(reuse) : CurlEasy(curl_easy_init());
+  CURL* handle = easy.get();
   if (!handle) {
     receiving.error = "Failed to create the HTTP handle";
     return false;
   }
-  easy = handle;
   curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -163,6 +194,8 @@ bool HttpTransfer::Prepare() {
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
   if (timeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+  // A declared length over the limit is refused before any of the body arrives.
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
 
   const bool hasBody = !upload.empty();
   if (method == "GET" && !hasBody) {
@@ -187,7 +220,7 @@ bool HttpTransfer::Prepare() {
     list = curl_slist_append(list, "Content-Type: application/octet-stream");
   // No second round trip before large bodies.
   if (!HasHeader(requestHeaders, "Expect")) list = curl_slist_append(list, "Expect:");
-  headerList = list;
+  headerList.reset(list);
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list);
   uploadTotal.store(upload.size());
   return true;
@@ -197,30 +230,28 @@ HttpOutcome HttpTransfer::Conclude(int code) {
   HttpOutcome outcome = std::move(receiving);
   receiving = {};
   long status = 0;
-  long osErrno = 0;
-  if (easy) {
-    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_OS_ERRNO, &osErrno);
-  }
+  if (easy) { curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status); }
   outcome.status = status;
   const auto curlCode = static_cast<CURLcode>(code);
   if (!outcome.error.empty()) {
     // Prepare already failed; keep its text.
+  } else if (bodyTooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
+    outcome.error = BodyTooLarge(maxBodyBytes);
+    outcome.body.clear();
   } else if (curlCode == CURLE_COULDNT_RESOLVE_HOST) {
     char* host = nullptr;
     std::string name;
-    CURLU* parsed = curl_url();
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    CurlUrl parsed(curl_url());
+    if (parsed && curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
       name = host;
       curl_free(host);
     }
-    curl_url_cleanup(parsed);
-    outcome.error = "Could not resolve host: " + name;
+    outcome.error = CouldNotResolvePrefix + name;
   } else if (curlCode == CURLE_OPERATION_TIMEDOUT) {
-    outcome.error = "timeout exceeded";
-  } else if (curlCode == CURLE_COULDNT_CONNECT && (osErrno == ENETUNREACH || osErrno == EHOSTUNREACH)) {
-    outcome.error = "Network is unreachable";
+    outcome.error = TimedOut;
+  } else if (const char* text = FailureText(curlCode)) {
+    outcome.error = text;
   } else if (curlCode != CURLE_OK) {
     outcome.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(curlCode);
   } else if (status >= 400) {
@@ -234,7 +265,7 @@ HttpOutcome HttpTransfer::Conclude(int code) {
 void HttpTransfer::Apply(HttpOutcome outcome) {
   std::function<void()> callback;
   {
-    std::lock_guard lock(_mutex);
+    Tasks::MutexLock lock(_mutex);
     if (_aborted || _done) return;
     _outcome = std::move(outcome);
     _done = true;
@@ -245,23 +276,23 @@ void HttpTransfer::Apply(HttpOutcome outcome) {
 }
 
 void HttpTransfer::MarkAborted() {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   _aborted = true;
   onComplete = nullptr;
 }
 
 bool HttpTransfer::IsDone() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _done;
 }
 
 bool HttpTransfer::IsAborted() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _aborted;
 }
 
 HttpOutcome HttpTransfer::Outcome() const {
-  std::lock_guard lock(_mutex);
+  Tasks::MutexLock lock(_mutex);
   return _outcome;
 }
 

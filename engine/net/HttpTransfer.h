@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/CurlHandles.h"
+#include "engine/tasks/ThreadSafety.h"
+
 namespace Engine::Net {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -28,6 +31,20 @@ struct HttpOutcome {
 
 class HttpTransfer {
  public:
+  static constexpr std::uint64_t DefaultMaxBodyBytes = 16u * 1024u * 1024u;
+
+  // The failure texts, in the forms the SDK's classification of web errors reads: refused, reset,
+  // unreachable and broken connections give the lost-connection text (retried at once); a
+  // certificate or handshake failure the secure-connection text with its URL-loading code (a TLS
+  // error); the time-out, name look-up and HTTP status texts keep their own forms.
+  static constexpr const char* ConnectionLost = "The network connection was lost.";
+  static constexpr const char* SecureConnectionFailed =
+      "-1200, An SSL error has occurred and a secure connection to the server cannot be made.";
+  static constexpr const char* TimedOut = "timeout exceeded";
+  static constexpr const char* CouldNotResolvePrefix = "Could not resolve host: ";
+  // "Response body larger than N bytes"
+  static std::string BodyTooLarge(std::uint64_t limit);
+
   // Configuration, written before Start.
   std::string url;
   std::string method = "GET";
@@ -36,12 +53,17 @@ class HttpTransfer {
   int timeoutSeconds = 0;
   std::function<void()> onComplete;
 
+  // The body received may grow to this many bytes; a larger one ends the transfer with
+  // BodyTooLarge instead of growing memory.
+  std::uint64_t maxBodyBytes = DefaultMaxBodyBytes;
+
   // Network-thread state.
-  void* easy = nullptr;        // CURL*
-  void* headerList = nullptr;  // curl_slist*
-  std::string reason;          // reason phrase of the last status line
+  CurlEasy easy;
+  CurlList headerList;
+  std::string reason;  // reason phrase of the last status line
   HttpOutcome receiving;
-  char errorBuffer[256] = {};
+  bool bodyTooLarge = false;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
 
   // Progress, written by the network thread.
   std::atomic<std::uint64_t> downloadNow{0};
@@ -54,9 +76,9 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  // Builds the libcurl handle from the configuration. False (with `receiving.error` set) when
-  // libcurl refuses it.
-  bool Prepare();
+  // Builds the libcurl handle from the configuration, on `reuse` (a handle of an earlier transfer,
+  // already reset) when given. False (with `receiving.error` set) when libcurl refuses it.
+  bool Prepare(CurlEasy reuse = nullptr);
   // Turns the finished handle's state into the outcome; `code` is the CURLcode.
   HttpOutcome Conclude(int code);
   // Publishes the outcome and runs the completion callback, unless aborted.
@@ -70,14 +92,15 @@ class HttpTransfer {
   float DownloadProgress() const;
   float UploadProgress() const;
 
-  // Releases the libcurl handle; called on the network thread.
-  void ReleaseHandle();
+  // Releases the libcurl handles; called on the network thread. The easy handle is handed back,
+  // reset, for another transfer to use.
+  CurlEasy ReleaseHandle();
 
  private:
-  mutable std::mutex _mutex;
-  bool _done = false;
-  bool _aborted = false;
-  HttpOutcome _outcome;
+  mutable Tasks::Mutex _mutex;
+  bool _done GUARDED_BY(_mutex) = false;
+  bool _aborted GUARDED_BY(_mutex) = false;
+  HttpOutcome _outcome GUARDED_BY(_mutex);
 };
 
 }  // namespace Engine::Net

@@ -2,11 +2,12 @@
 
 #include "engine/platform/Debug.h"
 
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <cctype>
+#include <cerrno>
 #include <mutex>
+#include <thread>
 
 extern char** environ;
 
@@ -65,9 +66,13 @@ bool UrlOpener::OpenURL(std::string_view url) {
     Debug::LogWarning("could not start xdg-open");
     return false;
   }
-  // Reap the opener so it leaves no zombie; xdg-open returns quickly after handing the address over.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // Reap this child, and only this one, so it leaves no zombie; a process-wide SIGCHLD setting
+  // would break every other waitpid in the process. xdg-open returns quickly after handing the
+  // address over.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  }).detach();
   return true;
 }
 
@@ -75,10 +80,6 @@ void UrlOpener::SetRecording(bool recording) {
   auto& s = State();
   std::lock_guard guard(s.lock);
   s.recording = recording;
-  if (!recording) {
-    // Children are reaped by the system once we ignore their exit.
-    signal(SIGCHLD, SIG_IGN);
-  }
 }
 
 bool UrlOpener::Recording() {

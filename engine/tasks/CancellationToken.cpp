@@ -8,13 +8,13 @@ namespace Engine::Tasks {
 namespace Detail {
 
 bool CancellationState::IsCancellationRequested() const {
-  std::lock_guard lock(_mutex);
+  MutexLock lock(_mutex);
   return _canceled;
 }
 
 std::uint64_t CancellationState::Register(std::function<void()> callback) {
   {
-    std::lock_guard lock(_mutex);
+    MutexLock lock(_mutex);
     if (!_canceled) {
       const std::uint64_t id = _nextId++;
       _callbacks.emplace_back(id, std::move(callback));
@@ -26,7 +26,7 @@ std::uint64_t CancellationState::Register(std::function<void()> callback) {
 }
 
 void CancellationState::Unregister(std::uint64_t id) {
-  std::lock_guard lock(_mutex);
+  MutexLock lock(_mutex);
   auto it = std::find_if(_callbacks.begin(), _callbacks.end(), [id](const auto& entry) { return entry.first == id; });
   if (it != _callbacks.end()) _callbacks.erase(it);
 }
@@ -34,7 +34,7 @@ void CancellationState::Unregister(std::uint64_t id) {
 bool CancellationState::Cancel() {
   std::vector<std::pair<std::uint64_t, std::function<void()>>> toRun;
   {
-    std::lock_guard lock(_mutex);
+    MutexLock lock(_mutex);
     if (_canceled) return false;
     _canceled = true;
     toRun.swap(_callbacks);

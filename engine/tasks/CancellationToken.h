@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tasks/ThreadSafety.h"
+
 namespace Engine::Tasks {
 
 namespace Detail {
@@ -23,10 +25,10 @@ class CancellationState {
   bool Cancel();
 
  private:
-  mutable std::mutex _mutex;
-  bool _canceled = false;
-  std::uint64_t _nextId = 1;
-  std::vector<std::pair<std::uint64_t, std::function<void()>>> _callbacks;
+  mutable Mutex _mutex;
+  bool _canceled GUARDED_BY(_mutex) = false;
+  std::uint64_t _nextId GUARDED_BY(_mutex) = 1;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> _callbacks GUARDED_BY(_mutex);
 };
 
 }  // namespace Detail

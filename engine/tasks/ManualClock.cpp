@@ -9,20 +9,20 @@ ManualClock::ManualClock(Duration start) : _inner(std::make_shared<Inner>()) {
 }
 
 IMonotonicClock::Duration ManualClock::Now() const {
-  std::lock_guard lock(_inner->mutex);
+  MutexLock lock(_inner->mutex);
   return _inner->now;
 }
 
 TimerHandle ManualClock::StartTimer(Duration dueIn, std::function<void()> callback) {
   auto control = std::make_shared<Detail::TimerControl>();
-  std::lock_guard lock(_inner->mutex);
+  MutexLock lock(_inner->mutex);
   const Key key{_inner->now + (dueIn < Duration::zero() ? Duration::zero() : dueIn), _inner->nextSeq++};
   _inner->timers.emplace(key, Entry{control, std::move(callback)});
   // Cancelling drops the entry so PendingTimers() tells the truth.
   std::weak_ptr<Inner> weak = _inner;
   control->onCancel = [weak, key] {
     if (auto inner = weak.lock()) {
-      std::lock_guard l(inner->mutex);
+      MutexLock l(inner->mutex);
       inner->timers.erase(key);
     }
   };
@@ -32,7 +32,7 @@ TimerHandle ManualClock::StartTimer(Duration dueIn, std::function<void()> callba
 void ManualClock::Advance(Duration by) {
   Duration target;
   {
-    std::lock_guard lock(_inner->mutex);
+    MutexLock lock(_inner->mutex);
     target = _inner->now + (by < Duration::zero() ? Duration::zero() : by);
   }
   AdvanceTo(target);
@@ -46,7 +46,7 @@ void ManualClock::AdvanceTo(Duration to) {
   for (;;) {
     Entry entry;
     {
-      std::lock_guard lock(_inner->mutex);
+      MutexLock lock(_inner->mutex);
       auto first = _inner->timers.begin();
       if (first == _inner->timers.end() || first->first.first > to) {
         if (to > _inner->now) _inner->now = to;
@@ -65,7 +65,7 @@ void ManualClock::AdvanceTo(Duration to) {
 }
 
 std::size_t ManualClock::PendingTimers() const {
-  std::lock_guard lock(_inner->mutex);
+  MutexLock lock(_inner->mutex);
   return _inner->timers.size();
 }
 

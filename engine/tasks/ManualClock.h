@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/tasks/IMonotonicClock.h"
+#include "engine/tasks/ThreadSafety.h"
 
 namespace Engine::Tasks {
 
@@ -36,10 +37,10 @@ class ManualClock final : public IMonotonicClock {
 
   // Shared with the cancel hooks of handed-out timers, which may outlive the clock.
   struct Inner {
-    std::mutex mutex;
-    Duration now{};
-    std::uint64_t nextSeq = 0;
-    std::map<Key, Entry> timers;
+    Mutex mutex;
+    Duration now GUARDED_BY(mutex){};
+    std::uint64_t nextSeq GUARDED_BY(mutex) = 0;
+    std::map<Key, Entry> timers GUARDED_BY(mutex);
   };
   std::shared_ptr<Inner> _inner;
 };

@@ -13,9 +13,11 @@
 // - one registered on a finished task runs at once on the registering thread, before the
 //   registering call returns.
 // ContinueWith(f) returns a task for f's outcome; an exception thrown by f faults that task and
-// goes no further. Nothing is ever posted to a scheduler by a continuation, so a chain that
-// finishes at once nests one call per link; queues that may hold hundreds of already-finished
-// links (task locks, exclusive runs) pump them in a loop instead of chaining.
+// goes no further. Nothing is ever posted to a scheduler by a continuation. A pending chain that
+// finishes at once nests one call per link up to a depth of 256; deeper links wait until the
+// thread's outermost finishing call returns to its loop, so a chain of any length finishes on a
+// bounded stack. Queues that may hold hundreds of already-finished links (task locks, exclusive
+// runs) pump them in a loop instead of chaining.
 //
 // Reading Exception() (or Result() of a faulted task) marks the fault observed. A faulted task
 // that is destroyed unobserved is reported to the hook installed with SetUnobservedFaultHook.

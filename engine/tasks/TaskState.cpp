@@ -1,6 +1,7 @@
 #include "engine/tasks/TaskState.h"
 
 #include <cstdio>
+#include <deque>
 #include <exception>
 
 namespace Engine::Tasks {
@@ -8,6 +9,19 @@ namespace Engine::Tasks {
 namespace {
 
 std::atomic<std::uint64_t> nextTaskId{1};
+
+// A pending chain of ContinueWith links finishes one link inside the previous one's finishing
+// call. Past this depth the links are queued and run by the outermost finishing call of the
+// thread, in a loop, so a chain of any length needs a bounded stack.
+constexpr int MaxInlineDepth = 256;
+
+struct DeferredContinuations {
+  std::shared_ptr<TaskStateBase> state;
+  std::vector<TaskStateBase::Continuation> continuations;
+};
+
+thread_local int inlineDepth = 0;
+thread_local std::deque<DeferredContinuations>* deferred = nullptr;
 
 std::mutex& HookMutex() {
   static std::mutex mutex;
@@ -136,8 +150,7 @@ bool TaskStateBase::WaitFor(std::chrono::nanoseconds timeout) {
   return _finished.wait_for(lock, timeout, [this] { return IsFinal(_status.load(std::memory_order_relaxed)); });
 }
 
-void TaskStateBase::RunContinuations(std::vector<Continuation>& continuations) {
-  auto self = shared_from_this();
+void TaskStateBase::RunEach(const std::shared_ptr<TaskStateBase>& self, std::vector<Continuation>& continuations) {
   for (auto& continuation : continuations) {
     try {
       continuation(self);
@@ -146,6 +159,30 @@ void TaskStateBase::RunContinuations(std::vector<Continuation>& continuations) {
       ReportUnobservedFault({std::current_exception()});
     }
   }
+}
+
+void TaskStateBase::RunContinuations(std::vector<Continuation>& continuations) {
+  if (continuations.empty()) return;
+  auto self = shared_from_this();
+  if (inlineDepth >= MaxInlineDepth) {
+    deferred->push_back({std::move(self), std::move(continuations)});
+    return;
+  }
+  std::deque<DeferredContinuations> local;
+  const bool outermost = deferred == nullptr;
+  if (outermost) deferred = &local;
+  ++inlineDepth;
+  RunEach(self, continuations);
+  --inlineDepth;
+  if (!outermost) return;
+  while (!local.empty()) {
+    DeferredContinuations next = std::move(local.front());
+    local.pop_front();
+    ++inlineDepth;
+    RunEach(next.state, next.continuations);
+    --inlineDepth;
+  }
+  deferred = nullptr;
 }
 
 }  // namespace Engine::Tasks

@@ -79,6 +79,7 @@ class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
 
  private:
   void RunContinuations(std::vector<Continuation>& continuations);
+  static void RunEach(const std::shared_ptr<TaskStateBase>& self, std::vector<Continuation>& continuations);
 
   const std::uint64_t _id;
   std::atomic<TaskStatus> _status;

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -64,6 +65,10 @@ class BoardGameTest : public ::testing::Test {
   }
   void WritePrefs(const json& prefs) { std::ofstream(dir / "data" / "prefs.json") << prefs.dump(); }
   json Prefs() { return json::parse(Read(dir / "data" / "prefs.json")); }
+  bool HoldsASavedGame() {
+    json prefs = json::parse(Read(dir / "data" / "prefs.json"), nullptr, false);
+    return !prefs.is_discarded() && prefs["string"].contains("ShadowBoardString");
+  }
   json Snapshot() { return json::parse(Prefs()["string"]["ShadowBoardString"].get<std::string>()); }
   json Actions() { return json::parse(Prefs()["string"]["GameActionsString"].get<std::string>())["gameActions"]; }
   void DealSeed(int seed, bool draw3 = false) {
@@ -294,9 +299,19 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
   DealSeed(21);
   std::string script = "wait 1.2\n";
   for (int i = 0; i < 100; ++i) { script += "tap #Stock\nframes 20\npause\nresume\n"; }
-  std::string cmd = Command(script);
-  for (int delayMs : {300, 700, 1100}) {
-    SCOPED_TRACE(delayMs);
+  // Each round kills the game after it has replaced its save a given number of times, so every
+  // round checks a save written by the killed process, however fast or slow the machine is.
+  for (int saves : {1, 2, 4}) {
+    SCOPED_TRACE(saves);
+    const fs::path prefsPath = dir / "data" / "prefs.json";
+    auto saveId = [&] {
+      struct stat st {};
+      if (::stat(prefsPath.c_str(), &st) != 0) return std::pair<ino_t, long>{0, 0};
+      return std::pair<ino_t, long>{st.st_ino, st.st_mtim.tv_nsec};
+    };
+    // Written again every round: the restore check below runs a script of its own.
+    const std::string cmd = Command(script);
+    auto last = saveId();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -306,13 +321,30 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
       execl("/bin/sh", "sh", "-c", ("exec " + cmd).c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!fs::exists(dir / "data" / "prefs.json")) { continue; }
+    int seenSaves = 0;
+    bool exited = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (seenSaves < saves && std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+      const auto now = saveId();
+      // Other parts of the game write their own keys too; only a rewrite holding a saved game counts.
+      if (now != last && HoldsASavedGame()) {
+        last = now;
+        ++seenSaves;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!exited) {
+      kill(pid, SIGKILL);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+    ASSERT_EQ(seenSaves, saves) << "the game did not save while it played";
     json prefs = Prefs();
-    if (prefs["int"].value("SeedNumber", -1) == -1) { continue; }
     json snapshot = Snapshot();
     std::set<int> seen;
     for (int r : snapshot["stock"]) { seen.insert(r); }

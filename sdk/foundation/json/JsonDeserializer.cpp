@@ -4,6 +4,7 @@
 
 #include "engine/text/Utf8Writer.h"
 #include "sdk/foundation/json/JsonString.h"
+#include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/foundation/util/NumberText.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
@@ -249,6 +250,9 @@ JsonValue JsonDeserializer::ParseNumber() {
   if (_numbers == Numbers::Exponent) { isDouble = isDouble || word.find_first_of("eE") != std::string_view::npos; }
   if (isDouble) {
     auto value = Util::NumberText::ParseDouble(word);
+    // A well-formed number that no double holds is out of range, not malformed.
+    if (!value && JsonValidator::IsNumber(word))
+      throw OverflowException("Value was either too large or too small for a Double.");
     if (!value) throw FormatException();
     return JsonValue(*value);
   }

@@ -254,7 +254,8 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
   }
   if (p < size && (_text[static_cast<size_t>(p)] == 'e' || _text[static_cast<size_t>(p)] == 'E')) {
     ++p;
-    if (p < size && _text[static_cast<size_t>(p)] == '-') ++p;
+    // The writer prints "1E+15"; both signs of the exponent are read back.
+    if (p < size && (_text[static_cast<size_t>(p)] == '-' || _text[static_cast<size_t>(p)] == '+')) ++p;
     while (p < size && IsDigit(_text[static_cast<size_t>(p)])) ++p;
   }
   if (p < size && !sWordBreakLookup[static_cast<unsigned char>(_text[static_cast<size_t>(p)])]) {

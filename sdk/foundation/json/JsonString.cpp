@@ -13,6 +13,22 @@ JsonString::JsonString(std::string_view s, int offset, int escapedLength)
   _hasEscapes = std::memchr(s.data() + offset, '\\', static_cast<size_t>(escapedLength)) != nullptr;
 }
 
+bool JsonString::IsSingleCharacterEscape(char c) {
+  switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+      return true;
+    default:
+      return false;
+  }
+}
+
 int JsonString::ParseHexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;

@@ -43,6 +43,12 @@ class JsonString {
 
   int GetHashCode() const;
   static int ParseHexDigit(char c);
+  // The letter after a backslash of a one-character escape: " \ / b f n r t.
+  static bool IsSingleCharacterEscape(char c);
+  // Decodes the UTF-8 sequence at `i` and moves `i` past it. A byte that starts no well-formed
+  // sequence (a stray continuation, an overlong form, a surrogate, past U+10FFFF, cut short) gives
+  // U+FFFD and moves `i` by one byte.
+  static uint32_t DecodeUtf8(std::string_view s, size_t& i);
 
  private:
   int ComputeHash() const;
@@ -54,5 +60,43 @@ class JsonString {
   mutable int _length = -1;
   mutable int _hash = 0;
 };
+
+// Inline: the writers call it for every non-ASCII character.
+inline uint32_t JsonString::DecodeUtf8(std::string_view s, size_t& i) {
+  auto b0 = static_cast<unsigned char>(s[i]);
+  auto cont = [&](size_t k) -> int {
+    if (i + k >= s.size()) return -1;
+    auto b = static_cast<unsigned char>(s[i + k]);
+    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
+  };
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    int c1 = cont(1);
+    if (c1 >= 0) {
+      i += 2;
+      return ((b0 & 0x1Fu) << 6) | static_cast<uint32_t>(c1);
+    }
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    int c1 = cont(1), c2 = cont(2);
+    if (c1 >= 0 && c2 >= 0) {
+      uint32_t cp = ((b0 & 0x0Fu) << 12) | (static_cast<uint32_t>(c1) << 6) | static_cast<uint32_t>(c2);
+      if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+        i += 3;
+        return cp;
+      }
+    }
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    int c1 = cont(1), c2 = cont(2), c3 = cont(3);
+    if (c1 >= 0 && c2 >= 0 && c3 >= 0) {
+      uint32_t cp = ((b0 & 0x07u) << 18) | (static_cast<uint32_t>(c1) << 12) | (static_cast<uint32_t>(c2) << 6) |
+                    static_cast<uint32_t>(c3);
+      if (cp >= 0x10000 && cp <= 0x10FFFF) {
+        i += 4;
+        return cp;
+      }
+    }
+  }
+  i += 1;
+  return 0xFFFD;
+}
 
 }  // namespace Qavix::Core::Json

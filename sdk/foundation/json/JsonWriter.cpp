@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "sdk/foundation/json/JsonReader.h"
 #include "sdk/foundation/json/JsonString.h"
+#include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/foundation/results/Preconditions.h"
 #include "sdk/foundation/util/NumberText.h"
 #include "sdk/foundation/util/StringFormat.h"
@@ -19,6 +21,22 @@ void AppendControl(std::string& out, unsigned code) {
   out += kUpperHex[(code >> 8) & 0xF];
   out += kUpperHex[(code >> 4) & 0xF];
   out += kUpperHex[code & 0xF];
+}
+
+// Copies the UTF-8 sequence at `i` and returns the index after it. U+0080..U+009F are control
+// characters and are escaped; bytes that are not well-formed UTF-8 become U+FFFD, so the output is
+// always valid UTF-8 whatever the caller's text holds.
+size_t AppendUtf8Sequence(std::string& out, std::string_view text, size_t i) {
+  size_t next = i;
+  const uint32_t code = JsonString::DecodeUtf8(text, next);
+  if (code >= 0x80 && code <= 0x9F) {
+    AppendControl(out, code);
+  } else if (code == 0xFFFD && next - i == 1) {
+    out += "\xEF\xBF\xBD";
+  } else {
+    out.append(text.data() + i, next - i);
+  }
+  return next;
 }
 
 }  // namespace
@@ -102,7 +120,7 @@ void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
     size_t run = i;
     while (run < n) {
       auto c = static_cast<unsigned char>(text[run]);
-      if (c < 0x20 || c == '"' || c == '\\' || c == 0x7F || c == 0xC2) break;
+      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x7F) break;
       ++run;
     }
     out.append(text.data() + i, run - i);
@@ -131,18 +149,11 @@ void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
       case '\\':
         out += "\\\\";
         break;
-      case 0xC2: {
-        // U+0080..U+009F are control characters too.
-        auto next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0u;
-        if (next >= 0x80 && next <= 0x9F) {
-          AppendControl(out, next);
-          i += 2;
+      default:
+        if (c >= 0x80) {
+          i = AppendUtf8Sequence(out, text, i);
           continue;
         }
-        out += static_cast<char>(c);
-        break;
-      }
-      default:
         AppendControl(out, c);
         break;
     }
@@ -215,7 +226,10 @@ void JsonWriter::WriteSerialized(std::string_view json, bool validate) {
 
 void JsonWriter::ValidateAndWriteString(std::string_view json) {
   const std::string whole(json);
+  // Groups opened by this text; a refused text leaves the writer's own nesting as it found it.
+  const size_t baseDepth = _groups.size();
   auto fail = [&](std::string_view format, auto... args) {
+    _groups.resize(baseDepth);
     throw ArgumentException(Util::StringFormat::Format(format, args..., whole));
   };
   auto isWhite = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -234,6 +248,13 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
   bool lastWasColon = false;
   int hexLeft = 0;
   bool numberDot = false, numberExp = false;
+  size_t numberStart = 0;
+  // Inside an object every member is a string key, then a colon, then the value.
+  bool keyExpected = false;
+  bool keyOpen = false;  // the string being copied is a key
+  bool colonExpected = false;
+  // A number or word where a key belongs; the colon check after it reports it.
+  bool badKey = false;
   char numberPrev = 0;
   std::string_view literalRest;
 
@@ -245,31 +266,29 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
           state = State::Value;
           atValueEnd = true;
           afterQuote = true;
+          colonExpected = keyOpen;
+          keyOpen = false;
         } else if (c == '\\') {
           state = State::Escape;
         } else if (static_cast<unsigned char>(c) < 32) {
           fail("Unescaped control character {0} found in JSON string at index {1}.  String: {2}", c, i);
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+          size_t next = i;
+          const uint32_t code = JsonString::DecodeUtf8(json, next);
+          Raw(code == 0xFFFD && next - i == 1 ? std::string_view("\xEF\xBF\xBD") : json.substr(i, next - i));
+          i = next - 1;
+          continue;
         }
         Raw(c);
         continue;
       case State::Escape:
-        switch (c) {
-          case '"':
-          case '\\':
-          case '/':
-          case 'b':
-          case 'f':
-          case 'n':
-          case 'r':
-          case 't':
-            state = State::String;
-            break;
-          case 'u':
-            state = State::Hex;
-            hexLeft = 4;
-            break;
-          default:
-            fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", c, i);
+        if (JsonString::IsSingleCharacterEscape(c)) {
+          state = State::String;
+        } else if (c == 'u') {
+          state = State::Hex;
+          hexLeft = 4;
+        } else {
+          fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", c, i);
         }
         Raw(c);
         continue;
@@ -328,6 +347,9 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         if (!(isWhite(c) || c == ',' || c == ']' || c == '}')) {
           fail("Unexpected character {0} in serialized JSON string at index {1}.  String: {2}", c, i);
         }
+        if (!JsonValidator::IsNumber(json.substr(numberStart, i - numberStart))) {
+          fail("Malformed number in serialized JSON string at index {0}.  String: {1}", numberStart);
+        }
         state = State::Value;
         atValueEnd = true;
         break;  // the terminator is handled below
@@ -337,6 +359,11 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
 
     // Outside strings and numbers.
     if (isWhite(c)) continue;
+    if (colonExpected && c != ':') {
+      fail("Expected a colon after an object key in serialized JSON string at index {0}.  String: {1}", i);
+    }
+    if (badKey && c != ':') fail("Expected an object key in serialized JSON string at index {0}.  String: {1}", i);
+    badKey = false;
     const bool wasAfterQuote = afterQuote;
     const bool wasAfterSeparator = afterSeparator;
     afterQuote = false;
@@ -346,6 +373,8 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
     switch (c) {
       case '"':
         if (atValueEnd) fail("Unexpected string start in serialized json string at index {0}.  String: {1}", i);
+        keyOpen = keyExpected;
+        keyExpected = false;
         state = State::String;
         Raw(c);
         break;
@@ -355,6 +384,13 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
           fail(c == '[' ? "Unexpected array start in serialized JSON string at index {0}.  String: {1}"
                         : "Unexpected object start in serialized JSON string at index {0}.  String: {1}",
                i);
+        }
+        if (keyExpected) fail("Expected an object key in serialized JSON string at index {0}.  String: {1}", i);
+        keyExpected = c == '{';
+        // The reader's limit: a copy nests no deeper than it could be read back, and the
+        // indentation of a pretty copy stays proportional to the text.
+        if (_groups.size() - baseDepth >= static_cast<size_t>(JsonReader::MaxDepth)) {
+          fail("Nesting deeper than 512 levels in serialized JSON string at index {0}.  String: {1}", i);
         }
         Raw(c);
         EmitNewline(Depth() + 1);
@@ -373,6 +409,7 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         EmitNewline(Depth());
         Raw(c);
         atValueEnd = true;
+        keyExpected = false;
         break;
       }
       case ':':
@@ -383,9 +420,11 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         atValueEnd = false;
         afterSeparator = true;
         lastWasColon = true;
+        colonExpected = false;
         break;
       case ',':
         if (!atValueEnd) fail("Unexpected comma in serialized JSON string at index {0}.  String: {1}", i);
+        keyExpected = !_groups.empty() && _groups.back() == GroupType::Object;
         Raw(c);
         EmitNewline(Depth());
         atValueEnd = false;
@@ -396,6 +435,8 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
       case 't':
       case 'f':
         if (atValueEnd) fail("Unexpected token in serialized JSON string at index {0}.  String: {1}", i);
+        badKey = keyExpected;
+        keyExpected = false;
         literalRest = c == 'n' ? "ull" : c == 't' ? "rue" : "alse";
         state = State::Literal;
         Raw(c);
@@ -404,7 +445,10 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
         if (c == '-' || (c >= '0' && c <= '9')) {
           if (atValueEnd)
             fail("Unexpected number start {0} in serialized json string at index {1}.  String: {2}", c, i);
+          badKey = keyExpected;
+          keyExpected = false;
           state = State::Number;
+          numberStart = i;
           numberDot = false;
           numberExp = false;
           numberPrev = c;
@@ -420,9 +464,15 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
     fail("Unexpected end of string where hex digit is expected in serialized JSON string at index {0}.  String: {1}",
          json.size());
   }
+  if (state == State::Number && !JsonValidator::IsNumber(json.substr(numberStart))) {
+    fail("Malformed number in serialized JSON string at index {0}.  String: {1}", numberStart);
+  }
+  if (colonExpected) fail("Expected a colon after an object key in serialized JSON string.  String: {0}");
+  if (badKey) fail("Expected an object key in serialized JSON string at index {0}.  String: {1}", json.size());
   if (state == State::Literal)
     fail("Unexpected token in serialized JSON string at index {0}.  String: {1}", json.size());
   if (lastWasComma) fail("Ending comma in serialized JSON string.  String: {0}");
+  if (_groups.size() > baseDepth) fail("Unclosed array or object in serialized JSON string.  String: {0}");
   // What follows continues from where the copied text stopped.
   _comma = state == State::Number || atValueEnd;
   _objectKeyWritten = lastWasColon;

@@ -5,8 +5,12 @@
 // InvalidOperationException and leave the text as far as written). Numbers use the invariant general
 // form (G7 for floats, G15 for doubles; NaN and the infinities as bare words). Strings escape the quote,
 // the backslash and control characters (\b \t \n \f \r, others as \u00XX) and keep every other
-// character, non-ASCII UTF-8 included, as it is. With PrettyPrint each element goes on its own line,
-// indented by one tab per level.
+// character, non-ASCII UTF-8 included, as it is; bytes that are not well-formed UTF-8 become U+FFFD,
+// so the output is valid UTF-8 whatever the input held. With PrettyPrint each element goes on its own
+// line, indented by one tab per level.
+//
+// WriteSerialized with validation copies one complete piece of JSON: it refuses (ArgumentException)
+// a text that leaves an array or object open or nests deeper than the reader's 512 levels.
 
 #include <cstdint>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Debug.h"
 #include "sdk/foundation/util/AsciiCase.h"
+#include "sdk/foundation/util/StringUtil.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::QLogger {
@@ -26,13 +27,6 @@ struct Registry {
 Registry& State() {
   static Registry* registry = new Registry();  // lives until the process ends, like the loggers
   return *registry;
-}
-
-std::string Trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
 }
 
 std::string Lower(std::string_view s) {
@@ -54,7 +48,7 @@ std::vector<std::string> Split(std::string_view s, char separator) {
 }
 
 LogLevel ParseLevel(const std::string& text) {
-  std::string name = Lower(Trim(text));
+  std::string name = Lower(Util::StringUtil::Trim(text));
   if (name == "trace") return LogLevel::Trace;
   if (name == "debug") return LogLevel::Debug;
   if (name == "info") return LogLevel::Info;
@@ -67,7 +61,7 @@ LogLevel ParseLevel(const std::string& text) {
 }  // namespace
 
 std::string Config::NormalizeKey(std::string_view key) {
-  return Trim(Lower(key));
+  return Util::StringUtil::Trim(Lower(key));
 }
 
 Config::LogConfig::LogConfig(bool enable, LogLevel level, std::string_view pattern,
@@ -105,7 +99,7 @@ Config::Config(const std::vector<std::string>& configLines) {
     std::optional<std::set<std::string>> players;
     if (fields.size() >= 5) {
       players.emplace();
-      for (const auto& id : Split(fields[4], ',')) players->insert(Trim(id));
+      for (const auto& id : Split(fields[4], ',')) players->insert(Util::StringUtil::Trim(id));
     }
     _logConfigs.push_back(std::make_shared<LogConfig>(enable, level, fields[2], keys, std::move(players), false));
   }

@@ -290,23 +290,36 @@ WebResult EngineWebRequest::GetResult(const EngineWebRequestWrapper& wrapper) {
   return WebResult(Self(), response, retryable, effective, error, nullptr, nullptr);
 }
 
+namespace {
+
+bool IsSecureConnectionError(NSURLError code) {
+  return code >= NSURLError::NSURLErrorClientCertificateRejected &&
+         code <= NSURLError::NSURLErrorSecureConnectionFailed;
+}
+
+bool IsFileError(NSURLError code) {
+  return code >= NSURLError::NSURLErrorNoPermissionsToReadFile && code <= NSURLError::NSURLErrorFileDoesNotExist;
+}
+
+}  // namespace
+
 bool EngineWebRequest::IsRetryableLowLevelNetworkError(const std::optional<std::string>& error) {
   if (!error || error->empty()) return false;
-  const auto code = static_cast<std::int32_t>(ParseiOSErrorCodeFromErrorString(*error));
-  if (code == -1) {
+  const NSURLError code = ParseiOSErrorCodeFromErrorString(*error);
+  if (code == NSURLError::NSURLErrorUnknown) {
     return *error == ConnectionLost || *error == SslHandshakeErrorIos ||
            StartsWith(*error, SslHandshakeErrorAndroid1) || StartsWith(*error, SslHandshakeErrorAndroid2);
   }
-  if (code >= -1205 && code <= -1200) return true;
+  if (IsSecureConnectionError(code)) return true;
   switch (code) {
-    case -1013:
-    case -1012:
-    case -1009:
-    case -1008:
-    case -1006:
-    case -1005:
-    case -1004:
-    case -1003:
+    case NSURLError::NSURLErrorUserAuthenticationRequired:
+    case NSURLError::NSURLErrorUserCancelledAuthentication:
+    case NSURLError::NSURLErrorNotConnectedToInternet:
+    case NSURLError::NSURLErrorResourceUnavailable:
+    case NSURLError::NSURLErrorDNSLookupFailed:
+    case NSURLError::NSURLErrorNetworkConnectionLost:
+    case NSURLError::NSURLErrorCannotConnectToHost:
+    case NSURLError::NSURLErrorCannotFindHost:
       return true;
     default:
       return false;
@@ -322,16 +335,27 @@ NSURLError EngineWebRequest::ParseiOSErrorCodeFromErrorString(const std::string&
 
 WebError EngineWebRequest::GetWebError(const std::optional<std::string>& error) {
   if (!error || error->empty()) return WebError::None;
-  const auto code = static_cast<std::int32_t>(ParseiOSErrorCodeFromErrorString(*error));
-  if (code != -1 && code < 0) {
-    if (code < -1999) return WebError::UnknownError;
-    if (code >= -1205 && code <= -1200) return WebError::SslError;
-    if (code >= -1102 && code <= -1100) return WebError::UnknownError;
-    if (code == -1009 || code == -1005 || code == -1004) return WebError::NoInternet;
-    if (code == -1006 || code == -1003) return WebError::NoDns;
-    if (code == -1002 || code == -1000) return WebError::BadRequest;
-    if (code == -1001) return WebError::Timeout;
-    return WebError::UnknownError;
+  const NSURLError code = ParseiOSErrorCodeFromErrorString(*error);
+  if (code != NSURLError::NSURLErrorUnknown && static_cast<std::int32_t>(code) < 0) {
+    if (code <= NSURLError::NSURLErrorCannotLoadFromNetwork) return WebError::UnknownError;
+    if (IsSecureConnectionError(code)) return WebError::SslError;
+    if (IsFileError(code)) return WebError::UnknownError;
+    switch (code) {
+      case NSURLError::NSURLErrorNotConnectedToInternet:
+      case NSURLError::NSURLErrorNetworkConnectionLost:
+      case NSURLError::NSURLErrorCannotConnectToHost:
+        return WebError::NoInternet;
+      case NSURLError::NSURLErrorDNSLookupFailed:
+      case NSURLError::NSURLErrorCannotFindHost:
+        return WebError::NoDns;
+      case NSURLError::NSURLErrorUnsupportedURL:
+      case NSURLError::NSURLErrorBadURL:
+        return WebError::BadRequest;
+      case NSURLError::NSURLErrorTimedOut:
+        return WebError::Timeout;
+      default:
+        return WebError::UnknownError;
+    }
   }
   const std::string& text = *error;
   if (text == NoDns || StartsWith(text, NoDnsPre) || StartsWith(text, DnsTimeoutPre) || StartsWith(text, DnsAndroidPre))

@@ -1,6 +1,8 @@
 #include "sdk/foundation/net/TcpTransport.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/tasks/TaskCompletionSource.h"
 #include "sdk/foundation/net/TcpWrapperFactory.h"
@@ -73,10 +75,21 @@ Engine::Tasks::Task<TransportReadResult> TcpTransport::Read(std::vector<std::uin
     return Engine::Tasks::Task<TransportReadResult>::FromResult(ReadFailure(failure));
   Engine::Tasks::TaskCompletionSource<TransportReadResult> source;
   auto stream = _client->GetStream();
-  stream->BeginRead(readBuffer.data() + offset, static_cast<std::size_t>(size),
-                    [source, stream, failure](std::shared_ptr<TcpAsyncResult> handle) mutable {
+  // The network thread reads into a buffer of the transport's own; the bytes reach the caller's
+  // buffer only while the transport is alive, so an owner that disposes the transport before
+  // freeing its buffer never has it written afterwards.
+  auto landing = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(size));
+  auto target = readBuffer.data() + offset;
+  auto life = _life;
+  stream->BeginRead(landing->data(), landing->size(),
+                    [source, stream, failure, landing, target, life](std::shared_ptr<TcpAsyncResult> handle) mutable {
                       try {
                         const std::size_t count = stream->EndRead(handle);
+                        {
+                          Engine::Tasks::MutexLock lock(life->mutex);
+                          if (life->disposed) throw std::runtime_error(DisposedMessage);
+                          std::copy_n(landing->data(), count, target);
+                        }
                         source.TrySetResult(TransportReadResult(static_cast<std::int32_t>(count)));
                       } catch (...) { source.TrySetResult(ReadFailure(failure, std::current_exception())); }
                     });
@@ -89,8 +102,10 @@ Engine::Tasks::Task<Result<>> TcpTransport::Write(const std::vector<std::uint8_t
   if (!InRange(bytes, offset, size)) return Engine::Tasks::Task<Result<>>::FromResult(Failure(failure));
   Engine::Tasks::TaskCompletionSource<Result<>> source;
   auto stream = _client->GetStream();
-  stream->BeginWrite(bytes.data() + offset, static_cast<std::size_t>(size),
-                     [source, stream](std::shared_ptr<TcpAsyncResult> handle) mutable {
+  // The network thread sends later; it sends a copy, so the caller may free its vector at once.
+  auto copy = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin() + offset, bytes.begin() + offset + size);
+  stream->BeginWrite(copy->data(), copy->size(),
+                     [source, stream, copy](std::shared_ptr<TcpAsyncResult> handle) mutable {
                        try {
                          stream->EndWrite(handle);
                          stream->Flush();
@@ -103,6 +118,10 @@ Engine::Tasks::Task<Result<>> TcpTransport::Write(const std::vector<std::uint8_t
 void TcpTransport::Dispose(bool disposing) {
   if (_disposed) return;
   _disposed = true;
+  {
+    Engine::Tasks::MutexLock lock(_life->mutex);
+    _life->disposed = true;
+  }
   if (disposing && _client) _client->Close();
 }
 

@@ -2,8 +2,14 @@
 
 // A minimal asynchronous TCP transport. Connect, read and write complete on pool threads, and so do
 // continuations chained on them unless the caller moves them. One operation of each kind at a time.
+//
+// Write sends a copy of the bytes: the caller's vector may go as soon as Write returns. Read fills
+// the caller's buffer when its data arrives, so that buffer must stay valid until the read task
+// finishes or the transport is disposed; a read completing after Dispose fails and writes nothing.
 
 #include <memory>
+
+#include "engine/tasks/ThreadSafety.h"
 
 #include "sdk/foundation/net/TcpWrapperBase.h"
 #include "sdk/foundation/net/TcpWrapperFactoryBase.h"
@@ -29,7 +35,13 @@ class TcpTransport : public TransportBase {
   void Dispose(bool disposing) override;
 
  private:
+  struct Life {
+    Engine::Tasks::Mutex mutex;
+    bool disposed GUARDED_BY(mutex) = false;
+  };
+
   std::shared_ptr<TcpWrapperBase> _client;
+  std::shared_ptr<Life> _life = std::make_shared<Life>();
   bool _disposed = false;
 };
 

@@ -11,17 +11,10 @@
 
 #include "engine/platform/Screen.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
-#include "sdk/foundation/util/CultureUtil.h"
+#include "sdk/foundation/util/StringUtil.h"
 
 namespace Qavix::Core::Platform {
 namespace {
-
-std::string Trim(std::string s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-  size_t b = 0;
-  while (b < s.size() && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  return s.substr(b);
-}
 
 // The environment's text, empty when unset.
 std::string Env(const char* name) {
@@ -42,20 +35,61 @@ std::string DeviceInfoDesktop::ReadSystemFile(const std::string& path) const {
   return buffer.str();
 }
 
+std::string DeviceInfoDesktop::AndroidLocaleCode(const std::string& posixLocale) {
+  constexpr const char* fallback = "en_US";
+  // language[_territory][.codeset][@modifier]
+  const std::string name = posixLocale.substr(0, posixLocale.find_first_of(".@"));
+  if (name.empty() || name == "C" || name == "POSIX") return fallback;
+  const auto bar = name.find_first_of("_-");
+  std::string language = name.substr(0, bar);
+  std::string country = bar == std::string::npos ? std::string() : name.substr(bar + 1);
+  auto letters = [](const std::string& s, std::size_t min, std::size_t max) {
+    if (s.size() < min || s.size() > max) return false;
+    for (char c : s) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+  };
+  if (!letters(language, 2, 3) || (bar != std::string::npos && !letters(country, 2, 2))) return fallback;
+  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return country.empty() ? language : language + "_" + country;
+}
+
 std::string DeviceInfoDesktop::LocaleCode() {
   // The usual precedence of the C library: LC_ALL, then LANG.
   std::string lang = Env("LC_ALL");
   if (lang.empty()) lang = Env("LANG");
-  if (lang.empty() || lang == "C" || lang == "POSIX" || lang.rfind("C.", 0) == 0) return "en-US";
-  std::string name = Util::CultureUtil::GetCultureInfo(lang).Name;
-  return name.empty() ? "en-US" : name;
+  return AndroidLocaleCode(lang);
+}
+
+bool DeviceInfoDesktop::IsAmazonDevice() {
+  std::string manufacturer = Manufacturer();
+  for (char& c : manufacturer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return manufacturer.find("amazon") != std::string::npos;
+}
+
+bool DeviceInfoDesktop::MayAskAdvertisingFacts() {
+  return IsGooglePlayServicesAvailable() && DeviceInfo::ClientId() != ::Qavix::Core::Platform::ClientId::Kindle;
+}
+
+TriState DeviceInfoDesktop::IsAdTrackingEnabled() {
+  return MayAskAdvertisingFacts() ? ReadIsAdTrackingEnabled() : TriState::False;
+}
+
+std::string DeviceInfoDesktop::GoogleAdvertisingId() {
+  return MayAskAdvertisingFacts() ? ReadGoogleAdvertisingId() : "Unknown";
+}
+
+::Qavix::Core::Platform::Platform DeviceInfoDesktop::Platform() {
+  return IsAmazonDevice() ? ::Qavix::Core::Platform::Platform::Amazon : ::Qavix::Core::Platform::Platform::Android;
 }
 
 std::string DeviceInfoDesktop::TimeZone() {
   std::string tz = Env("TZ");
   if (!tz.empty() && tz[0] == ':') tz.erase(0, 1);
   if (!tz.empty() && tz.find('/') != std::string::npos && tz[0] != '/') return tz;
-  std::string fromFile = Trim(ReadSystemFile("/etc/timezone"));
+  std::string fromFile = Util::StringUtil::Trim(ReadSystemFile("/etc/timezone"));
   if (!fromFile.empty()) return fromFile;
   std::error_code error;
   auto target = std::filesystem::read_symlink(_root + "/etc/localtime", error);
@@ -73,6 +107,7 @@ std::string DeviceInfoDesktop::TimeZone() {
 }
 
 ::Qavix::Core::Platform::ClientId DeviceInfoDesktop::ClientId() {
+  if (IsAmazonDevice()) return ::Qavix::Core::Platform::ClientId::Kindle;
   return DeviceInfo::FormFactor() == ::Qavix::Core::Platform::FormFactor::Tablet
              ? ::Qavix::Core::Platform::ClientId::AndroidTablet
              : ::Qavix::Core::Platform::ClientId::AndroidPhone;
@@ -85,11 +120,11 @@ std::string DeviceInfoDesktop::OperatingSystem() {
 }
 
 std::string DeviceInfoDesktop::Manufacturer() {
-  return Trim(ReadSystemFile("/sys/class/dmi/id/sys_vendor"));
+  return Util::StringUtil::Trim(ReadSystemFile("/sys/class/dmi/id/sys_vendor"));
 }
 
 std::string DeviceInfoDesktop::DeviceModel() {
-  return Trim(ReadSystemFile("/sys/class/dmi/id/product_name"));
+  return Util::StringUtil::Trim(ReadSystemFile("/sys/class/dmi/id/product_name"));
 }
 
 std::string DeviceInfoDesktop::DeviceName() {

@@ -17,6 +17,10 @@ Assert::Callback& CurrentCallback() {
 
 }  // namespace
 
+Engine::Routine Assert::EndedSteps() {
+  co_return;
+}
+
 void Assert::EnableAssertCallback(Callback callback) {
   std::lock_guard lock(Lock());
   CurrentCallback() = std::move(callback);

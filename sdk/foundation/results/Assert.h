@@ -3,11 +3,13 @@
 // The throwing counterpart of Preconditions: a failed assertion raises AssertionException with
 // "Assertion Failed! " + the message, unless a callback is installed, which then takes it instead.
 
+#include <chrono>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/Routine.h"
 #include "sdk/foundation/results/AssertionException.h"
 #include "sdk/foundation/util/StringFormat.h"
 #include "sdk/foundation/util/TextOf.h"
@@ -73,12 +75,26 @@ class Assert {
     FailWith("Should not reach this point.", msg, args...);
   }
 
+  // A frame-routine step sequence for "check() becomes expected within time". Release builds do not
+  // wait for it: the sequence ends at its first step without calling check, so a routine that
+  // yields it never stalls on an assertion.
+  template <typename E, typename F, typename... A>
+  static Engine::Routine Becomes(const E&, F&&, float /*seconds*/, std::string_view = {}, const A&...) {
+    return EndedSteps();
+  }
+  template <typename E, typename F, typename... A>
+  static Engine::Routine Becomes(const E&, F&&, std::chrono::nanoseconds, std::string_view = {}, const A&...) {
+    return EndedSteps();
+  }
+
   static void EnableAssertCallback(Callback callback);
   static void DisableAssertCallback();
 
   static void DoAssert(std::string_view defaultMsg, std::string_view customMsg, std::span<const Util::FormatArg> args);
 
  private:
+  static Engine::Routine EndedSteps();
+
   template <typename... A>
   static void FailWith(const char* defaultMsg, std::string_view msg, const A&... args) {
     if constexpr (sizeof...(A) == 0) {

@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include <unistd.h>
+
 #include "sdk/foundation/results/Preconditions.h"
 
 namespace Qavix::Core::Threading {
@@ -52,6 +54,11 @@ ExclusiveRegistry& Exclusive() {
 }
 
 std::atomic<Engine::Tasks::IMonotonicClock*> clockOverride{nullptr};
+
+// On Linux the main thread's id is the process id.
+bool OnMainThread() {
+  return ::gettid() == ::getpid();
+}
 
 std::mutex& DispatcherMutex() {
   static std::mutex mutex;
@@ -170,7 +177,9 @@ Task<bool> TaskUtil::Delay(std::chrono::nanoseconds delay, Engine::Tasks::Cancel
   {
     std::lock_guard lock(DispatcherMutex());
     if (threadDispatcher != nullptr) CacheDispatcherLocked(threadDispatcher);
-    if (cachedLifetime.expired()) CacheDispatcherLocked(Threading::CreateDelayFallbackDispatcher());
+    // The fallback is an engine object and marks its thread as the engine's, so only the main
+    // thread may make it. A worker's delay waits for whatever dispatcher is cached when it fires.
+    if (cachedLifetime.expired() && OnMainThread()) CacheDispatcherLocked(Threading::CreateDelayFallbackDispatcher());
   }
   std::weak_ptr<void> givenLifetime = threadDispatcher ? threadDispatcher->Lifetime() : std::weak_ptr<void>();
   Task<> timer = Task<>::Delay(delay, std::move(cancellationToken), &Clock());

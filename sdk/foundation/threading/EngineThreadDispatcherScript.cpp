@@ -15,7 +15,7 @@ void EngineDispatchQueue::Invoke(Action action) {
     } catch (...) {}
     return;
   }
-  std::lock_guard lock(lockObj);
+  Engine::Tasks::MutexLock lock(lockObj);
   writeQueue.push_back(std::move(action));
 }
 
@@ -40,7 +40,7 @@ Engine::Routine EngineThreadDispatcherScript::TimerFrameRoutine(std::chrono::nan
 
 void EngineThreadDispatcherScript::Update() {
   {
-    std::lock_guard lock(_queue->lockObj);
+    Engine::Tasks::MutexLock lock(_queue->lockObj);
     if (!_queue->writeQueue.empty()) _queue->writeQueue.swap(_queue->readQueue);
   }
   while (!_queue->readQueue.empty()) {

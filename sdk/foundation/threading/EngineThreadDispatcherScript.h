@@ -8,6 +8,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
+#include "engine/tasks/ThreadSafety.h"
 #include "sdk/foundation/threading/IThreadDispatcher.h"
 #include "sdk/foundation/threading/ITimer.h"
 #include "sdk/foundation/threading/ManualHeartBeat.h"
@@ -18,8 +19,8 @@ namespace Qavix::Core::Threading {
 // the timers, so that a post from another thread after the component is gone is queued (and
 // never runs) instead of touching freed memory.
 struct EngineDispatchQueue {
-  std::mutex lockObj;  // guards writeQueue only: the append and the swap
-  std::deque<Action> writeQueue;
+  Engine::Tasks::Mutex lockObj;  // guards writeQueue only: the append and the swap
+  std::deque<Action> writeQueue GUARDED_BY(lockObj);
   std::deque<Action> readQueue;  // main thread only
   std::atomic<bool> destroyed{false};
   // Runs at once on the engine thread (discarding what it throws), else appends under the lock.

@@ -5,25 +5,36 @@
 namespace Qavix::Core::Threading {
 
 IHeartBeat::Token HeartBeatHandlers::Add(IHeartBeat::Handler handler) {
-  std::lock_guard lock(_mutex);
+  auto slot = std::make_shared<Slot>();
+  slot->handler = std::move(handler);
+  Engine::Tasks::MutexLock lock(_mutex);
   auto next = std::make_shared<List>(_list ? *_list : List{});
-  const IHeartBeat::Token token = ++_lastToken;
-  next->emplace_back(token, std::move(handler));
+  slot->token = ++_lastToken;
+  const IHeartBeat::Token token = slot->token;
+  next->push_back(std::move(slot));
   _list = std::move(next);
   return token;
 }
 
 void HeartBeatHandlers::Remove(IHeartBeat::Token token) {
-  std::lock_guard lock(_mutex);
-  if (!_list) return;
-  auto next = std::make_shared<List>(*_list);
-  next->erase(std::remove_if(next->begin(), next->end(), [token](const Entry& e) { return e.first == token; }),
-              next->end());
-  _list = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
+  std::shared_ptr<Slot> removed;
+  {
+    Engine::Tasks::MutexLock lock(_mutex);
+    if (!_list) return;
+    auto next = std::make_shared<List>(*_list);
+    auto it = std::find_if(next->begin(), next->end(), [token](const auto& s) { return s->token == token; });
+    if (it == next->end()) return;
+    removed = *it;
+    next->erase(it);
+    _list = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
+  }
+  // Outside the list lock: a handler running on another thread may add or remove handlers itself.
+  Engine::Tasks::MutexLock call(removed->callMutex);
+  removed->removed = true;
 }
 
 std::shared_ptr<const HeartBeatHandlers::List> HeartBeatHandlers::Snapshot() const {
-  std::lock_guard lock(_mutex);
+  Engine::Tasks::MutexLock lock(_mutex);
   return _list;
 }
 
@@ -34,7 +45,10 @@ bool HeartBeatHandlers::Empty() const {
 void HeartBeatHandlers::Raise() const {
   auto list = Snapshot();
   if (!list) return;
-  for (const auto& entry : *list) entry.second();
+  for (const auto& slot : *list) {
+    Engine::Tasks::MutexLock call(slot->callMutex);
+    if (!slot->removed) slot->handler();
+  }
 }
 
 }  // namespace Qavix::Core::Threading

@@ -14,7 +14,7 @@ void RunDiscarding(const Action& action) {
 }  // namespace
 
 bool ManualThreadDispatcher::Inner::Post(Action& action) {
-  std::lock_guard lock(mutex);
+  Engine::Tasks::MutexLock lock(mutex);
   if (disposed) return false;
   if (thread && *thread == std::this_thread::get_id()) return true;
   queuedActions.push_back(std::move(action));
@@ -60,7 +60,7 @@ std::shared_ptr<IHeartBeat> ManualThreadDispatcher::GenerateHeartBeat() {
 
 void ManualThreadDispatcher::Dispose(bool) {
   _disposed.store(true);
-  std::lock_guard lock(_inner->mutex);
+  Engine::Tasks::MutexLock lock(_inner->mutex);
   _inner->disposed = true;
   _inner->queuedActions.clear();
 }
@@ -70,7 +70,7 @@ void ManualThreadDispatcher::ProcessQueue() {
   for (;;) {
     Action action;
     {
-      std::lock_guard lock(_inner->mutex);
+      Engine::Tasks::MutexLock lock(_inner->mutex);
       if (_inner->queuedActions.empty()) return;
       action = std::move(_inner->queuedActions.front());
       _inner->queuedActions.pop_front();
@@ -80,7 +80,7 @@ void ManualThreadDispatcher::ProcessQueue() {
 }
 
 bool ManualThreadDispatcher::HasQueuedActions() const {
-  std::lock_guard lock(_inner->mutex);
+  Engine::Tasks::MutexLock lock(_inner->mutex);
   return !_inner->queuedActions.empty();
 }
 

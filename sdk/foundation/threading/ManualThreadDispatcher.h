@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/tasks/IMonotonicClock.h"
+#include "engine/tasks/ThreadSafety.h"
 #include "sdk/foundation/threading/ThreadDispatcherBase.h"
 
 namespace Qavix::Core::Threading {
@@ -34,10 +35,10 @@ class ManualThreadDispatcher final : public ThreadDispatcherBase {
  private:
   // Shared with timers handed out, which may fire after the dispatcher has gone.
   struct Inner {
-    std::mutex mutex;
-    std::deque<Action> queuedActions;
-    std::optional<std::thread::id> thread;
-    bool disposed = false;
+    Engine::Tasks::Mutex mutex;
+    std::deque<Action> queuedActions GUARDED_BY(mutex);
+    std::optional<std::thread::id> thread GUARDED_BY(mutex);
+    bool disposed GUARDED_BY(mutex) = false;
     // Runs at once on the owner thread (true), else queues (false, also when disposed).
     bool Post(Action& action);
   };

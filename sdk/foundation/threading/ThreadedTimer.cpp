@@ -22,13 +22,13 @@ void ThreadedTimer::Start(std::chrono::nanoseconds delay) {
   auto handle = _clock.StartTimer(delay, [action] {
     if (action) action();
   });
-  std::lock_guard lock(_mutex);
+  Engine::Tasks::MutexLock lock(_mutex);
   _timer = handle;
 }
 
 void ThreadedTimer::Cancel() {
   if (!CheckNotDisposed()) return;
-  std::lock_guard lock(_mutex);
+  Engine::Tasks::MutexLock lock(_mutex);
   _timer.Cancel();
 }
 

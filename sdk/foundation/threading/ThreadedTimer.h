@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/tasks/IMonotonicClock.h"
+#include "engine/tasks/ThreadSafety.h"
 #include "engine/tasks/TimerHandle.h"
 #include "sdk/foundation/threading/IThreadDispatcher.h"
 #include "sdk/foundation/threading/ITimer.h"
@@ -31,8 +32,8 @@ class ThreadedTimer final : public ITimer {
 
   Engine::Tasks::IMonotonicClock& _clock;
   Action _action;
-  std::mutex _mutex;
-  Engine::Tasks::TimerHandle _timer;
+  Engine::Tasks::Mutex _mutex;
+  Engine::Tasks::TimerHandle _timer GUARDED_BY(_mutex);
   std::atomic<bool> _disposed{false};
 };
 

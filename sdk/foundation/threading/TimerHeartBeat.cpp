@@ -29,7 +29,7 @@ TimerHeartBeat::~TimerHeartBeat() {
 }
 
 void TimerHeartBeat::Schedule(const std::shared_ptr<Shared>& shared) {
-  std::lock_guard lock(shared->mutex);
+  Engine::Tasks::MutexLock lock(shared->mutex);
   if (shared->stopped) return;
   const auto dueIn = shared->nextDue - shared->clock.Now();
   std::weak_ptr<Shared> weak = shared;
@@ -37,7 +37,7 @@ void TimerHeartBeat::Schedule(const std::shared_ptr<Shared>& shared) {
     auto s = weak.lock();
     if (!s) return;
     {
-      std::lock_guard l(s->mutex);
+      Engine::Tasks::MutexLock l(s->mutex);
       if (s->stopped) return;
       s->nextDue += s->period;
     }
@@ -55,7 +55,7 @@ void TimerHeartBeat::Schedule(const std::shared_ptr<Shared>& shared) {
 void TimerHeartBeat::Dispose(bool disposing) {
   if (_disposed.exchange(true)) return;
   if (!disposing) return;
-  std::lock_guard lock(_shared->mutex);
+  Engine::Tasks::MutexLock lock(_shared->mutex);
   _shared->stopped = true;
   _shared->timer.Cancel();
 }

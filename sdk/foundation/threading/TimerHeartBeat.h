@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/tasks/IMonotonicClock.h"
+#include "engine/tasks/ThreadSafety.h"
 #include "engine/tasks/TimerHandle.h"
 #include "sdk/foundation/threading/HeartBeatHandlers.h"
 #include "sdk/foundation/threading/IHeartBeat.h"
@@ -43,10 +44,10 @@ class TimerHeartBeat final : public IHeartBeat {
     std::chrono::nanoseconds period;
     HeartBeatHandlers handlers;
     Action beat;
-    std::mutex mutex;
-    Engine::Tasks::TimerHandle timer;
-    std::chrono::nanoseconds nextDue{};
-    bool stopped = false;
+    Engine::Tasks::Mutex mutex;
+    Engine::Tasks::TimerHandle timer GUARDED_BY(mutex);
+    std::chrono::nanoseconds nextDue GUARDED_BY(mutex){};
+    bool stopped GUARDED_BY(mutex) = false;
   };
   static void Schedule(const std::shared_ptr<Shared>& shared);
 

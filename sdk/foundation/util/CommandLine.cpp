@@ -12,19 +12,13 @@
 #include <mutex>
 
 #include "sdk/foundation/results/Preconditions.h"
+#include "sdk/foundation/util/StringUtil.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 extern char** environ;
 
 namespace Qavix::Core::Util {
 namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
-}
 
 struct Capture {
   std::string pending;
@@ -36,7 +30,7 @@ void TakeLines(Capture& capture, std::string& combined, std::mutex& lock, bool f
   for (;;) {
     size_t end = capture.pending.find('\n', start);
     if (end == std::string::npos) break;
-    std::string line = Trim(capture.pending.substr(start, end - start));
+    std::string line = StringUtil::Trim(capture.pending.substr(start, end - start));
     if (!line.empty()) {
       capture.text += line + "\n";
       std::lock_guard guard(lock);
@@ -46,7 +40,7 @@ void TakeLines(Capture& capture, std::string& combined, std::mutex& lock, bool f
   }
   capture.pending.erase(0, start);
   if (flush) {
-    std::string line = Trim(capture.pending);
+    std::string line = StringUtil::Trim(capture.pending);
     if (!line.empty()) {
       capture.text += line + "\n";
       std::lock_guard guard(lock);

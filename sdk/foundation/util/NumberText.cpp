@@ -1,5 +1,6 @@
 #include "sdk/foundation/util/NumberText.h"
 
+#include "engine/text/TextTrim.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 #include <charconv>
@@ -275,16 +276,9 @@ std::string PercentImpl(double value, int decimals) {
   return FixedImpl(value * 100, decimals, true) + " %";
 }
 
-std::string_view TrimWhite(std::string_view text) {
-  auto isWhite = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 template <typename T>
 std::optional<T> ParseIntegral(std::string_view text) {
-  text = TrimWhite(text);
+  text = Engine::Text::TrimWhite(text);
   if (!text.empty() && text[0] == '+') {
     text.remove_prefix(1);
     if (!text.empty() && text[0] == '-') return std::nullopt;
@@ -405,7 +399,7 @@ std::optional<int64_t> NumberText::ParseInt64(std::string_view text) {
 }
 
 std::optional<double> NumberText::ParseDouble(std::string_view text) {
-  text = TrimWhite(text);
+  text = Engine::Text::TrimWhite(text);
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     negative = text[0] == '-';

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/TextTrim.h"
 #include "sdk/foundation/util/StringFormat.h"
 #include "sdk/foundation/util/TextOf.h"
 
@@ -28,6 +29,9 @@ class StringUtil {
   static int ParseInt(std::string_view s, int defaultValue);
   static bool ParseBool(std::string_view s, bool defaultValue);
   static float ParseFloat(std::string_view s, float defaultValue);
+
+  // The text without the ASCII white space around it (see Engine::Text::TrimWhite).
+  static std::string Trim(std::string_view s) { return std::string(Engine::Text::TrimWhite(s)); }
 
   // "True"/"False" in any letter case, surrounding white space allowed.
   static std::optional<bool> TryParseBool(std::string_view s);

@@ -8,6 +8,7 @@
 
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/foundation/results/Preconditions.h"
+#include "sdk/foundation/util/StringUtil.h"
 #include "sdk/services/analytics/PackageInfoRegistry.h"
 #include "sdk/services/analytics/adapters/LogServiceBase.h"
 #include "sdk/services/analytics/adapters/UserAcquisitionAdapterBase.h"
@@ -44,13 +45,6 @@ std::string NewSessionId() {
     text += hex[bytes[i] & 0x0F];
   }
   return text;
-}
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n\v\f");
-  return std::string(text.substr(first, last - first + 1));
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -730,7 +724,7 @@ void AnalyticsService::LogPackageVersions() {
 
 std::optional<std::string> AnalyticsService::GetSafeParameter(const Parameters& parameters, std::size_t index) {
   if (index >= parameters.size() || !parameters[index]) return std::nullopt;
-  std::string trimmed = Trim(*parameters[index]);
+  std::string trimmed = Qavix::Core::Util::StringUtil::Trim(*parameters[index]);
   if (trimmed.empty()) return std::nullopt;
   return trimmed;
 }
@@ -925,7 +919,7 @@ bool AnalyticsService::OnGameEconomyAction(const std::optional<std::string>& cur
   ok &= static_cast<bool>(Preconditions::NotNullOrEmpty(categoryAndFeaturePath, "Category can't be null or empty."));
   if (!ok) return false;
   return Guard([&] {
-    const std::string path = Trim(*categoryAndFeaturePath);
+    const std::string path = Qavix::Core::Util::StringUtil::Trim(*categoryAndFeaturePath);
     if (!Preconditions::False(path.rfind('@', 0) == 0, "Category should be set, even if there is an @feature name.")) {
       return false;
     }

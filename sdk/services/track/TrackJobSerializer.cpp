@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "sdk/foundation/json/Json.h"
-#include "sdk/foundation/json/JsonReader.h"
+#include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/services/track/TrackJsonFragment.h"
 #include "sdk/services/track/TrackPreconditions.h"
 
@@ -37,20 +37,8 @@ std::string TrackJobSerializer::Serialize(const TrackCallPtr& job) const {
 }
 
 bool TrackJobSerializer::IsCompletePairs(const std::string& pairs) {
-  std::string text;
-  text.reserve(pairs.size() + 2);
-  text.push_back('{');
-  text.append(pairs);
-  text.push_back('}');
-  try {
-    auto reader = Qavix::Core::Json::JsonReader::Borrow(text);
-    reader.IgnoreObject();
-    for (auto pos = static_cast<std::size_t>(reader.Position()); pos < text.size(); ++pos) {
-      const char c = text[pos];
-      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-    }
-    return true;
-  } catch (...) { return false; }
+  // Strict, as the server reads the batch: a line it would refuse must not join one.
+  return Qavix::Core::Json::JsonValidator::IsValidMembers(pairs);
 }
 
 TrackCallPtr TrackJobSerializer::Deserialize(const std::string& data, const std::string& additional) const {
@@ -71,6 +59,7 @@ TrackCallPtr TrackJobSerializer::Deserialize(const std::string& data, const std:
                                  "invalid serialization version; expected = v1, actual = " + version))
     return nullptr;
   Qavix::Core::Json::JsonValue parsed;
+  if (!Qavix::Core::Json::JsonValidator::IsValid(data)) return nullptr;
   try {
     parsed = Qavix::Core::Json::Deserialize(data);
   } catch (...) { return nullptr; }

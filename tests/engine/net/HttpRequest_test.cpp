@@ -173,16 +173,6 @@ TEST_F(HttpRequestTest, UnresolvableHostNamesTheHost) {
   EXPECT_EQ(request.Error(), "Could not resolve host: nonexistent.invalid");
 }
 
-TEST_F(HttpRequestTest, RefusedPortGivesLibcurlText) {
-  const int port = server.Port();
-  server.Stop();
-  HttpRequest request("http://127.0.0.1:" + std::to_string(port) + "/x", "GET", &service);
-  request.Send();
-  ASSERT_TRUE(Complete(request));
-  EXPECT_EQ(request.ResponseCode(), 0);
-  EXPECT_NE(request.Error().find("Couldn't connect to server"), std::string::npos) << request.Error();
-}
-
 TEST_F(HttpRequestTest, TimeOutAbortsTheTransfer) {
   ScriptedReply hang;
   hang.hang = true;

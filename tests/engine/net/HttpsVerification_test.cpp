@@ -1,67 +1,25 @@
 #include "engine/net/HttpRequest.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 
 #include <chrono>
-#include <thread>
 
 #include "engine/net/HttpService.h"
+#include "tests/engine/net/SelfSignedServer.h"
 #include "tests/engine/net/SendAndWait.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A TLS server on 127.0.0.1 with a freshly made self-signed certificate: a peer nothing vouches for.
-class SelfSignedServer {
- public:
-  SelfSignedServer() {
-    _key = EVP_EC_gen("P-256");
-    _cert = X509_new();
-    X509_set_version(_cert, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(_cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(_cert), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(_cert), 3600);
-    X509_set_pubkey(_cert, _key);
-    X509_NAME* name = X509_get_subject_name(_cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(_cert, name);
-    X509_sign(_cert, _key, EVP_sha256());
-    _server = std::make_unique<httplib::SSLServer>(_cert, _key);
-    _server->Get("/secret",
-                 [](const httplib::Request&, httplib::Response& res) { res.set_content("data", "text/plain"); });
-    _port = _server->bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    while (!_server->is_running()) std::this_thread::yield();
-  }
-  ~SelfSignedServer() {
-    _server->stop();
-    _thread.join();
-    X509_free(_cert);
-    EVP_PKEY_free(_key);
-  }
-  int Port() const { return _port; }
-
- private:
-  EVP_PKEY* _key = nullptr;
-  X509* _cert = nullptr;
-  std::unique_ptr<httplib::SSLServer> _server;
-  std::thread _thread;
-  int _port = 0;
-};
-
 TEST(HttpsVerificationTest, AnUntrustedCertificateIsRefused) {
-  SelfSignedServer server;
+  TestSupport::SelfSignedServer server;
   ASSERT_GT(server.Port(), 0);
   Engine::Net::HttpService service;
   Engine::Net::HttpRequest request("https://127.0.0.1:" + std::to_string(server.Port()) + "/secret", "GET", &service);
   ASSERT_TRUE(Engine::Net::Testing::SendAndWait(request, 10s));
   EXPECT_EQ(request.ResponseCode(), 0);
-  EXPECT_NE(request.Error().find("certificate"), std::string::npos) << request.Error();
+  EXPECT_EQ(request.Error(), Engine::Net::HttpTransfer::SecureConnectionFailed);
   EXPECT_EQ(request.DownloadedText(), "");
 }
 

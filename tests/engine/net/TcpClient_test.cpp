@@ -67,11 +67,11 @@ TEST(TcpClientTest, ConnectsByHostNameOfEitherFamily) {
   EXPECT_FALSE(Connect(client, "localhost", server.Port()));
 }
 
-TEST(TcpClientTest, RefusalCompletesAtOnce) {
+// A refusal must come back as the refusal itself: a connect that waited for its time-out instead
+// would report timed_out here.
+TEST(TcpClientTest, RefusalCompletesWithTheRefusal) {
   auto client = TcpClient::Create();
-  auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Connect(client, "127.0.0.1", RefusedPort()), asio::error::connection_refused);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_FALSE(client->Connected());
 }
 

@@ -326,6 +326,20 @@ TEST(TaskTest, TypedTaskIsUsableAsUntyped) {
   EXPECT_TRUE(saw);
 }
 
+// Each link finishes inside the previous link's finishing call; a chain this long overflowed the
+// stack when it ran by recursion.
+TEST(TaskTest, LongChainRegisteredOnAPendingTaskCompletesWhenTheTaskDoes) {
+  TaskCompletionSource<int> source;
+  Task<int> task = source.Task();
+  constexpr int links = 200000;
+  for (int i = 0; i < links; ++i) {
+    task = task.ContinueWith([](const Task<int>& t) { return t.Result() + 1; });
+  }
+  source.SetResult(0);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result(), links);
+}
+
 TEST(TaskTest, LongChainRegisteredOnFinishedTasksCompletes) {
   Task<int> task = Task<int>::FromResult(0);
   for (int i = 0; i < 10000; ++i) {

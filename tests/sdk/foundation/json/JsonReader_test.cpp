@@ -58,13 +58,10 @@ TEST(JsonReaderTest, Numbers) {
       {"1e400", [](JsonReader& r) { EXPECT_TRUE(std::isinf(*r.ReadDouble())); }},
       {"2.5", [](JsonReader& r) { EXPECT_EQ(r.ReadFloat(), 2.5f); }},
       {"null", [](JsonReader& r) { EXPECT_FALSE(r.ReadDouble()); }},
-      {"1e+3",
-       [](JsonReader& r) {
-         try {
-           r.ReadDouble();
-           FAIL();
-         } catch (const ParseException& e) { EXPECT_STREQ(e.what(), "Unexpected character after number"); }
-       }},
+      // The writer prints large doubles as "1E+15"; the reader must take them back.
+      {"1e+3", [](JsonReader& r) { EXPECT_EQ(r.ReadDouble(), 1000.0); }},
+      {"1E+15", [](JsonReader& r) { EXPECT_EQ(r.ReadLong(), 1000000000000000LL); }},
+      {"+1", [](JsonReader& r) { EXPECT_THROW(r.ReadDouble(), ParseException); }},
       {"12a", [](JsonReader& r) { EXPECT_THROW(r.ReadInt(), ParseException); }},
       {"\"1\"", [](JsonReader& r) { EXPECT_THROW(r.ReadInt(), ParseException); }},
   };

@@ -236,10 +236,68 @@ TEST(JsonFragmentTest, StartsFromValidatedJson) {
   empty.ObjectEnd();
   EXPECT_EQ(empty.ToString(), "{}");
   EXPECT_THROW(JsonFragment(std::string_view("[1,"), false), ArgumentException);
-  JsonFragment open(std::string_view("{\"a\":"), false);
-  open.Write(3);
-  open.ObjectEnd();
-  EXPECT_EQ(open.ToString(), R"({"a":3})");
+  // A validated start is one complete value: a group left open is refused.
+  EXPECT_THROW(JsonFragment(std::string_view("{\"a\":"), false), ArgumentException);
+}
+
+// Whatever bytes a caller's text holds, what the writers emit is valid UTF-8: a byte that starts no
+// well-formed sequence becomes U+FFFD, one for each such byte.
+TEST(JsonWriterTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+  };
+  const std::string fffd = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      {"valid two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x82\xA1",
+       "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x82\xA1"},
+      {"lone continuation byte",
+       "a\x80"
+       "b",
+       "a" + fffd + "b"},
+      {"cut-short sequence at the end", "a\xE2\x82", "a" + fffd + fffd},
+      {"overlong slash", "\xC0\xAF", fffd + fffd},
+      {"encoded surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+      {"invalid byte", "\xFF", fffd},
+      {"C1 control stays escaped", "\xC2\x85", "\\u0085"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    JsonWriter writer(&text, false);
+    writer.WriteText(c.in);
+    EXPECT_EQ(text, "\"" + c.out + "\"");
+    std::string copy;
+    JsonWriter copier(&copy, false);
+    copier.WriteSerialized("[\"" + c.in + "\"]");
+    if (c.in != "\xC2\x85") { EXPECT_EQ(copy, "[\"" + c.out + "\"]"); }
+    std::string key;
+    JsonWriter keyed(&key, false);
+    keyed.ObjectBegin();
+    keyed.ObjectKey(c.in);
+    keyed.WriteNull();
+    keyed.ObjectEnd();
+    EXPECT_EQ(key, "{\"" + c.out + "\":null}");
+  }
+}
+
+TEST(JsonWriterTest, SerializedObjectsNeedKeysAndColonsAndNumbersInTheStandardForm) {
+  const char* refused[] = {
+      R"({"x", null})", R"({ "foo" : "bar", "a" })", R"({1:2})", R"({"a" 1})", "[01]", "[-]", "[2.]", "[1.0e+]", "[.5]",
+      R"({"a":[1})"};
+  for (const char* text : refused) {
+    SCOPED_TRACE(text);
+    std::string out;
+    JsonWriter writer(&out, false);
+    EXPECT_THROW(writer.WriteSerialized(text), ArgumentException);
+    EXPECT_EQ(writer.Depth(), 0);
+  }
+  std::string out;
+  JsonWriter writer(&out, false);
+  writer.WriteSerialized(R"({"a":{"b":[1,-0.5e+3,{}]},"c":"d"})");
+  EXPECT_EQ(out, R"({"a":{"b":[1,-0.5e+3,{}]},"c":"d"})");
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ TEST(JsonDeserializeTest, MalformedNumbersRaise) {
   EXPECT_THROW(Deserialize("[1-2]"), FormatException);
   EXPECT_THROW(Deserialize("[1.2.3]"), FormatException);
   EXPECT_THROW(Deserialize("99999999999999999999"), OverflowException);
+  // Well-formed but beyond a double: out of range, not malformed.
+  EXPECT_THROW(Deserialize("[1e400]"), OverflowException);
+  EXPECT_THROW(Deserialize("[-1.5E+400]"), OverflowException);
+  EXPECT_THROW(Deserialize("[1e400x]"), FormatException);
   EXPECT_THROW(JsonFrameRoutine::Deserialize("1e5"), FormatException);
   EXPECT_EQ(Serialize(JsonFrameRoutine::Deserialize("1.5e1")), "15");
   EXPECT_TRUE(JsonFrameRoutine::Deserialize("").IsNull());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/HttpTransfer.h"
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
@@ -74,8 +76,11 @@ constexpr OutcomeCase kOutcomes[] = {
     {"time-out", Scenario::Hang, 0, WebError::Timeout, true, "Request timed out after 2 seconds.", false},
     {"no progress", Scenario::Stall, 0, WebError::ProgressTimeout, true,
      "Request made no progress for 1 seconds and timed out.", false},
-    {"closed without reply", Scenario::CloseWithoutReply, 0, WebError::UnknownError, false, "", true},
-    {"refused port", Scenario::Refused, 0, WebError::UnknownError, false, "Failed to connect", true},
+    // A broken or refused connection is retried at once, then reported as a networking error.
+    {"closed without reply", Scenario::CloseWithoutReply, 0, WebError::NetworkingError, true,
+     "Gave up retrying after low-level network error: The network connection was lost.", false},
+    {"refused port", Scenario::Refused, 0, WebError::NetworkingError, true,
+     "Gave up retrying after low-level network error: The network connection was lost.", false},
     {"no dns", Scenario::NoDns, 0, WebError::NoDns, true, "Could not resolve host: nonexistent.invalid", true},
     {"canceled", Scenario::Cancel, 0, WebError::Canceled, true, "Request canceled.", false},
 };
@@ -442,7 +447,7 @@ TEST(EngineWebRequestClassificationTest, ErrorTextsMapToWebErrors) {
     WebError error;
     bool retryable;
   };
-  constexpr Case cases[] = {
+  const Case cases[] = {
       {"", WebError::None, false},
       {"Could not resolve host: api.example", WebError::NoDns, false},
       {"A server with the specified hostname could not be found.", WebError::NoDns, false},
@@ -462,6 +467,11 @@ TEST(EngineWebRequestClassificationTest, ErrorTextsMapToWebErrors) {
       {"-3000, cannot create", WebError::UnknownError, false},
       {"abc, words", WebError::UnknownError, false},
       {"HTTP/1.1 404 Not Found", WebError::UnknownError, false},
+      // The host engine's failure texts: a broken connection is retried at once and reported as a
+      // networking error; a certificate or handshake failure is a TLS error.
+      {Engine::Net::HttpTransfer::ConnectionLost, WebError::NetworkingError, true},
+      {Engine::Net::HttpTransfer::SecureConnectionFailed, WebError::SslError, true},
+      {Engine::Net::HttpTransfer::TimedOut, WebError::Timeout, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

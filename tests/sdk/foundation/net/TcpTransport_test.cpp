@@ -6,6 +6,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,29 @@ TEST(TcpTransportTest, WritesAndReadsBackThroughAnEchoServer) {
   const auto read = Finished(transport->Read(buffer, 0, 2));
   ASSERT_TRUE(read.IsSuccessful());
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + read.BytesRead), std::string("ab").substr(0, read.BytesRead));
+}
+
+TEST(TcpTransportTest, WriteSendsTheBytesEvenWhenTheCallerFreesItsVectorAtOnce) {
+  TestSupport::TcpEchoServer server;
+  TcpTransport transport;
+  ASSERT_TRUE(Finished(transport.Connect("127.0.0.1", server.Port())).IsSuccessful());
+  constexpr std::size_t size = 1 << 20;
+  auto pattern = [](std::size_t i) { return static_cast<std::uint8_t>(i * 7 + 3); };
+  auto write = [&] {
+    auto bytes = std::make_unique<std::vector<std::uint8_t>>(size);
+    for (std::size_t i = 0; i < size; ++i) (*bytes)[i] = pattern(i);
+    return transport.Write(*bytes, 0, static_cast<int>(size));
+  }();
+  std::vector<std::uint8_t> buffer(64 * 1024);
+  std::size_t received = 0;
+  while (received < size) {
+    const auto read = Finished(transport.Read(buffer, 0, static_cast<int>(buffer.size())));
+    ASSERT_TRUE(read.IsSuccessful());
+    ASSERT_GT(read.BytesRead, 0);
+    for (int i = 0; i < read.BytesRead; ++i) ASSERT_EQ(buffer[i], pattern(received + i)) << "byte " << received + i;
+    received += static_cast<std::size_t>(read.BytesRead);
+  }
+  EXPECT_TRUE(Finished(write).IsSuccessful());
 }
 
 TEST(TcpTransportTest, ConnectToAClosedPortFailsWithHostAndPort) {

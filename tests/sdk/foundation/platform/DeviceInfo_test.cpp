@@ -161,14 +161,88 @@ TEST_F(DeviceInfoTest, DesktopFactsFromTheSystem) {
   EXPECT_NE(DeviceInfo::OperatingSystem().find("Linux"), std::string::npos);
   EXPECT_NE(DeviceInfo::DeviceUniqueIdentifier().find('-'), std::string::npos);
   EXPECT_NE(DeviceInfo::DeviceUniqueIdentifier(), "must-never-be-read");
+  ::unsetenv("LC_ALL");
   ::setenv("LANG", "fr_CA.UTF-8", 1);
-  EXPECT_EQ(DeviceInfo::LocaleCode(), "fr-CA");
-  ::setenv("LANG", "C", 1);
-  EXPECT_EQ(DeviceInfo::LocaleCode(), "en-US");
+  EXPECT_EQ(DeviceInfo::LocaleCode(), "fr_CA");
+  ::setenv("LC_ALL", "de_AT.UTF-8", 1);
+  EXPECT_EQ(DeviceInfo::LocaleCode(), "de_AT") << "LC_ALL wins over LANG";
+  ::unsetenv("LC_ALL");
   ::setenv("TZ", "Europe/Lisbon", 1);
   EXPECT_EQ(DeviceInfo::TimeZone(), "Europe/Lisbon");
   ::unsetenv("TZ");
   fs::remove_all(root);
+}
+
+// The locale takes Android's form, language_COUNTRY: the code that reads it cuts it at "_".
+TEST(DesktopLocaleTest, PosixLocaleNamesGiveAndroidsForm) {
+  struct Case {
+    const char* posix;
+    const char* android;
+  };
+  constexpr Case cases[] = {
+      {"en_US.UTF-8", "en_US"}, {"de_DE.UTF-8@euro", "de_DE"}, {"pt_BR", "pt_BR"}, {"sr_RS@latin", "sr_RS"},
+      {"EN_gb.utf8", "en_GB"},  {"fil_PH.UTF-8", "fil_PH"},    {"fr", "fr"},       {"", "en_US"},
+      {"C", "en_US"},           {"C.UTF-8", "en_US"},          {"POSIX", "en_US"}, {"en-US", "en_US"},
+      {"x1_YY", "en_US"},       {"en_USA", "en_US"},           {"_US", "en_US"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.posix);
+    EXPECT_EQ(DeviceInfoDesktop::AndroidLocaleCode(c.posix), c.android);
+  }
+}
+
+// Raw facts set by the test under the desktop's Android rules; counts what the rules ask.
+class FakeHostFacts : public DeviceInfoDesktop {
+ public:
+  FakeHostFacts() : DeviceInfoDesktop(std::make_shared<Util::InMemoryPreferences>(), "/nonexistent-root") {}
+  std::string Manufacturer() override { return manufacturer; }
+  ::Qavix::Core::Platform::FormFactor FormFactor() override { return ::Qavix::Core::Platform::FormFactor::Tablet; }
+
+  std::string manufacturer = "Google";
+  bool playServices = true;
+  int adTrackingAsks = 0;
+  int advertisingIdAsks = 0;
+
+ protected:
+  bool IsGooglePlayServicesAvailable() override { return playServices; }
+  TriState ReadIsAdTrackingEnabled() override {
+    ++adTrackingAsks;
+    return TriState::True;
+  }
+  std::string ReadGoogleAdvertisingId() override {
+    ++advertisingIdAsks;
+    return "ad-id-1";
+  }
+};
+
+TEST_F(DeviceInfoTest, ManufacturerAndPlayServicesDecideClientPlatformAndAdvertisingFacts) {
+  struct Case {
+    const char* manufacturer;
+    bool playServices;
+    ClientId client;
+    Platform platform;
+    bool asks;
+  };
+  constexpr Case cases[] = {
+      {"Google", true, ClientId::AndroidTablet, Platform::Android, true},
+      {"Google", false, ClientId::AndroidTablet, Platform::Android, false},
+      {"Amazon", true, ClientId::Kindle, Platform::Amazon, false},
+      {"AMAZON.COM Services", true, ClientId::Kindle, Platform::Amazon, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.manufacturer);
+    SCOPED_TRACE(c.playServices);
+    auto facts = std::make_shared<FakeHostFacts>();
+    facts->manufacturer = c.manufacturer;
+    facts->playServices = c.playServices;
+    DeviceInfo::InitializeWithCustomImplementation(facts);
+    EXPECT_EQ(DeviceInfo::ClientId(), c.client);
+    EXPECT_EQ(DeviceInfo::Platform(), c.platform);
+    EXPECT_EQ(DeviceInfo::IsAdTrackingEnabled(), c.asks ? TriState::True : TriState::False);
+    EXPECT_EQ(DeviceInfo::GoogleAdvertisingId(), c.asks ? "ad-id-1" : "Unknown");
+    EXPECT_EQ(facts->adTrackingAsks, c.asks ? 1 : 0);
+    EXPECT_EQ(facts->advertisingIdAsks, c.asks ? 1 : 0);
+  }
 }
 
 TEST_F(DeviceInfoTest, MissingSystemFilesGiveUnknown) {

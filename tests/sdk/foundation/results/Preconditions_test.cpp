@@ -153,6 +153,19 @@ TEST(MultiPreconditionsTest, CutsLongMessages) {
   EXPECT_EQ(checks.ErrorMessage(), std::string(8189, 'x') + "...");
 }
 
+TEST(AssertTest, BecomesEndsAtItsFirstStepWithoutChecking) {
+  int checks = 0;
+  auto check = [&] {
+    ++checks;
+    return 1;
+  };
+  Engine::Routine seconds = Assert::Becomes(2, check, 5.0f, "never {0}", 1);
+  EXPECT_FALSE(seconds.MoveNext());
+  Engine::Routine span = Assert::Becomes(2, check, std::chrono::seconds(5));
+  EXPECT_FALSE(span.MoveNext());
+  EXPECT_EQ(checks, 0);
+}
+
 TEST(AssertTest, ThrowsOrCallsBack) {
   struct Case {
     const char* name;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tasks/ManualClock.h"
+#include "sdk/foundation/threading/EngineThreadDispatcherScript.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "tests/engine/tasks/ExceptionText.h"
 
@@ -292,6 +293,25 @@ TEST_F(TaskUtilTest, DelayFromAPoolThreadStillCompletesOnTheDispatchersThread) {
   EXPECT_FALSE(delay.IsCompleted());
   main.ProcessQueue();
   EXPECT_EQ(completedOn, std::this_thread::get_id());
+}
+
+// A worker must never make the engine's fallback dispatcher: it would build engine objects off the
+// main thread and count itself as the engine thread from then on.
+TEST_F(TaskUtilTest, DelayFromAWorkerWithNoDispatcherMakesNoneAndUsesTheOneCachedWhenItFires) {
+  Task<bool> delay;
+  bool workerIsEngineThread = true;
+  std::thread([&] {
+    delay = TaskUtil::Delay(1s, nullptr);
+    workerIsEngineThread = Qavix::Core::Threading::EngineThreadDispatcherScript::IsEngineThread();
+  }).join();
+  EXPECT_FALSE(workerIsEngineThread);
+  EXPECT_EQ(TaskUtil::CachedThreadDispatcher(), nullptr);
+
+  TaskUtil::SetCachedThreadDispatcher(&main);
+  std::thread([&] { clock.Advance(1s); }).join();
+  EXPECT_FALSE(delay.IsCompleted());
+  main.ProcessQueue();
+  EXPECT_TRUE(delay.IsCompletedSuccessfully());
 }
 
 }  // namespace

@@ -246,4 +246,15 @@ TEST_F(BatcherTest, DisposedBatcherLeavesTheHeartbeatAndLateCountedRetriesDrop) 
   EXPECT_EQ(batches.size(), 1u);
 }
 
+TEST(BatcherOnBeatTest, BatcherDestroyedByAnEarlierHandlerOfTheSameBeatIsNotCalled) {
+  auto beat = std::make_shared<ManualHeartBeat>();
+  std::unique_ptr<Batcher<int>> batcher;
+  beat->AddHeartBeat([&] { batcher.reset(); });
+  batcher = std::make_unique<Batcher<int>>(beat, [](const std::vector<int>&, std::function<void(BatchRetryType)>) {});
+  batcher->Add(1);
+  beat->Pump();
+  EXPECT_EQ(batcher, nullptr);
+  beat->Pump();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -56,6 +57,42 @@ TEST(ManualHeartBeatTest, HandlerMayRemoveItselfDuringABeat) {
   beat.Pump();
   beat.Pump();
   EXPECT_EQ(runs, 1);
+}
+
+// Owners subscribe `[this]` handlers and die right after removing them, so a beat that already
+// took its snapshot must not call a handler removed by an earlier handler of the same beat.
+TEST(ManualHeartBeatTest, HandlerRemovedByAnEarlierHandlerIsNotCalledInTheSameBeat) {
+  ManualHeartBeat beat;
+  auto owner = std::make_unique<int>(0);
+  IHeartBeat::Token victim = 0;
+  beat.AddHeartBeat([&] {
+    beat.RemoveHeartBeat(victim);
+    owner.reset();
+  });
+  victim = beat.AddHeartBeat([&] { ++*owner; });
+  beat.Pump();
+  EXPECT_EQ(owner, nullptr);
+}
+
+TEST(ManualHeartBeatTest, RemoveFromAnotherThreadWaitsForTheRunningCall) {
+  ManualHeartBeat beat;
+  std::atomic<bool> inside{false};
+  std::atomic<bool> finished{false};
+  std::atomic<bool> release{false};
+  auto token = beat.AddHeartBeat([&] {
+    inside = true;
+    while (!release) std::this_thread::yield();
+    finished = true;
+  });
+  std::thread beater([&] { beat.Pump(); });
+  while (!inside) std::this_thread::yield();
+  std::thread remover([&] {
+    beat.RemoveHeartBeat(token);
+    EXPECT_TRUE(finished.load()) << "Remove returned while the handler was still running";
+  });
+  release = true;
+  remover.join();
+  beater.join();
 }
 
 TEST(ManualThreadDispatcherTest, QueuesUntilProcessedAndRunsLatePostsInTheSameCall) {

@@ -114,4 +114,16 @@ TEST(PeriodicJobSchedulerArgsTest, MissingHeartBeatMakesAnUnusableScheduler) {
   EXPECT_FALSE(scheduler.Start());
 }
 
+TEST(PeriodicJobSchedulerOnBeatTest, SchedulerDestroyedByAnEarlierHandlerOfTheSameBeatIsNotCalled) {
+  ManualClock clock{std::chrono::hours(1)};
+  auto beat = std::make_shared<ManualHeartBeat>();
+  std::unique_ptr<PeriodicJobScheduler> scheduler;
+  beat->AddHeartBeat([&] { scheduler.reset(); });
+  scheduler = std::make_unique<PeriodicJobScheduler>(beat, PeriodicJobSchedulerSettings::Builder().Build(), &clock);
+  ASSERT_TRUE(scheduler->Start());
+  clock.Advance(1h);
+  beat->Pump();
+  EXPECT_EQ(scheduler, nullptr);
+}
+
 }  // namespace

@@ -66,8 +66,15 @@ TEST_F(TrackJobSerializerTest, DamagedLinesYieldNoCall) {
 
 TEST_F(TrackJobSerializerTest, CompletePairs) {
   EXPECT_TRUE(TrackJobSerializer::IsCompletePairs(R"("a":1,"b":{"c":[1,2]},"d":"x,y")"));
+  // The writer prints 1e15 as "1E+15": a call holding it must load back.
+  EXPECT_TRUE(TrackJobSerializer::IsCompletePairs(R"("value":1E+15)"));
   EXPECT_FALSE(TrackJobSerializer::IsCompletePairs(R"("a":1,)"));
   EXPECT_FALSE(TrackJobSerializer::IsCompletePairs(R"("a":1} trailing)"));
+  // A strict server refuses these, so they must never join a batch.
+  for (const char* damaged : {R"("a":"\x")", "\"a\":\"\x01\"", R"("a":1 "b":2)", R"("a":01)"}) {
+    SCOPED_TRACE(damaged);
+    EXPECT_FALSE(TrackJobSerializer::IsCompletePairs(damaged));
+  }
 }
 
 }  // namespace

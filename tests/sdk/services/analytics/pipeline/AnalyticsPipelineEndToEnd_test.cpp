@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -75,18 +76,23 @@ class AnalyticsPipelineTest : public testing::Test {
     _common->Client()->SetSession(session);
   }
 
-  // Frames until every queued call has reached the server (replies come over real HTTP).
-  void DeliverAll() {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (int round = 0; round < 6 && std::chrono::steady_clock::now() < deadline; ++round) {
+  // Frames until the server has received what the test waits for (replies come over real HTTP).
+  // Each round moves the clock so the batcher sends; between rounds the main thread keeps taking
+  // replies until the server's count moves, so a slow machine only takes longer.
+  void DeliverUntil(const std::function<bool()>& arrived) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!arrived() && std::chrono::steady_clock::now() < deadline) {
+      const std::size_t before = _server.RequestsTo("/track/logBatch").size();
       _clock.Advance(5s);
       _main->ProcessQueue();
       _beat->Pump();
-      const auto until = std::chrono::steady_clock::now() + 300ms;
-      while (std::chrono::steady_clock::now() < until) {
+      const auto roundEnd = std::chrono::steady_clock::now() + 2s;
+      while (!arrived() && _server.RequestsTo("/track/logBatch").size() == before &&
+             std::chrono::steady_clock::now() < roundEnd) {
         _main->ProcessQueue();
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::yield();
       }
+      _main->ProcessQueue();
     }
   }
 
@@ -144,7 +150,7 @@ TEST_F(AnalyticsPipelineTest, StartPauseResumeAndShutdownReachTheServerAsSession
   _now = _now.AddSeconds(30);
   ASSERT_TRUE(service->OnAppShutdown());
   LogIn();
-  DeliverAll();
+  DeliverUntil([this] { return SessionCounters().size() >= 4; });
 
   const auto counters = SessionCounters();
   EXPECT_EQ(counters, (std::vector<std::pair<std::string, std::int64_t>>{{"started/cold_start", 1},
