@@ -17,8 +17,9 @@ using Qavix::Core::Json::JsonObject;
 using Qavix::Core::Json::JsonValue;
 
 LogBatchOutcome BatchError(bool retryable, const std::string& message,
-                           std::shared_ptr<Qavix::Core::ErrorInfo<>> inner = nullptr) {
-  return LogBatchOutcome::Error(LogBatchError{retryable}, message, std::move(inner));
+                           std::shared_ptr<Qavix::Core::ErrorInfo<>> inner = nullptr, int status = 0,
+                           std::string reply = {}) {
+  return LogBatchOutcome::Error(LogBatchError{retryable, status, std::move(reply)}, message, std::move(inner));
 }
 
 const JsonValue& Required(const JsonObject& object, std::string_view key, const char* what) {
@@ -236,15 +237,18 @@ LogBatchTask TrackServiceJson::LogBatch(const std::vector<TrackCallPtr>& trackCa
   return _serviceClient->RequestString(std::string(LogBatchPath), Common::WebMethod::Post, Common::OptionalText(*body))
       .ContinueWith([calls](const Common::StringTask& task) -> LogBatchOutcome {
         const Common::StringResult& result = task.Result();  // a fault or cancellation passes on
+        const auto& response = result.Response();
+        const int status = response ? response->Status() : 0;
         if (!result.IsSuccessful()) {
-          return BatchError(IsRetryableFailure(result), "Failed to extract response", result.ErrorInfo());
+          return BatchError(IsRetryableFailure(result), "Failed to extract response", result.ErrorInfo(), status,
+                            response ? response->Text() : std::string());
         }
         try {
           return LogBatchOutcome::Success(ParseBatchReply(result.ResponseValue(), calls));
         } catch (...) {
           auto inner = std::make_shared<Qavix::Core::ErrorInfo<>>(
               Qavix::Core::Util::AnyValue(), std::string("Unexpected response."), nullptr, std::current_exception());
-          return BatchError(false, "Failed to extract response", inner);
+          return BatchError(false, "Failed to extract response", inner, status, result.ResponseValue());
         }
       });
 }

@@ -567,4 +567,13 @@ std::string TrackUtils::NewGuidText() {
   return s;
 }
 
+std::string TrackUtils::Utf8Prefix(const std::string& text, std::size_t characters) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size() && count < characters; ++count) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace Qavix::Qdk::Services::Track

@@ -71,6 +71,8 @@ class TrackUtils {
   static std::int64_t ComputeServerLoadId(std::int64_t appLoadId);
   // A random GUID in its 36-character lower-case text form.
   static std::string NewGuidText();
+  // At most the first `characters` characters of UTF-8 text, never cutting one in two.
+  static std::string Utf8Prefix(const std::string& text, std::size_t characters);
 };
 
 }  // namespace Qavix::Qdk::Services::Track
