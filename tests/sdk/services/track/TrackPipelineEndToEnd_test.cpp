@@ -91,12 +91,36 @@ class TrackPipelineTest : public testing::Test {
                                                std::string("1.2.3"));
   }
 
-  // One frame after the batch interval: the batchers form their batches.
+  // One frame after the batch interval: the batchers form their batches, and a batch that leaves
+  // is handed to the web client once its store has written it.
   void Frame() {
     _clock.Advance(5s);
     _main->ProcessQueue();
     _beat->Pump();
-    _main->ProcessQueue();
+    Written();
+  }
+
+  // Until the stores' disk work is done and what it posted to the main thread has run.
+  void Written() {
+    for (int i = 0; i < 2; ++i) {
+      _package->NormalPriorityStorage()->WaitForFileWork();
+      _package->HighPriorityStorage()->WaitForFileWork();
+      _main->ProcessQueue();
+    }
+  }
+
+  // Frames until the server has `count` batch requests and their replies are handled.
+  void FramesUntilRequests(std::size_t count) {
+    for (int frame = 0; frame < 100 && _server.RequestsTo("/track/logBatch").size() < count; ++frame) {
+      Frame();
+      const auto deadline = std::chrono::steady_clock::now() + 20s;
+      while (_web->InFlight() > static_cast<int>(_server.Hanging()) && std::chrono::steady_clock::now() < deadline) {
+        _main->ProcessQueue();
+        std::this_thread::yield();
+      }
+      _main->ProcessQueue();
+    }
+    ASSERT_GE(_server.RequestsTo("/track/logBatch").size(), count);
   }
 
   // Frames without game time until the flush count reaches `flushes` (replies come over real HTTP).
@@ -245,7 +269,7 @@ TEST_F(TrackPipelineTest, ServerErrorsKeepCallsQueuedUntilRecovery) {
   Count("b");
   SendAndAwaitReply();
   EXPECT_FALSE(_flushes.back().Success);
-  SendAndAwaitReply();
+  FramesUntilRequests(3);  // after the back-off
   EXPECT_FALSE(_flushes.back().Success);
   const auto failedBodies = BatchBodies();
   ASSERT_GE(failedBodies.size(), 3u);
@@ -253,7 +277,7 @@ TEST_F(TrackPipelineTest, ServerErrorsKeepCallsQueuedUntilRecovery) {
       << "a retried call keeps its batch uuid and index";
 
   _server.ClearScripts();
-  SendAndAwaitReply();
+  FramesUntilRequests(4);
   EXPECT_TRUE(_flushes.back().Success);
   for (int i = 0; i < 3; ++i) Frame();
   const auto bodies = BatchBodies();
@@ -269,7 +293,7 @@ TEST_F(TrackPipelineTest, RefusedBatchIsDroppedAndItsFileDeleted) {
   _server.ScriptOnce("POST", "/track/logBatch", Status(400));
   Count("refused");
   SendAndAwaitReply();
-  EXPECT_TRUE(_flushes.back().Success);
+  EXPECT_FALSE(_flushes.back().Success) << "a refused batch is not a delivery";
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(ReceivedCounters().at("refused"), 1);
   _package->NormalPriorityStorage()->WaitForFileWork();
@@ -283,14 +307,12 @@ TEST_F(TrackPipelineTest, HangingServerTimesOutAndTheCallsArriveLater) {
   Count("slow");
   const auto before = _flushes.size();
   Frame();
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (_server.RequestsTo("/track/logBatch").size() < 2 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(_server.Http().WaitForRequests(2, 20s));
   _clock.Advance(10s);  // the service client's time-out
   AwaitFlushes(before + 1);
   EXPECT_FALSE(_flushes.back().Success);
   _server.ReleaseHangs();
-  SendAndAwaitReply();
+  FramesUntilRequests(3);
   EXPECT_TRUE(_flushes.back().Success);
   for (int i = 0; i < 3; ++i) Frame();
   // The hung request never answered in time; the call counts as received only by the later batch.
