@@ -411,6 +411,60 @@ QAVIX_TRACK_TYPED_CALL(LogGoodsUse, CreateGoodsUseTrack, GoodsArgs, true)
 
 #undef QAVIX_TRACK_TYPED_CALL
 
+namespace {
+
+// Passes a request to the JSON client unless the service is disposed; a throw becomes an error.
+template <typename TResult, typename F, typename MakeError>
+Engine::Tasks::Task<TResult> Forward(bool disposed, F&& send, MakeError&& error) {
+  if (disposed) {
+    return Engine::Tasks::Task<TResult>::FromResult(error(TrackResult::Error(
+        TrackCallDroppedCause::ServiceDisposed, std::string(BatchedTrackService::ServiceDisposedMessage))));
+  }
+  try {
+    return send();
+  } catch (...) {
+    return Engine::Tasks::Task<TResult>::FromResult(error(TrackResult::Error(
+        {}, std::string("Exception has been thrown in BatchedTrackService."), nullptr, std::current_exception())));
+  }
+}
+
+SendKeyResult SendKeyError(TrackResult error) {
+  return SendKeyResult::Failure(std::move(error));
+}
+AnalyticsFlowResult FlowError(TrackResult error) {
+  return AnalyticsFlowResult::Failure(std::move(error));
+}
+TrackMultiResult MultiError(TrackResult error) {
+  return TrackMultiResult::Failure(std::move(error), false);
+}
+
+}  // namespace
+
+SendKeyTask BatchedTrackService::BuildSendKey(const BuildSendKeyArgs& args) {
+  return Forward<SendKeyResult>(
+      _disposed, [&] { return _trackService->BuildSendKey(args); }, SendKeyError);
+}
+SendKeyTask BatchedTrackService::RebuildSendKey(const RebuildSendKeyArgs& args) {
+  return Forward<SendKeyResult>(
+      _disposed, [&] { return _trackService->RebuildSendKey(args); }, SendKeyError);
+}
+AnalyticsFlowTask BatchedTrackService::GetAnalyticsFlow(const std::string& appId) {
+  return Forward<AnalyticsFlowResult>(
+      _disposed, [&] { return _trackService->GetAnalyticsFlow(appId); }, FlowError);
+}
+AnalyticsFlowTask BatchedTrackService::GetSandboxAndAnalyticsFlow(const std::string& appId) {
+  return Forward<AnalyticsFlowResult>(
+      _disposed, [&] { return _trackService->GetSandboxAndAnalyticsFlow(appId); }, FlowError);
+}
+TrackMultiTask BatchedTrackService::LogMulti(const std::vector<TrackCallPtr>& trackCalls) {
+  return Forward<TrackMultiResult>(
+      _disposed, [&] { return _trackService->LogMulti(trackCalls); }, MultiError);
+}
+TrackMultiTask BatchedTrackService::LogMultiCount(const std::vector<TrackCallPtr>& countCalls) {
+  return Forward<TrackMultiResult>(
+      _disposed, [&] { return _trackService->LogMultiCount(countCalls); }, MultiError);
+}
+
 LogBatchTask BatchedTrackService::LogBatch(const std::vector<TrackCallPtr>& trackCalls) {
   if (_disposed) {
     return LogBatchTask::FromResult(

@@ -107,6 +107,14 @@ class BatchedTrackService : public BatchedTrackServiceBase {
   TrackTask LogGoodsPurchase(const GoodsArgs& args) override;
   TrackTask LogGoodsUse(const GoodsArgs& args) override;
 
+  // Passed to the JSON client after a disposal check.
+  SendKeyTask BuildSendKey(const BuildSendKeyArgs& args) override;
+  SendKeyTask RebuildSendKey(const RebuildSendKeyArgs& args) override;
+  AnalyticsFlowTask GetAnalyticsFlow(const std::string& appId) override;
+  AnalyticsFlowTask GetSandboxAndAnalyticsFlow(const std::string& appId) override;
+  TrackMultiTask LogMulti(const std::vector<TrackCallPtr>& trackCalls) override;
+  TrackMultiTask LogMultiCount(const std::vector<TrackCallPtr>& countCalls) override;
+
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override;
 

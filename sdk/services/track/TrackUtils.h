@@ -59,6 +59,10 @@ class TrackUtils {
   // The fields an encrypt-associate call may name, in this order.
   static const std::vector<std::string>& EncryptAssociateAllowedEncryptFields();
 
+  // The send-key request writers; false (nothing usable written) when a check fails.
+  static bool WriteBuildSendKey(TrackJsonFragment& json, const BuildSendKeyArgs& args);
+  static bool WriteRebuildSendKey(TrackJsonFragment& json, const RebuildSendKeyArgs& args);
+
   // "kingdom".."genus", each only when the level is not empty.
   static void WriteTaxonomy(TrackJsonFragment& json, const std::optional<Taxonomy>& taxonomy);
   // "overrideKingdom".."overrideGenus", each only when set.
