@@ -4,6 +4,7 @@
 
 #include "TrackTestDoubles.h"
 #include "sdk/foundation/net/BasicWebResponse.h"
+#include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/services/track/TrackTime.h"
 
 namespace Qavix::Qdk::Services::Track {
@@ -251,7 +252,7 @@ TEST_F(TrackServiceJsonTest, SendKeyRequestsWriteTheirFieldsThenQidAndClientId) 
   EXPECT_EQ(_client->Posted[0].first, "/track/buildSendKey");
   EXPECT_EQ(_client->Posted[0].second,
             R"({"channel":"push","toSnid":47,"targetPlayerId":"9","qid":"2000","clientId":")" +
-                std::to_string(StandardPropsStrategyBase::DeviceClientId()) + R"("})");
+                std::to_string(static_cast<std::int32_t>(Qavix::Core::Platform::DeviceInfo::ClientId())) + R"("})");
 
   auto refused = _json.RebuildSendKey({});
   ASSERT_TRUE(refused.IsCompleted());
