@@ -42,6 +42,7 @@
 #include <string>
 #include <utility>
 
+#include "sdk/services/common/ThreadSafety.h"
 #include "sdk/services/track/FileJobWorker.h"
 #include "sdk/services/track/IBatchedJobStorage.h"
 #include "sdk/services/track/IJobSerializer.h"
@@ -280,33 +281,35 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   }
 
   // The class-wide registry of live stores by folder.
-  static std::mutex& RegistryLock() {
-    static std::mutex m;
-    return m;
-  }
-  static std::map<std::string, FileJobStorage*>& Instances() {
-    static std::map<std::string, FileJobStorage*> m;
-    return m;
+  struct Registry {
+    Common::AnnotatedMutex mutex;
+    std::map<std::string, FileJobStorage*> instances GUARDED_BY(mutex);
+  };
+  static Registry& Stores() {
+    static Registry registry;
+    return registry;
   }
 
   void Register() {
+    Registry& registry = Stores();
     FileJobStorage* previous = nullptr;
     {
-      std::lock_guard lock(RegistryLock());
-      auto it = Instances().find(_path);
-      if (it != Instances().end()) previous = it->second;
+      Common::AnnotatedLock lock(registry.mutex);
+      auto it = registry.instances.find(_path);
+      if (it != registry.instances.end()) previous = it->second;
     }
     if (previous != nullptr) previous->Dispose();
-    std::lock_guard lock(RegistryLock());
-    Instances()[_path] = this;
+    Common::AnnotatedLock lock(registry.mutex);
+    registry.instances[_path] = this;
   }
 
   void Unregister() {
     *_alive = false;
     if (_path.empty()) return;
-    std::lock_guard lock(RegistryLock());
-    auto it = Instances().find(_path);
-    if (it != Instances().end() && it->second == this) Instances().erase(it);
+    Registry& registry = Stores();
+    Common::AnnotatedLock lock(registry.mutex);
+    auto it = registry.instances.find(_path);
+    if (it != registry.instances.end() && it->second == this) registry.instances.erase(it);
   }
 
   std::string _jobPath;
