@@ -46,10 +46,7 @@ void NetStatusCommon::SetIsOnline(bool online) {
   _firstCheckPerformed = true;
   _connectionUpdated.Raise(this);
   if (!wasChecked) _firstCheckPerformedEvent.Raise(this);
-  if (online) {
-    _recovering = false;
-    _recoveryDelay = std::chrono::nanoseconds::zero();
-  }
+  if (online) EndRecovery();
   if (wasOnline && !online) {
     _wentOffline.Raise(this);
     _statusChanged.Raise(this);
@@ -175,6 +172,11 @@ void NetStatusCommon::StartRecovery() {
   ScheduleRecoveryCheck();
 }
 
+void NetStatusCommon::EndRecovery() {
+  _recovering = false;
+  _recoveryDelay = std::chrono::nanoseconds::zero();
+}
+
 void NetStatusCommon::ScheduleRecoveryCheck() {
   auto first = std::chrono::duration_cast<std::chrono::nanoseconds>(_settings->PeriodicCheckDelayTimeSpan());
   if (first <= std::chrono::nanoseconds::zero()) first = std::chrono::seconds(1);
@@ -186,26 +188,23 @@ void NetStatusCommon::ScheduleRecoveryCheck() {
       std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(_recoveryDelay.count()) * jitter(random)));
   std::weak_ptr<NetStatusCommon*> alive = _alive;
   const std::uint64_t loop = _recoveryLoop;
-  Tasks::TaskUtil::Delay(wait, _threadDispatcher).ContinueWith([alive, loop](const Engine::Tasks::Task<>&) {
+  // Each step goes on only while the monitor exists, this loop is the current one and it is offline.
+  auto current = [alive, loop]() -> NetStatusCommon* {
     auto self = alive.lock();
-    if (!self || !*self || (*self)->_recoveryLoop != loop) return;
+    if (!self || !*self || (*self)->_recoveryLoop != loop) return nullptr;
     NetStatusCommon* status = *self;
     if (status->_disposed || status->_online) {
-      status->_recovering = false;
-      status->_recoveryDelay = std::chrono::nanoseconds::zero();
-      return;
+      status->EndRecovery();
+      return nullptr;
     }
-    status->RecoveryCheck().ContinueWith([alive, loop](const Engine::Tasks::Task<>& check) {
+    return status;
+  };
+  Tasks::TaskUtil::Delay(wait, _threadDispatcher).ContinueWith([current](const Engine::Tasks::Task<>&) {
+    NetStatusCommon* status = current();
+    if (!status) return;
+    status->RecoveryCheck().ContinueWith([current](const Engine::Tasks::Task<>& check) {
       (void)check.Exception();
-      auto again = alive.lock();
-      if (!again || !*again || (*again)->_recoveryLoop != loop) return;
-      NetStatusCommon* s = *again;
-      if (s->_disposed || s->_online) {
-        s->_recovering = false;
-        s->_recoveryDelay = std::chrono::nanoseconds::zero();
-        return;
-      }
-      s->ScheduleRecoveryCheck();
+      if (NetStatusCommon* again = current()) again->ScheduleRecoveryCheck();
     });
   });
 }

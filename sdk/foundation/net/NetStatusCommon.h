@@ -91,6 +91,7 @@ class NetStatusCommon : public NetStatusBase {
 
  private:
   void ScheduleRecoveryCheck();
+  void EndRecovery();
 
  protected:
   // Lets work that completes later find out whether the monitor still exists.

@@ -342,48 +342,38 @@ std::vector<bool> TrackServiceJson::ParseMultiReply(const std::string& body, std
   return results;
 }
 
-SendKeyTask TrackServiceJson::RequestSendKey(const char* path, const TrackJsonFragment& body) {
-  return _serviceClient->RequestString(std::string(path), Common::WebMethod::Post, Common::OptionalText(Braced(body)))
-      .ContinueWith([](const Common::StringTask& task) -> SendKeyResult {
-        const Common::StringResult& result = task.Result();
-        if (!result.IsSuccessful()) return SendKeyResult::Failure(TrackResult::Error(result.ErrorInfo(), true));
-        try {
-          return SendKeyResult::Success(ParseSendKeyReply(result.ResponseValue()));
-        } catch (...) {
-          return SendKeyResult::Failure(
-              TrackResult::Error({}, std::string(UnrecognizedMessage), nullptr, std::current_exception()));
-        }
-      });
+SendKeyTask TrackServiceJson::RequestSendKey(const char* path, const char* failedCheck,
+                                             const std::function<bool(TrackJsonFragment&)>& write) {
+  try {
+    TrackJsonFragment body;
+    if (!_serviceClient || !write(body) || !Draft4StandardPropsStrategy(_serviceClient).Write(body, false, true)) {
+      return SendKeyTask::FromResult(SendKeyResult::Failure(TrackResult::Error({}, std::string(failedCheck))));
+    }
+    return _serviceClient->RequestString(std::string(path), Common::WebMethod::Post, Common::OptionalText(Braced(body)))
+        .ContinueWith([](const Common::StringTask& task) -> SendKeyResult {
+          const Common::StringResult& result = task.Result();
+          if (!result.IsSuccessful()) return SendKeyResult::Failure(TrackResult::Error(result.ErrorInfo(), true));
+          try {
+            return SendKeyResult::Success(ParseSendKeyReply(result.ResponseValue()));
+          } catch (...) {
+            return SendKeyResult::Failure(
+                TrackResult::Error({}, std::string(UnrecognizedMessage), nullptr, std::current_exception()));
+          }
+        });
+  } catch (...) {
+    return SendKeyTask::FromResult(SendKeyResult::Failure(
+        TrackResult::Error({}, std::string(ExceptionMessage), nullptr, std::current_exception())));
+  }
 }
 
 SendKeyTask TrackServiceJson::BuildSendKey(const BuildSendKeyArgs& args) {
-  try {
-    TrackJsonFragment body;
-    if (!_serviceClient || !TrackUtils::WriteBuildSendKey(body, args) ||
-        !Draft4StandardPropsStrategy(_serviceClient).Write(body, false, true)) {
-      return SendKeyTask::FromResult(SendKeyResult::Failure(
-          TrackResult::Error({}, std::string("Precondition failed when creating BuildSendKey"))));
-    }
-    return RequestSendKey("/track/buildSendKey", body);
-  } catch (...) {
-    return SendKeyTask::FromResult(SendKeyResult::Failure(
-        TrackResult::Error({}, std::string(ExceptionMessage), nullptr, std::current_exception())));
-  }
+  return RequestSendKey("/track/buildSendKey", "Precondition failed when creating BuildSendKey",
+                        [&](TrackJsonFragment& body) { return TrackUtils::WriteBuildSendKey(body, args); });
 }
 
 SendKeyTask TrackServiceJson::RebuildSendKey(const RebuildSendKeyArgs& args) {
-  try {
-    TrackJsonFragment body;
-    if (!_serviceClient || !TrackUtils::WriteRebuildSendKey(body, args) ||
-        !Draft4StandardPropsStrategy(_serviceClient).Write(body, false, true)) {
-      return SendKeyTask::FromResult(SendKeyResult::Failure(
-          TrackResult::Error({}, std::string("Precondition failed when creating RebuildSendKey"))));
-    }
-    return RequestSendKey("/track/rebuildSendKey", body);
-  } catch (...) {
-    return SendKeyTask::FromResult(SendKeyResult::Failure(
-        TrackResult::Error({}, std::string(ExceptionMessage), nullptr, std::current_exception())));
-  }
+  return RequestSendKey("/track/rebuildSendKey", "Precondition failed when creating RebuildSendKey",
+                        [&](TrackJsonFragment& body) { return TrackUtils::WriteRebuildSendKey(body, args); });
 }
 
 AnalyticsFlowTask TrackServiceJson::RequestAnalyticsFlow(const char* path, const std::string& appId) {

@@ -24,6 +24,7 @@
 // "appLoadId" as the single-call requests do.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,7 +121,9 @@ class TrackServiceJson : public TrackServiceBase {
   TrackTask SendSingle(const TrackCallPtr& call);
   AnalyticsFlowTask RequestAnalyticsFlow(const char* path, const std::string& appId);
   TrackMultiTask SendMulti(const char* path, const char* member, const std::vector<TrackCallPtr>& calls);
-  SendKeyTask RequestSendKey(const char* path, const TrackJsonFragment& body);
+  // Writes the send-key fields (`write`), then "qid" and "clientId", and posts them.
+  SendKeyTask RequestSendKey(const char* path, const char* failedCheck,
+                             const std::function<bool(TrackJsonFragment&)>& write);
 
   std::shared_ptr<Common::IServiceClient> _serviceClient;
   std::shared_ptr<const JsonTrackCallFactory> _factory;
