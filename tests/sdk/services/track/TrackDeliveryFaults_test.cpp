@@ -31,6 +31,7 @@
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/foundation/util/DateTime.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
+#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/track/TrackPackage.h"
 #include "tools/loopback/ServicesServer.h"
@@ -118,12 +119,7 @@ class TrackDeliveryFaultsTest : public testing::TestWithParam<FaultCase> {
     auto sent = request->Send();
     Settle();
     ASSERT_TRUE(sent.IsCompleted());
-    const std::string token = _server.IssueToken(Qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(
-        std::nullopt, Common::Qid(Qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(Qid)));
-    session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
-    session->SetPlayerId(Common::Pid(Qid));
-    _common->Client()->SetSession(session);
+    _common->Client()->SetSession(ServicesTest::LoopbackSession(_server, Qid));
   }
 
   // Until every request is back on the main thread or hanging at the server, the stores' disk work

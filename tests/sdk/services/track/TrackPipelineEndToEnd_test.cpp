@@ -21,6 +21,7 @@
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/foundation/util/DateTime.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
+#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "tools/loopback/ServicesServer.h"
 
@@ -77,14 +78,7 @@ class TrackPipelineTest : public testing::Test {
   }
 
   // Player 2001 is outside the heartbeat's sample (one player in 1000), so only batches are posted.
-  void LogIn(std::int64_t qid = 2001) {
-    const std::string token = _server.IssueToken(qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(
-        std::nullopt, Common::Qid(qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(qid)));
-    session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
-    session->SetPlayerId(Common::Pid(qid));
-    _common->Client()->SetSession(session);
-  }
+  void LogIn(std::int64_t qid = 2001) { _common->Client()->SetSession(ServicesTest::LoopbackSession(_server, qid)); }
 
   void Count(const std::string& counter) {
     (void)_package->BatchedService()->LogCount(counter, 1, Taxonomy("k", "p", std::nullopt, std::nullopt, std::nullopt),

@@ -1,6 +1,7 @@
 // The analytics service over the real track pipeline against the loopback services: app start,
 // pause, resume and shutdown reach the server as session counters.
 
+#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/analytics/adapters/QdkTrackServiceAdapter.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +67,7 @@ class AnalyticsPipelineTest : public testing::Test {
     std::filesystem::remove_all(_folder);
   }
 
-  void LogIn(std::int64_t qid = 2001) {
-    const std::string token = _server.IssueToken(qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(
-        std::nullopt, Common::Qid(qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(qid)));
-    session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
-    session->SetPlayerId(Common::Pid(qid));
-    _common->Client()->SetSession(session);
-  }
+  void LogIn(std::int64_t qid = 2001) { _common->Client()->SetSession(ServicesTest::LoopbackSession(_server, qid)); }
 
   // Frames until every queued call has reached the server (replies come over real HTTP).
   void DeliverAll() {
