@@ -1,7 +1,6 @@
 // The analytics service over the real track pipeline against the loopback services: app start,
 // pause, resume and shutdown reach the server as session counters.
 
-#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/analytics/adapters/QdkTrackServiceAdapter.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "sdk/foundation/threading/ManualHeartBeat.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
+#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/analytics/AnalyticsPackage.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/track/TrackPackage.h"
