@@ -93,7 +93,11 @@ struct FileTrackStorage::Disk {
   bool WriteWhole(int id) {
     const auto& lines = files[id];
     const std::string target = BatchFile(folder, id);
-    const std::string temp = (fs::path(folder) / ("." + std::string(FileName) + std::to_string(id) + ".tmp")).string();
+    std::string tempName = ".";
+    tempName += FileName;
+    tempName += std::to_string(id);
+    tempName += ".tmp";
+    const std::string temp = (fs::path(folder) / tempName).string();
     MakePrivateFolder(folder);
     std::FILE* out = OpenPrivate(temp, false);
     if (out == nullptr) return false;

@@ -39,7 +39,9 @@ class BatchedTrackServiceTest : public testing::Test {
 
   void Count(int n = 1) {
     for (int i = 0; i < n; ++i) {
-      auto task = _service->LogCount("c" + std::to_string(_counter++), std::nullopt, std::nullopt, std::nullopt);
+      std::string counter = "c";
+      counter += std::to_string(_counter++);
+      auto task = _service->LogCount(counter, std::nullopt, std::nullopt, std::nullopt);
       ASSERT_TRUE(task.IsCompletedSuccessfully());
       ASSERT_TRUE(task.Result().IsSuccessful());
     }
