@@ -269,7 +269,7 @@ void FileTrackStorage::Store(const TrackCallPtr& job) {
   Post([id, seq, line = std::move(line)](Disk& disk) { disk.Append(id, seq, line); });
 }
 
-void FileTrackStorage::Remove(const std::vector<const TrackCallBase*>& calls) {
+void FileTrackStorage::Remove(const std::vector<const TrackCallBase*>& calls, bool rewriteNow) {
   std::vector<std::pair<int, std::uint64_t>> lines;
   lines.reserve(calls.size());
   for (const auto* call : calls) {
@@ -288,7 +288,7 @@ void FileTrackStorage::Remove(const std::vector<const TrackCallBase*>& calls) {
     }
     --disk.pendingRemovals;
   });
-  Post([](Disk& disk) { disk.FlushDirty(); });
+  if (rewriteNow) Post([](Disk& disk) { disk.FlushDirty(); });
 }
 
 int FileTrackStorage::BeginSend(const std::vector<TrackCallPtr>& calls, std::function<void(int)> written) {
@@ -339,7 +339,9 @@ void FileTrackStorage::Retried(int /*batchId*/, const std::vector<TrackCallPtr>&
 
 void FileTrackStorage::Forget(const TrackCallPtr& call) {
   if (_disposed || !call || _entries.count(call.get()) == 0) return;
-  Remove({call.get()});
+  // Drops come one call at a time, up to one per new call while the queue is full: their lines go
+  // with the next rewrite a send or a delivery makes, not with a rewrite each.
+  Remove({call.get()}, false);
 }
 
 int FileTrackStorage::BeginBatch() {

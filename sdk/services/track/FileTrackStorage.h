@@ -11,8 +11,10 @@
 //   taken out of the files they were in (rewritten through a temporary file and a rename, or
 //   deleted once empty), and only then is the sender told to go on. A kill at any point leaves
 //   each call on disk at least once, and a batch in flight on disk under the ids it was sent with;
-// - a delivered or given-up batch, and a dropped call, leave the files the same way (Finished,
-//   Forget); a batch that will be sent again stays in its batch file with its ids.
+// - a delivered or given-up batch leaves the files the same way (Finished); a dropped call (Forget)
+//   leaves with the next rewrite, so a burst of drops costs no rewrite each (a kill before it brings
+//   the dropped call back once at the next start); a batch that will be sent again stays in its
+//   batch file with its ids.
 // Reading back (Init): each file is read on the worker, at most its newest maxQueuedJobs lines
 // are kept, and every call is handed to OnTrackCallsLoaded on the main thread; the calls stay in
 // the file they were read from, so nothing is lost to a kill right after start. A damaged line is
@@ -85,7 +87,9 @@ class FileTrackStorage : public IBatchedTrackStorage {
   };
 
   void Post(std::function<void(Disk&)> action);
-  void Remove(const std::vector<const TrackCallBase*>& calls);
+  // Takes the calls out of the files they are in; the files are rewritten now, or with the next
+  // rewrite.
+  void Remove(const std::vector<const TrackCallBase*>& calls, bool rewriteNow = true);
   void OnLoaded(TrackCallPtr call, int file, std::uint64_t seq);
 
   std::function<void(std::function<void()>)> _mainThread;
