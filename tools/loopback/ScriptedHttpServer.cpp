@@ -117,7 +117,16 @@ bool ScriptedHttpServer::Start() {
 
     ScriptedReply reply = Answer(request);
     if (reply.hang) {
-      if (WaitReleased(std::nullopt)) {
+      {
+        std::lock_guard lock(_mutex);
+        ++_hanging;
+      }
+      const bool stopping = WaitReleased(std::nullopt);
+      {
+        std::lock_guard lock(_mutex);
+        --_hanging;
+      }
+      if (stopping) {
         ShutDownConnection(req.local_port, req.remote_port);
         return;
       }
@@ -280,10 +289,24 @@ bool ScriptedHttpServer::WaitForRequests(std::size_t count, std::chrono::millise
   return _changed.wait_for(lock, timeout, [&] { return _requests.size() >= count; });
 }
 
+void ScriptedHttpServer::SetOverride(Handler handler) {
+  std::lock_guard lock(_mutex);
+  _override = std::move(handler);
+}
+
+std::size_t ScriptedHttpServer::Hanging() const {
+  std::lock_guard lock(_mutex);
+  return _hanging;
+}
+
 ScriptedReply ScriptedHttpServer::Answer(const RecordedRequest& request) {
   Handler handler;
   {
     std::lock_guard lock(_mutex);
+    if (_override) {
+      Handler fault = _override;
+      return fault(request);
+    }
     auto match = [&](const RouteEntry& entry) { return entry.method == request.method && entry.path == request.path; };
     auto once = std::find_if(_routes.begin(), _routes.end(),
                              [&](const RouteEntry& entry) { return entry.once && match(entry); });

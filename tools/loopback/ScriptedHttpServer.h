@@ -108,6 +108,11 @@ class ScriptedHttpServer {
   // Answers requests no route matches (default: 404 with an empty body).
   void SetFallback(Handler handler);
   void ClearRoutes();
+  // While set, answers every request ahead of the routes and the fallback (a fault of the whole
+  // server: an outage, a hang, refused connections). None clears it.
+  void SetOverride(Handler handler);
+  // Replies now hanging (waiting for ReleaseHangs()).
+  std::size_t Hanging() const;
   // Lets every hanging or stalled reply go on (a hang then answers; a stall drops the connection).
   void ReleaseHangs();
 
@@ -142,6 +147,8 @@ class ScriptedHttpServer {
   bool _stopping = false;
   std::vector<RouteEntry> _routes;
   Handler _fallback;
+  Handler _override;
+  std::size_t _hanging = 0;
   std::vector<RecordedRequest> _requests;
   // Peer ports of the connections seen, so Stop can end idle keep-alive connections at once
   // instead of waiting for the library's keep-alive time-out.

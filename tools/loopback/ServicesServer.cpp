@@ -129,7 +129,48 @@ void ServicesServer::ScriptOnce(const std::string& method, const std::string& pa
 }
 
 void ServicesServer::ClearScripts() {
+  // Clearing the routes also clears the fallback underneath: the services' own answers come back.
   _http.ClearRoutes();
+  _http.SetFallback([this](const ServicesRequest& request) { return DefaultAnswer(request); });
+}
+
+void ServicesServer::SetFault(std::optional<ServicesReply> reply, bool processed) {
+  if (!reply) {
+    _http.SetOverride(nullptr);
+    return;
+  }
+  _http.SetOverride([this, processed, reply = *reply](const ServicesRequest& request) {
+    if (request.path == "/track/logBatch") {
+      NoteTrackBatch(request, processed ? 200 : reply.hang || reply.closeWithoutReply ? 0 : reply.status);
+    }
+    return reply;
+  });
+}
+
+void ServicesServer::NoteTrackBatch(const ServicesRequest& request, int answeredStatus) {
+  auto body = ParseBody(request.body);
+  std::vector<TrackRecordSeen> seen;
+  if (body && body->is_object() && body->contains("batches") && (*body)["batches"].is_array()) {
+    for (const auto& group : (*body)["batches"]) {
+      if (!group.is_object() || !group.contains("records") || !group["records"].is_array()) continue;
+      const std::string uuid = group.value("batchUuid", std::string());
+      for (const auto& record : group["records"]) {
+        TrackRecordSeen item;
+        item.batchUuid = uuid;
+        item.index = record.is_object() ? record.value("index", std::int64_t{-1}) : -1;
+        item.record = record.dump();
+        item.answeredStatus = answeredStatus;
+        seen.push_back(std::move(item));
+      }
+    }
+  }
+  std::lock_guard lock(_mutex);
+  for (auto& item : seen) _trackRecords.push_back(std::move(item));
+}
+
+std::vector<TrackRecordSeen> ServicesServer::TrackRecords() const {
+  std::lock_guard lock(_mutex);
+  return _trackRecords;
 }
 
 void ServicesServer::ReleaseHangs() {
@@ -251,8 +292,11 @@ ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
   }
   if (request.path == "/track/logBatch" && request.method == "POST") {
     auto body = ParseBody(request.body);
-    if (!body || !body->is_object() || !body->contains("batches") || !(*body)["batches"].is_array())
+    if (!body || !body->is_object() || !body->contains("batches") || !(*body)["batches"].is_array()) {
+      NoteTrackBatch(request, 400);
       return BadRequest("Body is not a track batch.");
+    }
+    NoteTrackBatch(request, 200);
     return JsonReply(200, json{{"batches", (*body)["batches"].size()}});
   }
   if (StartsWith(request.path, "/compliance/v1/apps/") && EndsWith(request.path, "/pin") && request.method == "POST") {

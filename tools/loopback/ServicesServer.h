@@ -36,6 +36,15 @@ namespace Loopback {
 using ServicesRequest = RecordedRequest;
 using ServicesReply = ScriptedReply;
 
+// One track-call record the server received in a "/track/logBatch" request, and what it answered
+// that request (0 when it hung or closed the connection without a reply).
+struct TrackRecordSeen {
+  std::string batchUuid;
+  std::int64_t index = -1;
+  std::string record;  // the record object as JSON text
+  int answeredStatus = 0;
+};
+
 struct ExperimentConfig {
   std::string variant;
   std::map<std::string, std::string> variables;
@@ -73,6 +82,15 @@ class ServicesServer {
   void ScriptOnce(const std::string& method, const std::string& path, ServicesReply reply);
   void ClearScripts();
   void ReleaseHangs();
+  // A fault of the whole server: while set, every request on every route is answered with this
+  // reply (a status, a hang, a closed connection); none ends the fault. With `processed`, track
+  // batches are still taken in (noted as answered 200) before the faulty reply goes out: the
+  // server did its work and only the answer is lost.
+  void SetFault(std::optional<ServicesReply> reply, bool processed = false);
+  std::size_t Hanging() const { return _http.Hanging(); }
+
+  // Every track record received so far, in arrival order, with the answer its request got.
+  std::vector<TrackRecordSeen> TrackRecords() const;
 
   std::vector<ServicesRequest> Requests() const;
   std::vector<ServicesRequest> RequestsTo(const std::string& path) const;
@@ -121,6 +139,7 @@ class ServicesServer {
   std::string NewTokenLocked(std::int64_t qid);
   std::string TokenJsonLocked(const std::string& token) const;
   std::string GameAccountJsonLocked(std::int64_t qid) const;
+  void NoteTrackBatch(const ServicesRequest& request, int answeredStatus);
 
   Options _options;
   ScriptedHttpServer _http;
@@ -135,6 +154,7 @@ class ServicesServer {
   std::int64_t _nextQid;
   std::uint64_t _tokenCounter = 0;
   TimeService _time{[this] { return Now(); }};
+  std::vector<TrackRecordSeen> _trackRecords;
 };
 
 }  // namespace Loopback

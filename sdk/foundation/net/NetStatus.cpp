@@ -44,6 +44,7 @@ NetStatus::NetStatus(std::shared_ptr<IWebClient> webClient, Threading::IThreadDi
       [this](const void*, const WebRequestEventArgs& args) { NotifyRequestSuccess(args); });
   _errorToken = _webClient->OnError().Subscribe([this](const void*, const WebRequestEventArgs& args) {
     if (args.Result && IsConnectivityError(args.Result->PeekError())) {
+      if (args.Request) _lastFailedUrl = args.Request->Url();
       NotifyRequestError();
     } else {
       NotifyRequestSuccess(args);
@@ -182,6 +183,37 @@ Engine::Tasks::Task<bool> NetStatus::ActiveCheck() {
   // Nobody else may look at the probe's outcome; observe it so a fault goes unreported.
   source.Task().ContinueWith([](const Engine::Tasks::Task<>& t) { (void)t.Exception(); });
   return source.Task();
+}
+
+std::string NetStatus::OriginOf(const std::string& url) {
+  const auto scheme = url.find("://");
+  if (scheme == std::string::npos || scheme == 0) return std::string();
+  const auto path = url.find_first_of("/?#", scheme + 3);
+  return url.substr(0, path) + "/";
+}
+
+Engine::Tasks::Task<bool> NetStatus::RecoveryCheck() {
+  const std::string origin = OriginOf(_lastFailedUrl);
+  if (_disposed || !_webClient || origin.empty()) return ActiveCheck();
+  auto request = _webClient->CreateRequest(WebMethod::Get, origin, std::nullopt);
+  if (!request) return Engine::Tasks::Task<bool>::FromResult(false);
+  if (_settings) request->SetTimeoutTimeSpan(_settings->ActiveCheckTimeoutTimeSpan());
+  std::weak_ptr<NetStatusCommon*> alive = _alive;
+  // The web client's events already move the state; this only reads it, and also settles a
+  // client that raises no events.
+  return request->Send().ContinueWith([alive, request](const Engine::Tasks::Task<WebResult>& sent) {
+    auto self = alive.lock();
+    if (!self || !*self) return false;
+    NetStatusCommon* status = *self;
+    if (sent.IsCompletedSuccessfully()) {
+      const WebResult& result = sent.Result();
+      const bool reached = result.Response() != nullptr || !IsConnectivityError(result.PeekError());
+      if (reached && !status->IsOnline()) status->SetIsOnline(true);
+    } else {
+      (void)sent.Exception();
+    }
+    return status->IsOnline();
+  });
 }
 
 }  // namespace Qavix::Core::Net

@@ -42,6 +42,12 @@ class NetStatus : public NetStatusCommon {
 
   using NetStatusCommon::Dispose;
   Engine::Tasks::Task<bool> ActiveCheck() override;
+  // While recovering: a real request to the server that the last failed request was for (its
+  // scheme, host and port, path "/"); any HTTP answer proves the server is reachable again. With no
+  // such request known, the active check.
+  Engine::Tasks::Task<bool> RecoveryCheck() override;
+  // "scheme://host[:port]/" of a URL; empty when it has no scheme.
+  static std::string OriginOf(const std::string& url);
   // The first IPv4 address of the host, else its first address of another family; none when the
   // look-up found nothing or failed.
   Engine::Tasks::Task<std::optional<asio::ip::address>> GetIpAddress(const std::string& host);
@@ -60,6 +66,7 @@ class NetStatus : public NetStatusCommon {
   // The client of the connect test in flight, closed when its race is lost or the monitor goes.
   std::shared_ptr<Engine::Net::TcpClient> _probeClient;
   std::shared_ptr<IWebClient> _webClient;
+  std::string _lastFailedUrl;
   WebRequestEvent::Token _errorToken = 0;
   WebRequestEvent::Token _successToken = 0;
   WebRequestEvent::Token _startedToken = 0;

@@ -1,5 +1,8 @@
 #include "sdk/foundation/net/NetStatusCommon.h"
 
+#include <algorithm>
+#include <random>
+
 #include "engine/tasks/TaskCompletionSource.h"
 #include "sdk/foundation/net/WebRequestBase.h"
 #include "sdk/foundation/results/Preconditions.h"
@@ -43,6 +46,7 @@ void NetStatusCommon::SetIsOnline(bool online) {
   _firstCheckPerformed = true;
   _connectionUpdated.Raise(this);
   if (!wasChecked) _firstCheckPerformedEvent.Raise(this);
+  if (online) EndRecovery();
   if (wasOnline && !online) {
     _wentOffline.Raise(this);
     _statusChanged.Raise(this);
@@ -157,6 +161,52 @@ void NetStatusCommon::NotifyRequestError() {
   SetIsOnline(false);
   _checkingRequest = false;
   _lagging = false;
+  StartRecovery();
+}
+
+void NetStatusCommon::StartRecovery() {
+  if (_disposed || _online || _recovering || !_settings) return;
+  _recovering = true;
+  ++_recoveryLoop;
+  _recoveryDelay = std::chrono::nanoseconds::zero();
+  ScheduleRecoveryCheck();
+}
+
+void NetStatusCommon::EndRecovery() {
+  _recovering = false;
+  _recoveryDelay = std::chrono::nanoseconds::zero();
+}
+
+void NetStatusCommon::ScheduleRecoveryCheck() {
+  auto first = std::chrono::duration_cast<std::chrono::nanoseconds>(_settings->PeriodicCheckDelayTimeSpan());
+  if (first <= std::chrono::nanoseconds::zero()) first = std::chrono::seconds(1);
+  _recoveryDelay =
+      _recoveryDelay <= std::chrono::nanoseconds::zero() ? first : std::min(_recoveryDelay * 2, MaxRecoveryDelay);
+  thread_local std::minstd_rand random{std::random_device{}()};
+  std::uniform_real_distribution<double> jitter(0.8, 1.0);
+  const auto wait =
+      std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(_recoveryDelay.count()) * jitter(random)));
+  std::weak_ptr<NetStatusCommon*> alive = _alive;
+  const std::uint64_t loop = _recoveryLoop;
+  // Each step goes on only while the monitor exists, this loop is the current one and it is offline.
+  auto current = [alive, loop]() -> NetStatusCommon* {
+    auto self = alive.lock();
+    if (!self || !*self || (*self)->_recoveryLoop != loop) return nullptr;
+    NetStatusCommon* status = *self;
+    if (status->_disposed || status->_online) {
+      status->EndRecovery();
+      return nullptr;
+    }
+    return status;
+  };
+  Tasks::TaskUtil::Delay(wait, _threadDispatcher).ContinueWith([current](const Engine::Tasks::Task<>&) {
+    NetStatusCommon* status = current();
+    if (!status) return;
+    status->RecoveryCheck().ContinueWith([current](const Engine::Tasks::Task<>& check) {
+      (void)check.Exception();
+      if (NetStatusCommon* again = current()) again->ScheduleRecoveryCheck();
+    });
+  });
 }
 
 void NetStatusCommon::Dispose() {

@@ -1,6 +1,8 @@
 #include "sdk/services/common/ServiceClientBaseUtils.h"
 
 #include <cctype>
+#include <stdexcept>
+#include <string>
 
 #include "sdk/foundation/json/JsonFragment.h"
 #include "sdk/services/common/TaskForwarding.h"
@@ -54,12 +56,14 @@ Engine::Tasks::Task<ServiceClientBaseUtils::BatchResult> ServiceClientBaseUtils:
     ServiceClientBase& serviceClient, const std::vector<ZuzBatchRequest>& requests) {
   StringTask sent =
       serviceClient.RequestString(std::string("_batch"), WebMethod::Post, OptionalText(BatchBody(requests)));
-  return ContinueOrForward(sent, [](const StringResult& result) -> BatchResult {
+  const std::size_t sentCount = requests.size();
+  return ContinueOrForward(sent, [sentCount](const StringResult& result) -> BatchResult {
     const auto& response = result.Response();
     if (!response) {
-      // Nothing arrived: the failure names what the service client reported instead.
-      return BatchResult::Error(ZuzBatchError(
-          0, std::nullopt, result.ErrorInfo() ? result.ErrorInfo()->Message() : std::string("No response.")));
+      // Nothing arrived, so there is no status to report: the task faults, naming what the service
+      // client reported instead.
+      throw std::runtime_error("The batch request got no response: " +
+                               (result.ErrorInfo() ? result.ErrorInfo()->Message() : std::string("unknown")));
     }
     if (response->Status() < 200 || response->Status() >= 300) return BatchResult::Error(ZuzBatchError::From(response));
     auto readers = std::make_shared<std::vector<Json::JsonReader>>();
@@ -77,6 +81,12 @@ Engine::Tasks::Task<ServiceClientBaseUtils::BatchResult> ServiceClientBaseUtils:
           reader.IgnoreObject();
         }
       }
+    }
+    if (readers->size() > sentCount) {
+      // Replies are matched to requests by position; surplus replies mean that matching is void.
+      return BatchResult::Error(ZuzBatchError(response->Status(), std::nullopt,
+                                              std::string("The batch reply holds ") + std::to_string(readers->size()) +
+                                                  " responses for " + std::to_string(sentCount) + " requests."));
     }
     return BatchResult::Success(Readers(std::move(readers)));
   });

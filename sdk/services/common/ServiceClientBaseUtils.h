@@ -3,8 +3,10 @@
 // Several service calls in one request to "_batch" on the authenticated path. The body is
 // {"requests": [{"method", "url", "payload"?, "headers"?}, ...]} in input order; the reply's
 // "responses" array gives one reader per inner reply, in reply order, each positioned at its
-// element. A status outside 200 to 299 gives the ZuzBatchError of the response. A batch without a
-// response (time-out, no network, disposed client) is a failed result too, never a fault.
+// element. A status outside 200 to 299 gives the ZuzBatchError of the response; so does a reply with
+// more responses than requests (replies match requests by position). A batch without a response
+// (time-out, no network, disposed client) faults the task, as does a reply that is not the expected
+// JSON.
 
 #include <memory>
 #include <vector>

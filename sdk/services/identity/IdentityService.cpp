@@ -312,7 +312,7 @@ IdentityTask<GameAccounts> IdentityService::GameAccountFromFacebookQid(
         }
         auto accounts = std::make_shared<Map>();
         const auto& readers = *result.SuccessValue();
-        // More replies than ids are ignored: each reply belongs to the id of the same position.
+        // Each reply belongs to the id of the same position (a reply with more fails the batch).
         for (std::size_t i = 0; i < readers.size() && i < ids.size(); ++i) {
           JsonReader reader = readers[i];
           if (reader.Peek() != JsonToken::ObjectBegin) continue;

@@ -25,8 +25,12 @@ BatchedLogService::BatchedLogService(std::shared_ptr<ILogService> service,
                                      std::shared_ptr<BatcherSettings> performanceSettings,
                                      std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs,
                                      Engine::Tasks::IMonotonicClock* clock,
-                                     std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> fileLogStorage)
-    : _service(std::move(service)), _prefs(std::move(prefs)), _fileLogStorage(std::move(fileLogStorage)) {
+                                     std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> fileLogStorage,
+                                     std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> fileQueueStorage)
+    : _service(std::move(service)),
+      _prefs(std::move(prefs)),
+      _fileLogStorage(std::move(fileLogStorage)),
+      _fileQueueStorage(std::move(fileQueueStorage)) {
   bool ok = Preconditions::NotNull(_service, "service");
   ok &= static_cast<bool>(Preconditions::NotNull(heartBeat, "heartBeat"));
   if (!ok) {
@@ -57,17 +61,23 @@ BatchedLogService::BatchedLogService(std::shared_ptr<ILogService> service,
       }
     }
   }
+  std::weak_ptr<bool> alive = _alive;
+  auto requeue = [this, alive](const void*, const Track::JobEventArgs<LogEntry>& e) {
+    if (!alive.lock() || !Preconditions::False(_disposed, "disposed")) return;
+    Requeue(e.Job);
+  };
   if (_fileLogStorage) {
-    std::weak_ptr<bool> alive = _alive;
-    _loadedToken = _fileLogStorage->OnJobLoaded.Add([this, alive](const void*, const Track::JobEventArgs<LogEntry>& e) {
-      if (!alive.lock() || !Preconditions::False(_disposed, "disposed")) return;
-      _logBatcher->Add(e.Job);
-    });
+    _loadedToken = _fileLogStorage->OnJobLoaded.Add(requeue);
     _fileLogStorage->Init();
   }
+  if (_fileQueueStorage) {
+    _queueLoadedToken = _fileQueueStorage->OnJobLoaded.Add(requeue);
+    _fileQueueStorage->Init();
+  }
   if (auto* inner = dynamic_cast<LogServiceBase*>(_service.get())) {
-    _beginLogToken = inner->BeginLog.Subscribe([this](const LogEventArgs& e) { BeginLog.Raise(e); });
-    _beginLogBatchToken = inner->BeginLogBatch.Subscribe([this](const LogEventArgs& e) { BeginLogBatch.Raise(e); });
+    _beginLogToken = inner->BeginLog.Subscribe([this](const BeginLogEventArgs& e) { BeginLog.Raise(e); });
+    _beginLogBatchToken =
+        inner->BeginLogBatch.Subscribe([this](const BeginLogBatchEventArgs& e) { BeginLogBatch.Raise(e); });
   }
 }
 
@@ -82,10 +92,17 @@ void BatchedLogService::Dispose() {
   if (_logBatcher) _logBatcher->Dispose();
   if (_performanceBatcher) _performanceBatcher->Dispose();
   if (_fileLogStorage) _fileLogStorage->OnJobLoaded.Remove(_loadedToken);
+  if (_fileQueueStorage) _fileQueueStorage->OnJobLoaded.Remove(_queueLoadedToken);
   if (auto* inner = dynamic_cast<LogServiceBase*>(_service.get())) {
     inner->BeginLog.Unsubscribe(_beginLogToken);
     inner->BeginLogBatch.Unsubscribe(_beginLogBatchToken);
   }
+}
+
+void BatchedLogService::Requeue(const LogEntry& entry) {
+  _logBatcher->Add(entry);
+  // The store deleted the file it read the entry from; until sent, the entry lives in the log store.
+  if (_fileLogStorage && !_fileLogStorage->IsDisposed()) _fileLogStorage->Store(entry);
 }
 
 void BatchedLogService::SaveModifiers() {

@@ -36,7 +36,8 @@ class BatchedLogService : public LogServiceBase {
       std::shared_ptr<Qavix::Core::Threading::BatcherSettings> logSettings,
       std::shared_ptr<Qavix::Core::Threading::BatcherSettings> performanceSettings,
       std::shared_ptr<Qavix::Core::Util::PreferencesBase> prefs, Engine::Tasks::IMonotonicClock* clock = nullptr,
-      std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileLogStorage = nullptr);
+      std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileLogStorage = nullptr,
+      std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileQueueStorage = nullptr);
   ~BatchedLogService() override;
 
   LogTask Log(const std::string& level, const std::map<std::string, std::string>& entry) override;
@@ -58,13 +59,17 @@ class BatchedLogService : public LogServiceBase {
   void SendLogBatch(const std::vector<LogEntry>& entries, RetryDone done);
   void SendPerformanceBatch(const std::vector<PerformanceMetricPtr>& metrics, RetryDone done);
   void SaveModifiers();
+  // An entry read back from either store: queued again and kept in the log store.
+  void Requeue(const LogEntry& entry);
 
   std::shared_ptr<ILogService> _service;
   std::unique_ptr<Qavix::Core::Threading::Batcher<LogEntry>> _logBatcher;
   std::unique_ptr<Qavix::Core::Threading::Batcher<PerformanceMetricPtr>> _performanceBatcher;
   std::shared_ptr<Qavix::Core::Util::PreferencesBase> _prefs;
   std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> _fileLogStorage;
+  std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> _fileQueueStorage;
   std::uint64_t _loadedToken = 0;
+  std::uint64_t _queueLoadedToken = 0;
   BatchModifiers _cachedBatchModifiers;
   std::uint64_t _beginLogToken = 0, _beginLogBatchToken = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

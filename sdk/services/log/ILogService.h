@@ -21,8 +21,11 @@ using LogTask = Engine::Tasks::Task<Qavix::Core::Result<>>;
 using LogBatchTask = Engine::Tasks::Task<LogBatchResult>;
 using BatchModifiers = std::map<std::string, std::string>;
 
-// Names the log operation that has just started a request.
+// The request a log operation has just started: its task (the outcome the caller gets) and the
+// operation's name.
+template <typename T>
 struct LogEventArgs {
+  Engine::Tasks::Task<T> LogTask;
   std::string MethodName;
 };
 
@@ -38,11 +41,17 @@ class ILogService {
 
 class LogServiceBase : public ILogService {
  public:
-  Qavix::Core::Util::Notification<const LogEventArgs&> BeginLog;
-  Qavix::Core::Util::Notification<const LogEventArgs&> BeginLogBatch;
+  using BeginLogEventArgs = LogEventArgs<Qavix::Core::Result<>>;
+  using BeginLogBatchEventArgs = LogEventArgs<LogBatchResult>;
+  Qavix::Core::Util::Notification<const BeginLogEventArgs&> BeginLog;
+  Qavix::Core::Util::Notification<const BeginLogBatchEventArgs&> BeginLogBatch;
 
-  void RaiseBeginLog(const std::string& method) { BeginLog.Raise(LogEventArgs{method}); }
-  void RaiseBeginLogBatch(const std::string& method) { BeginLogBatch.Raise(LogEventArgs{method}); }
+  void RaiseBeginLog(const LogTask& task, const std::string& method) {
+    BeginLog.Raise(BeginLogEventArgs{task, method});
+  }
+  void RaiseBeginLogBatch(const LogBatchTask& task, const std::string& method) {
+    BeginLogBatch.Raise(BeginLogBatchEventArgs{task, method});
+  }
   bool IsDisposed() const override { return _disposed; }
   virtual void Dispose() { _disposed = true; }
 

@@ -26,16 +26,21 @@ LogPackage::LogPackage(std::shared_ptr<Common::IServicesCommonPackage> servicesC
   _performanceSettings = performanceBatcherSettings
                              ? std::move(performanceBatcherSettings)
                              : std::make_shared<BatcherSettings>(BatcherSettings(64000, 16, 2000, 5.0f, 3));
-  _client = std::make_shared<LogService>(servicesCommon->Client(), servicesCommon->Settings());
   std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> logStore;
+  std::shared_ptr<Track::IBatchedJobStorage<LogEntry>> queueStore;
   if (threadDispatcher && !storagePath.empty()) {
     auto post = [threadDispatcher](std::function<void()> action) { threadDispatcher->Invoke(std::move(action)); };
-    logStore = std::make_shared<Track::FileJobStorage<LogEntry>>(
-        post, "logCalls", storagePath + "logCalls", "LogCalls", _logSettings->MaxConcurrentBatches(),
-        _logSettings->MaxQueuedJobs(), std::make_shared<LogJobSerializer>());
+    auto store = [&](const std::string& folder) {
+      return std::make_shared<Track::FileJobStorage<LogEntry>>(
+          post, "logCalls", storagePath + folder, "LogCalls", _logSettings->MaxConcurrentBatches(),
+          _logSettings->MaxQueuedJobs(), std::make_shared<LogJobSerializer>());
+    };
+    logStore = store("logCalls");
+    queueStore = store("queuedCalls");
   }
+  _client = std::make_shared<LogService>(servicesCommon->Client(), servicesCommon->Settings(), queueStore);
   _service = std::make_shared<BatchedLogService>(_client, std::move(heartBeat), _logSettings, _performanceSettings,
-                                                 std::move(prefs), clock, std::move(logStore));
+                                                 std::move(prefs), clock, std::move(logStore), std::move(queueStore));
 }
 
 LogPackage::~LogPackage() {

@@ -37,8 +37,11 @@ Json::JsonObject MetricObject(const IPerformanceMetric& metric, bool withName) {
 }  // namespace
 
 LogService::LogService(std::shared_ptr<Common::IServiceClient> serviceClient,
-                       std::shared_ptr<Common::ServicesSettings> settings)
-    : _serviceClient(std::move(serviceClient)), _settings(std::move(settings)) {
+                       std::shared_ptr<Common::ServicesSettings> settings,
+                       std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileQueueStorage)
+    : _serviceClient(std::move(serviceClient)),
+      _settings(std::move(settings)),
+      _fileQueueStorage(std::move(fileQueueStorage)) {
   bool ok = Preconditions::NotNull(_serviceClient, "serviceClient");
   ok &= static_cast<bool>(Preconditions::NotNull(_settings, "settings"));
   if (!ok) {
@@ -139,16 +142,18 @@ LogTask LogService::Log(const std::string& level, const std::map<std::string, st
       return LogTask::FromResult(Result<>::Error({}, std::string("Too many log entries are queued")));
     }
     _queuedLogEntries.emplace_back(level, entry);
+    if (_fileQueueStorage && !_fileQueueStorage->IsDisposed()) _fileQueueStorage->Store(_queuedLogEntries.back());
     return LogTask::FromResult(Result<>::Success());
   }
   auto body = std::make_shared<Json::JsonObject>();
   for (const auto& [key, value] : entry) body->Set(key, value);
   auto task = _serviceClient->RequestJson(AppPath() + "/level/" + level, Common::WebMethod::Post, body);
-  RaiseBeginLog("LogService.Log(level, entry)");
-  return task.ContinueWith([](const Common::JsonTask& t) {
+  auto result = task.ContinueWith([](const Common::JsonTask& t) {
     if (!t.IsCompletedSuccessfully()) return Result<>::Error({}, std::string("Internal error."));
     return ParseSingleReply(t.Result());
   });
+  RaiseBeginLog(result, "LogService.Log(level, entry)");
+  return result;
 }
 
 LogBatchTask LogService::Log(const std::vector<LogEntry>& entries, const BatchModifiers& batchModifiers) {
@@ -160,6 +165,9 @@ LogBatchTask LogService::Log(const std::vector<LogEntry>& entries, const BatchMo
       return LogBatchTask::FromResult(LogBatchResult::Failure("Too many log entries are queued"));
     }
     _queuedLogEntries.insert(_queuedLogEntries.end(), entries.begin(), entries.end());
+    if (_fileQueueStorage && !_fileQueueStorage->IsDisposed()) {
+      for (const auto& e : entries) _fileQueueStorage->Store(e);
+    }
     return LogBatchTask::FromResult(LogBatchResult::Success({}));
   }
   auto body = std::make_shared<Json::JsonObject>();
@@ -177,11 +185,12 @@ LogBatchTask LogService::Log(const std::vector<LogEntry>& entries, const BatchMo
     body->Set("modifiers", Json::JsonValue(std::move(modifiers)));
   }
   auto task = _serviceClient->RequestJson(AppPath() + "/levels", Common::WebMethod::Post, body);
-  RaiseBeginLogBatch("LogService.Log(entries)");
-  return task.ContinueWith([](const Common::JsonTask& t) {
+  auto result = task.ContinueWith([](const Common::JsonTask& t) {
     if (!t.IsCompletedSuccessfully()) return LogBatchResult::Failure("Internal error occurred.");
     return ParseBatchReply(t.Result());
   });
+  RaiseBeginLogBatch(result, "LogService.Log(entries)");
+  return result;
 }
 
 LogTask LogService::LogPerformance(const PerformanceMetricPtr& metric) {
@@ -202,11 +211,12 @@ LogTask LogService::LogPerformance(const PerformanceMetricPtr& metric) {
   auto task = _serviceClient->RequestJson(
       AppPath() + "/perf/sn/" + snid + "/client/" + clientId + "/metric/" + metric->Metric(), Common::WebMethod::Post,
       body);
-  RaiseBeginLog("LogService.LogPerformance(metric)");
-  return task.ContinueWith([](const Common::JsonTask& t) {
+  auto result = task.ContinueWith([](const Common::JsonTask& t) {
     if (!t.IsCompletedSuccessfully()) return Result<>::Error({}, std::string("Internal error."));
     return ParseSingleReply(t.Result());
   });
+  RaiseBeginLog(result, "LogService.LogPerformance(metric)");
+  return result;
 }
 
 LogBatchTask LogService::LogPerformance(const std::vector<PerformanceMetricPtr>& metrics) {
@@ -231,11 +241,12 @@ LogBatchTask LogService::LogPerformance(const std::vector<PerformanceMetricPtr>&
   body->Set("data", Json::JsonValue(std::move(data)));
   auto task = _serviceClient->RequestJson(AppPath() + "/perf/sn/" + snid + "/client/" + clientId + "/metrics",
                                           Common::WebMethod::Post, body);
-  RaiseBeginLogBatch("LogService.LogPerformance(metrics)");
-  return task.ContinueWith([](const Common::JsonTask& t) {
+  auto result = task.ContinueWith([](const Common::JsonTask& t) {
     if (!t.IsCompletedSuccessfully()) return LogBatchResult::Failure("Internal error occurred.");
     return ParseBatchReply(t.Result());
   });
+  RaiseBeginLogBatch(result, "LogService.LogPerformance(metrics)");
+  return result;
 }
 
 void LogService::OnSessionSet() {
@@ -246,7 +257,16 @@ void LogService::OnSessionSet() {
   _queuedPerformanceMetrics.clear();
   std::weak_ptr<bool> alive = _alive;
   if (!entries.empty()) {
-    Log(entries, {}).ContinueWith([this, alive](const LogBatchTask& t) {
+    auto store = _fileQueueStorage && !_fileQueueStorage->IsDisposed() ? _fileQueueStorage : nullptr;
+    const int batchId = store ? store->BeginBatch() : -1;
+    Log(entries, {}).ContinueWith([this, alive, store, batchId, entries](const LogBatchTask& t) {
+      if (store && !store->IsDisposed()) {
+        // Kept again before the old file goes when the list did not arrive.
+        if (!t.IsCompletedSuccessfully() || !t.Result().IsSuccessful()) {
+          for (const auto& e : entries) store->Store(e);
+        }
+        store->EndBatch(batchId);
+      }
       if (alive.lock() && t.IsCompletedSuccessfully()) QueuedLogResultsReceived.Raise(t.Result());
     });
   }

@@ -3,7 +3,10 @@
 // The plain client of the remote log service under "log/v1". Before a player session exists
 // entries and metrics are held (at most 256 of each, refused beyond that) and sent as lists once
 // the service client's session is set; each list's outcome is raised through
-// QueuedLogResultsReceived.
+// QueuedLogResultsReceived. Held entries are also kept in the queue store, when there is one, until
+// the list that carried them was answered with a success, so an entry logged before login survives
+// a kill (the store's entries are read back and queued again by the batched service at the next
+// start).
 
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "sdk/services/common/ServiceClientBase.h"
 #include "sdk/services/common/ServicesSettings.h"
 #include "sdk/services/log/ILogService.h"
+#include "sdk/services/track/IBatchedJobStorage.h"
 
 namespace Qavix::Qdk::Services::Log {
 
@@ -20,7 +24,8 @@ class LogService : public LogServiceBase {
   static constexpr std::size_t maxQueuedLogEntries = 256;
   static constexpr std::size_t maxQueuedPerformanceMetrics = 256;
 
-  LogService(std::shared_ptr<Common::IServiceClient> serviceClient, std::shared_ptr<Common::ServicesSettings> settings);
+  LogService(std::shared_ptr<Common::IServiceClient> serviceClient, std::shared_ptr<Common::ServicesSettings> settings,
+             std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> fileQueueStorage = nullptr);
   ~LogService() override;
 
   bool QueuesDisabled = false;
@@ -49,6 +54,7 @@ class LogService : public LogServiceBase {
   std::shared_ptr<Common::IServiceClient> _serviceClient;
   std::shared_ptr<Common::ServicesSettings> _settings;
   std::uint64_t _sessionToken = 0;
+  std::shared_ptr<Qavix::Qdk::Services::Track::IBatchedJobStorage<LogEntry>> _fileQueueStorage;
   std::vector<LogEntry> _queuedLogEntries;
   std::vector<PerformanceMetricPtr> _queuedPerformanceMetrics;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

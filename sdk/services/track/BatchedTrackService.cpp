@@ -1,6 +1,10 @@
 #include "sdk/services/track/BatchedTrackService.h"
 
+#include <algorithm>
+
+#include "sdk/services/track/TrackLog.h"
 #include "sdk/services/track/TrackPreconditions.h"
+#include "sdk/services/track/TrackUtils.h"
 
 namespace Qavix::Qdk::Services::Track {
 
@@ -46,7 +50,7 @@ BatchedTrackService::BatchedTrackService(std::shared_ptr<TrackServiceBase> track
                                          PriorityCheck checkHighPriority,
                                          std::shared_ptr<TrackAppLoadIdProviderBase> appLoadIdProvider,
                                          std::shared_ptr<TrackHooks> trackHooks, Engine::Tasks::IMonotonicClock* clock)
-    : _clock(clock ? *clock : Engine::Tasks::SystemClock()) {
+    : _clock(clock ? *clock : Engine::Tasks::SystemClock()), _random(std::random_device{}()) {
   bool ok = TrackPreconditions::Check(trackService != nullptr, "trackService");
   ok = TrackPreconditions::Check(heartBeat != nullptr, "heartBeat") && ok;
   ok = TrackPreconditions::Check(batchedTrackSettings != nullptr, "batchedTrackSettings") && ok;
@@ -124,12 +128,17 @@ void BatchedTrackService::AddTrackCall(const TrackCallPtr& call, bool store, boo
     if (session && session->HasPlayerId()) call->PutString("playerId", session->PlayerId().ToString());
   }
   const bool isHigh = IsHigh(*call);
+  auto& storage = isHigh ? _highPriorityStorage : _normalPriorityStorage;
   if (CheckFloodControl(1, _callQueuedFloodWindow, _batchedTrackSettings->MaxCallsQueuedBeforeFlood()) != 0) {
+    storage->Forget(call);  // a call read back from disk is kept there until now
     TrackCallDroppedEventArgs dropped{call, TrackCallDroppedCause::CallsQueuedMaxFloodControl, std::nullopt, isHigh};
     OnCallDropped.Raise(this, dropped);
     return;
   }
-  if (!ValidType(call)) return;
+  if (!ValidType(call)) {
+    storage->Forget(call);
+    return;
+  }
   if (isHigh) {
     _highPriorityBatcher->Add(call);
     if (store) _highPriorityStorage->Store(call);
@@ -143,26 +152,55 @@ int BatchedTrackService::CheckFloodControl(int count, FloodWindow& window, int m
   return window.Check(count, max, _batchedTrackSettings->FloodTime(), _clock.Now());
 }
 
+bool BatchedTrackService::CanSend(bool isHigh) const {
+  if (_disposed || !_serviceClient || !_serviceClient->HasUserAuth() || !_isOnline()) return false;
+  return _clock.Now() >= _retry[isHigh ? 1 : 0].notBefore;
+}
+
+std::chrono::nanoseconds BatchedTrackService::RetryDelay(bool isHigh) const {
+  return _retry[isHigh ? 1 : 0].delay;
+}
+
+void BatchedTrackService::BackOff(bool isHigh) {
+  RetryState& state = _retry[isHigh ? 1 : 0];
+  const auto& settings =
+      isHigh ? _batchedTrackSettings->HighPrioritySettings() : _batchedTrackSettings->NormalPrioritySettings();
+  std::chrono::nanoseconds first = settings ? settings->IntervalTimeSpan() : std::chrono::seconds(5);
+  if (first <= std::chrono::nanoseconds::zero()) first = std::chrono::seconds(1);
+  state.delay = state.delay <= std::chrono::nanoseconds::zero() ? first : std::min(state.delay * 2, MaxRetryDelay);
+  // Up to a fifth less, so that many clients cut off by one outage do not come back in step.
+  std::uniform_real_distribution<double> jitter(0.8, 1.0);
+  const auto wait =
+      std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(state.delay.count()) * jitter(_random)));
+  state.notBefore = _clock.Now() + wait;
+}
+
 void BatchedTrackService::HandleOnBeforeBatch(std::vector<CancelableJob<TrackCallPtr>>& jobs, bool isHigh) {
   if (OnBeforeSend.HasListeners()) {
     CancelableTrackBatchEventArgs args{&jobs, isHigh};
     OnBeforeSend.Raise(this, args);
   }
+  // A batch that will not leave now (offline, before login, backing off) counts toward nothing,
+  // and calls that already left once (they carry a batch uuid) were counted then.
+  if (!CanSend(isHigh)) return;
+  auto fresh = [](const CancelableJob<TrackCallPtr>& job) {
+    return !job.IsCanceled && job.Job && !job.Job->BatchUuid();
+  };
+  const int k = static_cast<int>(std::count_if(jobs.begin(), jobs.end(), fresh));
+  if (k == 0) return;
   if (CheckFloodControl(1, _batchFloodWindow, _batchedTrackSettings->MaxBatchesSentBeforeFlood()) >= 1) {
     for (auto& job : jobs) {
-      if (job.IsCanceled) continue;
+      if (!fresh(job)) continue;
       job.IsCanceled = true;
       job.CancelReason = "BatchesSentMaxFloodControl";
     }
     return;
   }
-  int k = 0;
-  for (const auto& job : jobs) k += job.IsCanceled ? 0 : 1;
   const int over = CheckFloodControl(k, _callSentFloodWindow, _batchedTrackSettings->MaxCallsSentBeforeFlood());
   if (over < 1) return;
   int kept = 0;
   for (auto& job : jobs) {
-    if (job.IsCanceled) continue;
+    if (!fresh(job)) continue;
     if (kept < k - over) {
       ++kept;
       continue;
@@ -172,17 +210,42 @@ void BatchedTrackService::HandleOnBeforeBatch(std::vector<CancelableJob<TrackCal
   }
 }
 
+void BatchedTrackService::AssignBatchIds(const std::vector<TrackCallPtr>& calls) {
+  std::optional<std::string> uuid;
+  int nextIndex = 0;
+  for (const auto& call : calls) {
+    if (!call || call->BatchUuid()) continue;
+    if (!uuid) uuid = TrackUtils::NewGuidText();
+    call->SetBatch(*uuid, nextIndex++);
+  }
+}
+
 void BatchedTrackService::SendTrackBatch(const std::vector<TrackCallPtr>& calls,
                                          const std::function<void(BatchRetryType)>& callback, bool isHigh) {
-  const bool loggedIn = _serviceClient && _serviceClient->HasUserAuth();
-  if (_disposed || !loggedIn || !_isOnline()) {
+  if (!CanSend(isHigh)) {
     callback(BatchRetryType::UncountedRetry);
     RaiseOnBatchFlush(false, isHigh);
     return;
   }
   for (const auto& call : calls) call->AddTag(TrackCallTag::ProcessedThroughBatchedTrackService);
+  // The ids are fixed, and kept on disk, before the request leaves: a batch sent again after a kill
+  // carries the same uuid and indexes, so the server can tell it from a new one.
+  AssignBatchIds(calls);
   auto storage = isHigh ? _highPriorityStorage : _normalPriorityStorage;
-  const int batchId = storage->BeginBatch();
+  auto alive = _alive;
+  storage->BeginSend(calls, [this, alive, calls, callback, storage, isHigh](int batchId) {
+    if (!*alive) return;
+    if (_disposed) {
+      callback(BatchRetryType::UncountedRetry);
+      return;
+    }
+    Post(calls, callback, storage, batchId, isHigh);
+  });
+}
+
+void BatchedTrackService::Post(const std::vector<TrackCallPtr>& calls,
+                               const std::function<void(BatchRetryType)>& callback,
+                               const std::shared_ptr<IBatchedTrackStorage>& storage, int batchId, bool isHigh) {
   auto alive = _alive;
   LogBatchTask request;
   try {
@@ -190,15 +253,9 @@ void BatchedTrackService::SendTrackBatch(const std::vector<TrackCallPtr>& calls,
   } catch (...) { request = LogBatchTask::FromException(std::current_exception()); }
   (void)request.ContinueWith([this, alive, calls, callback, storage, batchId, isHigh](const LogBatchTask& task) {
     if (!*alive) return;
-    bool delivered = false;
-    if (task.IsCompletedSuccessfully()) {
-      const LogBatchOutcome& outcome = task.Result();
-      delivered = outcome.IsSuccessful() || !outcome.ErrorValue().IsRetryable;
-    } else if (task.IsFaulted()) {
-      (void)task.Exception();  // observed: the retry below is the answer to it
-    }
-    if (delivered) {
-      storage->EndBatch(batchId);
+    if (task.IsCompletedSuccessfully() && task.Result().IsSuccessful()) {
+      _retry[isHigh ? 1 : 0] = RetryState{};
+      storage->Finished(batchId, calls);
       callback(BatchRetryType::None);
       if (OnAfterSent.HasListeners()) {
         TrackBatchEventArgs sent{calls, isHigh};
@@ -207,18 +264,50 @@ void BatchedTrackService::SendTrackBatch(const std::vector<TrackCallPtr>& calls,
       RaiseOnBatchFlush(true, isHigh);
       return;
     }
-    // Stored again first, so the calls are on disk in the current file before their old file goes.
-    for (const auto& call : calls) {
-      if (!ValidType(call)) continue;
-      (IsHigh(*call) ? _highPriorityStorage : _normalPriorityStorage)->Store(call);
+    if (task.IsCompletedSuccessfully() && !task.Result().ErrorValue().IsRetryable) {
+      // The server answered and will answer the same again: the batch is given up, said so once
+      // in the log, and each call is reported dropped.
+      _retry[isHigh ? 1 : 0] = RetryState{};
+      ReportRefused(task.Result(), calls, isHigh);
+      storage->Finished(batchId, calls);
+      callback(BatchRetryType::None);
+      RaiseOnBatchFlush(false, isHigh);
+      return;
     }
-    storage->EndBatch(batchId);
-    callback(isHigh ? BatchRetryType::CountedRetry : BatchRetryType::UncountedRetry);
+    // The server was not reached or failed: the batch waits in its file under its ids and goes
+    // again after the back-off. A faulted or canceled request (a fault of the client itself)
+    // counts a retry for high-priority calls; an outage never counts, so it loses nothing.
+    const bool faulted = !task.IsCompletedSuccessfully();
+    if (task.IsFaulted()) (void)task.Exception();
+    BackOff(isHigh);
+    storage->Retried(batchId, calls);
+    callback(faulted && isHigh ? BatchRetryType::CountedRetry : BatchRetryType::UncountedRetry);
     RaiseOnBatchFlush(false, isHigh);
   });
 }
 
+void BatchedTrackService::ReportRefused(const LogBatchOutcome& outcome, const std::vector<TrackCallPtr>& calls,
+                                        bool isHigh) {
+  const LogBatchError& error = outcome.ErrorValue();
+  std::string uuids;
+  for (const auto& call : calls) {
+    if (!call || !call->BatchUuid() || uuids.find(*call->BatchUuid()) != std::string::npos) continue;
+    if (!uuids.empty()) uuids += ",";
+    uuids += *call->BatchUuid();
+  }
+  std::string line = "Track batch refused: status " + std::to_string(error.HttpStatus) + ", batch " +
+                     (uuids.empty() ? std::string("none") : uuids) + ", " + std::to_string(calls.size()) +
+                     " calls dropped, reply: " + TrackUtils::Utf8Prefix(error.Reply, RefusalReplyChars);
+  TrackLog::Error(line);
+  if (!OnCallDropped.HasListeners()) return;
+  for (const auto& call : calls) {
+    TrackCallDroppedEventArgs args{call, TrackCallDroppedCause::RefusedByServer, line, isHigh};
+    OnCallDropped.Raise(this, args);
+  }
+}
+
 void BatchedTrackService::HandleJobDropped(const JobDroppedEventArgs<TrackCallPtr>& e, bool isHigh) {
+  (isHigh ? _highPriorityStorage : _normalPriorityStorage)->Forget(e.Job);
   if (!OnCallDropped.HasListeners()) return;
   TrackCallDroppedEventArgs args{e.Job, TrackCallDroppedCause::Canceled, std::nullopt, isHigh};
   switch (e.Cause) {
@@ -322,16 +411,71 @@ QAVIX_TRACK_TYPED_CALL(LogGoodsUse, CreateGoodsUseTrack, GoodsArgs, true)
 
 #undef QAVIX_TRACK_TYPED_CALL
 
+namespace {
+
+// Passes a request to the JSON client unless the service is disposed; a throw becomes an error.
+template <typename TResult, typename F, typename MakeError>
+Engine::Tasks::Task<TResult> Forward(bool disposed, F&& send, MakeError&& error) {
+  if (disposed) {
+    return Engine::Tasks::Task<TResult>::FromResult(error(TrackResult::Error(
+        TrackCallDroppedCause::ServiceDisposed, std::string(BatchedTrackService::ServiceDisposedMessage))));
+  }
+  try {
+    return send();
+  } catch (...) {
+    return Engine::Tasks::Task<TResult>::FromResult(error(TrackResult::Error(
+        {}, std::string("Exception has been thrown in BatchedTrackService."), nullptr, std::current_exception())));
+  }
+}
+
+SendKeyResult SendKeyError(TrackResult error) {
+  return SendKeyResult::Failure(std::move(error));
+}
+AnalyticsFlowResult FlowError(TrackResult error) {
+  return AnalyticsFlowResult::Failure(std::move(error));
+}
+TrackMultiResult MultiError(TrackResult error) {
+  return TrackMultiResult::Failure(std::move(error), false);
+}
+
+}  // namespace
+
+SendKeyTask BatchedTrackService::BuildSendKey(const BuildSendKeyArgs& args) {
+  return Forward<SendKeyResult>(
+      _disposed, [&] { return _trackService->BuildSendKey(args); }, SendKeyError);
+}
+SendKeyTask BatchedTrackService::RebuildSendKey(const RebuildSendKeyArgs& args) {
+  return Forward<SendKeyResult>(
+      _disposed, [&] { return _trackService->RebuildSendKey(args); }, SendKeyError);
+}
+AnalyticsFlowTask BatchedTrackService::GetAnalyticsFlow(const std::string& appId) {
+  return Forward<AnalyticsFlowResult>(
+      _disposed, [&] { return _trackService->GetAnalyticsFlow(appId); }, FlowError);
+}
+AnalyticsFlowTask BatchedTrackService::GetSandboxAndAnalyticsFlow(const std::string& appId) {
+  return Forward<AnalyticsFlowResult>(
+      _disposed, [&] { return _trackService->GetSandboxAndAnalyticsFlow(appId); }, FlowError);
+}
+TrackMultiTask BatchedTrackService::LogMulti(const std::vector<TrackCallPtr>& trackCalls) {
+  return Forward<TrackMultiResult>(
+      _disposed, [&] { return _trackService->LogMulti(trackCalls); }, MultiError);
+}
+TrackMultiTask BatchedTrackService::LogMultiCount(const std::vector<TrackCallPtr>& countCalls) {
+  return Forward<TrackMultiResult>(
+      _disposed, [&] { return _trackService->LogMultiCount(countCalls); }, MultiError);
+}
+
 LogBatchTask BatchedTrackService::LogBatch(const std::vector<TrackCallPtr>& trackCalls) {
   if (_disposed) {
-    return LogBatchTask::FromResult(LogBatchOutcome::Error(LogBatchError{false}, std::string(ServiceDisposedMessage)));
+    return LogBatchTask::FromResult(
+        LogBatchOutcome::Error(LogBatchError{false, 0, {}}, std::string(ServiceDisposedMessage)));
   }
   try {
     return _trackService->LogBatch(trackCalls);
   } catch (...) {
-    return LogBatchTask::FromResult(
-        LogBatchOutcome::Error(LogBatchError{false}, std::string("Exception has been thrown in BatchedTrackService."),
-                               nullptr, std::current_exception()));
+    return LogBatchTask::FromResult(LogBatchOutcome::Error(
+        LogBatchError{false, 0, {}}, std::string("Exception has been thrown in BatchedTrackService."), nullptr,
+        std::current_exception()));
   }
 }
 

@@ -9,28 +9,35 @@
 // go high (the package's predicate); count calls are always normal.
 //
 // Delivery policy of a formed batch:
-// - offline or no logged-in session: the batch is put back without counting a retry; nothing is
-//   written or deleted, so nothing leaves before login;
-// - otherwise a new batch file is started (the batch's calls stay in the old one) and the batch is
-//   posted; when the request ends:
-//   - delivered, or refused for good (another 4xx, a 200 that is not a batch reply, failed
-//     standard properties): the batch file is deleted and the flush reports success;
-//   - a retryable failure (time-out, no response, 408, 429, 500 and above, a faulted or canceled
-//     request): every call is stored again in the current file BEFORE the old file is deleted (a
-//     crash in between loses nothing), the calls are queued again and the flush reports failure.
-//     High-priority calls count the retry and are given up after 5; normal-priority calls, whose
-//     retry limit is 0, come back without counting, so an outage never loses them: they leave
-//     with the first batch after the server recovers.
+// - offline, no logged-in session, or backing off: the batch is put back without counting a retry
+//   and without counting toward the flood limits; nothing is written or deleted;
+// - otherwise its calls get their batch uuid and indexes (calls sent before keep theirs), the
+//   store writes them to disk under those ids, and only then is the batch posted. When the request
+//   ends:
+//   - delivered: the calls leave the store; the back-off is reset; the flush reports success;
+//   - refused for good (another 4xx, a 200 that is not a batch reply, failed standard properties):
+//     one error line in the log (status, batch uuid, call count, the first 200 characters of the
+//     reply), every call reported through OnCallDropped as RefusedByServer, the calls leave the
+//     store, the back-off is reset, the flush reports failure;
+//   - not delivered (time-out, no response, 408, 429, 500 and above, a faulted or canceled
+//     request): the calls stay on disk under their ids and are queued again, and the priority
+//     backs off: no batch of it leaves for the flush interval, then twice that, and so on up to
+//     MaxRetryDelay, each wait shortened by a random fifth at most; a success resets it. An outage
+//     never counts a retry; only a faulted or canceled request counts one for high-priority calls
+//     (given up after 5).
 // - flood control: at most maxBatchesSentBeforeFlood batches and maxCallsSentBeforeFlood calls
-//   leave, and maxCallsQueuedBeforeFlood calls are accepted, in any floodTime; what does not fit
-//   is dropped and reported through OnCallDropped.
+//   leave, and maxCallsQueuedBeforeFlood calls are accepted, in any floodTime; only batches that
+//   actually leave count, and a batch sent again counts once (its calls counted when they first
+//   left). What does not fit is dropped and reported through OnCallDropped.
 // Calls left in the queue files by an earlier run are queued again, unstamped, when the service is
 // built. Everything runs on the main thread.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +107,14 @@ class BatchedTrackService : public BatchedTrackServiceBase {
   TrackTask LogGoodsPurchase(const GoodsArgs& args) override;
   TrackTask LogGoodsUse(const GoodsArgs& args) override;
 
+  // Passed to the JSON client after a disposal check.
+  SendKeyTask BuildSendKey(const BuildSendKeyArgs& args) override;
+  SendKeyTask RebuildSendKey(const RebuildSendKeyArgs& args) override;
+  AnalyticsFlowTask GetAnalyticsFlow(const std::string& appId) override;
+  AnalyticsFlowTask GetSandboxAndAnalyticsFlow(const std::string& appId) override;
+  TrackMultiTask LogMulti(const std::vector<TrackCallPtr>& trackCalls) override;
+  TrackMultiTask LogMultiCount(const std::vector<TrackCallPtr>& countCalls) override;
+
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override;
 
@@ -112,11 +127,15 @@ class BatchedTrackService : public BatchedTrackServiceBase {
   void ResumeBatchers() override;
   void Dispose() override;
   bool IsDisposed() const { return _disposed; }
+  // The current back-off of a priority after failed sends; zero after a success.
+  std::chrono::nanoseconds RetryDelay(bool highPriority) const;
 
   // Queued calls per priority (tests, diagnostics).
   int QueuedCalls(bool highPriority) const;
 
   static const char* const ServiceDisposedMessage;
+  static constexpr std::chrono::nanoseconds MaxRetryDelay = std::chrono::minutes(5);
+  static constexpr std::size_t RefusalReplyChars = 200;
 
  private:
   TrackTask Accept(const TrackCallPtr& call, bool writePlayerId);
@@ -124,6 +143,13 @@ class BatchedTrackService : public BatchedTrackServiceBase {
   void HandleOnBeforeBatch(std::vector<Qavix::Core::Threading::CancelableJob<TrackCallPtr>>& jobs, bool isHigh);
   void SendTrackBatch(const std::vector<TrackCallPtr>& calls,
                       const std::function<void(Qavix::Core::Threading::BatchRetryType)>& callback, bool isHigh);
+  void Post(const std::vector<TrackCallPtr>& calls,
+            const std::function<void(Qavix::Core::Threading::BatchRetryType)>& callback,
+            const std::shared_ptr<IBatchedTrackStorage>& storage, int batchId, bool isHigh);
+  void ReportRefused(const LogBatchOutcome& outcome, const std::vector<TrackCallPtr>& calls, bool isHigh);
+  static void AssignBatchIds(const std::vector<TrackCallPtr>& calls);
+  bool CanSend(bool isHigh) const;
+  void BackOff(bool isHigh);
   void HandleJobDropped(const Qavix::Core::Threading::JobDroppedEventArgs<TrackCallPtr>& e, bool isHigh);
   void HandleCallLoaded(const TrackCallPtr& call);
   void RaiseOnBatchFlush(bool success, bool isHigh);
@@ -145,6 +171,12 @@ class BatchedTrackService : public BatchedTrackServiceBase {
   FloodWindow _callQueuedFloodWindow;
   std::shared_ptr<TrackAppLoadIdProviderBase> _appLoadIdProvider;
   Engine::Tasks::IMonotonicClock& _clock;
+  struct RetryState {
+    std::chrono::nanoseconds delay{0};
+    std::chrono::nanoseconds notBefore = std::chrono::nanoseconds::min();
+  };
+  RetryState _retry[2];  // normal, high
+  std::minstd_rand _random;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _configured = false;
   bool _disposed = false;

@@ -4,16 +4,18 @@
 // own so the main thread never touches the disk.
 //
 // Layout: <path>/<jobPath>/<fileName><batchId>.txt, one serialized job per line, UTF-8, each line
-// ended by a line feed and flushed at once (a crash loses at most the line being written). Batch
+// ended by a line feed and flushed at once (a crash loses at most the line being written). The
+// folders are made 0700 and the files 0600, like everything else the game writes. Batch
 // ids cycle 0..maxConcurrentBatches. The file of a batch exists from the moment the batch becomes
 // current until EndBatch for it, or until it is read back at the next start.
 //
 // Reading back (Init): every file of the folder whose name begins with fileName is read, at most
 // its newest maxQueuedJobs lines are kept, each is handed to OnJobLoaded on the main thread (one
 // posted action per job, file then line order), and the file is deleted. A damaged line (no
-// comma, not ended by a line feed because the write was cut short, or refused by the serializer)
-// is skipped and counted; the lines after it still load. A file that cannot be read or deleted is
-// left for the next start. Only then is a fresh batch file 0 opened.
+// comma, or refused by the serializer) is skipped and counted; the lines after it still load. A
+// last line without its line feed was either cut short by a crash or written by a tool that does
+// not end files with one: it is kept when the serializer accepts it as a whole line. A file that cannot be read or
+// deleted is left for the next start. Only then is a fresh batch file 0 opened.
 //
 // File errors never reach the caller: a batch file that cannot be opened, or a failed write,
 // stops writes to that batch until the next switch (jobs are still sent, only not kept).
@@ -22,6 +24,10 @@
 //
 // One folder has at most one live store per process: a second store for the same folder disposes
 // the first.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -36,6 +42,7 @@
 #include <string>
 #include <utility>
 
+#include "sdk/services/common/ThreadSafety.h"
 #include "sdk/services/track/FileJobWorker.h"
 #include "sdk/services/track/IBatchedJobStorage.h"
 #include "sdk/services/track/IJobSerializer.h"
@@ -211,12 +218,8 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
       in.close();
       std::size_t start = 0;
       while (start < content.size()) {
-        const auto end = content.find('\n', start);
-        if (end == std::string::npos) {
-          // A last line without its line feed was cut short by a crash.
-          ++job->shared->skipped;
-          break;
-        }
+        auto end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
         std::string line = content.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
@@ -246,7 +249,16 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   static void OpenBatchFile(Shared& shared, const std::string& path, const std::string& fileName, int id) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    shared.file = std::fopen(BatchFile(path, fileName, id).c_str(), "wb");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    const std::string file = BatchFile(path, fileName, id);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      (void)::fchmod(fd, 0600);  // a file an older version left may be wider open
+      shared.file = ::fdopen(fd, "wb");
+      if (shared.file == nullptr) ::close(fd);
+    } else {
+      shared.file = nullptr;
+    }
     shared.disableCallsForBatch = shared.file == nullptr;
   }
 
@@ -269,33 +281,35 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   }
 
   // The class-wide registry of live stores by folder.
-  static std::mutex& RegistryLock() {
-    static std::mutex m;
-    return m;
-  }
-  static std::map<std::string, FileJobStorage*>& Instances() {
-    static std::map<std::string, FileJobStorage*> m;
-    return m;
+  struct Registry {
+    Common::AnnotatedMutex mutex;
+    std::map<std::string, FileJobStorage*> instances GUARDED_BY(mutex);
+  };
+  static Registry& Stores() {
+    static Registry registry;
+    return registry;
   }
 
   void Register() {
+    Registry& registry = Stores();
     FileJobStorage* previous = nullptr;
     {
-      std::lock_guard lock(RegistryLock());
-      auto it = Instances().find(_path);
-      if (it != Instances().end()) previous = it->second;
+      Common::AnnotatedLock lock(registry.mutex);
+      auto it = registry.instances.find(_path);
+      if (it != registry.instances.end()) previous = it->second;
     }
     if (previous != nullptr) previous->Dispose();
-    std::lock_guard lock(RegistryLock());
-    Instances()[_path] = this;
+    Common::AnnotatedLock lock(registry.mutex);
+    registry.instances[_path] = this;
   }
 
   void Unregister() {
     *_alive = false;
     if (_path.empty()) return;
-    std::lock_guard lock(RegistryLock());
-    auto it = Instances().find(_path);
-    if (it != Instances().end() && it->second == this) Instances().erase(it);
+    Registry& registry = Stores();
+    Common::AnnotatedLock lock(registry.mutex);
+    auto it = registry.instances.find(_path);
+    if (it != registry.instances.end() && it->second == this) registry.instances.erase(it);
   }
 
   std::string _jobPath;

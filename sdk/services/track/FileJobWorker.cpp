@@ -18,10 +18,10 @@ bool FileJobWorker::Invoke(std::function<void()> action) {
     } catch (...) {}
     return true;
   }
-  std::unique_lock lock(_mutex);
+  Common::AnnotatedLock lock(_mutex);
   if (!_stopping && _queue.size() + _running >= _capacity) {
     ++_waiters;
-    _progress.wait(lock, [&] { return _stopping || _queue.size() + _running < _capacity; });
+    while (!_stopping && _queue.size() + _running >= _capacity) _progress.wait(lock);
     --_waiters;
   }
   if (_stopping) return false;
@@ -35,16 +35,16 @@ bool FileJobWorker::Invoke(std::function<void()> action) {
 
 void FileJobWorker::Run() {
   std::deque<std::function<void()>> batch;
-  std::unique_lock lock(_mutex);
+  Common::AnnotatedLock lock(_mutex);
   for (;;) {
     if (_queue.empty()) {
       if (_stopping) break;
       _workerWaiting = true;
-      _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+      while (!_stopping && _queue.empty()) _wake.wait(lock);
       _workerWaiting = false;
       // Woken by a post: let the posts that follow it gather for a moment, so a burst of calls
       // costs the posting thread one wake-up instead of one per call.
-      if (!_stopping) _wake.wait_for(lock, CoalesceWindow, [&] { return _stopping; });
+      if (!_stopping) (void)_wake.wait_for(lock, CoalesceWindow);
       continue;
     }
     // Everything queued is taken at once: the posting thread then meets the lock once per batch,
@@ -69,15 +69,15 @@ void FileJobWorker::Run() {
 
 void FileJobWorker::WaitToFinish() {
   if (std::this_thread::get_id() == _thread.get_id()) return;
-  std::unique_lock lock(_mutex);
+  Common::AnnotatedLock lock(_mutex);
   ++_waiters;
-  _progress.wait(lock, [&] { return _queue.empty() && _running == 0; });
+  while (!_queue.empty() || _running != 0) _progress.wait(lock);
   --_waiters;
 }
 
 void FileJobWorker::Stop() {
   {
-    std::lock_guard lock(_mutex);
+    Common::AnnotatedLock lock(_mutex);
     if (_stopping && !_thread.joinable()) return;
     _stopping = true;
   }
@@ -87,7 +87,7 @@ void FileJobWorker::Stop() {
 }
 
 std::size_t FileJobWorker::Pending() const {
-  std::lock_guard lock(_mutex);
+  Common::AnnotatedLock lock(_mutex);
   return _queue.size() + _running;
 }
 

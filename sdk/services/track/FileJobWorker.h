@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "sdk/services/common/ThreadSafety.h"
+
 namespace Qavix::Qdk::Services::Track {
 
 class FileJobWorker {
@@ -25,26 +27,26 @@ class FileJobWorker {
   FileJobWorker& operator=(const FileJobWorker&) = delete;
 
   // False once stopped (the action is dropped).
-  bool Invoke(std::function<void()> action);
+  bool Invoke(std::function<void()> action) EXCLUDES(_mutex);
   // Blocks until every action posted so far has run.
-  void WaitToFinish();
+  void WaitToFinish() EXCLUDES(_mutex);
   // Runs what is queued, then ends the thread. Later posts are dropped.
-  void Stop();
+  void Stop() EXCLUDES(_mutex);
   // Actions waiting or running.
-  std::size_t Pending() const;
+  std::size_t Pending() const EXCLUDES(_mutex);
 
  private:
-  void Run();
+  void Run() EXCLUDES(_mutex);
 
   const std::size_t _capacity;
-  mutable std::mutex _mutex;
-  std::condition_variable _wake;      // the worker waits for work
-  std::condition_variable _progress;  // posters wait for room, waiters for the end of work
-  std::deque<std::function<void()>> _queue;
-  std::size_t _running = 0;
-  std::size_t _waiters = 0;  // threads waiting on _progress
-  bool _stopping = false;
-  bool _workerWaiting = false;
+  mutable Common::AnnotatedMutex _mutex;
+  std::condition_variable_any _wake;      // the worker waits for work
+  std::condition_variable_any _progress;  // posters wait for room, waiters for the end of work
+  std::deque<std::function<void()>> _queue GUARDED_BY(_mutex);
+  std::size_t _running GUARDED_BY(_mutex) = 0;
+  std::size_t _waiters GUARDED_BY(_mutex) = 0;  // threads waiting on _progress
+  bool _stopping GUARDED_BY(_mutex) = false;
+  bool _workerWaiting GUARDED_BY(_mutex) = false;
   std::thread _thread;
 };
 

@@ -34,6 +34,9 @@ class LogBatchResult {
 
 struct LogBatchError {
   bool IsRetryable = false;
+  // The reply's HTTP status (0 when none came back) and body, for the refusal log line.
+  int HttpStatus = 0;
+  std::string Reply;
 
   std::string ToString() const { return IsRetryable ? "LogBatchError(retryable)" : "LogBatchError"; }
   bool operator==(const LogBatchError&) const = default;

@@ -313,4 +313,33 @@ struct GoodsArgs {
   OptTime clientDeviceTs{};
 };
 
+// What a send key is built from (the service makes the key).
+struct BuildSendKeyArgs {
+  std::string channel{};
+  std::optional<Taxonomy> taxonomy{};
+  OptText externalSendId{};
+  std::optional<std::int64_t> fromClientId{};
+  std::optional<std::int64_t> toClientId{};
+  std::optional<std::int64_t> toGameId{};
+  std::optional<std::int64_t> toSnid{};
+  OptText toQid{};  // decimal account id
+  OptText fromPlayerId{}, targetPlayerId{}, sendPlayerId{};
+};
+
+// An older send key and what changes in the new one.
+struct RebuildSendKeyArgs {
+  std::string sendKeyOld{};
+  std::optional<Taxonomy> overrideTaxonomy{};
+  OptText overrideChannel{};
+  OptText overrideExternalSendId{};
+  std::optional<bool> setNewSendTime{};
+  OptText overrideKey1{}, overrideKey2{}, overrideKey3{}, overrideKey4{}, overrideKey5{};
+  std::optional<std::int64_t> overrideFromClientId{};
+  std::optional<std::int64_t> overrideToClientId{};
+  std::optional<std::int64_t> overrideToGameId{};
+  std::optional<std::int64_t> overrideToSnid{};
+  OptText overrideToQid{};
+  OptText overrideFromPlayerId{}, overrideTargetPlayerId{}, overrideSendPlayerId{};
+};
+
 }  // namespace Qavix::Qdk::Services::Track

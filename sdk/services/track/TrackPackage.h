@@ -4,7 +4,8 @@
 // client, the two queue-file stores, the batched service and the tracking heartbeat.
 //
 // Queue files: <storage path>/trackCallsNormal/trackCalls/TrackCalls<id>.txt and
-// <storage path>/trackCallsHigh/trackCalls/TrackCalls<id>.txt (ids 0 and 1).
+// <storage path>/trackCallsHigh/trackCalls/TrackCalls<id>.txt: the current file (0 on a fresh
+// folder) and one file per batch in flight or waiting to be sent again (see FileTrackStorage).
 
 #include <cstdint>
 #include <functional>

@@ -16,12 +16,16 @@
 #include "sdk/services/track/TrackCallArgs.h"
 #include "sdk/services/track/TrackCallBase.h"
 #include "sdk/services/track/TrackCallFactoryBase.h"
+#include "sdk/services/track/TrackResults.h"
 
 namespace Qavix::Qdk::Services::Track {
 
 using TrackResult = Qavix::Core::Result<>;
 using TrackTask = Engine::Tasks::Task<TrackResult>;
 using LogBatchTask = Engine::Tasks::Task<LogBatchOutcome>;
+using SendKeyTask = Engine::Tasks::Task<SendKeyResult>;
+using AnalyticsFlowTask = Engine::Tasks::Task<AnalyticsFlowResult>;
+using TrackMultiTask = Engine::Tasks::Task<TrackMultiResult>;
 
 class TrackServiceBase {
  public:
@@ -63,6 +67,18 @@ class TrackServiceBase {
   virtual TrackTask LogGoodsPurchase(const GoodsArgs& args) = 0;
   virtual TrackTask LogGoodsUse(const GoodsArgs& args) = 0;
 
+  // Requests answered by the service itself. A track service that does not offer one answers with
+  // an error result.
+  virtual SendKeyTask BuildSendKey(const BuildSendKeyArgs& args);
+  virtual SendKeyTask RebuildSendKey(const RebuildSendKeyArgs& args);
+  virtual AnalyticsFlowTask GetAnalyticsFlow(const std::string& appId);
+  virtual AnalyticsFlowTask GetSandboxAndAnalyticsFlow(const std::string& appId);
+  // Several calls in one "/track/logMulti" request; count calls in one "/track/logMultiCount".
+  virtual TrackMultiTask LogMulti(const std::vector<TrackCallPtr>& trackCalls);
+  virtual TrackMultiTask LogMultiCount(const std::vector<TrackCallPtr>& countCalls);
+
+  static constexpr const char* NotOfferedMessage = "This track service does not offer the request.";
+
   // Sends the calls as one "/track/logBatch" request.
   virtual LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) = 0;
   virtual std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const = 0;
@@ -73,5 +89,28 @@ class TrackServiceBase {
 
   virtual void Dispose() = 0;
 };
+
+inline SendKeyTask TrackServiceBase::BuildSendKey(const BuildSendKeyArgs&) {
+  return SendKeyTask::FromResult(SendKeyResult::Failure(TrackResult::Error({}, std::string(NotOfferedMessage))));
+}
+inline SendKeyTask TrackServiceBase::RebuildSendKey(const RebuildSendKeyArgs&) {
+  return SendKeyTask::FromResult(SendKeyResult::Failure(TrackResult::Error({}, std::string(NotOfferedMessage))));
+}
+inline AnalyticsFlowTask TrackServiceBase::GetAnalyticsFlow(const std::string&) {
+  return AnalyticsFlowTask::FromResult(
+      AnalyticsFlowResult::Failure(TrackResult::Error({}, std::string(NotOfferedMessage))));
+}
+inline AnalyticsFlowTask TrackServiceBase::GetSandboxAndAnalyticsFlow(const std::string&) {
+  return AnalyticsFlowTask::FromResult(
+      AnalyticsFlowResult::Failure(TrackResult::Error({}, std::string(NotOfferedMessage))));
+}
+inline TrackMultiTask TrackServiceBase::LogMulti(const std::vector<TrackCallPtr>&) {
+  return TrackMultiTask::FromResult(
+      TrackMultiResult::Failure(TrackResult::Error({}, std::string(NotOfferedMessage)), false));
+}
+inline TrackMultiTask TrackServiceBase::LogMultiCount(const std::vector<TrackCallPtr>&) {
+  return TrackMultiTask::FromResult(
+      TrackMultiResult::Failure(TrackResult::Error({}, std::string(NotOfferedMessage)), false));
+}
 
 }  // namespace Qavix::Qdk::Services::Track

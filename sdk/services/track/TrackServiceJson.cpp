@@ -17,8 +17,9 @@ using Qavix::Core::Json::JsonObject;
 using Qavix::Core::Json::JsonValue;
 
 LogBatchOutcome BatchError(bool retryable, const std::string& message,
-                           std::shared_ptr<Qavix::Core::ErrorInfo<>> inner = nullptr) {
-  return LogBatchOutcome::Error(LogBatchError{retryable}, message, std::move(inner));
+                           std::shared_ptr<Qavix::Core::ErrorInfo<>> inner = nullptr, int status = 0,
+                           std::string reply = {}) {
+  return LogBatchOutcome::Error(LogBatchError{retryable, status, std::move(reply)}, message, std::move(inner));
 }
 
 const JsonValue& Required(const JsonObject& object, std::string_view key, const char* what) {
@@ -236,15 +237,18 @@ LogBatchTask TrackServiceJson::LogBatch(const std::vector<TrackCallPtr>& trackCa
   return _serviceClient->RequestString(std::string(LogBatchPath), Common::WebMethod::Post, Common::OptionalText(*body))
       .ContinueWith([calls](const Common::StringTask& task) -> LogBatchOutcome {
         const Common::StringResult& result = task.Result();  // a fault or cancellation passes on
+        const auto& response = result.Response();
+        const int status = response ? response->Status() : 0;
         if (!result.IsSuccessful()) {
-          return BatchError(IsRetryableFailure(result), "Failed to extract response", result.ErrorInfo());
+          return BatchError(IsRetryableFailure(result), "Failed to extract response", result.ErrorInfo(), status,
+                            response ? response->Text() : std::string());
         }
         try {
           return LogBatchOutcome::Success(ParseBatchReply(result.ResponseValue(), calls));
         } catch (...) {
           auto inner = std::make_shared<Qavix::Core::ErrorInfo<>>(
               Qavix::Core::Util::AnyValue(), std::string("Unexpected response."), nullptr, std::current_exception());
-          return BatchError(false, "Failed to extract response", inner);
+          return BatchError(false, "Failed to extract response", inner, status, result.ResponseValue());
         }
       });
 }
@@ -274,6 +278,188 @@ TrackTask TrackServiceJson::SendSingle(const TrackCallPtr& call) {
           return TrackResult::Error(Qavix::Core::Util::AnyValue(), "Server returned unrecognized data for track call.");
         return TrackResult::Success();
       });
+}
+
+namespace {
+
+constexpr const char* ExceptionMessage = "Exception has been thrown in TrackServiceJson.";
+constexpr const char* UnrecognizedMessage = "Server returned unrecognized data for track call.";
+
+// The envelope's "data" member when the reply is an object that has one; else the reply itself.
+const JsonValue& Payload(const JsonValue& body) {
+  if (const JsonObject* object = body.Object()) {
+    if (const JsonValue* data = object->Find("data"); data != nullptr && !data->IsNull()) return *data;
+  }
+  return body;
+}
+
+std::string Braced(const TrackJsonFragment& pairs) {
+  std::string text = "{";
+  text += pairs.ToString();
+  text += "}";
+  return text;
+}
+
+}  // namespace
+
+std::string TrackServiceJson::ParseSendKeyReply(const std::string& body) {
+  const JsonValue parsed = Qavix::Core::Json::Deserialize(body);
+  const JsonValue& payload = Payload(parsed);
+  if (const auto* text = payload.AsString(); text != nullptr && !text->empty()) return *text;
+  if (const JsonObject* object = payload.Object()) {
+    if (const JsonValue* key = object->Find("sendKey"); key != nullptr && key->AsString() && !key->AsString()->empty())
+      return *key->AsString();
+  }
+  throw std::runtime_error(UnrecognizedMessage);
+}
+
+AnalyticsFlowResponse TrackServiceJson::ParseAnalyticsFlowReply(const std::string& body) {
+  const JsonValue parsed = Qavix::Core::Json::Deserialize(body);
+  const JsonObject* object = Payload(parsed).Object();
+  if (object == nullptr) throw std::runtime_error(UnrecognizedMessage);
+  const JsonValue* flow = object->Find("analyticsFlow");
+  if (flow == nullptr || flow->AsString() == nullptr) throw std::runtime_error(UnrecognizedMessage);
+  AnalyticsFlowResponse response{*flow->AsString(), false};
+  if (const JsonValue* sandbox = object->Find("isSandbox"); sandbox != nullptr && !sandbox->IsNull()) {
+    if (sandbox->AsBool() == nullptr) throw std::runtime_error(UnrecognizedMessage);
+    response.IsSandbox = *sandbox->AsBool();
+  }
+  return response;
+}
+
+std::vector<bool> TrackServiceJson::ParseMultiReply(const std::string& body, std::size_t calls) {
+  const JsonValue parsed = Qavix::Core::Json::Deserialize(body);
+  const JsonValue& payload = Payload(parsed);
+  if (const bool* all = payload.AsBool(); all != nullptr && *all) return std::vector<bool>(calls, true);
+  const auto* items = payload.Array();
+  if (items == nullptr || items->size() != calls) throw std::runtime_error(UnrecognizedMessage);
+  std::vector<bool> results;
+  results.reserve(calls);
+  for (const JsonValue& item : *items) {
+    if (item.AsBool() == nullptr) throw std::runtime_error(UnrecognizedMessage);
+    results.push_back(*item.AsBool());
+  }
+  return results;
+}
+
+SendKeyTask TrackServiceJson::RequestSendKey(const char* path, const char* failedCheck,
+                                             const std::function<bool(TrackJsonFragment&)>& write) {
+  try {
+    TrackJsonFragment body;
+    if (!_serviceClient || !write(body) || !Draft4StandardPropsStrategy(_serviceClient).Write(body, false, true)) {
+      return SendKeyTask::FromResult(SendKeyResult::Failure(TrackResult::Error({}, std::string(failedCheck))));
+    }
+    return _serviceClient->RequestString(std::string(path), Common::WebMethod::Post, Common::OptionalText(Braced(body)))
+        .ContinueWith([](const Common::StringTask& task) -> SendKeyResult {
+          const Common::StringResult& result = task.Result();
+          if (!result.IsSuccessful()) return SendKeyResult::Failure(TrackResult::Error(result.ErrorInfo(), true));
+          try {
+            return SendKeyResult::Success(ParseSendKeyReply(result.ResponseValue()));
+          } catch (...) {
+            return SendKeyResult::Failure(
+                TrackResult::Error({}, std::string(UnrecognizedMessage), nullptr, std::current_exception()));
+          }
+        });
+  } catch (...) {
+    return SendKeyTask::FromResult(SendKeyResult::Failure(
+        TrackResult::Error({}, std::string(ExceptionMessage), nullptr, std::current_exception())));
+  }
+}
+
+SendKeyTask TrackServiceJson::BuildSendKey(const BuildSendKeyArgs& args) {
+  return RequestSendKey("/track/buildSendKey", "Precondition failed when creating BuildSendKey",
+                        [&](TrackJsonFragment& body) { return TrackUtils::WriteBuildSendKey(body, args); });
+}
+
+SendKeyTask TrackServiceJson::RebuildSendKey(const RebuildSendKeyArgs& args) {
+  return RequestSendKey("/track/rebuildSendKey", "Precondition failed when creating RebuildSendKey",
+                        [&](TrackJsonFragment& body) { return TrackUtils::WriteRebuildSendKey(body, args); });
+}
+
+AnalyticsFlowTask TrackServiceJson::RequestAnalyticsFlow(const char* path, const std::string& appId) {
+  try {
+    if (!_serviceClient) {
+      return AnalyticsFlowTask::FromResult(
+          AnalyticsFlowResult::Failure(TrackResult::Error({}, std::string("Precondition failed"))));
+    }
+    TrackJsonFragment body;
+    body.Put("appId", appId);
+    return _serviceClient->RequestString(std::string(path), Common::WebMethod::Post, Common::OptionalText(Braced(body)))
+        .ContinueWith([](const Common::StringTask& task) -> AnalyticsFlowResult {
+          const Common::StringResult& result = task.Result();
+          if (!result.IsSuccessful()) return AnalyticsFlowResult::Failure(TrackResult::Error(result.ErrorInfo(), true));
+          try {
+            return AnalyticsFlowResult::Success(ParseAnalyticsFlowReply(result.ResponseValue()));
+          } catch (...) {
+            return AnalyticsFlowResult::Failure(
+                TrackResult::Error({}, std::string(UnrecognizedMessage), nullptr, std::current_exception()));
+          }
+        });
+  } catch (...) {
+    return AnalyticsFlowTask::FromResult(AnalyticsFlowResult::Failure(
+        TrackResult::Error({}, std::string(ExceptionMessage), nullptr, std::current_exception())));
+  }
+}
+
+AnalyticsFlowTask TrackServiceJson::GetAnalyticsFlow(const std::string& appId) {
+  return RequestAnalyticsFlow("/track/getAnalyticsFlow", appId);
+}
+
+AnalyticsFlowTask TrackServiceJson::GetSandboxAndAnalyticsFlow(const std::string& appId) {
+  return RequestAnalyticsFlow("/track/getSandboxAndAnalyticsFlow", appId);
+}
+
+TrackMultiTask TrackServiceJson::SendMulti(const char* path, const char* member,
+                                           const std::vector<TrackCallPtr>& calls) {
+  try {
+    std::string records;
+    std::size_t count = 0;
+    for (const auto& call : calls) {
+      if (!call) continue;
+      if (_trackHooks) _trackHooks->RaiseTrackCallsGenerated(call->TrackType(), 1);
+      TrackJsonFragment record(call->SerializeData());
+      record.Put("qtrackEvent", call->TrackType());
+      if (HasTag(call->Tag(), TrackCallTag::HeartbeatStat)) record.Put("phylum", TrackTime::NowUnixSeconds());
+      if (count++ > 0) records.push_back(',');
+      records += Braced(record);
+    }
+    TrackJsonFragment body;
+    body.Raw("{");
+    body.Key(member);
+    body.Raw("[");
+    body.Raw(records);
+    body.Raw("]");
+    if (!_serviceClient || !_standardPropsStrategy || !_standardPropsStrategy->Write(body, true, true)) {
+      return TrackMultiTask::FromResult(TrackMultiResult::Failure(
+          TrackResult::Error({}, std::string("serviceClient.Session.Qid cannot be parsed")), false));
+    }
+    WriteSessionAndLoadId(body);
+    body.Raw("}");
+    return _serviceClient
+        ->RequestString(std::string(path), Common::WebMethod::Post, Common::OptionalText(body.TakeText()))
+        .ContinueWith([count](const Common::StringTask& task) -> TrackMultiResult {
+          const Common::StringResult& result = task.Result();
+          if (!result.IsSuccessful())
+            return TrackMultiResult::Failure(TrackResult::Error(result.ErrorInfo(), true), IsRetryableFailure(result));
+          try {
+            return TrackMultiResult::Success(ParseMultiReply(result.ResponseValue(), count));
+          } catch (...) {
+            return TrackMultiResult::Failure(
+                TrackResult::Error({}, std::string(UnrecognizedMessage), nullptr, std::current_exception()), false);
+          }
+        });
+  } catch (...) {
+    return TrackMultiTask::FromResult(TrackMultiResult::Failure(
+        TrackResult::Error({}, std::string(ExceptionMessage), nullptr, std::current_exception()), false));
+  }
+}
+
+TrackMultiTask TrackServiceJson::LogMulti(const std::vector<TrackCallPtr>& trackCalls) {
+  return SendMulti("/track/logMulti", "data", trackCalls);
+}
+
+TrackMultiTask TrackServiceJson::LogMultiCount(const std::vector<TrackCallPtr>& countCalls) {
+  return SendMulti("/track/logMultiCount", "logs", countCalls);
 }
 
 TrackTask TrackServiceJson::LogCount(const std::string& counter, std::optional<std::int64_t> value,

@@ -16,8 +16,15 @@
 // - not retryable: any other HTTP error status, a 200 reply that is not a batch reply, failed
 //   standard properties, a missing call list.
 // A faulted or canceled request task is passed on as such (the batched service retries it).
+//
+// Further requests: "/track/buildSendKey" and "/track/rebuildSendKey" (the send-key fields, then
+// "qid" and "clientId"), "/track/getAnalyticsFlow" and "/track/getSandboxAndAnalyticsFlow"
+// ({"appId":A}), "/track/logMulti" ({"data":[records]}) and "/track/logMultiCount"
+// ({"logs":[count records]}); the last two carry the standard properties, "playerId" and
+// "appLoadId" as the single-call requests do.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +83,13 @@ class TrackServiceJson : public TrackServiceBase {
   TrackTask LogGoodsPurchase(const GoodsArgs& args) override;
   TrackTask LogGoodsUse(const GoodsArgs& args) override;
 
+  SendKeyTask BuildSendKey(const BuildSendKeyArgs& args) override;
+  SendKeyTask RebuildSendKey(const RebuildSendKeyArgs& args) override;
+  AnalyticsFlowTask GetAnalyticsFlow(const std::string& appId) override;
+  AnalyticsFlowTask GetSandboxAndAnalyticsFlow(const std::string& appId) override;
+  TrackMultiTask LogMulti(const std::vector<TrackCallPtr>& trackCalls) override;
+  TrackMultiTask LogMultiCount(const std::vector<TrackCallPtr>& countCalls) override;
+
   LogBatchTask LogBatch(const std::vector<TrackCallPtr>& trackCalls) override;
   std::shared_ptr<const TrackCallFactoryBase> GetTrackCallFactory() const override { return _factory; }
 
@@ -92,9 +106,24 @@ class TrackServiceJson : public TrackServiceBase {
   // Whether a failed request may be sent again (see the policy above).
   static bool IsRetryableFailure(const Common::StringResult& result);
 
+  // Replies of the requests that are not batches. No format is fixed for them beyond the members
+  // they carry, so each is read as the service envelope allows: the member "data" of an object that
+  // has one, else the body itself. Each throws on a reply it cannot read.
+  // A send key: a JSON string, or an object with the string member "sendKey".
+  static std::string ParseSendKeyReply(const std::string& body);
+  // An object with the string "analyticsFlow" and the flag "isSandbox" (false when absent).
+  static AnalyticsFlowResponse ParseAnalyticsFlowReply(const std::string& body);
+  // One flag per call in an array of that length, or a single true for all of them.
+  static std::vector<bool> ParseMultiReply(const std::string& body, std::size_t calls);
+
  private:
   void WriteSessionAndLoadId(TrackJsonFragment& body);
   TrackTask SendSingle(const TrackCallPtr& call);
+  AnalyticsFlowTask RequestAnalyticsFlow(const char* path, const std::string& appId);
+  TrackMultiTask SendMulti(const char* path, const char* member, const std::vector<TrackCallPtr>& calls);
+  // Writes the send-key fields (`write`), then "qid" and "clientId", and posts them.
+  SendKeyTask RequestSendKey(const char* path, const char* failedCheck,
+                             const std::function<bool(TrackJsonFragment&)>& write);
 
   std::shared_ptr<Common::IServiceClient> _serviceClient;
   std::shared_ptr<const JsonTrackCallFactory> _factory;

@@ -567,4 +567,51 @@ std::string TrackUtils::NewGuidText() {
   return s;
 }
 
+std::string TrackUtils::Utf8Prefix(const std::string& text, std::size_t characters) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size() && count < characters; ++count) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(0, end);
+}
+
+bool TrackUtils::WriteBuildSendKey(TrackJsonFragment& json, const BuildSendKeyArgs& a) {
+  json.Put("channel", a.channel);
+  WriteTaxonomy(json, a.taxonomy);
+  json.PutIfSet("externalSendId", a.externalSendId);
+  json.PutIfSet("fromClientId", a.fromClientId);
+  json.PutIfSet("toClientId", a.toClientId);
+  json.PutIfSet("toGameId", a.toGameId);
+  json.PutIfSet("toSnid", a.toSnid);
+  json.PutIfSet("toQid", a.toQid);
+  json.PutIfSet("fromPlayerId", a.fromPlayerId);
+  json.PutIfSet("targetPlayerId", a.targetPlayerId);
+  json.PutIfSet("sendPlayerId", a.sendPlayerId);
+  return true;
+}
+
+bool TrackUtils::WriteRebuildSendKey(TrackJsonFragment& json, const RebuildSendKeyArgs& a) {
+  if (!TrackPreconditions::Check(!a.sendKeyOld.empty(), "!string.IsNullOrEmpty(sendKeyOld)")) return false;
+  json.Put("sendKeyOld", a.sendKeyOld);
+  WriteOverrideTaxonomy(json, a.overrideTaxonomy);
+  json.PutIfSet("overrideChannel", a.overrideChannel);
+  json.PutIfSet("overrideExternalSendId", a.overrideExternalSendId);
+  json.PutIfSet("setNewSendTime", a.setNewSendTime);
+  json.PutIfSet("overrideKey1", a.overrideKey1);
+  json.PutIfSet("overrideKey2", a.overrideKey2);
+  json.PutIfSet("overrideKey3", a.overrideKey3);
+  json.PutIfSet("overrideKey4", a.overrideKey4);
+  json.PutIfSet("overrideKey5", a.overrideKey5);
+  json.PutIfSet("overrideFromClientId", a.overrideFromClientId);
+  json.PutIfSet("overrideToClientId", a.overrideToClientId);
+  json.PutIfSet("overrideToGameId", a.overrideToGameId);
+  json.PutIfSet("overrideToSnid", a.overrideToSnid);
+  json.PutIfSet("overrideToQid", a.overrideToQid);
+  json.PutIfSet("overrideFromPlayerId", a.overrideFromPlayerId);
+  json.PutIfSet("overrideTargetPlayerId", a.overrideTargetPlayerId);
+  json.PutIfSet("overrideSendPlayerId", a.overrideSendPlayerId);
+  return true;
+}
+
 }  // namespace Qavix::Qdk::Services::Track

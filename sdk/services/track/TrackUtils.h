@@ -59,6 +59,10 @@ class TrackUtils {
   // The fields an encrypt-associate call may name, in this order.
   static const std::vector<std::string>& EncryptAssociateAllowedEncryptFields();
 
+  // The send-key request writers; false (nothing usable written) when a check fails.
+  static bool WriteBuildSendKey(TrackJsonFragment& json, const BuildSendKeyArgs& args);
+  static bool WriteRebuildSendKey(TrackJsonFragment& json, const RebuildSendKeyArgs& args);
+
   // "kingdom".."genus", each only when the level is not empty.
   static void WriteTaxonomy(TrackJsonFragment& json, const std::optional<Taxonomy>& taxonomy);
   // "overrideKingdom".."overrideGenus", each only when set.
@@ -71,6 +75,8 @@ class TrackUtils {
   static std::int64_t ComputeServerLoadId(std::int64_t appLoadId);
   // A random GUID in its 36-character lower-case text form.
   static std::string NewGuidText();
+  // At most the first `characters` characters of UTF-8 text, never cutting one in two.
+  static std::string Utf8Prefix(const std::string& text, std::size_t characters);
 };
 
 }  // namespace Qavix::Qdk::Services::Track

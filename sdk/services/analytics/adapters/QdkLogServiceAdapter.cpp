@@ -52,12 +52,13 @@ QdkLogServiceAdapter::LogCrashMetric::LogCrashMetric(const LogCrashBuilder& b) :
 QdkLogServiceAdapter::QdkLogServiceAdapter(std::shared_ptr<LogNs::ILogService> logService, std::int32_t batchLimit)
     : mLogService(std::move(logService)), mBatchLimit(batchLimit) {
   if (auto* inner = dynamic_cast<LogNs::LogServiceBase*>(mLogService.get())) {
-    mBeginLogToken = inner->BeginLog.Subscribe([this](const LogNs::LogEventArgs& e) {
+    mBeginLogToken = inner->BeginLog.Subscribe([this](const LogNs::LogServiceBase::BeginLogEventArgs& e) {
       RaiseBeginLog(LogBeginEventArgs{e.MethodName, false});
     });
-    mBeginLogBatchToken = inner->BeginLogBatch.Subscribe([this](const LogNs::LogEventArgs& e) {
-      RaiseBeginLogBatch(LogBeginEventArgs{e.MethodName, true});
-    });
+    mBeginLogBatchToken =
+        inner->BeginLogBatch.Subscribe([this](const LogNs::LogServiceBase::BeginLogBatchEventArgs& e) {
+          RaiseBeginLogBatch(LogBeginEventArgs{e.MethodName, true});
+        });
     mSubscribed = true;
   }
 }

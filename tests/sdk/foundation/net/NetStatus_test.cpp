@@ -290,3 +290,72 @@ TEST_F(NetStatusTest, ReachabilityRaisesOneEventPerChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A monitor whose recovery check answers what the test says and counts when it ran.
+class ScriptedRecoveryStatus : public NetStatusCommon {
+ public:
+  ScriptedRecoveryStatus(std::shared_ptr<NetSettings> settings, Qavix::Core::Threading::ThreadDispatcherBase* d)
+      : NetStatusCommon(std::move(settings), d) {}
+  Engine::Tasks::Task<bool> ActiveCheck() override { return Engine::Tasks::Task<bool>::FromResult(false); }
+  Engine::Tasks::Task<bool> RecoveryCheck() override {
+    Checks.push_back(Now());
+    if (ReachableFrom && Checks.size() >= *ReachableFrom) SetIsOnline(true);
+    return Engine::Tasks::Task<bool>::FromResult(IsOnline());
+  }
+  std::function<double()> Now;
+  std::vector<double> Checks;
+  std::optional<std::size_t> ReachableFrom;
+};
+
+TEST_F(NetStatusTest, OfflineAfterAFailedRequestChecksAgainOnItsOwnBackOff) {
+  ScriptedRecoveryStatus status(settings, &dispatcher);
+  double elapsed = 0;
+  status.Now = [&] { return elapsed; };
+  status.ReachableFrom = 5;
+  status.NotifyRequestSuccess();
+  status.NotifyRequestError();
+  ASSERT_FALSE(status.IsOnline());
+  EXPECT_TRUE(status.IsRecovering());
+  while (elapsed < 600 && !status.IsOnline()) {
+    Advance(1);
+    elapsed += 1;
+  }
+  ASSERT_TRUE(status.IsOnline()) << "the fifth check finds the network again";
+  ASSERT_EQ(status.Checks.size(), 5u);
+  // Waits of 10, 20, 40, 80, 160 s, each shortened by a fifth at most.
+  double previous = 0, wait = 10;
+  for (double at : status.Checks) {
+    EXPECT_GE(at - previous, wait * 0.8 - 1) << at;
+    EXPECT_LE(at - previous, wait + 1) << at;
+    previous = at;
+    wait *= 2;
+  }
+  EXPECT_FALSE(status.IsRecovering());
+  EXPECT_EQ(status.RecoveryDelay(), std::chrono::nanoseconds::zero());
+  for (int i = 0; i < 400; ++i) Advance(1);
+  EXPECT_EQ(status.Checks.size(), 5u) << "online: no more checks";
+}
+
+TEST_F(NetStatusTest, GoingOnlineByAnyRequestEndsTheRecovery) {
+  ScriptedRecoveryStatus status(settings, &dispatcher);
+  status.Now = [] { return 0.0; };
+  status.NotifyRequestError();
+  Advance(5);
+  status.NotifyRequestSuccess();
+  for (int i = 0; i < 60; ++i) Advance(1);
+  EXPECT_TRUE(status.Checks.empty());
+  status.NotifyRequestError();  // a new outage starts a new loop from the first wait
+  for (int i = 0; i < 11; ++i) Advance(1);
+  EXPECT_EQ(status.Checks.size(), 1u);
+}
+
+TEST(NetStatusOriginTest, TheRecoveryRequestGoesToTheFailedRequestsServer) {
+  EXPECT_EQ(NetStatus::OriginOf("https://svc.example:8443/track/logBatch?x=1"), "https://svc.example:8443/");
+  EXPECT_EQ(NetStatus::OriginOf("http://127.0.0.1:5000"), "http://127.0.0.1:5000/");
+  EXPECT_EQ(NetStatus::OriginOf("http://h?q"), "http://h/");
+  EXPECT_EQ(NetStatus::OriginOf("no-scheme/path"), "");
+}
+
+}  // namespace

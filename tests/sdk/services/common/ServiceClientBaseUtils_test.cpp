@@ -28,7 +28,8 @@ TEST_F(BatchTest, RepliesAreSplitInReplyOrder) {
   ServicesReply reply;
   reply.body = R"({"responses":[{"n":1},{"n":2}],"other":{"skipped":true}})";
   server.Script("POST", "/_batch", reply);
-  auto result = Await(ServiceClientBaseUtils::BatchRaw(*client, {ZuzBatchRequest(WebMethod::Get, "/x")}));
+  auto result = Await(ServiceClientBaseUtils::BatchRaw(
+      *client, {ZuzBatchRequest(WebMethod::Get, "/x"), ZuzBatchRequest(WebMethod::Get, "/y")}));
   ASSERT_TRUE(result.IsSuccessful());
   auto readers = result.SuccessValue();
   ASSERT_EQ(readers->size(), 2u);
@@ -38,7 +39,17 @@ TEST_F(BatchTest, RepliesAreSplitInReplyOrder) {
   EXPECT_EQ(seen->path, "/_batch");
   EXPECT_TRUE(seen->HasHeader("Authorization"));
   EXPECT_EQ(seen->Header("Content-Type"), "application/json");
-  EXPECT_EQ(seen->body, R"({"requests":[{"method":"GET","url":"/x"}]})");
+  EXPECT_EQ(seen->body, R"({"requests":[{"method":"GET","url":"/x"},{"method":"GET","url":"/y"}]})");
+}
+
+TEST_F(BatchTest, MoreResponsesThanRequestsFailTheCall) {
+  LogIn();
+  ServicesReply reply;
+  reply.body = R"({"responses":[{"n":1},{"n":2}]})";
+  server.Script("POST", "/_batch", reply);
+  auto result = Await(ServiceClientBaseUtils::BatchRaw(*client, {ZuzBatchRequest(WebMethod::Get, "/x")}));
+  ASSERT_FALSE(result.IsSuccessful());
+  EXPECT_EQ(result.ErrorValue().HttpCode, 200);
 }
 
 TEST_F(BatchTest, InnerCallsReachTheServices) {
@@ -63,14 +74,13 @@ TEST_F(BatchTest, RefusedBatchCarriesStatusAndErrorHeaders) {
   EXPECT_EQ(result.ErrorValue(), ZuzBatchError(403, std::string("zuz.batch.denied"), std::string("no")));
 }
 
-TEST_F(BatchTest, BatchWithoutResponseIsAFailureNotAFault) {
+TEST_F(BatchTest, BatchWithoutResponseFaultsTheTask) {
   LogIn();
   server.Stop();
   auto task = ServiceClientBaseUtils::BatchRaw(*client, {ZuzBatchRequest(WebMethod::Get, "/x")});
-  auto result = Await(task);
-  EXPECT_FALSE(task.IsFaulted());
-  ASSERT_FALSE(result.IsSuccessful());
-  EXPECT_EQ(result.ErrorValue().HttpCode, 0);
+  task.Wait(std::chrono::seconds(20));
+  EXPECT_TRUE(task.IsFaulted());
+  (void)task.Exception();
 }
 
 TEST_F(BatchTest, MalformedReplyFaultsTheTask) {

@@ -171,7 +171,7 @@ TEST_F(IdentityServiceTest, GameAccountsOfSeveralUsersInOneBatch) {
                             R"(/facebook_users/4242/game_account"}]})");
 }
 
-TEST_F(IdentityServiceTest, ExtraSubResponsesAreIgnored) {
+TEST_F(IdentityServiceTest, ExtraSubResponsesFailTheCall) {
   LogIn();
   ServicesReply reply;
   reply.body = R"({"responses":[{"payload":{"http_code":200,"data":{"player_id":"7"}}},)"
@@ -179,9 +179,7 @@ TEST_F(IdentityServiceTest, ExtraSubResponsesAreIgnored) {
   server.Script("POST", "/_batch", reply);
   auto task = identity->GameAccountFromFacebookQid(std::vector<Qid>{Qid(70)});
   auto result = Await(task);
-  ASSERT_THAT(result, IsSuccessful());
-  ASSERT_EQ(result.SuccessValue()->size(), 1u);
-  EXPECT_EQ(result.SuccessValue()->at(Qid(70))->PlayerId, Pid(7));
+  EXPECT_THAT(result, ::testing::Not(IsSuccessful())) << "replies no longer match the ids by position";
 }
 
 TEST_F(IdentityServiceTest, BatchErrorNamesStatusCategoryAndMessage) {

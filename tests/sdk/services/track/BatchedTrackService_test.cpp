@@ -4,6 +4,7 @@
 
 #include "TrackTestDoubles.h"
 #include "engine/tasks/ManualClock.h"
+#include "sdk/foundation/log/Config.h"
 #include "sdk/foundation/threading/ManualHeartBeat.h"
 
 namespace Qavix::Qdk::Services::Track {
@@ -38,7 +39,9 @@ class BatchedTrackServiceTest : public testing::Test {
 
   void Count(int n = 1) {
     for (int i = 0; i < n; ++i) {
-      auto task = _service->LogCount("c" + std::to_string(_counter++), std::nullopt, std::nullopt, std::nullopt);
+      std::string counter = "c";
+      counter += std::to_string(_counter++);
+      auto task = _service->LogCount(counter, std::nullopt, std::nullopt, std::nullopt);
       ASSERT_TRUE(task.IsCompletedSuccessfully());
       ASSERT_TRUE(task.Result().IsSuccessful());
     }
@@ -118,27 +121,76 @@ TEST_F(BatchedTrackServiceTest, DeliveredBatchDeletesItsFileAndReportsSuccess) {
   EXPECT_FALSE(_flushes[0].IsHighPriority);
 }
 
-TEST_F(BatchedTrackServiceTest, RetryableFailureKeepsNormalCallsQueuedAndOnDisk) {
+TEST_F(BatchedTrackServiceTest, RetryableFailureBacksOffAndKeepsCallsQueuedAndOnDisk) {
   Make();
   _client->LogIn(42);
   Count(3);
   _beat->Pump();
   ASSERT_EQ(_track->Pending(), 1u);
   const auto sent = _track->PendingCalls();
-  for (int outage = 0; outage < 4; ++outage) {
+  const std::vector<std::chrono::nanoseconds> expected = {5s, 10s, 20s, 40s, 80s, 160s, 300s, 300s};
+  for (std::size_t outage = 0; outage < expected.size(); ++outage) {
+    SCOPED_TRACE(outage);
     _track->FailRetryable();
     EXPECT_EQ(_normal->Kept(), 3u) << "stored again in the current file";
     EXPECT_FALSE(_flushes.back().Success);
-    BeatAfterInterval();
+    EXPECT_EQ(_service->RetryDelay(false), expected[outage]) << "doubling from the interval, capped";
+    // Jitter shortens a wait by a fifth at most, and the batcher forms batches on its interval:
+    // the resend leaves between those bounds.
+    std::chrono::nanoseconds waited{0};
+    while (_track->Pending() == 0 && waited < expected[outage] + 5s) {
+      _clock.Advance(1s);
+      waited += 1s;
+      _beat->Pump();
+    }
     ASSERT_EQ(_track->Pending(), 1u);
+    EXPECT_GE(waited, expected[outage] * 4 / 5);
     EXPECT_EQ(_track->PendingCalls(), sent) << "the same calls come back";
   }
   _track->Deliver();
   EXPECT_TRUE(_flushes.back().Success);
+  EXPECT_EQ(_service->RetryDelay(false), 0s) << "a success resets the back-off";
   EXPECT_EQ(_normal->Kept(), 0u);
   EXPECT_TRUE(_dropped.empty()) << "an outage loses no call";
+  Count(1);
   BeatAfterInterval();
-  EXPECT_EQ(_track->Pending(), 0u);
+  EXPECT_EQ(_track->Pending(), 1u) << "the next batch leaves on the plain interval";
+}
+
+TEST_F(BatchedTrackServiceTest, RetriedBatchesCountOnceTowardTheFloodLimits) {
+  Make(/*maxBatches=*/2, /*maxCallsSent=*/5);
+  _client->LogIn(42);
+  Count(4);
+  _beat->Pump();
+  for (int outage = 0; outage < 3; ++outage) {
+    _track->FailRetryable();
+    _clock.Advance(_service->RetryDelay(false));
+    _beat->Pump();
+    ASSERT_EQ(_track->Pending(), 1u);
+  }
+  EXPECT_TRUE(_dropped.empty()) << "three resends of one batch are one batch of four calls";
+  _track->Deliver();
+  Count(1);
+  BeatAfterInterval();
+  ASSERT_EQ(_track->Pending(), 1u);
+  _track->Deliver();
+  Count(1);
+  BeatAfterInterval();
+  EXPECT_EQ(DroppedWith(TrackCallDroppedCause::BatchesSentMaxFloodControl), 1) << "the third batch in the window";
+}
+
+TEST_F(BatchedTrackServiceTest, BatchesThatDoNotLeaveCountTowardNothing) {
+  Make(/*maxBatches=*/1, /*maxCallsSent=*/1000);
+  Count(5);
+  for (int i = 0; i < 30; ++i) BeatAfterInterval();  // not logged in: every batch is put back
+  _online = false;
+  _client->LogIn(42);
+  for (int i = 0; i < 30; ++i) BeatAfterInterval();
+  _online = true;
+  BeatAfterInterval();
+  ASSERT_EQ(_track->Pending(), 1u);
+  EXPECT_EQ(_track->PendingCalls().size(), 5u);
+  EXPECT_TRUE(_dropped.empty());
 }
 
 TEST_F(BatchedTrackServiceTest, FaultedRequestIsRetriedLikeARetryableFailure) {
@@ -149,12 +201,13 @@ TEST_F(BatchedTrackServiceTest, FaultedRequestIsRetriedLikeARetryableFailure) {
   _track->Fault();
   EXPECT_FALSE(_flushes.back().Success);
   EXPECT_EQ(_normal->Kept(), 2u);
-  BeatAfterInterval();
+  _clock.Advance(_service->RetryDelay(false));
+  _beat->Pump();
   ASSERT_EQ(_track->Pending(), 1u);
   EXPECT_EQ(_track->PendingCalls().size(), 2u);
 }
 
-TEST_F(BatchedTrackServiceTest, HighPriorityCallsAreGivenUpAfterFiveRetries) {
+TEST_F(BatchedTrackServiceTest, HighPriorityCallsOfAFaultingClientAreGivenUpAfterFiveRetries) {
   Make();
   _client->LogIn(42);
   _service->LogInstall({.channel = "organic"});
@@ -162,23 +215,32 @@ TEST_F(BatchedTrackServiceTest, HighPriorityCallsAreGivenUpAfterFiveRetries) {
   for (int attempt = 0; attempt < 6; ++attempt) {
     ASSERT_EQ(_track->Pending(), 1u) << "attempt " << attempt;
     EXPECT_EQ(_track->PendingCalls()[0]->TrackType(), "install");
-    _track->FailRetryable();
-    BeatAfterInterval();
+    _track->Fault();
+    _clock.Advance(_service->RetryDelay(true));
+    _beat->Pump();
   }
   EXPECT_EQ(_track->Pending(), 0u);
   ASSERT_EQ(DroppedWith(TrackCallDroppedCause::MaxRetriesReached), 1);
   EXPECT_TRUE(_dropped[0].IsHighPriority);
 }
 
-TEST_F(BatchedTrackServiceTest, RefusedBatchIsForgottenAndCountsAsFlushed) {
+TEST_F(BatchedTrackServiceTest, RefusedBatchIsLoggedOnceAndEveryCallReportedDropped) {
+  auto log = std::make_shared<RecordingAppender>();
+  Qavix::Core::QLogger::Config::ClearAppenders();
+  Qavix::Core::QLogger::Config::RegisterAppender(std::string_view("test"), log);
   Make();
   _client->LogIn(42);
   Count(2);
   _beat->Pump();
+  const std::string uuid = *_track->PendingCalls()[0]->BatchUuid();
   _track->FailForGood();
-  EXPECT_TRUE(_flushes.back().Success);
+  Qavix::Core::QLogger::Config::ClearAppenders();
+  EXPECT_FALSE(_flushes.back().Success);
   EXPECT_EQ(_normal->Kept(), 0u);
   EXPECT_EQ(_normal->Ended, 1);
+  ASSERT_EQ(DroppedWith(TrackCallDroppedCause::RefusedByServer), 2);
+  ASSERT_EQ(log->Lines.size(), 1u);
+  EXPECT_EQ(log->Lines[0], "Track batch refused: status 400, batch " + uuid + ", 2 calls dropped, reply: bad");
   BeatAfterInterval();
   EXPECT_EQ(_track->Pending(), 0u);
 }

@@ -188,3 +188,31 @@ TEST_F(FileJobStorageTest, JobsLoadedAfterDisposalAreNotRaised) {
 
 }  // namespace
 }  // namespace Qavix::Qdk::Services::Track
+
+namespace Qavix::Qdk::Services::Track {
+namespace {
+
+TEST_F(FileJobStorageTest, ALastLineWithoutItsLineFeedIsKeptWhenItIsWhole) {
+  WriteFile(0, "first,x\nwhole,x");
+  auto store = MakeStore();
+  store->Init();
+  store->WaitForFileWork();
+  RunPosted();
+  EXPECT_EQ(_loaded, (std::vector<std::string>{"first", "whole"}));
+  EXPECT_EQ(store->SkippedLineCount(), 0);
+}
+
+TEST_F(FileJobStorageTest, FoldersAre0700AndFiles0600) {
+  std::filesystem::create_directories(_folder + "/jobs");
+  std::filesystem::permissions(_folder + "/jobs", std::filesystem::perms(0755));
+  auto store = MakeStore();
+  store->Init();
+  store->Store(J("a,x"));
+  store->WaitForFileWork();
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(_folder + "/jobs").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(FilePath(0)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace Qavix::Qdk::Services::Track

@@ -21,6 +21,7 @@
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/foundation/util/DateTime.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
+#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "tools/loopback/ServicesServer.h"
 
@@ -77,26 +78,43 @@ class TrackPipelineTest : public testing::Test {
   }
 
   // Player 2001 is outside the heartbeat's sample (one player in 1000), so only batches are posted.
-  void LogIn(std::int64_t qid = 2001) {
-    const std::string token = _server.IssueToken(qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(
-        std::nullopt, Common::Qid(qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(qid)));
-    session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
-    session->SetPlayerId(Common::Pid(qid));
-    _common->Client()->SetSession(session);
-  }
+  void LogIn(std::int64_t qid = 2001) { _common->Client()->SetSession(ServicesTest::LoopbackSession(_server, qid)); }
 
   void Count(const std::string& counter) {
     (void)_package->BatchedService()->LogCount(counter, 1, Taxonomy("k", "p", std::nullopt, std::nullopt, std::nullopt),
                                                std::string("1.2.3"));
   }
 
-  // One frame after the batch interval: the batchers form their batches.
+  // One frame after the batch interval: the batchers form their batches, and a batch that leaves
+  // is handed to the web client once its store has written it.
   void Frame() {
     _clock.Advance(5s);
     _main->ProcessQueue();
     _beat->Pump();
-    _main->ProcessQueue();
+    Written();
+  }
+
+  // Until the stores' disk work is done and what it posted to the main thread has run.
+  void Written() {
+    for (int i = 0; i < 2; ++i) {
+      _package->NormalPriorityStorage()->WaitForFileWork();
+      _package->HighPriorityStorage()->WaitForFileWork();
+      _main->ProcessQueue();
+    }
+  }
+
+  // Frames until the server has `count` batch requests and their replies are handled.
+  void FramesUntilRequests(std::size_t count) {
+    for (int frame = 0; frame < 100 && _server.RequestsTo("/track/logBatch").size() < count; ++frame) {
+      Frame();
+      const auto deadline = std::chrono::steady_clock::now() + 20s;
+      while (_web->InFlight() > static_cast<int>(_server.Hanging()) && std::chrono::steady_clock::now() < deadline) {
+        _main->ProcessQueue();
+        std::this_thread::yield();
+      }
+      _main->ProcessQueue();
+    }
+    ASSERT_GE(_server.RequestsTo("/track/logBatch").size(), count);
   }
 
   // Frames without game time until the flush count reaches `flushes` (replies come over real HTTP).
@@ -245,7 +263,7 @@ TEST_F(TrackPipelineTest, ServerErrorsKeepCallsQueuedUntilRecovery) {
   Count("b");
   SendAndAwaitReply();
   EXPECT_FALSE(_flushes.back().Success);
-  SendAndAwaitReply();
+  FramesUntilRequests(3);  // after the back-off
   EXPECT_FALSE(_flushes.back().Success);
   const auto failedBodies = BatchBodies();
   ASSERT_GE(failedBodies.size(), 3u);
@@ -253,7 +271,7 @@ TEST_F(TrackPipelineTest, ServerErrorsKeepCallsQueuedUntilRecovery) {
       << "a retried call keeps its batch uuid and index";
 
   _server.ClearScripts();
-  SendAndAwaitReply();
+  FramesUntilRequests(4);
   EXPECT_TRUE(_flushes.back().Success);
   for (int i = 0; i < 3; ++i) Frame();
   const auto bodies = BatchBodies();
@@ -269,7 +287,7 @@ TEST_F(TrackPipelineTest, RefusedBatchIsDroppedAndItsFileDeleted) {
   _server.ScriptOnce("POST", "/track/logBatch", Status(400));
   Count("refused");
   SendAndAwaitReply();
-  EXPECT_TRUE(_flushes.back().Success);
+  EXPECT_FALSE(_flushes.back().Success) << "a refused batch is not a delivery";
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(ReceivedCounters().at("refused"), 1);
   _package->NormalPriorityStorage()->WaitForFileWork();
@@ -283,14 +301,12 @@ TEST_F(TrackPipelineTest, HangingServerTimesOutAndTheCallsArriveLater) {
   Count("slow");
   const auto before = _flushes.size();
   Frame();
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (_server.RequestsTo("/track/logBatch").size() < 2 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(_server.Http().WaitForRequests(2, 20s));
   _clock.Advance(10s);  // the service client's time-out
   AwaitFlushes(before + 1);
   EXPECT_FALSE(_flushes.back().Success);
   _server.ReleaseHangs();
-  SendAndAwaitReply();
+  FramesUntilRequests(3);
   EXPECT_TRUE(_flushes.back().Success);
   for (int i = 0; i < 3; ++i) Frame();
   // The hung request never answered in time; the call counts as received only by the later batch.

@@ -4,6 +4,7 @@
 
 #include "TrackTestDoubles.h"
 #include "sdk/foundation/net/BasicWebResponse.h"
+#include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/services/track/TrackTime.h"
 
 namespace Qavix::Qdk::Services::Track {
@@ -233,6 +234,71 @@ TEST_F(TrackServiceJsonTest, SingleCallGoesToItsOwnPathAndNeedsTrue) {
   auto refused = _json.LogCount("c", 1, std::nullopt, std::nullopt);
   ASSERT_FALSE(refused.Result().IsSuccessful());
   EXPECT_EQ(refused.Result().ErrorInfo()->Message(), "Server returned unrecognized data for track call.");
+}
+
+}  // namespace
+}  // namespace Qavix::Qdk::Services::Track
+
+namespace Qavix::Qdk::Services::Track {
+namespace {
+
+TEST_F(TrackServiceJsonTest, SendKeyRequestsWriteTheirFieldsThenQidAndClientId) {
+  _client->NextReply = Common::StringTask::FromResult(Reply(200, R"({"data":{"sendKey":"k-1"}})"));
+  auto built = _json.BuildSendKey({.channel = "push", .toSnid = 47, .targetPlayerId = std::string("9")});
+  ASSERT_TRUE(built.IsCompleted());
+  ASSERT_TRUE(built.Result().IsSuccessful());
+  EXPECT_EQ(built.Result().SendKey(), "k-1");
+  ASSERT_EQ(_client->Posted.size(), 1u);
+  EXPECT_EQ(_client->Posted[0].first, "/track/buildSendKey");
+  EXPECT_EQ(_client->Posted[0].second,
+            R"({"channel":"push","toSnid":47,"targetPlayerId":"9","qid":"2000","clientId":")" +
+                std::to_string(static_cast<std::int32_t>(Qavix::Core::Platform::DeviceInfo::ClientId())) + R"("})");
+
+  auto refused = _json.RebuildSendKey({});
+  ASSERT_TRUE(refused.IsCompleted());
+  EXPECT_FALSE(refused.Result().IsSuccessful());
+  EXPECT_EQ(refused.Result().Outcome().ErrorInfo()->Message(), "Precondition failed when creating RebuildSendKey");
+  EXPECT_EQ(_client->Posted.size(), 1u) << "nothing is sent for a failed check";
+}
+
+TEST_F(TrackServiceJsonTest, RepliesAreReadThroughTheEnvelopeOrBare) {
+  EXPECT_EQ(TrackServiceJson::ParseSendKeyReply(R"("k")"), "k");
+  EXPECT_EQ(TrackServiceJson::ParseSendKeyReply(R"({"sendKey":"k"})"), "k");
+  EXPECT_EQ(TrackServiceJson::ParseSendKeyReply(R"({"data":"k"})"), "k");
+  EXPECT_THROW(TrackServiceJson::ParseSendKeyReply(R"({"data":{}})"), std::exception);
+  EXPECT_EQ(TrackServiceJson::ParseAnalyticsFlowReply(R"({"data":{"analyticsFlow":"b","isSandbox":true}})"),
+            (AnalyticsFlowResponse{"b", true}));
+  EXPECT_EQ(TrackServiceJson::ParseAnalyticsFlowReply(R"({"analyticsFlow":"a"})"), (AnalyticsFlowResponse{"a", false}));
+  EXPECT_THROW(TrackServiceJson::ParseAnalyticsFlowReply(R"({"isSandbox":true})"), std::exception);
+  EXPECT_EQ(TrackServiceJson::ParseMultiReply("true", 2), (std::vector<bool>{true, true}));
+  EXPECT_EQ(TrackServiceJson::ParseMultiReply(R"({"data":[true,false]})", 2), (std::vector<bool>{true, false}));
+  EXPECT_THROW(TrackServiceJson::ParseMultiReply("[true]", 2), std::exception) << "one flag per call";
+}
+
+TEST_F(TrackServiceJsonTest, AnalyticsFlowAndMultiCallRequests) {
+  _client->NextReply = Common::StringTask::FromResult(Reply(200, R"({"analyticsFlow":"flow-b","isSandbox":true})"));
+  auto flow = _json.GetSandboxAndAnalyticsFlow("ruzaruvi");
+  ASSERT_TRUE(flow.IsCompleted());
+  ASSERT_TRUE(flow.Result().IsSuccessful());
+  EXPECT_EQ(flow.Result().AnalyticsFlow(), "flow-b");
+  EXPECT_TRUE(flow.Result().IsSandbox());
+  EXPECT_EQ(_client->Posted.back().first, "/track/getSandboxAndAnalyticsFlow");
+  EXPECT_EQ(_client->Posted.back().second, R"({"appId":"ruzaruvi"})");
+
+  _client->NextReply = Common::StringTask::FromResult(Reply(200, "[true,false]"));
+  auto multi = _json.LogMultiCount({Count("a"), Count("b")});
+  ASSERT_TRUE(multi.IsCompleted());
+  ASSERT_TRUE(multi.Result().IsSuccessful());
+  EXPECT_EQ(multi.Result().CallResults(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(_client->Posted.back().first, "/track/logMultiCount");
+  EXPECT_EQ(_client->Posted.back().second.rfind(R"({"logs":[{"counter":"a",)", 0), 0u) << _client->Posted.back().second;
+
+  _client->NextReply = Common::StringTask::FromResult(Reply(503, ""));
+  auto failed = _json.LogMulti({Count("c")});
+  ASSERT_TRUE(failed.IsCompleted());
+  EXPECT_FALSE(failed.Result().IsSuccessful());
+  EXPECT_TRUE(failed.Result().IsRetryable());
+  EXPECT_EQ(_client->Posted.back().second.rfind(R"({"data":[{"counter":"c",)", 0), 0u);
 }
 
 }  // namespace

@@ -75,10 +75,14 @@ void ScriptedTrackService::Deliver(std::size_t i) {
   Finish(i, [](auto& reply) { reply.SetResult(LogBatchOutcome::Success(LogBatchResult())); });
 }
 void ScriptedTrackService::FailRetryable(std::size_t i) {
-  Finish(i, [](auto& reply) { reply.SetResult(LogBatchOutcome::Error(LogBatchError{true}, std::string("503"))); });
+  Finish(i, [](auto& reply) {
+    reply.SetResult(LogBatchOutcome::Error(LogBatchError{true, 0, {}}, std::string("503")));
+  });
 }
 void ScriptedTrackService::FailForGood(std::size_t i) {
-  Finish(i, [](auto& reply) { reply.SetResult(LogBatchOutcome::Error(LogBatchError{false}, std::string("400"))); });
+  Finish(i, [](auto& reply) {
+    reply.SetResult(LogBatchOutcome::Error(LogBatchError{false, 400, "bad"}, std::string("400")));
+  });
 }
 void ScriptedTrackService::Fault(std::size_t i) {
   Finish(i, [](auto& reply) { reply.SetException(std::make_exception_ptr(std::runtime_error("request chain"))); });

@@ -5,11 +5,13 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/tasks/TaskCompletionSource.h"
+#include "sdk/foundation/log/IAppender.h"
 #include "sdk/services/common/ServiceClientBase.h"
 #include "sdk/services/track/IBatchedTrackStorage.h"
 #include "sdk/services/track/JsonTrackCallFactory.h"
@@ -58,6 +60,20 @@ class SessionOnlyServiceClient : public Common::IServiceClient {
   Common::SessionPtr _session;
   Qavix::Core::Util::Notification<> _sessionIsSet;
   Qavix::Core::Util::Notification<> _ready;
+};
+
+// Keeps the lines written to the SDK logger's appenders.
+class RecordingAppender : public Qavix::Core::QLogger::IAppender {
+ public:
+  void WriteMessage(Qavix::Core::QLogger::LogLevel, const std::string&, const std::string& message,
+                    const std::exception_ptr&) override {
+    std::lock_guard lock(_mutex);
+    Lines.push_back(message);
+  }
+  std::vector<std::string> Lines;
+
+ private:
+  std::mutex _mutex;
 };
 
 // Batch requests stay pending until the test answers them.

@@ -18,6 +18,7 @@
 #include "sdk/foundation/threading/ManualHeartBeat.h"
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
+#include "sdk/services/LoopbackSession.h"
 #include "sdk/services/analytics/AnalyticsPackage.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/track/TrackPackage.h"
@@ -67,14 +68,7 @@ class AnalyticsPipelineTest : public testing::Test {
     std::filesystem::remove_all(_folder);
   }
 
-  void LogIn(std::int64_t qid = 2001) {
-    const std::string token = _server.IssueToken(qid, _server.Now() + 3600);
-    auto session = std::make_shared<Common::ServiceSession>(
-        std::nullopt, Common::Qid(qid), Qavix::Core::Util::Snid::QisGameAccount, Common::Snuid(std::to_string(qid)));
-    session->SetToken(token, Qavix::Core::Util::DateTime::UtcNow().AddSeconds(3600));
-    session->SetPlayerId(Common::Pid(qid));
-    _common->Client()->SetSession(session);
-  }
+  void LogIn(std::int64_t qid = 2001) { _common->Client()->SetSession(ServicesTest::LoopbackSession(_server, qid)); }
 
   // Frames until the server has received what the test waits for (replies come over real HTTP).
   // Each round moves the clock so the batcher sends; between rounds the main thread keeps taking
