@@ -3,11 +3,11 @@
 // 1080 × 1920. The update part must stay far below the 16.7 ms frame budget.
 
 #include "app/AppScenes.h"
+#include "core/art/ArtLibrary.h"
 #include "core/board/Board.h"
 #include "core/board/Tableau.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/cards/Card.h"
-#include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/SoftwareRenderBackend.h"
@@ -34,7 +34,7 @@ struct GameScene {
     options.dpi = 420.0f;
     app = std::make_unique<Engine::Application>(options);
     if (drawn) { app->SetRenderBackend(std::make_unique<Engine::Render::SoftwareRenderBackend>()); }
-    Engine::Art::ArtLibrary::Instance().BuildAll();
+    ArtLibrary::Instance().BuildAll();
     AppScenes::Register();
     app->Launch(AppScenes::BootScene);
     app->StepFrames(120);

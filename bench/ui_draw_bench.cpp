@@ -3,7 +3,7 @@
 // laid out without drawing. Text layouts and scaled images are cached, so the unchanged frame costs
 // about one pass of blits.
 
-#include "engine/art/ArtLibrary.h"
+#include "core/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,7 +39,7 @@ struct BusyScreen {
     options.screenWidth = 1080;
     options.screenHeight = 1920;
     app = std::make_unique<Application>(options);
-    Art::ArtLibrary& art = Art::ArtLibrary::Instance();
+    ArtLibrary& art = ArtLibrary::Instance();
     art.BuildAll();
 
     GameObject* camObject = GameObject::Create("Main Camera");

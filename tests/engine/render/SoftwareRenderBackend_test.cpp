@@ -1,9 +1,9 @@
 #include "engine/render/SoftwareRenderBackend.h"
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TestSprites.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/text/WorldLabel.h"
@@ -47,7 +47,7 @@ class FrameTest : public ::testing::Test {
 
     GameObject* card = GameObject::Create("Card");
     cardRenderer = card->AddComponent<SpriteRenderer>();
-    cardRenderer->SetSprite(Art::ArtLibrary::Instance().GetSprite("Cards", "back"));
+    cardRenderer->SetSprite(TestSprites::Card(true));
     cardRenderer->SetSortingLayerName("Card");
 
     GameObject* canvasObject = GameObject::Create("Canvas");
@@ -161,7 +161,7 @@ TEST_F(FrameTest, FlippedCardAndWorldLabelDraw) {
   rank->SetText("A\n!");
   rank->SetSortingLayerName("Card");
   rank->SetSortingOrder(1);
-  cardRenderer->SetSprite(Art::ArtLibrary::Instance().GetSprite("Cards", "front_big"));
+  cardRenderer->SetSprite(TestSprites::Card(false));
   cardRenderer->GetTransform()->SetLocalScale(Vector3{-1, 1, 1});
   backend.DrawFrame();
   int red = 0;
