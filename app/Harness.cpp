@@ -3,6 +3,7 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "core/art/ArtLibrary.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/PlatformWindow.h"
@@ -33,7 +34,7 @@ int RunWindowLoop(Engine::Application& app, Engine::IPlatformWindow& window) {
     int fps = Engine::Application::TargetFrameRate();
     auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
     auto spent = Clock::now() - now;
-    if (spent < frame) { std::this_thread::sleep_for(frame - spent); }
+    if (spent < frame && window.Showing()) { std::this_thread::sleep_for(frame - spent); }
   }
   window.Close();
   return 0;
@@ -100,8 +101,9 @@ int Harness::Run(const std::vector<std::string>& args) {
     Engine::WindowSpec spec;
     spec.width = cl.screenWidth;
     spec.height = cl.screenHeight;
+    spec.icon = ArtLibrary::Instance().WindowIcon();
     if (!window->Open(spec, error)) {
-      std::fprintf(stderr, "ruzaruvi: cannot open the window: %s\n", error.c_str());
+      std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
       return 1;
     }
     Engine::Vector2Int size = window->DrawableSize();

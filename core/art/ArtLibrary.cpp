@@ -2,6 +2,7 @@
 
 #include "core/art/GameArt.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/render/RawImageFile.h"
 
 #include <algorithm>
 #include <system_error>
@@ -29,11 +30,13 @@ void ArtLibrary::SetFolders(std::vector<std::filesystem::path> search, std::file
 
 std::optional<Engine::Render::SpriteAtlas> ArtLibrary::Load(const std::string& name) const {
   for (const std::filesystem::path& folder : _folders) {
-    std::filesystem::path png = folder / (name + ".png");
-    std::error_code ec;
-    if (!std::filesystem::exists(png, ec)) { continue; }
-    if (auto atlas = Engine::Render::SpriteAtlas::Load(png.string(), (folder / (name + ".json")).string())) {
-      return atlas;
+    for (const char* extension : {Engine::Render::RawImageFile::Extension, ".png"}) {
+      std::filesystem::path image = folder / (name + extension);
+      std::error_code ec;
+      if (!std::filesystem::exists(image, ec)) { continue; }
+      if (auto atlas = Engine::Render::SpriteAtlas::Load(image.string(), (folder / (name + ".json")).string())) {
+        return atlas;
+      }
     }
   }
   return std::nullopt;
@@ -49,7 +52,10 @@ const Engine::Render::SpriteAtlas* ArtLibrary::GetAtlas(const std::string& name)
       // Best effort: a cache folder that cannot be written only means painting again next time.
       std::error_code ec;
       std::filesystem::create_directories(_writeFolder, ec);
-      if (!ec) { atlas->Save((_writeFolder / (name + ".png")).string(), (_writeFolder / (name + ".json")).string()); }
+      if (!ec) {
+        atlas->Save((_writeFolder / (name + Engine::Render::RawImageFile::Extension)).string(),
+                    (_writeFolder / (name + ".json")).string());
+      }
     }
   }
   return _atlases.emplace(name, std::make_unique<Engine::Render::SpriteAtlas>(std::move(*atlas))).first->second.get();

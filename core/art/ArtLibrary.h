@@ -1,10 +1,10 @@
 #pragma once
 
 // The game's atlases, made on first use and kept for the run (main thread). An atlas comes from the
-// first folder that holds it as "NAME.png" and "NAME.json": the one the build painted the art into,
-// then "art-vN" in the cache folder (N: GameArt::ArtVersion). Only when neither has it is it painted,
-// and then written to the cache folder so the next start loads it. A file that cannot be read is
-// painted over, never trusted.
+// first folder that holds it as "NAME.rzpx" (raw pixels, read at once) or "NAME.png", with
+// "NAME.json": the one the build painted the art into, then "art-vN" in the cache folder
+// (N: GameArt::ArtVersion). Only when neither has it is it painted, and then written to the cache
+// folder so the next start loads it. A file that cannot be read is painted over, never trusted.
 
 #include "engine/render/SpriteAtlas.h"
 

@@ -1,7 +1,9 @@
-// Paints the game's atlases into a folder as NAME.png and NAME.json, so the game loads them at start
-// instead of painting them. The build runs it; `ruzaruvi_art DIR` by hand does the same.
+// Paints the game's atlases into a folder as NAME.rzpx (the pixels the game reads at start) and
+// NAME.json, plus NAME.png to look at, so the game loads them instead of painting them. The build runs
+// it; `ruzaruvi_art DIR` by hand does the same.
 
 #include "core/art/GameArt.h"
+#include "engine/render/RawImageFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,13 +27,15 @@ int main(int argc, char** argv) {
     std::optional<Engine::Render::SpriteAtlas> atlas = GameArt::Build(name);
     std::string error;
     // Written under temporary names and renamed, so a stopped build never leaves half a file.
-    std::filesystem::path png = folder / (name + ".png"), json = folder / (name + ".json");
-    std::filesystem::path pngPart = folder / (name + ".png.part"), jsonPart = folder / (name + ".json.part");
-    if (!atlas || !atlas->Save(pngPart.string(), jsonPart.string(), &error)) {
+    const std::string raw = Engine::Render::RawImageFile::Extension;
+    std::filesystem::path pixels = folder / (name + raw), json = folder / (name + ".json");
+    std::filesystem::path pixelsPart = folder / (name + ".part" + raw), jsonPart = folder / (name + ".json.part");
+    if (!atlas || !atlas->Save(pixelsPart.string(), jsonPart.string(), &error) ||
+        !atlas->Save((folder / (name + ".png")).string(), jsonPart.string(), &error)) {
       std::fprintf(stderr, "ruzaruvi_art: %s: %s\n", name.c_str(), error.c_str());
       return 1;
     }
-    std::filesystem::rename(pngPart, png, ec);
+    std::filesystem::rename(pixelsPart, pixels, ec);
     if (!ec) { std::filesystem::rename(jsonPart, json, ec); }
     if (ec) {
       std::fprintf(stderr, "ruzaruvi_art: %s: %s\n", name.c_str(), ec.message().c_str());
