@@ -32,22 +32,33 @@ std::string SdlWindow::DisplayName() {
   const char* x11 = std::getenv("DISPLAY");
   if (x11 != nullptr && *x11 != 0) { return std::string("display \"") + x11 + "\""; }
   if (wayland != nullptr && *wayland != 0) { return std::string("display \"") + wayland + "\""; }
-  return "a display (DISPLAY is not set)";
+  return "";
 }
 
 bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
   auto fail = [&](const std::string& why) {
-    error =
-        "cannot open a window on " + DisplayName() + (why.empty() ? "" : ": " + why) + "; --headless runs without one";
+    std::string display = DisplayName();
+    error = display.empty() ? "cannot open a window: DISPLAY is not set; --headless runs without a display"
+                            : "cannot open a window on " + display + ": " + why + "; --headless runs without one";
     Close();
     return false;
   };
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) { return fail(SDL_GetError()); }
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked == nullptr || *asked == 0) {
+    // Only the desktop's display servers: probing the others prints their own complaints and ends
+    // in the invisible drivers anyway.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != 0 ? "wayland,x11" : "x11");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return fail(asked == nullptr || *asked == 0 ? "no display answers there" : SDL_GetError());
+  }
   _videoStarted = true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
   bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (invisible && (asked == nullptr || std::strstr(asked, driver) == nullptr)) { return fail("no display answers"); }
+  if (invisible && (asked == nullptr || std::strstr(asked, driver) == nullptr)) {
+    return fail("no display answers there");
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The frame is drawn on the CPU; a GL-backed window surface would only add a copy (and on a
   // machine without a GPU, a software GL with a thread per core).

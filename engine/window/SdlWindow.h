@@ -37,7 +37,7 @@ class SdlWindow : public IPlatformWindow {
   Vector2 ToScreen(int x, int y) const;
 
  private:
-  // The display a window was asked of, as the message for a failed open names it.
+  // The display a window was asked of, as the message for a failed open names it; empty when unset.
   static std::string DisplayName();
   void SetIcon(const Render::Surface& icon);
 
