@@ -25,6 +25,7 @@ namespace {
 int RunWindowLoop(Engine::Application& app, Engine::IPlatformWindow& window) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  auto next = last;
   while (!app.HasQuit()) {
     window.PumpEvents(app);
     auto now = Clock::now();
@@ -32,9 +33,15 @@ int RunWindowLoop(Engine::Application& app, Engine::IPlatformWindow& window) {
     last = now;
     app.Step(dt);
     int fps = Engine::Application::TargetFrameRate();
-    auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
-    auto spent = Clock::now() - now;
-    if (spent < frame && window.Showing()) { std::this_thread::sleep_for(frame - spent); }
+    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+    // Frames keep to a fixed beat (sleep overshoot does not add up); one that ran late starts a new beat.
+    next += frame;
+    auto after = Clock::now();
+    if (!window.Showing() || next < after) {
+      next = after;
+    } else {
+      std::this_thread::sleep_until(next);
+    }
   }
   window.Close();
   return 0;

@@ -3,7 +3,8 @@
 # installed), under one Xvfb with no GPU and alternating runs:
 #   exec -> window mapped, exec -> first drawn frame (the window centre no longer black),
 #   resident memory and threads 3 s after the exec, CPU over a scripted 5 s drag (300 pointer moves
-#   16 ms apart, xdotool), CPU of the idle window over 5 s.
+#   16 ms apart, xdotool) and the frames per second the game put on screen meanwhile (it logs each
+#   shown frame when RUZARUVI_PRESENT_LOG is set), CPU of the idle window over 5 s.
 # Prints every run, then the medians of each pair and their ratio.
 #
 #   bench/window.sh [--runs N] [--size WxH] [--binary PATH] [--no-reference]
@@ -56,6 +57,7 @@ measure() {
   local name=$1 fx=$2 fy=$3
   shift 3
   local start out mapped drawn wid x y w h pid
+  rm -f "$work/presents"
   start=$(now_ms)
   out=$("$work/probe" "$@" 2>/dev/null)
   read -r mapped drawn wid x y w h pid <<<"$out"
@@ -86,8 +88,11 @@ measure() {
   t0=$(now_ms); c0=$(ticks "$pid")
   xdotool "${args[@]}"
   t1=$(now_ms); c1=$(ticks "$pid")
-  local drag
+  local drag fps=-
   drag=$(awk "BEGIN{printf \"%.1f\", 100 * ($c1 - $c0) / $hz / (($t1 - $t0) / 1000)}")
+  if [ -s "$work/presents" ]; then
+    fps=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 <= b {n++} END {printf "%.0f", n / ((b - a) / 1000)}' "$work/presents")
+  fi
   sleep 1
   t0=$(now_ms); c0=$(ticks "$pid")
   sleep 5
@@ -98,7 +103,7 @@ measure() {
   wait "$pid" 2>/dev/null || true
   child=
   sleep 0.3
-  echo "$name $mapped $drawn $rss $threads $drag $idle"
+  echo "$name $mapped $drawn $rss $threads $drag $fps $idle"
 }
 
 width=${size%x*}
@@ -106,15 +111,19 @@ height=${size#*x}
 data=$work/data
 results=$work/results
 : >"$results"
-printf '%-10s %8s %8s %7s %7s %7s %7s\n' run mapped_ms drawn_ms rss_mb threads drag_% idle_%
+printf '%-10s %8s %8s %7s %7s %7s %7s %7s\n' run mapped_ms drawn_ms rss_mb threads drag_% drag_fps idle_%
 for i in $(seq "$runs"); do
-  line=$(measure ruzaruvi 0.92 0.31 "$binary" --screen "$size" --data-dir "$data") || continue
+  # The top card of the last column: the board lies differently in a landscape window.
+  from="0.92 0.31"
+  [ "$width" -gt "$height" ] && from="0.72 0.47"
+  line=$(measure ruzaruvi $from env RUZARUVI_PRESENT_LOG="$work/presents" "$binary" --screen "$size" \
+    --data-dir "$data") || continue
   echo "$line" >>"$results"
-  printf '%-10s %8s %8s %7s %7s %7s %7s\n' $line
+  printf '%-10s %8s %8s %7s %7s %7s %7s %7s\n' $line
   if [ $reference = 1 ]; then
     line=$(measure aisleriot 0.925 0.8 env NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) || continue
     echo "$line" >>"$results"
-    printf '%-10s %8s %8s %7s %7s %7s %7s\n' $line
+    printf '%-10s %8s %8s %7s %7s %7s %7s %7s\n' $line
   fi
 done
 
@@ -123,7 +132,8 @@ echo
 echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $reference = 1 ] && echo ' against AisleRiot')"
 printf '%-28s %10s %10s %8s\n' measure ruzaruvi aisleriot ratio
 col=2
-for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "resident memory (MB)" "threads" "drag (% of a core)" "idle (% of a core)"; do
+for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "resident memory (MB)" "threads" \
+  "drag (% of a core)" "drag (frames shown per s)" "idle (% of a core)"; do
   a=$(median ruzaruvi $col)
   b=$([ $reference = 1 ] && median aisleriot $col || echo -)
   ratio=$(awk -v a="$a" -v b="$b" 'BEGIN{if (b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}')

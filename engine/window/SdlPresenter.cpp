@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace Engine::Window {
@@ -13,6 +15,20 @@ SdlPresenter::~SdlPresenter() {
 
 void SdlPresenter::Detach() {
   _window = nullptr;
+  if (_log != nullptr) {
+    std::fclose(_log);
+    _log = nullptr;
+  }
+}
+
+void SdlPresenter::LogPresent() {
+  static const char* const path = std::getenv("RUZARUVI_PRESENT_LOG");
+  if (path == nullptr || *path == 0) { return; }
+  if (_log == nullptr) { _log = std::fopen(path, "a"); }
+  if (_log == nullptr) { return; }
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  std::fprintf(_log, "%lld\n", static_cast<long long>(ms.count()));
+  std::fflush(_log);
 }
 
 bool SdlPresenter::Copy(const std::vector<Render::RectI>& rects) {
@@ -48,6 +64,7 @@ bool SdlPresenter::Copy(const std::vector<Render::RectI>& rects) {
   }
   if (SDL_MUSTLOCK(surface)) { SDL_UnlockSurface(surface); }
   if (updated.empty()) { return true; }
+  LogPresent();
   return SDL_UpdateWindowSurfaceRects(_window, updated.data(), static_cast<int>(updated.size())) == 0;
 }
 

@@ -4,8 +4,12 @@
 // on X11): only the rectangles a frame changed are copied and updated, and no GPU or GL emulation is
 // involved, which on a machine without a GPU would cost more than drawing the frame. The window
 // stays hidden until the first frame with a scene in it is drawn, so it never shows a black picture.
+// With RUZARUVI_PRESENT_LOG=FILE set, the wall-clock time (ms) of every frame shown is appended to
+// FILE, one per line: how bench/window.sh counts the frames a drag really puts on screen.
 
 #include "engine/render/SoftwareRenderBackend.h"
+
+#include <cstdio>
 
 struct SDL_Window;
 
@@ -29,8 +33,11 @@ class SdlPresenter : public Render::SoftwareRenderBackend {
   // Copies `rects` of the frame into the window surface and updates them on screen.
   bool Copy(const std::vector<Render::RectI>& rects);
 
+  void LogPresent();
+
   SDL_Window* _window;
   bool _shown = false;
+  std::FILE* _log = nullptr;
 };
 
 }  // namespace Engine::Window
