@@ -39,6 +39,8 @@ class SoftwareRenderBackend : public IRenderBackend {
   uint64_t FramesDrawn() const { return _framesDrawn; }
   // The rectangles the last drawn frame changed (the whole frame after a size change).
   const std::vector<RectI>& Damage() const { return _damage; }
+  // Forgets what was drawn, so the next frame is drawn (and shown) whole.
+  void InvalidateAll() { _previous.clear(); }
   // Whether the last drawn frame drew anything over its background (a scene is up, not the bare clear).
   bool HasContent() const { return _previous.size() > 1; }
 
@@ -54,8 +56,6 @@ class SoftwareRenderBackend : public IRenderBackend {
  protected:
   // Called after each drawn frame (the window presenter shows the damaged rectangles).
   virtual void Present() {}
-  // Forgets what the window shows, so the next frame is drawn and shown whole.
-  void InvalidateAll() { _previous.clear(); }
 
  private:
   // The scene's draw calls, in order, into the renderer's current target.

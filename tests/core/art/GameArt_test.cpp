@@ -104,21 +104,19 @@ class ArtFolder : public ::testing::Test {
 TEST_F(ArtFolder, PaintedAtlasIsWrittenAndTheNextStartLoadsTheSamePictures) {
   const Render::SpriteAtlas* painted = ArtLibrary::Instance().GetAtlas("UI");
   ASSERT_NE(painted, nullptr);
-  ASSERT_TRUE(std::filesystem::exists(_folder / "UI.png"));
+  ASSERT_TRUE(std::filesystem::exists(_folder / "UI.rzpx"));
   ASSERT_TRUE(std::filesystem::exists(_folder / "UI.json"));
   Render::Surface paintedTexture = *painted->Texture();
   ArtLibrary::Instance().Clear();
   const Render::SpriteAtlas* loaded = ArtLibrary::Instance().GetAtlas("UI");
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->SpriteCount(), GameArt::BuildUi().SpriteCount());
-  // Premultiplied pixels survive the straight-alpha file only where they are opaque or clear.
   const Render::Surface& t = *loaded->Texture();
+  ASSERT_EQ(t.Width(), paintedTexture.Width());
+  ASSERT_EQ(t.Height(), paintedTexture.Height());
   int differing = 0;
   for (int y = 0; y < t.Height(); ++y) {
-    for (int x = 0; x < t.Width(); ++x) {
-      uint32_t a = paintedTexture.Pixel(x, y), b = t.Pixel(x, y);
-      differing += (Render::Pixel::A(a) == 255 || Render::Pixel::A(a) == 0) && a != b ? 1 : 0;
-    }
+    for (int x = 0; x < t.Width(); ++x) { differing += paintedTexture.Pixel(x, y) != t.Pixel(x, y) ? 1 : 0; }
   }
   EXPECT_EQ(differing, 0);
   EXPECT_EQ(loaded->GetSprite("icon_undo")->Rect(), GameArt::BuildUi().GetSprite("icon_undo")->Rect());
@@ -126,7 +124,7 @@ TEST_F(ArtFolder, PaintedAtlasIsWrittenAndTheNextStartLoadsTheSamePictures) {
 
 TEST_F(ArtFolder, CorruptFileIsPaintedOver) {
   std::filesystem::create_directories(_folder);
-  std::ofstream(_folder / "Backgrounds.png") << "not a picture";
+  std::ofstream(_folder / "Backgrounds.rzpx") << "not a picture";
   std::ofstream(_folder / "Backgrounds.json") << "{\"sprites\":[]}";
   auto table = ArtLibrary::Instance().GetSprite("Backgrounds", "table_default");
   ASSERT_NE(table, nullptr);

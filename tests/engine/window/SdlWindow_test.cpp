@@ -201,6 +201,8 @@ TEST(SdlWindowOpen, AMissingDisplayEndsWithALineNamingItAndTheHeadlessWay) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
     EXPECT_EQ(window.NativeWindow(), nullptr);
   }
+  // A failed video start keeps SDL's session-bus connection until SDL itself quits.
+  SDL_Quit();
 }
 
 }  // namespace
