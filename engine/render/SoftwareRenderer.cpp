@@ -231,18 +231,45 @@ void SoftwareRenderer::SampleScaled(const Surface& texture, const RectI& src, co
   taps(_rows, region.h, region.y, px.y, px.h, src.y, src.h);
   const bool plain = tint.IsOpaqueWhite();
   const bool copy = plain && texture.IsOpaque();
+  // Enlarged rows repeat their source rows: each source row is blended across once into a buffer, and
+  // target rows only blend the two buffers they lie between.
+  const size_t w = static_cast<size_t>(region.w);
+  _spans.resize(2 * w);
+  uint32_t* spans[2] = {_spans.data(), _spans.data() + w};
+  int spanRow[2] = {-1, -1};
+  auto span = [&](int sy) -> const uint32_t* {
+    for (int k = 0; k < 2; ++k) {
+      if (spanRow[k] == sy) { return spans[k]; }
+    }
+    // Replace the buffer not holding the row just before, which the next target rows may still need.
+    int k = spanRow[0] == sy - 1 ? 1 : 0;
+    const uint32_t* src = texture.Row(sy);
+    for (size_t i = 0; i < w; ++i) {
+      int sx = _columns[i * 2];
+      uint32_t wx = static_cast<uint32_t>(_columns[i * 2 + 1]);
+      spans[k][i] = wx != 0 ? Lerp(src[sx], src[sx + 1], wx) : src[sx];
+    }
+    spanRow[k] = sy;
+    return spans[k];
+  };
   for (int j = 0; j < region.h; ++j) {
     int sy = _rows[static_cast<size_t>(j) * 2];
     uint32_t wy = static_cast<uint32_t>(_rows[static_cast<size_t>(j) * 2 + 1]);
-    const uint32_t* r0 = texture.Row(sy);
-    const uint32_t* r1 = texture.Row(wy != 0 ? sy + 1 : sy);
+    const uint32_t* top = span(sy);
+    // The second look-up never replaces the row the first one returned.
+    const uint32_t* bottom = wy != 0 ? span(sy + 1) : top;
     uint32_t* row = _target->Row(region.y + j) + region.x;
-    for (int i = 0; i < region.w; ++i) {
-      int sx = _columns[static_cast<size_t>(i) * 2];
-      uint32_t wx = static_cast<uint32_t>(_columns[static_cast<size_t>(i) * 2 + 1]);
-      int sx1 = wx != 0 ? sx + 1 : sx;
-      uint32_t p = Lerp(Lerp(r0[sx], r0[sx1], wx), Lerp(r1[sx], r1[sx1], wx), wy);
-      row[i] = copy ? p : OverTinted(row[i], p, plain, tint);
+    if (copy) {
+      if (wy == 0) {
+        std::copy(top, top + w, row);
+      } else {
+        for (size_t i = 0; i < w; ++i) { row[i] = Lerp(top[i], bottom[i], wy); }
+      }
+      continue;
+    }
+    for (size_t i = 0; i < w; ++i) {
+      uint32_t p = wy != 0 ? Lerp(top[i], bottom[i], wy) : top[i];
+      row[i] = OverTinted(row[i], p, plain, tint);
     }
   }
   Wrote(region);

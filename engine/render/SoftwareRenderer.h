@@ -108,6 +108,7 @@ class SoftwareRenderer {
   std::vector<DrawRecord>* _records = nullptr;
   std::vector<int> _columns;
   std::vector<int> _rows;
+  std::vector<uint32_t> _spans;
 };
 
 }  // namespace Engine::Render
