@@ -3,6 +3,7 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "core/art/ArtLibrary.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
@@ -128,9 +129,10 @@ class Start {
     Engine::WindowSpec spec;
     spec.width = _cl.screenWidth;
     spec.height = _cl.screenHeight;
+    spec.icon = ArtLibrary::Instance().WindowIcon();
     std::string error;
     if (!_window->Open(spec, error)) {
-      std::fprintf(stderr, "ruzaruvi: cannot open the window: %s\n", error.c_str());
+      std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
       return 1;
     }
     Engine::Vector2Int size = _window->DrawableSize();
@@ -181,6 +183,7 @@ class Start {
   int RunWindowLoop() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto next = last;
     while (!_app->HasQuit()) {
       _window->PumpEvents(*_app);
       auto now = Clock::now();
@@ -188,9 +191,17 @@ class Start {
       last = now;
       _app->Step(dt);
       int fps = Engine::Application::TargetFrameRate();
-      auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
-      auto spent = Clock::now() - now;
-      if (spent < frame) { std::this_thread::sleep_for(frame - spent); }
+      auto frame =
+          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+      // Frames keep to a fixed beat (sleep overshoot does not add up); one that ran late starts a new beat.
+      // Until the window shows, start-up frames run without sleeping.
+      next += frame;
+      auto after = Clock::now();
+      if (!_window->Showing() || next < after) {
+        next = after;
+      } else {
+        std::this_thread::sleep_until(next);
+      }
     }
     _window->Close();
     return 0;

@@ -1,9 +1,9 @@
 // A busy game screen at 1080 × 1920: the table, 52 cards (faces, backs, a fanned tableau), a toolbar
 // of five buttons with icons and captions, and 30 text labels; drawn with the software renderer, and
-// laid out without drawing. Text layouts and scaled images are cached, so the unchanged frame costs
-// about one pass of blits.
+// laid out without drawing. Text layouts and scaled images are cached, and a frame is redrawn only
+// where it changed: an unchanged frame costs one walk of the scene, a new score its label's rectangle.
 
-#include "engine/art/ArtLibrary.h"
+#include "core/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,7 +39,7 @@ struct BusyScreen {
     options.screenWidth = 1080;
     options.screenHeight = 1920;
     app = std::make_unique<Application>(options);
-    Art::ArtLibrary& art = Art::ArtLibrary::Instance();
+    ArtLibrary& art = ArtLibrary::Instance();
     art.BuildAll();
 
     GameObject* camObject = GameObject::Create("Main Camera");
@@ -159,6 +159,17 @@ void BM_DrawUnchangedFrame(benchmark::State& state) {
   state.counters["pixels/frame"] = static_cast<double>(1080 * 1920);
 }
 BENCHMARK(BM_DrawUnchangedFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn whole, as after a resize: every pixel written again.
+void BM_DrawWholeFrame(benchmark::State& state) {
+  BusyScreen& s = Screen();
+  for (auto _ : state) {
+    s.backend.InvalidateAll();
+    s.backend.DrawFrame();
+    benchmark::DoNotOptimize(s.backend.Frame().Data());
+  }
+}
+BENCHMARK(BM_DrawWholeFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFrameWithChangingScore(benchmark::State& state) {
   BusyScreen& s = Screen();

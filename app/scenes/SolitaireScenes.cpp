@@ -3,6 +3,7 @@
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootEntry.h"
 #include "app/scenes/GameStartSources.h"
+#include "core/art/ArtLibrary.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
 #include "core/board/SolitaireCamera.h"
@@ -16,7 +17,6 @@
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
-#include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,7 +33,7 @@ namespace {
 using Engine::GameObject;
 
 Engine::Render::SpritePtr CardSprite(const char* name) {
-  return Engine::Art::ArtLibrary::Instance().GetSprite("Cards", name);
+  return ArtLibrary::Instance().GetSprite("Cards", name);
 }
 
 Engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, Engine::Render::SpritePtr sprite,
@@ -148,7 +148,7 @@ void BuildGameScene() {
   GameObject* tableBackground = GameObject::Create("Table", camera);
   tableBackground->GetTransform()->SetLocalPosition({0, 0, 30});
   auto* table = tableBackground->AddComponent<Engine::SpriteRenderer>();
-  table->SetSprite(Engine::Art::ArtLibrary::Instance().GetSprite("Backgrounds", "table_default"));
+  table->SetSprite(ArtLibrary::Instance().GetSprite("Backgrounds", "table_default"));
   table->SetSize({160.0f, 160.0f});
   table->SetSortingLayerName("Default");
   table->SetSortingOrder(-100);

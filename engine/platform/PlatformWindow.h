@@ -9,6 +9,7 @@
 // Application::Quit. CreateRenderBackend gives the backend that presents into this window.
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Surface.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ struct WindowSpec {
   int width = 540;
   int height = 960;
   bool resizable = true;
+  // The window's icon; none when empty.
+  Render::Surface icon;
 };
 
 class IPlatformWindow {
@@ -36,6 +39,8 @@ class IPlatformWindow {
   virtual float Dpi() const = 0;
   virtual std::unique_ptr<IRenderBackend> CreateRenderBackend() = 0;
   virtual void Close() = 0;
+  // False until the window shows its first frame; the loop runs the frames before it back to back.
+  virtual bool Showing() const { return true; }
 };
 
 class PlatformWindow {

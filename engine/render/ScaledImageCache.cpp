@@ -106,40 +106,34 @@ const Surface& ScaledImageCache::Get(const Surface& texture, RectI src, int widt
   if (it != _entries.end()) {
     ++_hits;
     it->second.lastUsed = _frame;
+    _lru.splice(_lru.begin(), _lru, it->second.place);
     return it->second.surface;
   }
   ++_misses;
-  Entry entry;
-  entry.surface = Resample(texture, src, width, height);
-  entry.lastUsed = _frame;
-  _bytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  return _entries.emplace(key, std::move(entry)).first->second.surface;
+  size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  while (!_lru.empty() && _bytes + bytes > _maxBytes) { Erase(_lru.back()); }
+  it = _entries.emplace(key, Entry{Resample(texture, src, width, height), _frame, {}}).first;
+  _lru.push_front(key);
+  it->second.place = _lru.begin();
+  _bytes += bytes;
+  return it->second.surface;
+}
+
+void ScaledImageCache::Erase(const Key& key) {
+  auto it = _entries.find(key);
+  _bytes -= static_cast<size_t>(it->second.surface.Width()) * static_cast<size_t>(it->second.surface.Height()) * 4;
+  _lru.erase(it->second.place);
+  _entries.erase(it);
 }
 
 void ScaledImageCache::BeginFrame() {
   ++_frame;
-  for (auto it = _entries.begin(); it != _entries.end();) {
-    bool idle = _frame - it->second.lastUsed > _maxIdleFrames;
-    if (idle) {
-      _bytes -= static_cast<size_t>(it->second.surface.Width()) * static_cast<size_t>(it->second.surface.Height()) * 4;
-      it = _entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  while (_bytes > _maxBytes && !_entries.empty()) {
-    auto oldest = _entries.begin();
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-      if (it->second.lastUsed < oldest->second.lastUsed) { oldest = it; }
-    }
-    _bytes -=
-        static_cast<size_t>(oldest->second.surface.Width()) * static_cast<size_t>(oldest->second.surface.Height()) * 4;
-    _entries.erase(oldest);
-  }
+  while (!_lru.empty() && _frame - _entries.find(_lru.back())->second.lastUsed > _maxIdleFrames) { Erase(_lru.back()); }
 }
 
 void ScaledImageCache::Clear() {
   _entries.clear();
+  _lru.clear();
   _bytes = 0;
 }
 

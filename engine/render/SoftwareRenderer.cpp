@@ -1,7 +1,9 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace Engine::Render {
@@ -13,7 +15,61 @@ uint32_t OverTinted(uint32_t dst, uint32_t src, bool plain, Rgba8 tint) {
   return Pixel::Over(dst, src);
 }
 
+// What decides a draw call's pixels, folded into 64 bits.
+class Hasher {
+ public:
+  explicit Hasher(uint64_t kind) { Add(kind); }
+  Hasher& Add(uint64_t v) {
+    _h = (_h ^ v) * 0x9E3779B97F4A7C15ull;
+    _h ^= _h >> 31;
+    return *this;
+  }
+  Hasher& Add(int v) { return Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
+  Hasher& Add(bool v) { return Add(uint64_t{v ? 1u : 0u}); }
+  Hasher& Add(float v) { return Add(uint64_t{std::bit_cast<uint32_t>(v)}); }
+  Hasher& Add(const RectI& r) { return Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
+  Hasher& Add(const RectF& r) { return Add(r.x).Add(r.y).Add(r.w).Add(r.h); }
+  Hasher& Add(Rgba8 c) { return Add(uint64_t{Pixel::Pack(c.a, c.r, c.g, c.b)}); }
+  Hasher& Add(const Surface& s) { return Add(s.Id()).Add(s.Version()); }
+  Hasher& Add(const SpriteBorder& b) { return Add(b.left).Add(b.bottom).Add(b.right).Add(b.top); }
+  Hasher& Add(const Affine& m) { return Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.e).Add(m.f); }
+  Hasher& AddBytes(const uint8_t* bytes, size_t n) {
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      uint64_t v;
+      std::memcpy(&v, bytes + k, 8);
+      Add(v);
+    }
+    uint64_t tail = 0;
+    if (k < n) { std::memcpy(&tail, bytes + k, n - k); }
+    return Add(tail).Add(uint64_t{n});
+  }
+  uint64_t Value() const { return _h; }
+
+ private:
+  uint64_t _h = 0xCBF29CE484222325ull;
+};
+
+enum : uint64_t { kClear = 1, kFill, kImage, kTransformed, kLinear, kRadial, kCoverage, kHoles, kBand };
+
+// a + (b - a) * w / 256 on two premultiplied pixels, two channels per multiply.
+uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+  uint32_t iw = 256 - w;
+  uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+  uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+  return rb | ag;
+}
+
 }  // namespace
+
+void SoftwareRenderer::SetRecording(std::vector<DrawRecord>* records) {
+  _records = records;
+  if (_records != nullptr) { _records->clear(); }
+}
+
+void SoftwareRenderer::Record(const RectI& region, uint64_t hash) {
+  if (!region.Empty()) { _records->push_back(DrawRecord{region, hash}); }
+}
 
 void SoftwareRenderer::Wrote(const RectI& region) {
   _pixels += static_cast<uint64_t>(region.w) * static_cast<uint64_t>(region.h);
@@ -43,13 +99,29 @@ void SoftwareRenderer::PopClip() {
 }
 
 void SoftwareRenderer::Clear(Rgba8 color) {
-  if (_target != nullptr) { _target->Fill(Pixel::Premultiply(color)); }
+  if (_target == nullptr) { return; }
+  RectI r = Clip();
+  if (_records != nullptr) {
+    Record(r, Hasher(kClear).Add(color).Value());
+    return;
+  }
+  if (_clips.empty()) {
+    _target->Fill(Pixel::Premultiply(color));
+    return;
+  }
+  uint32_t p = Pixel::Premultiply(color);
+  for (int y = r.y; y < r.Bottom(); ++y) { std::fill(_target->Row(y) + r.x, _target->Row(y) + r.Right(), p); }
+  Wrote(r);
 }
 
 void SoftwareRenderer::FillRect(const RectF& dst, Rgba8 color) {
   if (_target == nullptr || color.a == 0) { return; }
   RectI r = dst.Pixels().Intersect(Clip());
   if (r.Empty()) { return; }
+  if (_records != nullptr) {
+    Record(r, Hasher(kFill).Add(dst).Add(color).Value());
+    return;
+  }
   uint32_t p = Pixel::Premultiply(color);
   for (int y = r.y; y < r.Bottom(); ++y) {
     uint32_t* row = _target->Row(y);
@@ -116,12 +188,91 @@ void SoftwareRenderer::DrawImage(const Surface& texture, const RectI& srcIn, con
   if (src.Empty() || px.Empty()) { return; }
   RectI region = px.Intersect(Clip());
   if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    if (tint.a != 0) { Record(region, Hasher(kImage).Add(texture).Add(src).Add(px).Add(tint).Value()); }
+    return;
+  }
   if (px.w == src.w && px.h == src.h) {
     Blit(texture, px.x - src.x, px.y - src.y, tint, region);
     return;
   }
+  // A copy bigger than a good share of the cache (a table many screens wide) would push everything
+  // else out and be resampled again and again; only its visible part is sampled, straight in.
+  if (static_cast<size_t>(px.w) * static_cast<size_t>(px.h) * 4 > _cache.MaxBytes() / 4) {
+    SampleScaled(texture, src, px, region, tint);
+    return;
+  }
   const Surface& sized = Sized(texture, src, px.w, px.h);
   Blit(sized, px.x, px.y, tint, region);
+}
+
+void SoftwareRenderer::SampleScaled(const Surface& texture, const RectI& src, const RectI& px, const RectI& region,
+                                    Rgba8 tint) {
+  if (tint.a == 0) { return; }
+  // Per column and row: the first source pixel and the weight (0..256) of the next, as the
+  // resampler's triangle filter gives them when enlarging.
+  auto taps = [](std::vector<int>& out, int count, int first, int dstStart, int dstSize, int srcStart, int srcSize) {
+    out.resize(static_cast<size_t>(count) * 2);
+    double scale = static_cast<double>(srcSize) / dstSize;
+    for (int i = 0; i < count; ++i) {
+      double f = (first + i - dstStart + 0.5) * scale - 0.5;
+      f = std::clamp(f, 0.0, static_cast<double>(srcSize - 1));
+      int s0 = static_cast<int>(f);
+      int w = static_cast<int>((f - s0) * 256.0 + 0.5);
+      if (s0 >= srcSize - 1) {
+        s0 = srcSize - 1;
+        w = 0;
+      }
+      out[static_cast<size_t>(i) * 2] = srcStart + s0;
+      out[static_cast<size_t>(i) * 2 + 1] = w;
+    }
+  };
+  taps(_columns, region.w, region.x, px.x, px.w, src.x, src.w);
+  taps(_rows, region.h, region.y, px.y, px.h, src.y, src.h);
+  const bool plain = tint.IsOpaqueWhite();
+  const bool copy = plain && texture.IsOpaque();
+  // Enlarged rows repeat their source rows: each source row is blended across once into a buffer, and
+  // target rows only blend the two buffers they lie between.
+  const size_t w = static_cast<size_t>(region.w);
+  _spans.resize(2 * w);
+  uint32_t* spans[2] = {_spans.data(), _spans.data() + w};
+  int spanRow[2] = {-1, -1};
+  auto span = [&](int sy) -> const uint32_t* {
+    for (int k = 0; k < 2; ++k) {
+      if (spanRow[k] == sy) { return spans[k]; }
+    }
+    // Replace the buffer not holding the row just before, which the next target rows may still need.
+    int k = spanRow[0] == sy - 1 ? 1 : 0;
+    const uint32_t* src = texture.Row(sy);
+    for (size_t i = 0; i < w; ++i) {
+      int sx = _columns[i * 2];
+      uint32_t wx = static_cast<uint32_t>(_columns[i * 2 + 1]);
+      spans[k][i] = wx != 0 ? Lerp(src[sx], src[sx + 1], wx) : src[sx];
+    }
+    spanRow[k] = sy;
+    return spans[k];
+  };
+  for (int j = 0; j < region.h; ++j) {
+    int sy = _rows[static_cast<size_t>(j) * 2];
+    uint32_t wy = static_cast<uint32_t>(_rows[static_cast<size_t>(j) * 2 + 1]);
+    const uint32_t* top = span(sy);
+    // The second look-up never replaces the row the first one returned.
+    const uint32_t* bottom = wy != 0 ? span(sy + 1) : top;
+    uint32_t* row = _target->Row(region.y + j) + region.x;
+    if (copy) {
+      if (wy == 0) {
+        std::copy(top, top + w, row);
+      } else {
+        for (size_t i = 0; i < w; ++i) { row[i] = Lerp(top[i], bottom[i], wy); }
+      }
+      continue;
+    }
+    for (size_t i = 0; i < w; ++i) {
+      uint32_t p = wy != 0 ? Lerp(top[i], bottom[i], wy) : top[i];
+      row[i] = OverTinted(row[i], p, plain, tint);
+    }
+  }
+  Wrote(region);
 }
 
 void SoftwareRenderer::DrawImageTransformed(const Surface& texture, const RectI& srcIn, const Affine& m, Rgba8 tint) {
@@ -132,14 +283,6 @@ void SoftwareRenderer::DrawImageTransformed(const Surface& texture, const RectI&
     DrawImage(texture, src, RectF{m.e, m.f, m.a, m.d}, tint);
     return;
   }
-  // Pre-shrink the region towards the drawn size so sampling does not alias on small draws.
-  float sx = std::hypot(m.a, m.b);
-  float sy = std::hypot(m.c, m.d);
-  int w = std::max(1, static_cast<int>(std::lround(std::min<float>(static_cast<float>(src.w), sx))));
-  int h = std::max(1, static_cast<int>(std::lround(std::min<float>(static_cast<float>(src.h), sy))));
-  const Surface& img = (w == src.w && h == src.h) ? texture : _cache.Get(texture, src, w, h);
-  RectI local = (&img == &texture) ? src : RectI{0, 0, w, h};
-
   float xs[4] = {m.X(0, 0), m.X(1, 0), m.X(0, 1), m.X(1, 1)};
   float ys[4] = {m.Y(0, 0), m.Y(1, 0), m.Y(0, 1), m.Y(1, 1)};
   RectI box;
@@ -149,6 +292,17 @@ void SoftwareRenderer::DrawImageTransformed(const Surface& texture, const RectI&
   box.h = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - box.y;
   RectI region = box.Intersect(Clip());
   if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    Record(region, Hasher(kTransformed).Add(texture).Add(src).Add(m).Add(tint).Value());
+    return;
+  }
+  // Pre-shrink the region towards the drawn size so sampling does not alias on small draws.
+  float sx = std::hypot(m.a, m.b);
+  float sy = std::hypot(m.c, m.d);
+  int w = std::max(1, static_cast<int>(std::lround(std::min<float>(static_cast<float>(src.w), sx))));
+  int h = std::max(1, static_cast<int>(std::lround(std::min<float>(static_cast<float>(src.h), sy))));
+  const Surface& img = (w == src.w && h == src.h) ? texture : _cache.Get(texture, src, w, h);
+  RectI local = (&img == &texture) ? src : RectI{0, 0, w, h};
   Affine inv = m.Inverse();
   bool plain = tint.IsOpaqueWhite();
   float lw = static_cast<float>(local.w);
@@ -231,10 +385,6 @@ void SoftwareRenderer::DrawFilledLinear(const Surface& texture, const RectI& src
   RectI src = srcIn.Intersect(RectI{0, 0, texture.Width(), texture.Height()});
   RectI px = dst.Pixels();
   if (src.Empty() || px.Empty() || amount <= 0) { return; }
-  const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
-  const Surface& sized = fitted.image;
-  const int ox = fitted.ox;
-  const int oy = fitted.oy;
   RectI shown = px;
   int cw = static_cast<int>(std::lround(static_cast<float>(px.w) * amount));
   int ch = static_cast<int>(std::lround(static_cast<float>(px.h) * amount));
@@ -254,7 +404,14 @@ void SoftwareRenderer::DrawFilledLinear(const Surface& texture, const RectI& src
       shown.h = ch;
       break;
   }
-  Blit(sized, px.x - ox, px.y - oy, tint, shown.Intersect(Clip()));
+  RectI region = shown.Intersect(Clip());
+  if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    if (tint.a != 0) { Record(region, Hasher(kLinear).Add(texture).Add(src).Add(px).Add(shown).Add(tint).Value()); }
+    return;
+  }
+  const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
+  Blit(fitted.image, px.x - fitted.ox, px.y - fitted.oy, tint, region);
 }
 
 void SoftwareRenderer::DrawFilledRadial(const Surface& texture, const RectI& srcIn, const RectF& dst, float amount,
@@ -268,11 +425,16 @@ void SoftwareRenderer::DrawFilledRadial(const Surface& texture, const RectI& src
   RectI src = srcIn.Intersect(RectI{0, 0, texture.Width(), texture.Height()});
   RectI px = dst.Pixels();
   if (src.Empty() || px.Empty() || amount <= 0) { return; }
+  RectI region = px.Intersect(Clip());
+  if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    Record(region, Hasher(kRadial).Add(texture).Add(src).Add(px).Add(amount).Add(clockwise).Add(tint).Value());
+    return;
+  }
   const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
   const Surface& sized = fitted.image;
   const int ox = fitted.ox;
   const int oy = fitted.oy;
-  RectI region = px.Intersect(Clip());
   float cx = static_cast<float>(px.x) + static_cast<float>(px.w) * 0.5f;
   float cy = static_cast<float>(px.y) + static_cast<float>(px.h) * 0.5f;
   float limit = amount * 2.0f * std::numbers::pi_v<float>;
@@ -299,6 +461,16 @@ void SoftwareRenderer::DrawCoverage(const uint8_t* coverage, int width, int heig
   if (_target == nullptr || color.a == 0 || coverage == nullptr) { return; }
   RectI region = RectI{x, y, width, height}.Intersect(Clip());
   if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    // Glyph buffers may be reused for other glyphs, so their bytes count, not their address.
+    Hasher h(kCoverage);
+    h.Add(width).Add(height).Add(x).Add(y).Add(color);
+    for (int row = 0; row < height; ++row) {
+      h.AddBytes(coverage + static_cast<ptrdiff_t>(row) * pitch, static_cast<size_t>(width));
+    }
+    Record(region, h.Value());
+    return;
+  }
   uint32_t p = Pixel::Premultiply(color);
   for (int ty = region.y; ty < region.Bottom(); ++ty) {
     uint32_t* row = _target->Row(ty);
@@ -316,6 +488,16 @@ void SoftwareRenderer::FillRectWithHoles(const RectF& dst, Rgba8 color, const st
   if (_target == nullptr || color.a == 0) { return; }
   RectI region = dst.Pixels().Intersect(Clip());
   if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    Hasher h(kHoles);
+    h.Add(dst).Add(color);
+    for (const Hole& hole : holes) {
+      if (hole.texture != nullptr) { h.Add(*hole.texture); }
+      h.Add(hole.src).Add(hole.border).Add(hole.sliced).Add(hole.borderScale).Add(hole.dst);
+    }
+    Record(region, h.Value());
+    return;
+  }
   // Draw the holes' shapes into a scratch surface of the region, then use its alpha as the
   // share of the tint to leave out.
   Surface mask(region.w, region.h, 0);
@@ -352,11 +534,16 @@ void SoftwareRenderer::DrawLightBand(const Surface& texture, const RectI& srcIn,
   RectI src = srcIn.Intersect(RectI{0, 0, texture.Width(), texture.Height()});
   RectI px = dst.Pixels();
   if (src.Empty() || px.Empty()) { return; }
+  RectI region = px.Intersect(Clip());
+  if (region.Empty()) { return; }
+  if (_records != nullptr) {
+    Record(region, Hasher(kBand).Add(texture).Add(src).Add(px).Add(position).Add(width).Add(color).Value());
+    return;
+  }
   const SizedImage fitted = SizedWithOrigin(texture, src, px.w, px.h);
   const Surface& sized = fitted.image;
   const int ox = fitted.ox;
   const int oy = fitted.oy;
-  RectI region = px.Intersect(Clip());
   // The band is slanted by 45 degrees; its centre runs from before the left edge to beyond the
   // right one so it enters and leaves the image completely.
   float w = static_cast<float>(px.w), h = static_cast<float>(px.h);

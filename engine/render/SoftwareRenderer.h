@@ -3,7 +3,13 @@
 // Draws into a Surface on the CPU: filled rectangles, texture regions (scaled, sliced, filled,
 // rotated), glyph coverage, tints with cut-out holes and light bands. Coordinates are pixels with
 // the origin at the top-left corner. Every call is clipped by the current clip rectangle (the
-// intersection of all pushed clips). Scaled copies of textures live in a cache owned here.
+// intersection of all pushed clips). Scaled copies of textures live in a cache owned here; an image
+// whose scaled copy would be too big for that cache (a table sprite many times the screen) is sampled
+// straight into the target over its visible part only.
+//
+// While recording, draw calls write nothing: each call that would write notes the region it would
+// write and a hash of everything that decides its pixels. Comparing two frames' records gives the
+// rectangles that changed, so a frame can be redrawn only there.
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Pixel.h"
@@ -67,6 +73,14 @@ class SoftwareRenderer {
   void DrawLightBand(const Surface& texture, const RectI& src, const RectF& dst, float position, float width,
                      Rgba8 color);
 
+  struct DrawRecord {
+    RectI region;
+    uint64_t hash = 0;
+  };
+  // Draw calls record into `records` (cleared first) instead of writing; null stops recording.
+  void SetRecording(std::vector<DrawRecord>* records);
+  bool Recording() const { return _records != nullptr; }
+
   ScaledImageCache& Cache() { return _cache; }
   uint64_t PixelsTouched() const { return _pixels; }
 
@@ -83,11 +97,18 @@ class SoftwareRenderer {
   SizedImage SizedWithOrigin(const Surface& texture, const RectI& src, int w, int h);
   // Counts the region's pixels and marks the target changed, after every draw that wrote.
   void Wrote(const RectI& region);
+  // The region `src` stretched over the target rectangle `px`, bilinear, written only inside `region`.
+  void SampleScaled(const Surface& texture, const RectI& src, const RectI& px, const RectI& region, Rgba8 tint);
+  void Record(const RectI& region, uint64_t hash);
 
   Surface* _target = nullptr;
   std::vector<RectI> _clips;
   ScaledImageCache _cache;
   uint64_t _pixels = 0;
+  std::vector<DrawRecord>* _records = nullptr;
+  std::vector<int> _columns;
+  std::vector<int> _rows;
+  std::vector<uint32_t> _spans;
 };
 
 }  // namespace Engine::Render

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/render/PngFile.h"
+#include "engine/render/RawImageFile.h"
 #include "engine/text/Utf8Writer.h"
 
 #include <cctype>
@@ -258,6 +259,15 @@ std::optional<std::vector<SpriteAtlas::Entry>> SpriteAtlas::ParseEntries(const s
   return entries;
 }
 
+namespace {
+
+bool IsRaw(const std::string& path) {
+  const std::string ext = RawImageFile::Extension;
+  return path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
+}
+
+}  // namespace
+
 std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const std::string& jsonPath,
                                              std::string* error) {
   std::ifstream in(jsonPath, std::ios::binary);
@@ -269,7 +279,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const s
   text << in.rdbuf();
   auto entries = ParseEntries(text.str(), error);
   if (!entries) { return std::nullopt; }
-  auto texture = PngFile::Load(pngPath, error);
+  auto texture = IsRaw(pngPath) ? RawImageFile::Load(pngPath, error) : PngFile::Load(pngPath, error);
   if (!texture) { return std::nullopt; }
   for (const Entry& e : *entries) {
     if (e.rect.x < 0 || e.rect.y < 0 || e.rect.Right() > texture->Width() || e.rect.Bottom() > texture->Height()) {
@@ -304,7 +314,10 @@ std::string SpriteAtlas::WriteEntries(const std::vector<Entry>& entries) {
 }
 
 bool SpriteAtlas::Save(const std::string& pngPath, const std::string& jsonPath, std::string* error) const {
-  if (!_texture || !PngFile::Save(*_texture, pngPath, error)) { return false; }
+  if (!_texture) { return false; }
+  if (!(IsRaw(pngPath) ? RawImageFile::Save(*_texture, pngPath, error) : PngFile::Save(*_texture, pngPath, error))) {
+    return false;
+  }
   std::ofstream out(jsonPath, std::ios::binary | std::ios::trunc);
   out << WriteEntries(_entries);
   if (!out) {

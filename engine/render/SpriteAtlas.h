@@ -3,7 +3,8 @@
 // A set of sprites cut from one texture. On disk an atlas is a PNG and a JSON file of rectangles:
 //   {"sprites":[{"name":"back","rect":[x,y,w,h],"border":[l,b,r,t],"pivot":[px,py],"pixelsPerUnit":100}]}
 // rect is in texture pixels from the top-left corner; border, pivot and pixelsPerUnit are optional.
-// Names are unique: a repeated name keeps its first entry.
+// Names are unique: a repeated name keeps its first entry. An image path ending in ".rzpx" is read and
+// written as raw pixels (RawImageFile), any other as PNG.
 
 #include "engine/render/Sprite.h"
 

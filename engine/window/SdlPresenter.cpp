@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
 namespace Engine::Window {
 
 SdlPresenter::~SdlPresenter() {
@@ -9,35 +14,77 @@ SdlPresenter::~SdlPresenter() {
 }
 
 void SdlPresenter::Detach() {
-  if (_texture != nullptr) {
-    SDL_DestroyTexture(_texture);
-    _texture = nullptr;
+  _window = nullptr;
+  if (_log != nullptr) {
+    std::fclose(_log);
+    _log = nullptr;
   }
-  _renderer = nullptr;
+}
+
+void SdlPresenter::LogPresent() {
+  static const char* const path = std::getenv("RUZARUVI_PRESENT_LOG");
+  if (path == nullptr || *path == 0) { return; }
+  if (_log == nullptr) { _log = std::fopen(path, "a"); }
+  if (_log == nullptr) { return; }
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  std::fprintf(_log, "%lld\n", static_cast<long long>(ms.count()));
+  std::fflush(_log);
+}
+
+bool SdlPresenter::Copy(const std::vector<Render::RectI>& rects) {
+  const Render::Surface& frame = Frame();
+  if (_window == nullptr || frame.Empty()) { return false; }
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  if (surface == nullptr || surface->w != frame.Width() || surface->h != frame.Height()) {
+    // A resize is on its way; the frame drawn at the new size is shown whole.
+    InvalidateAll();
+    return false;
+  }
+  std::vector<SDL_Rect> updated;
+  const bool same =
+      surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888;
+  if (SDL_MUSTLOCK(surface)) { SDL_LockSurface(surface); }
+  for (const Render::RectI& r : rects) {
+    Render::RectI c = r.Intersect(Render::RectI{0, 0, frame.Width(), frame.Height()});
+    if (c.Empty()) { continue; }
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    if (same) {
+      for (int y = c.y; y < c.Bottom(); ++y) {
+        std::memcpy(base + static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(c.x) * 4,
+                    frame.Row(y) + c.x, static_cast<size_t>(c.w) * 4);
+      }
+    } else {
+      SDL_ConvertPixels(c.w, c.h, SDL_PIXELFORMAT_ARGB8888, frame.Row(c.y) + c.x, frame.Width() * 4,
+                        surface->format->format,
+                        base + static_cast<ptrdiff_t>(c.y) * surface->pitch +
+                            static_cast<ptrdiff_t>(c.x) * surface->format->BytesPerPixel,
+                        surface->pitch);
+    }
+    updated.push_back(SDL_Rect{c.x, c.y, c.w, c.h});
+  }
+  if (SDL_MUSTLOCK(surface)) { SDL_UnlockSurface(surface); }
+  if (updated.empty()) { return true; }
+  LogPresent();
+  return SDL_UpdateWindowSurfaceRects(_window, updated.data(), static_cast<int>(updated.size())) == 0;
 }
 
 void SdlPresenter::Present() {
-  if (_renderer == nullptr) { return; }
-  const Render::Surface& frame = Frame();
-  if (frame.Empty()) { return; }
-  if (_texture == nullptr || _textureWidth != frame.Width() || _textureHeight != frame.Height()) {
-    if (_texture != nullptr) { SDL_DestroyTexture(_texture); }
-    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
-                                 frame.Height());
-    _textureWidth = frame.Width();
-    _textureHeight = frame.Height();
-    if (_texture == nullptr) { return; }
+  if (_window == nullptr) { return; }
+  if (!_shown) {
+    // The boot frames before the first scene are the bare background: the window waits for a picture.
+    if (!HasContent()) { return; }
+    _shown = true;
+    SDL_ShowWindow(_window);
+    Represent();
+    return;
   }
-  // Opaque frame: the alpha channel is already 255 everywhere the clear colour reached.
-  SDL_UpdateTexture(_texture, nullptr, frame.Data(), frame.Width() * 4);
-  Represent();
+  Copy(Damage());
 }
 
 void SdlPresenter::Represent() {
-  if (_renderer == nullptr || _texture == nullptr) { return; }
-  SDL_RenderClear(_renderer);
-  SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
-  SDL_RenderPresent(_renderer);
+  const Render::Surface& frame = Frame();
+  if (_window == nullptr || !_shown || frame.Empty()) { return; }
+  Copy({Render::RectI{0, 0, frame.Width(), frame.Height()}});
 }
 
 }  // namespace Engine::Window

@@ -1,33 +1,43 @@
 #pragma once
 
-// Shows the software-drawn frame in the SDL window: uploads it to a streaming texture of the same
-// size and presents it (vsync when the driver offers it). Only drawn frames are uploaded.
+// Shows the software-drawn frame in the SDL window through the window's own surface (shared memory
+// on X11): only the rectangles a frame changed are copied and updated, and no GPU or GL emulation is
+// involved, which on a machine without a GPU would cost more than drawing the frame. The window
+// stays hidden until the first frame with a scene in it is drawn, so it never shows a black picture.
+// With RUZARUVI_PRESENT_LOG=FILE set, the wall-clock time (ms) of every frame shown is appended to
+// FILE, one per line: how bench/window.sh counts the frames a drag really puts on screen.
 
 #include "engine/render/SoftwareRenderBackend.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <cstdio>
+
+struct SDL_Window;
 
 namespace Engine::Window {
 
 class SdlPresenter : public Render::SoftwareRenderBackend {
  public:
-  explicit SdlPresenter(SDL_Renderer* renderer) : _renderer(renderer) {}
+  explicit SdlPresenter(SDL_Window* window) : _window(window) {}
   ~SdlPresenter() override;
 
   // The window went away: stop presenting.
   void Detach();
-  // Shows the last frame again (after the window was uncovered).
+  // Shows the last frame again, whole (after the window was uncovered).
   void Represent();
+  bool Shown() const { return _shown; }
 
  protected:
   void Present() override;
 
  private:
-  SDL_Renderer* _renderer;
-  SDL_Texture* _texture = nullptr;
-  int _textureWidth = 0;
-  int _textureHeight = 0;
+  // Copies `rects` of the frame into the window surface and updates them on screen.
+  bool Copy(const std::vector<Render::RectI>& rects);
+
+  void LogPresent();
+
+  SDL_Window* _window;
+  bool _shown = false;
+  std::FILE* _log = nullptr;
 };
 
 }  // namespace Engine::Window

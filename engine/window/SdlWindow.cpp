@@ -2,11 +2,15 @@
 
 #include "engine/platform/PlatformEvent.h"
 #include "engine/platform/ScreenState.h"
+#include "engine/render/Pixel.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/ScrollWheel.h"
 #include "engine/window/SdlPresenter.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace Engine::Window {
 
@@ -23,35 +27,71 @@ SdlWindow::~SdlWindow() {
   Close();
 }
 
+std::string SdlWindow::DisplayName() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* x11 = std::getenv("DISPLAY");
+  if (x11 != nullptr && *x11 != 0) { return std::string("display \"") + x11 + "\""; }
+  if (wayland != nullptr && *wayland != 0) { return std::string("display \"") + wayland + "\""; }
+  return "";
+}
+
 bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
+  auto fail = [&](const std::string& why) {
+    std::string display = DisplayName();
+    error = display.empty() ? "cannot open a window: DISPLAY is not set; --headless runs without a display"
+                            : "cannot open a window on " + display + ": " + why + "; --headless runs without one";
+    Close();
+    return false;
+  };
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked == nullptr || *asked == 0) {
+    // Only the desktop's display servers: probing the others prints their own complaints and ends
+    // in the invisible drivers anyway.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != 0 ? "wayland,x11" : "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
+    return fail(asked == nullptr || *asked == 0 ? "no display answers there" : SDL_GetError());
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  _videoStarted = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && (asked == nullptr || std::strstr(asked, driver) == nullptr)) {
+    return fail("no display answers there");
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  _window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-                             spec.height, SDL_WINDOW_ALLOW_HIGHDPI | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0));
-  if (_window == nullptr) {
-    error = SDL_GetError();
-    return false;
-  }
+  // The frame is drawn on the CPU; a GL-backed window surface would only add a copy (and on a
+  // machine without a GPU, a software GL with a thread per core).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  _window =
+      SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width, spec.height,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0));
+  if (_window == nullptr) { return fail(SDL_GetError()); }
   SDL_SetWindowMinimumSize(_window, 240, 240);
-  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (_renderer == nullptr) { _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE); }
-  if (_renderer == nullptr) {
-    error = SDL_GetError();
-    SDL_DestroyWindow(_window);
-    _window = nullptr;
-    return false;
-  }
+  if (!spec.icon.Empty()) { SetIcon(spec.icon); }
   SDL_StartTextInput();
   return true;
 }
 
+void SdlWindow::SetIcon(const Render::Surface& icon) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) { return; }
+  SDL_LockSurface(s);
+  for (int y = 0; y < icon.Height(); ++y) {
+    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < icon.Width(); ++x) {
+      Render::Rgba8 c = Render::Pixel::Unpremultiply(icon.Pixel(x, y));
+      dst[x] = Render::Pixel::Pack(c.a, c.r, c.g, c.b);
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_SetWindowIcon(_window, s);
+  SDL_FreeSurface(s);
+}
+
 Vector2Int SdlWindow::DrawableSize() const {
   Vector2Int size;
-  if (_renderer != nullptr) { SDL_GetRendererOutputSize(_renderer, &size.x, &size.y); }
+  if (_window != nullptr) { SDL_GetWindowSizeInPixels(_window, &size.x, &size.y); }
   return size;
 }
 
@@ -75,14 +115,20 @@ Vector2 SdlWindow::ToScreen(int x, int y) const {
   return Vector2{px, py};
 }
 
+bool SdlWindow::Showing() const {
+  return _window != nullptr && (_pumpsHidden >= 60 || (_presenter != nullptr && _presenter->Shown()));
+}
+
 std::unique_ptr<IRenderBackend> SdlWindow::CreateRenderBackend() {
-  auto presenter = std::make_unique<SdlPresenter>(_renderer);
+  auto presenter = std::make_unique<SdlPresenter>(_window);
   _presenter = presenter.get();
   return presenter;
 }
 
 void SdlWindow::PumpEvents(Application& app) {
   if (_window == nullptr) { return; }
+  // The presenter shows the window with its first frame; should no frame come, it shows anyway.
+  if ((_presenter == nullptr || !_presenter->Shown()) && ++_pumpsHidden == 60) { SDL_ShowWindow(_window); }
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
@@ -185,14 +231,13 @@ void SdlWindow::Close() {
     _presenter->Detach();
     _presenter = nullptr;
   }
-  if (_renderer != nullptr) {
-    SDL_DestroyRenderer(_renderer);
-    _renderer = nullptr;
-  }
   if (_window != nullptr) {
     SDL_StopTextInput();
     SDL_DestroyWindow(_window);
     _window = nullptr;
+  }
+  if (_videoStarted) {
+    _videoStarted = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 }

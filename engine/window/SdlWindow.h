@@ -1,10 +1,12 @@
 #pragma once
 
 // The desktop window: an SDL2 window, resizable and high-dpi aware, presenting the software-drawn
-// frame with vsync. Its drawable size is the screen; the mouse is the single pointer, Escape (and
-// the Android back key when SDL reports one) the back key, typed text goes to the focused input, the
-// wheel to the scroll area under the pointer; closing the window asks the app to quit through its
-// normal quit path, so the game saves. Minimising pauses, focus changes are forwarded.
+// frame through its window surface. A window only counts when a display shows it: SDL's offscreen
+// and dummy drivers (what SDL falls back to when no display answers) are refused unless asked for by
+// SDL_VIDEODRIVER, so a missing display ends the run with a clear message instead of an invisible game. Its drawable
+// size is the screen; the mouse is the single pointer, Escape (and the Android back key when SDL reports one) the back
+// key, typed text goes to the focused input, the wheel to the scroll area under the pointer; closing the window asks
+// the app to quit through its normal quit path, so the game saves. Minimising pauses, focus changes are forwarded.
 
 #include "engine/platform/PlatformWindow.h"
 
@@ -12,7 +14,6 @@
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace Engine::Window {
 
@@ -29,15 +30,21 @@ class SdlWindow : public IPlatformWindow {
   float Dpi() const override;
   std::unique_ptr<IRenderBackend> CreateRenderBackend() override;
   void Close() override;
+  bool Showing() const override;
 
   SDL_Window* NativeWindow() const { return _window; }
   // Screen pixels (bottom-left origin) of a position in window coordinates.
   Vector2 ToScreen(int x, int y) const;
 
  private:
+  // The display a window was asked of, as the message for a failed open names it; empty when unset.
+  static std::string DisplayName();
+  void SetIcon(const Render::Surface& icon);
+
   SDL_Window* _window = nullptr;
-  SDL_Renderer* _renderer = nullptr;
   SdlPresenter* _presenter = nullptr;
+  int _pumpsHidden = 0;
+  bool _videoStarted = false;
   Vector2 _mouse{};
   bool _pressed = false;
   bool _minimised = false;

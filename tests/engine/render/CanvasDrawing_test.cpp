@@ -1,9 +1,9 @@
 #include "engine/ui/CanvasDrawer.h"
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/effects/Material.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/TestSprites.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -71,7 +71,7 @@ TEST_F(CanvasDrawing, CutoutOverlayLeavesHolesInTheTint) {
   auto* tint = tintObject->AddComponent<CutoutOverlay>();
   tint->SetColor(Color{0, 0, 0, 0.5f});
   Image* hole = Box(overlay, {0, 0}, {80, 60}, Color::White());
-  hole->SetSprite(Art::ArtLibrary::Instance().GetSprite("UI", "cutout"));
+  hole->SetSprite(Render::TestSprites::Cutout());
   hole->SetType(Image::Type::Sliced);
   hole->SetCutsHole(true);
   backend.DrawFrame();
@@ -85,7 +85,7 @@ TEST_F(CanvasDrawing, CutoutOverlayLeavesHolesInTheTint) {
 
 TEST_F(CanvasDrawing, HighlightSweepBrightensABandThatMoves) {
   Image* badge = Box(root, {0, 0}, {120, 60}, Color{0.2f, 0.2f, 0.2f, 1});
-  badge->SetSprite(Art::ArtLibrary::Instance().GetSprite("UI", "white"));
+  badge->SetSprite(Render::TestSprites::White());
   auto material = std::make_shared<Material>(Material::HighlightSweepShader);
   material->SetFloat("_Duration", 1000);
   material->SetFloat("_CurrentTime", 2 * Time::GameTime());

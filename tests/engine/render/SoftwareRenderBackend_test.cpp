@@ -1,9 +1,9 @@
 #include "engine/render/SoftwareRenderBackend.h"
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TestSprites.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/text/WorldLabel.h"
@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace Engine::Render {
 namespace {
@@ -47,7 +51,7 @@ class FrameTest : public ::testing::Test {
 
     GameObject* card = GameObject::Create("Card");
     cardRenderer = card->AddComponent<SpriteRenderer>();
-    cardRenderer->SetSprite(Art::ArtLibrary::Instance().GetSprite("Cards", "back"));
+    cardRenderer->SetSprite(TestSprites::Card(true));
     cardRenderer->SetSortingLayerName("Card");
 
     GameObject* canvasObject = GameObject::Create("Canvas");
@@ -161,7 +165,7 @@ TEST_F(FrameTest, FlippedCardAndWorldLabelDraw) {
   rank->SetText("A\n!");
   rank->SetSortingLayerName("Card");
   rank->SetSortingOrder(1);
-  cardRenderer->SetSprite(Art::ArtLibrary::Instance().GetSprite("Cards", "front_big"));
+  cardRenderer->SetSprite(TestSprites::Card(false));
   cardRenderer->GetTransform()->SetLocalScale(Vector3{-1, 1, 1});
   backend.DrawFrame();
   int red = 0;
@@ -173,6 +177,107 @@ TEST_F(FrameTest, FlippedCardAndWorldLabelDraw) {
     }
   }
   EXPECT_GT(red, 100);
+}
+
+bool SameFrame(const Surface& a, const Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) { return false; }
+  for (int y = 0; y < a.Height(); ++y) {
+    if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) { return false; }
+  }
+  return true;
+}
+
+int64_t Area(const std::vector<RectI>& rects) {
+  int64_t n = 0;
+  for (const RectI& r : rects) { n += static_cast<int64_t>(r.w) * r.h; }
+  return n;
+}
+
+TEST_F(FrameTest, MovedCardRedrawsOnlyAroundItAndMatchesAWholeRedraw) {
+  backend.DrawFrame();
+  EXPECT_EQ(Area(backend.Damage()), 540 * 960);
+  backend.DrawFrame();
+  EXPECT_TRUE(backend.Damage().empty()) << "an unchanged frame redraws nothing";
+  cardRenderer->GetTransform()->SetPosition(Vector3{0.05f, -0.03f, 0});
+  uint64_t touched = backend.Renderer().PixelsTouched();
+  backend.DrawFrame();
+  ASSERT_FALSE(backend.Damage().empty());
+  EXPECT_LT(Area(backend.Damage()), 540 * 960 / 3);
+  EXPECT_LT(backend.Renderer().PixelsTouched() - touched, static_cast<uint64_t>(540 * 960));
+  SoftwareRenderBackend whole;
+  whole.DrawFrame();
+  EXPECT_TRUE(SameFrame(backend.Frame(), whole.Frame()));
+  // Text changes too.
+  label->SetText("<b>Score 99</b>");
+  backend.DrawFrame();
+  whole.Resize(1, 1);  // forgets what it drew: the next frame is whole
+  whole.DrawFrame();
+  EXPECT_TRUE(SameFrame(backend.Frame(), whole.Frame()));
+}
+
+TEST_F(FrameTest, LazyBackendDrawsOnlyForAScreenshot) {
+  SoftwareRenderBackend lazy(true);
+  lazy.DrawFrame();
+  lazy.DrawFrame();
+  EXPECT_EQ(lazy.FramesDrawn(), 0u);
+  EXPECT_TRUE(lazy.Frame().Empty());
+  auto path = std::filesystem::temp_directory_path() / ("lazy_" + std::to_string(::getpid()) + ".png");
+  std::string error;
+  ASSERT_TRUE(lazy.SaveScreenshot(path.string(), error)) << error;
+  backend.DrawFrame();
+  EXPECT_TRUE(SameFrame(lazy.Frame(), backend.Frame()));
+  std::filesystem::remove(path);
+}
+
+struct ChangeCase {
+  const char* name;
+  std::vector<SoftwareRenderer::DrawRecord> before;
+  std::vector<SoftwareRenderer::DrawRecord> after;
+  std::vector<RectI> damage;
+};
+
+TEST(SoftwareRenderBackendChanges, DamageIsWhatAppearedVanishedOrChangedPlaceInTheStack) {
+  using R = SoftwareRenderer::DrawRecord;
+  const R clear{RectI{0, 0, 100, 100}, 1};
+  const R a{RectI{10, 10, 20, 20}, 2};
+  const R aMoved{RectI{60, 60, 20, 20}, 2};
+  const R aNudged{RectI{12, 10, 20, 20}, 2};
+  const R b{RectI{20, 20, 20, 20}, 3};
+  const R bRecoloured{RectI{20, 20, 20, 20}, 4};
+  const std::vector<ChangeCase> cases = {
+      {"unchanged", {clear, a, b}, {clear, a, b}, {}},
+      {"moved far", {clear, a}, {clear, aMoved}, {a.region, aMoved.region}},
+      {"nudged: one rectangle", {clear, a}, {clear, aNudged}, {RectI{10, 10, 22, 20}}},
+      {"recoloured", {clear, a, b}, {clear, a, bRecoloured}, {b.region}},
+      {"removed", {clear, a, b}, {clear, b}, {a.region}},
+      {"raised over its neighbour", {clear, b, a}, {clear, a, b}, {b.region}},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<RectI> damage = SoftwareRenderBackend::Changes(c.before, c.after);
+    auto order = [](const RectI& p, const RectI& q) {
+      return std::tie(p.x, p.y, p.w, p.h) < std::tie(q.x, q.y, q.w, q.h);
+    };
+    std::sort(damage.begin(), damage.end(), order);
+    std::vector<RectI> want = c.damage;
+    std::sort(want.begin(), want.end(), order);
+    EXPECT_EQ(damage, want);
+  }
+}
+
+TEST(SoftwareRenderBackendChanges, ManyChangesMergeIntoFewRectangles) {
+  std::vector<SoftwareRenderer::DrawRecord> before, after;
+  for (int k = 0; k < 40; ++k) {
+    before.push_back({RectI{k * 20, 0, 10, 10}, static_cast<uint64_t>(k)});
+    after.push_back({RectI{k * 20, 500, 10, 10}, static_cast<uint64_t>(k)});
+  }
+  std::vector<RectI> damage = SoftwareRenderBackend::Changes(before, after, 4);
+  EXPECT_LE(damage.size(), 4u);
+  for (const auto& r : before) {
+    bool covered =
+        std::any_of(damage.begin(), damage.end(), [&](const RectI& d) { return d.Intersect(r.region) == r.region; });
+    EXPECT_TRUE(covered);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace Engine::Render {
 namespace {
 
@@ -152,6 +156,108 @@ TEST(SoftwareRenderer, CoverageDrawsGlyphShapes) {
   EXPECT_EQ(target.Pixel(0, 0), kBlack);
   EXPECT_EQ(target.Pixel(1, 0), 0xFFFFFFFFu);
   EXPECT_NEAR(static_cast<int>(Pixel::R(target.Pixel(2, 0))), 128, 1);
+}
+
+// A texture of varied, partly transparent pixels, so sampling mistakes show.
+Surface Pattern(int w, int h, bool opaque) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t a = opaque ? 255 : static_cast<uint8_t>(80 + (x * 37 + y * 11) % 176);
+      s.SetPixel(x, y,
+                 Pixel::Premultiply(Rgba8{static_cast<uint8_t>(x * 29 % 256), static_cast<uint8_t>(y * 53 % 256),
+                                          static_cast<uint8_t>((x * y) % 256), a}));
+    }
+  }
+  s.Touch();
+  return s;
+}
+
+TEST(ScaledImageCache, DropsTheLeastRecentlyUsedCopyToStayInItsBudget) {
+  // Room for two 8 x 8 copies.
+  ScaledImageCache cache(2 * 8 * 8 * 4);
+  Surface a = Solid(4, 4, kRed), b = Solid(4, 4, kBlue), c = Solid(4, 4, kBlack);
+  RectI all{0, 0, 4, 4};
+  cache.Get(a, all, 8, 8);
+  cache.Get(b, all, 8, 8);
+  cache.Get(a, all, 8, 8);  // a is now the more recent
+  cache.Get(c, all, 8, 8);  // b goes
+  EXPECT_EQ(cache.Count(), 2u);
+  EXPECT_LE(cache.Bytes(), cache.MaxBytes());
+  uint64_t misses = cache.Misses();
+  cache.Get(a, all, 8, 8);
+  EXPECT_EQ(cache.Misses(), misses);
+  const Surface& again = cache.Get(b, all, 8, 8);
+  EXPECT_EQ(cache.Misses(), misses + 1);
+  EXPECT_EQ(again.Pixel(3, 3), kBlue);
+  EXPECT_EQ(cache.Count(), 2u);
+}
+
+TEST(ScaledImageCache, IdleCopiesAreDroppedAndAnEditedTextureIsResampled) {
+  ScaledImageCache cache(1 << 20, 2);
+  Surface a = Solid(4, 4, kRed);
+  cache.Get(a, RectI{0, 0, 4, 4}, 8, 8);
+  a.Fill(kBlue);
+  a.Touch();
+  EXPECT_EQ(cache.Get(a, RectI{0, 0, 4, 4}, 8, 8).Pixel(0, 0), kBlue);
+  for (int k = 0; k < 4; ++k) { cache.BeginFrame(); }
+  EXPECT_EQ(cache.Count(), 0u);
+  EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// An image enlarged far beyond the target is sampled only where it shows, with the pixels the cached
+// scaled copy would have given, and nothing of it is kept.
+TEST(SoftwareRenderer, HugeImageIsSampledOverItsVisiblePartOnly) {
+  for (bool opaque : {true, false}) {
+    SCOPED_TRACE(opaque);
+    Surface tex = Pattern(24, 20, opaque);
+    RectI src{2, 1, 20, 18};
+    RectF dst{-300.0f, -250.0f, 700.0f, 600.0f};
+    Surface direct(64, 48, kBlack);
+    SoftwareRenderer r(&direct);
+    r.DrawImage(tex, src, dst, Rgba8{});
+    EXPECT_EQ(r.Cache().Count(), 0u);
+    EXPECT_EQ(r.PixelsTouched(), 64u * 48u);
+    Surface full = ScaledImageCache::Resample(tex, src, 700, 600);
+    int worst = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        uint32_t want = Pixel::Over(kBlack, full.Pixel(x + 300, y + 250));
+        uint32_t got = direct.Pixel(x, y);
+        for (int shift : {0, 8, 16, 24}) {
+          worst = std::max(
+              worst, std::abs(static_cast<int>((want >> shift) & 0xFF) - static_cast<int>((got >> shift) & 0xFF)));
+        }
+      }
+    }
+    EXPECT_LE(worst, 2);
+  }
+}
+
+TEST(SoftwareRenderer, RecordingWritesNothingAndNotesWhatEachCallWouldWrite) {
+  Surface target(20, 20, kBlack);
+  Surface tex = Solid(4, 4, kBlue);
+  SoftwareRenderer r(&target);
+  std::vector<SoftwareRenderer::DrawRecord> first, second;
+  auto draw = [&](float x) {
+    r.Clear(Rgba8{0, 0, 0, 255});
+    r.FillRect(RectF{1, 1, 3, 3}, Rgba8{255, 0, 0, 255});
+    r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{x, 5, 8, 8}, Rgba8{});
+    r.DrawImage(tex, RectI{0, 0, 4, 4}, RectF{50, 50, 8, 8}, Rgba8{});  // off the target: not a call
+  };
+  r.SetRecording(&first);
+  draw(5);
+  r.SetRecording(&second);
+  draw(6);
+  r.SetRecording(nullptr);
+  EXPECT_EQ(target.Pixel(6, 6), kBlack);
+  EXPECT_EQ(r.PixelsTouched(), 0u);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0].region, (RectI{0, 0, 20, 20}));
+  EXPECT_EQ(first[2].region, (RectI{5, 5, 8, 8}));
+  EXPECT_EQ(first[0].hash, second[0].hash);
+  EXPECT_EQ(first[1].hash, second[1].hash);
+  EXPECT_NE(first[2].hash, second[2].hash);
 }
 
 }  // namespace

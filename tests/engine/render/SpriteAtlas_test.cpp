@@ -54,20 +54,32 @@ TEST(SpriteAtlas, SavesAndLoadsThroughPngAndJson) {
   EXPECT_EQ(atlas.SpriteCount(), 2);
   auto dir = std::filesystem::temp_directory_path() / ("atlas_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::string png = (dir / "icons.png").string();
-  std::string json = (dir / "icons.json").string();
+  // The same atlas through both image formats: PNG, and the raw pixels the game's art is read from.
+  for (const char* image : {"icons.png", "icons.rzpx"}) {
+    SCOPED_TRACE(image);
+    std::string path = (dir / image).string();
+    std::string json = (dir / "icons.json").string();
+    std::string error;
+    ASSERT_TRUE(atlas.Save(path, json, &error)) << error;
+    auto loaded = SpriteAtlas::Load(path, json, &error);
+    ASSERT_TRUE(loaded.has_value()) << error;
+    EXPECT_EQ(loaded->Name(), "icons");
+    EXPECT_EQ(loaded->SpriteCount(), 2);
+    auto right = loaded->GetSprite("right");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->Rect(), (RectI{8, 0, 8, 8}));
+    EXPECT_EQ(right->Border(), (SpriteBorder{1, 1, 1, 1}));
+    EXPECT_EQ(right->Texture().Pixel(9, 1), 0xFFFF0000u);
+    EXPECT_EQ(loaded->GetSprite("missing"), nullptr);
+  }
+  // A raw file cut short, or with a header claiming another size, is refused.
+  std::string raw = (dir / "icons.rzpx").string();
+  std::filesystem::resize_file(raw, std::filesystem::file_size(raw) - 4);
   std::string error;
-  ASSERT_TRUE(atlas.Save(png, json, &error)) << error;
-  auto loaded = SpriteAtlas::Load(png, json, &error);
-  ASSERT_TRUE(loaded.has_value()) << error;
-  EXPECT_EQ(loaded->Name(), "icons");
-  EXPECT_EQ(loaded->SpriteCount(), 2);
-  auto right = loaded->GetSprite("right");
-  ASSERT_NE(right, nullptr);
-  EXPECT_EQ(right->Rect(), (RectI{8, 0, 8, 8}));
-  EXPECT_EQ(right->Border(), (SpriteBorder{1, 1, 1, 1}));
-  EXPECT_EQ(right->Texture().Pixel(9, 1), 0xFFFF0000u);
-  EXPECT_EQ(loaded->GetSprite("missing"), nullptr);
+  EXPECT_FALSE(SpriteAtlas::Load(raw, (dir / "icons.json").string(), &error).has_value());
+  EXPECT_NE(error.find("wrong size"), std::string::npos) << error;
+  std::filesystem::resize_file(raw, std::filesystem::file_size(raw) + 8);
+  EXPECT_FALSE(SpriteAtlas::Load(raw, (dir / "icons.json").string(), &error).has_value());
   std::filesystem::remove_all(dir);
 }
 

@@ -1,16 +1,28 @@
 #include "engine/window/SdlWindow.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/RenderBackend.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 #include "engine/window/WindowLayer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+
+// The session-bus library that SDL's X11 start brings in keeps allocations of its own for the life of
+// the process once a start fails; they are not this code's to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
 
 namespace Engine::Window {
 namespace {
@@ -122,6 +134,79 @@ TEST(WindowLayer, RegistersWindowAndHeadlessRenderer) {
   EXPECT_TRUE(PlatformWindow::HasFactory());
   auto headless = PlatformWindow::CreateHeadlessRenderer();
   EXPECT_NE(dynamic_cast<Render::SoftwareRenderBackend*>(headless.get()), nullptr);
+}
+
+TEST_F(SdlWindowTest, WindowStaysHiddenUntilAFrameWithASceneAndThenShowsIt) {
+  app->Step();
+  EXPECT_FALSE(window.Showing()) << "the bare background is no picture";
+  EXPECT_NE(SDL_GetWindowFlags(window.NativeWindow()) & SDL_WINDOW_HIDDEN, 0u);
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag(Camera::MainCameraTag);
+  camObject->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(20, 90, 40));
+  GameObject* sprite = GameObject::Create("Square");
+  auto* renderer = sprite->AddComponent<SpriteRenderer>();
+  renderer->SetSprite(Render::Sprite::FromSurface("white", Render::Surface(8, 8, 0xFFFFFFFFu), 100));
+  app->Step();
+  EXPECT_TRUE(window.Showing());
+  EXPECT_EQ(SDL_GetWindowFlags(window.NativeWindow()) & SDL_WINDOW_HIDDEN, 0u);
+  auto* backend = dynamic_cast<Render::SoftwareRenderBackend*>(app->RenderBackend());
+  ASSERT_NE(backend, nullptr);
+  SDL_Surface* shown = SDL_GetWindowSurface(window.NativeWindow());
+  ASSERT_NE(shown, nullptr);
+  auto at = [&](int x, int y) {
+    return static_cast<const uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(at(5, 5), backend->Frame().Pixel(5, 5) & 0xFFFFFFu);
+  EXPECT_EQ(at(150, 200), backend->Frame().Pixel(150, 200) & 0xFFFFFFu);
+  // A change reaches the window too.
+  sprite->GetTransform()->SetPosition(Vector3{0.3f, 0, 0});
+  app->Step();
+  EXPECT_EQ(at(150, 200), backend->Frame().Pixel(150, 200) & 0xFFFFFFu);
+  EXPECT_EQ(at(180, 200), backend->Frame().Pixel(180, 200) & 0xFFFFFFu);
+}
+
+// Environment variables set for one test and put back after it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) { _old = old; }
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (_old) {
+      setenv(_name.c_str(), _old->c_str(), 1);
+    } else {
+      unsetenv(_name.c_str());
+    }
+  }
+
+ private:
+  std::string _name;
+  std::optional<std::string> _old;
+};
+
+TEST(SdlWindowOpen, AMissingDisplayEndsWithALineNamingItAndTheHeadlessWay) {
+  ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  struct Case {
+    const char* display;
+    const char* named;
+  };
+  for (const Case& c : {Case{":987", "display \":987\""}, Case{nullptr, "DISPLAY is not set"}}) {
+    SCOPED_TRACE(c.named);
+    ScopedEnv display("DISPLAY", c.display);
+    SdlWindow window;
+    std::string error;
+    EXPECT_FALSE(window.Open(WindowSpec{}, error));
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(window.NativeWindow(), nullptr);
+  }
 }
 
 }  // namespace

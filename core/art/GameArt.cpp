@@ -1,16 +1,22 @@
-#include "engine/art/GameArt.h"
+#include "core/art/GameArt.h"
 
 #include "engine/art/ArtPainter.h"
 #include "engine/art/AtlasBuilder.h"
+#include "engine/render/ScaledImageCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 
-namespace Engine::Art {
-
 namespace {
+
+using Engine::Art::ArtPainter;
+using Engine::Art::AtlasBuilder;
+using Engine::Render::Rgba8;
+namespace Render = Engine::Render;
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kCardEdge{190, 190, 196, 255};
@@ -429,4 +435,27 @@ Render::SpriteAtlas GameArt::BuildBackgrounds() {
   return b.Build("Backgrounds");
 }
 
-}  // namespace Engine::Art
+std::vector<std::string> GameArt::AtlasNames() {
+  return {"Cards", "CardFaces", "UI", "Backgrounds"};
+}
+
+std::optional<Render::SpriteAtlas> GameArt::Build(const std::string& name) {
+  if (name == "Cards") { return BuildCards(); }
+  if (name == "CardFaces") { return BuildCardFaces(); }
+  if (name == "UI") { return BuildUi(); }
+  if (name == "Backgrounds") { return BuildBackgrounds(); }
+  return std::nullopt;
+}
+
+Render::Surface GameArt::PaintIcon(const Render::Surface& back) {
+  Render::Surface icon(IconSize, IconSize, 0);
+  if (back.Empty()) { return icon; }
+  int h = IconSize;
+  int w = std::max(1, back.Width() * IconSize / std::max(1, back.Height()));
+  Render::Surface small =
+      Render::ScaledImageCache::Resample(back, Render::RectI{0, 0, back.Width(), back.Height()}, w, h);
+  int x0 = (IconSize - w) / 2;
+  for (int y = 0; y < h; ++y) { std::copy(small.Row(y), small.Row(y) + w, icon.Row(y) + x0); }
+  icon.Touch();
+  return icon;
+}

@@ -1,0 +1,83 @@
+#include "core/art/ArtLibrary.h"
+
+#include "core/art/GameArt.h"
+#include "engine/platform/DataFolders.h"
+#include "engine/render/RawImageFile.h"
+
+#include <algorithm>
+#include <system_error>
+
+ArtLibrary& ArtLibrary::Instance() {
+  static ArtLibrary library;
+  return library;
+}
+
+ArtLibrary::ArtLibrary() {
+#ifdef RUZARUVI_ART_DIR
+  _folders.emplace_back(RUZARUVI_ART_DIR);
+#endif
+  const std::filesystem::path& cache = Engine::DataFolders::Current().cache;
+  if (!cache.empty()) {
+    _writeFolder = cache / ("art-v" + std::to_string(GameArt::ArtVersion));
+    _folders.push_back(_writeFolder);
+  }
+}
+
+void ArtLibrary::SetFolders(std::vector<std::filesystem::path> search, std::filesystem::path write) {
+  _folders = std::move(search);
+  _writeFolder = std::move(write);
+}
+
+std::optional<Engine::Render::SpriteAtlas> ArtLibrary::Load(const std::string& name) const {
+  for (const std::filesystem::path& folder : _folders) {
+    for (const char* extension : {Engine::Render::RawImageFile::Extension, ".png"}) {
+      std::filesystem::path image = folder / (name + extension);
+      std::error_code ec;
+      if (!std::filesystem::exists(image, ec)) { continue; }
+      if (auto atlas = Engine::Render::SpriteAtlas::Load(image.string(), (folder / (name + ".json")).string())) {
+        return atlas;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+const Engine::Render::SpriteAtlas* ArtLibrary::GetAtlas(const std::string& name) {
+  if (auto it = _atlases.find(name); it != _atlases.end()) { return it->second.get(); }
+  std::optional<Engine::Render::SpriteAtlas> atlas = Load(name);
+  if (!atlas) {
+    atlas = GameArt::Build(name);
+    if (!atlas) { return nullptr; }
+    if (!_writeFolder.empty()) {
+      // Best effort: a cache folder that cannot be written only means painting again next time.
+      std::error_code ec;
+      std::filesystem::create_directories(_writeFolder, ec);
+      if (!ec) {
+        atlas->Save((_writeFolder / (name + Engine::Render::RawImageFile::Extension)).string(),
+                    (_writeFolder / (name + ".json")).string());
+      }
+    }
+  }
+  return _atlases.emplace(name, std::make_unique<Engine::Render::SpriteAtlas>(std::move(*atlas))).first->second.get();
+}
+
+Engine::Render::SpritePtr ArtLibrary::GetSprite(const std::string& atlas, const std::string& sprite) {
+  const Engine::Render::SpriteAtlas* a = GetAtlas(atlas);
+  return a != nullptr ? a->GetSprite(sprite) : nullptr;
+}
+
+void ArtLibrary::BuildAll() {
+  for (const std::string& name : GameArt::AtlasNames()) { GetAtlas(name); }
+}
+
+Engine::Render::Surface ArtLibrary::WindowIcon() {
+  Engine::Render::SpritePtr back = GetSprite("Cards", "back");
+  if (!back) { return GameArt::PaintIcon(Engine::Render::Surface()); }
+  const Engine::Render::RectI& r = back->Rect();
+  Engine::Render::Surface crop(r.w, r.h);
+  for (int y = 0; y < r.h; ++y) {
+    std::copy(back->Texture().Row(r.y + y) + r.x, back->Texture().Row(r.y + y) + r.Right(), crop.Row(y));
+  }
+  crop.Touch();
+  return GameArt::PaintIcon(crop);
+}
