@@ -12,6 +12,8 @@ class EasyToWinManager {
   // The seed of the next easy-to-win game; -1 while no seed list is loaded.
   int GetNextSeed();
 
+  void ResetForTests() { *this = EasyToWinManager(); }
+
  private:
   EasyToWinManager() = default;
 };
