@@ -32,7 +32,8 @@ struct Figures {
   int both = 0;
 };
 
-bool ProveBoth(int seed, std::uint64_t limit, Figures& figures) {
+// stopEarly: draw three is not asked for a seed that draw one does not win.
+bool ProveBoth(int seed, std::uint64_t limit, Figures& figures, bool stopEarly = true) {
   std::vector<int> deck = KlondikeSolver::DeckOfSeed(seed);
   ++figures.deals;
   bool all = true;
@@ -43,10 +44,7 @@ bool ProveBoth(int seed, std::uint64_t limit, Figures& figures) {
     } else {
       all = false;
       ++(r.outcome == KlondikeSolver::Outcome::Exhausted ? figures.exhausted : figures.undecided)[mode];
-      if (mode == 0) {
-        // Draw three is asked only for seeds that draw one wins; count it as not tried.
-        break;
-      }
+      if (stopEarly) { break; }
     }
   }
   if (all) { ++figures.both; }
@@ -115,7 +113,7 @@ int main(int argc, char** argv) {
     int from = std::atoi(argv[2]);
     int count = std::atoi(argv[3]);
     std::uint64_t limit = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : DefaultLimit;
-    for (int s = from; s < from + count; ++s) { ProveBoth(s, limit, figures); }
+    for (int s = from; s < from + count; ++s) { ProveBoth(s, limit, figures, false); }
     Print(figures, Since(start));
     return 0;
   }
