@@ -32,6 +32,9 @@ class AidsOutlets {
   // The easy-to-win reminder, in hours, minutes and seconds from now; and its cancellation.
   std::function<void(int hours, int minutes, int seconds)> scheduleEasyToWinReminder;
   std::function<void()> cancelEasyToWinReminder;
+  // The menu's cross-promotion panel is shown; the zoom of the menu banner (1 while no banner exists).
+  std::function<bool()> isCrossPromoActive;
+  std::function<float()> menuBannerZoomRatio;
 
   static AidsOutlets& Current();
   static void Reset() { Current() = AidsOutlets(); }
@@ -56,6 +59,8 @@ class AidsOutlets {
   void ScheduleEasyToWinReminder(int hours, int minutes, int seconds) const {
     if (scheduleEasyToWinReminder) { scheduleEasyToWinReminder(hours, minutes, seconds); }
   }
+  bool IsCrossPromoActive() const { return isCrossPromoActive && isCrossPromoActive(); }
+  float MenuBannerZoomRatio() const { return menuBannerZoomRatio ? menuBannerZoomRatio() : 1.0f; }
   void CancelEasyToWinReminder() const {
     if (cancelEasyToWinReminder) { cancelEasyToWinReminder(); }
   }
