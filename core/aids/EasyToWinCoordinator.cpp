@@ -1,6 +1,7 @@
 #include "core/aids/EasyToWinCoordinator.h"
 
 #include "core/aids/AidsOutlets.h"
+#include "core/aids/MainBoardLookup.h"
 #include "core/board/Board.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTask.h"
@@ -8,24 +9,12 @@
 #include "core/log/Logger.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Handle.h"
 
 #include <optional>
 
-namespace {
-Engine::Handle<EasyToWinCoordinator>& Cached() {
-  static Engine::Handle<EasyToWinCoordinator> cached;
-  return cached;
-}
-}  // namespace
-
 EasyToWinCoordinator* EasyToWinCoordinator::MainCoordinator() {
-  Engine::Handle<EasyToWinCoordinator>& cached = Cached();
-  if (EasyToWinCoordinator* c = cached.Get()) { return c; }
-  Engine::GameObject* board = Engine::GameObject::FindWithTag("MainBoard");
-  EasyToWinCoordinator* found = board ? board->GetComponent<EasyToWinCoordinator>() : nullptr;
-  cached = Engine::Handle<EasyToWinCoordinator>(found);
-  return found;
+  static Engine::Handle<EasyToWinCoordinator> cached;
+  return FindOnMainBoard(cached);
 }
 
 void EasyToWinCoordinator::Awake() {

@@ -21,18 +21,6 @@ void SetText(Engine::UI::Label* label, const std::string& text) {
 }
 }  // namespace
 
-EasyToWinMenuView::EasyToWinMenuView(const EasyToWinMenuView& other)
-    : Engine::Component(other),
-      _openView(other._openView),
-      _closeView(other._closeView),
-      _easyToWinCountdownText(other._easyToWinCountdownText),
-      _openTitleText(other._openTitleText),
-      _closeTitleText(other._closeTitleText),
-      _watchSkipText(other._watchSkipText),
-      _loadingAdText(other._loadingAdText),
-      _loadingParent(other._loadingParent),
-      _watchParent(other._watchParent) {}
-
 void EasyToWinMenuView::Awake() {
   for (std::string_view message :
        {SolitaireMessengerEvents::EasyToWinCountdownDidFinish, SolitaireMessengerEvents::EasyToWinDrainedWhileInFlow,

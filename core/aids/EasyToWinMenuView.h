@@ -30,7 +30,7 @@ class EasyToWinMenuView : public Engine::Component {
   Engine::GameObject* _watchParent = nullptr;
 
   EasyToWinMenuView() = default;
-  EasyToWinMenuView(const EasyToWinMenuView& other);
+  EasyToWinMenuView(const EasyToWinMenuView& other) = default;
 
   void Awake() override;
   void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "core/aids/AidsOutlets.h"
 #include "core/aids/HintClone.h"
 #include "core/aids/HintManager.h"
+#include "core/aids/MainBoardLookup.h"
 #include "core/aids/ShuffleManager.h"
 #include "core/board/Foundation.h"
 #include "core/board/Stock.h"
@@ -16,39 +17,23 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Handle.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 
 #include <utility>
 
 namespace {
-Engine::Handle<HintCoordinator>& Cached() {
-  static Engine::Handle<HintCoordinator> cached;
-  return cached;
-}
-
 int RemainingHints() {
   return HintManager::Instance().GetRemainingHintAmount();
 }
 }  // namespace
 
 HintCoordinator::HintCoordinator(const HintCoordinator& other)
-    : Engine::Component(other),
-      _foundations(other._foundations),
-      _tableaus(other._tableaus),
-      _stock(other._stock),
-      _talon(other._talon),
-      _hintIndicator(other._hintIndicator),
-      _hintButtonRectTransform(other._hintButtonRectTransform) {}
+    : BoardAid(other), _hintIndicator(other._hintIndicator), _hintButtonRectTransform(other._hintButtonRectTransform) {}
 
 HintCoordinator* HintCoordinator::MainCoordinator() {
-  Engine::Handle<HintCoordinator>& cached = Cached();
-  if (HintCoordinator* c = cached.Get()) { return c; }
-  Engine::GameObject* board = Engine::GameObject::FindWithTag("MainBoard");
-  HintCoordinator* found = board ? board->GetComponent<HintCoordinator>() : nullptr;
-  cached = Engine::Handle<HintCoordinator>(found);
-  return found;
+  static Engine::Handle<HintCoordinator> cached;
+  return FindOnMainBoard(cached);
 }
 
 void HintCoordinator::Awake() {
@@ -63,31 +48,12 @@ void HintCoordinator::OnDestroy() {
 }
 
 void HintCoordinator::RemapReferences(const Engine::ObjectRemap& map) {
-  for (auto*& f : _foundations) { f = map(f); }
-  for (auto*& t : _tableaus) { t = map(t); }
-  _stock = map(_stock);
-  _talon = map(_talon);
+  BoardAid::RemapReferences(map);
   _hintIndicator = map(_hintIndicator);
   _hintButtonRectTransform = map(_hintButtonRectTransform);
 }
 
 // ---- Searches ----
-
-Foundation* HintCoordinator::AskFoundationsForValidMove(Card* card) const {
-  if (!card) { return nullptr; }
-  for (Foundation* f : _foundations) {
-    if (f->DoesAcceptCard(card)) { return f; }
-  }
-  return nullptr;
-}
-
-Tableau* HintCoordinator::AskTableausForValidMove(Card* card) const {
-  if (!card) { return nullptr; }
-  for (Tableau* t : _tableaus) {
-    if (t->DoesAcceptCard(card)) { return t; }
-  }
-  return nullptr;
-}
 
 bool HintCoordinator::IsNextCard(const Card* card, const Card* lastCard) {
   return Tableau::IsNextCard(card, lastCard);

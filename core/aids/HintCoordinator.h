@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/aids/BoardAid.h"
 #include "core/aids/Hint.h"
 #include "core/board/BusListeners.h"
 #include "engine/math/Vector2.h"
-#include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
 #include "engine/tween/Sequence.h"
 
@@ -32,7 +32,7 @@ class SpriteRenderer;
 // Timing of one presented hint: 0.3 s after it is announced the card and frame fly to the target in
 // 1 s while fading to alpha 0.1 over 1.25 s; the next hint follows 1.6 s after the flight started.
 // While a copy flies, a new request is ignored (and not charged).
-class HintCoordinator : public Engine::Component {
+class HintCoordinator : public BoardAid {
  public:
   static constexpr int HintClonePileIndex = 4 * 52;
   static constexpr float StartDelay = 0.3f;
@@ -43,10 +43,6 @@ class HintCoordinator : public Engine::Component {
   static constexpr float FrameMargin = 0.03f;
 
   // Scene data.
-  std::vector<Foundation*> _foundations;
-  std::vector<Tableau*> _tableaus;
-  Stock* _stock = nullptr;
-  Talon* _talon = nullptr;
   Engine::SpriteRenderer* _hintIndicator = nullptr;
   Engine::RectTransform* _hintButtonRectTransform = nullptr;
 
@@ -63,8 +59,8 @@ class HintCoordinator : public Engine::Component {
   std::vector<Hint> GetSingleMoveHints() const;
   std::vector<Hint> GetDoubleMoveHints() const;
   bool IsRecycleHintAvailable() const;
-  Foundation* AskFoundationsForValidMove(Card* card) const;
-  Tableau* AskTableausForValidMove(Card* card) const;
+  Foundation* AskFoundationsForValidMove(Card* card) const { return FirstAcceptingFoundation(card); }
+  Tableau* AskTableausForValidMove(Card* card) const { return FirstAcceptingTableau(card); }
   static bool IsNextCard(const Card* card, const Card* lastCard);
 
   void StartHint();

@@ -15,17 +15,6 @@ Engine::RectTransform* RectOf(Engine::GameObject* object) {
 }
 }  // namespace
 
-MenuOrganizer::MenuOrganizer(const MenuOrganizer& other)
-    : Engine::Component(other),
-      _panelRectTransform(other._panelRectTransform),
-      _easyToWinPanel(other._easyToWinPanel),
-      _tosPpPanel(other._tosPpPanel),
-      _adConsentPanel(other._adConsentPanel),
-      _mainCanvasObject(other._mainCanvasObject),
-      _newGamePanelObject(other._newGamePanelObject),
-      _crossPromoObject(other._crossPromoObject),
-      _panelObjectList(other._panelObjectList) {}
-
 void MenuOrganizer::RemapReferences(const Engine::ObjectRemap& map) {
   _panelRectTransform = map(_panelRectTransform);
   _easyToWinPanel = map(_easyToWinPanel);

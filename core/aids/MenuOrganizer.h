@@ -32,7 +32,7 @@ class MenuOrganizer : public Engine::Component {
   std::vector<Engine::GameObject*> _panelObjectList;
 
   MenuOrganizer() = default;
-  MenuOrganizer(const MenuOrganizer& other);
+  MenuOrganizer(const MenuOrganizer& other) = default;
 
   void Start() override;
   void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include "core/aids/AidToolbarFlows.h"
 #include "core/aids/AidsOutlets.h"
 #include "core/aids/HintCoordinator.h"
+#include "core/aids/MainBoardLookup.h"
 #include "core/aids/ShuffleManager.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
@@ -16,16 +17,10 @@
 #include "core/game/SettingsManager.h"
 #include "engine/platform/Reachability.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Handle.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
-Engine::Handle<ShuffleCoordinator>& Cached() {
-  static Engine::Handle<ShuffleCoordinator> cached;
-  return cached;
-}
-
 int RemainingShuffles() {
   return ShuffleManager::Instance().GetRemainingShuffleAmount();
 }
@@ -35,21 +30,9 @@ void Tooltip(AidsOutlets::TooltipType type) {
 }
 }  // namespace
 
-ShuffleCoordinator::ShuffleCoordinator(const ShuffleCoordinator& other)
-    : Engine::Component(other),
-      _foundations(other._foundations),
-      _tableaus(other._tableaus),
-      _stock(other._stock),
-      _talon(other._talon),
-      _shuffleButtonRectTransform(other._shuffleButtonRectTransform) {}
-
 ShuffleCoordinator* ShuffleCoordinator::MainCoordinator() {
-  Engine::Handle<ShuffleCoordinator>& cached = Cached();
-  if (ShuffleCoordinator* c = cached.Get()) { return c; }
-  Engine::GameObject* board = Engine::GameObject::FindWithTag("MainBoard");
-  ShuffleCoordinator* found = board ? board->GetComponent<ShuffleCoordinator>() : nullptr;
-  cached = Engine::Handle<ShuffleCoordinator>(found);
-  return found;
+  static Engine::Handle<ShuffleCoordinator> cached;
+  return FindOnMainBoard(cached);
 }
 
 void ShuffleCoordinator::Awake() {
@@ -62,10 +45,7 @@ void ShuffleCoordinator::OnDestroy() {
 }
 
 void ShuffleCoordinator::RemapReferences(const Engine::ObjectRemap& map) {
-  for (auto*& f : _foundations) { f = map(f); }
-  for (auto*& t : _tableaus) { t = map(t); }
-  _stock = map(_stock);
-  _talon = map(_talon);
+  BoardAid::RemapReferences(map);
   _shuffleButtonRectTransform = map(_shuffleButtonRectTransform);
 }
 
@@ -184,22 +164,6 @@ void ShuffleCoordinator::AnimateAndShuffleCards() {
     Engine::Tweens::Move(*card->GetTransform(), card->ShuffleOriginalPosition, FlightSeconds).SetDelay(ReturnDelay);
   }
   if (_stock) { ShuffleList(_stock->GetCards()); }
-}
-
-bool ShuffleCoordinator::AskTableausForValidMove(Card* card) const {
-  if (!card) { return false; }
-  for (Tableau* t : _tableaus) {
-    if (t->DoesAcceptCard(card)) { return true; }
-  }
-  return false;
-}
-
-bool ShuffleCoordinator::AskFoundationsForValidMove(Card* card) const {
-  if (!card) { return false; }
-  for (Foundation* f : _foundations) {
-    if (f->DoesAcceptCard(card)) { return true; }
-  }
-  return false;
 }
 
 bool ShuffleCoordinator::ShouldAcceptCard(Card* card, const std::vector<Card*>& acceptedCards) const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/aids/BoardAid.h"
 #include "core/board/BusListeners.h"
 #include "engine/random/Random.h"
-#include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
 
 #include <utility>
@@ -28,7 +28,7 @@ class RectTransform;
 // pair exchanges start; 1.8 s the flyers return; 2.7 s the piles are laid out again, the move log is
 // emptied and saved, card input is allowed again and the stock is tapped once; 3.2 s toolbar actions
 // are allowed again. A board reset during the shuffle ends it: the remaining steps are skipped.
-class ShuffleCoordinator : public Engine::Component {
+class ShuffleCoordinator : public BoardAid {
  public:
   static constexpr float FlightSeconds = 0.9f;
   static constexpr float ReturnDelay = 1.8f;
@@ -37,14 +37,10 @@ class ShuffleCoordinator : public Engine::Component {
   static constexpr int MaxPairs = 5;
 
   // Scene data.
-  std::vector<Foundation*> _foundations;
-  std::vector<Tableau*> _tableaus;
-  Stock* _stock = nullptr;
-  Talon* _talon = nullptr;
   Engine::RectTransform* _shuffleButtonRectTransform = nullptr;
 
   ShuffleCoordinator() = default;
-  ShuffleCoordinator(const ShuffleCoordinator& other);
+  ShuffleCoordinator(const ShuffleCoordinator& other) = default;
 
   static ShuffleCoordinator* MainCoordinator();
 
@@ -63,8 +59,8 @@ class ShuffleCoordinator : public Engine::Component {
   Card* GetSecondAcceptedCardPlacement(bool draw3Card) const;
   Card* GetFirstUnacceptedCardPlacement(bool draw3Card) const;
   Card* GetSecondUnacceptedCardPlacement(bool draw3Card) const;
-  bool AskTableausForValidMove(Card* card) const;
-  bool AskFoundationsForValidMove(Card* card) const;
+  bool AskTableausForValidMove(Card* card) const { return FirstAcceptingTableau(card) != nullptr; }
+  bool AskFoundationsForValidMove(Card* card) const { return FirstAcceptingFoundation(card) != nullptr; }
   template <typename T>
   static void ShuffleList(std::vector<T>& list);
   void StartRewardedAdForShuffle();
