@@ -27,10 +27,12 @@ void PlayRandomMoves(AidsTest::AidsBoard& scene, int moves) {
     std::vector<Card*> open;
     for (Tableau* t : scene.tableaus) {
       for (Card* c = t->GetFirstOpenCard(); c; c = c->followingCard) {
-        if (!c->IsMoving()) { open.push_back(c); }
+        // As the card's own input does: no tap reaches a card that moves or wiggles.
+        if (!c->IsMoving() && !c->IsWiggleAnimationActive()) { open.push_back(c); }
       }
     }
-    if (Card* w = board->talon->GetLastDrawnCard()) { open.push_back(w); }
+    Card* w = board->talon->GetLastDrawnCard();
+    if (w && !w->IsMoving() && !w->IsWiggleAnimationActive()) { open.push_back(w); }
     int pick = Engine::Random::Range(0, static_cast<int>(open.size()) + 2);
     if (pick >= static_cast<int>(open.size())) {
       board->stock->AutoTapForShuffle();

@@ -28,8 +28,8 @@ constexpr int Diamond(int rank) {
   return 39 + rank;
 }
 
-// A board position; every card not placed goes to the bottom of the stock unless fillStock is off
-// (then the remaining cards are parked on a foundation-free tableau nobody asks about: not used).
+// A board position, lists bottom first. Every card not placed elsewhere goes to the bottom of the
+// stock, under the listed stock cards (the last of which is drawn next).
 struct Layout {
   std::vector<int> stock;
   std::vector<int> talon;
