@@ -78,6 +78,12 @@ void Stock::AutoTapForShuffle() {
   Tap();
 }
 
+void Stock::ReceiveAllCardFromTalonForShuffle() {
+  ReceiveAllCardFromTalon();
+  UpdateRemainingCardNumber();
+  UpdateBackground();
+}
+
 void Stock::Tap() {
   Board* board = Board::MainBoard();
   if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin || ShuffleManager::ShuffleRunningCardBlocker) {
@@ -92,10 +98,11 @@ void Stock::Tap() {
   if (cards.empty() && (!talon || talon->HaveNoCardForStock())) { return; }
   HintManager::Instance().TappedAnyCard(true);
   if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayCardDrawAudio(); }
+  ShuffleManager& shuffles = ShuffleManager::Instance();
   if (!cards.empty()) {
-    ShuffleManager::FollowingCardDrawAmount += 1;
+    shuffles.SetFollowingCardDrawAmount(shuffles.FollowingCardDrawAmount() + 1);
   } else {
-    ShuffleManager::FollowingCardDrawAmount = 5;
+    shuffles.SetFollowingCardDrawAmount(ShuffleManager::DrawsForJump);
     ReceiveAllCardFromTalon();
     board->StockClicked(false, 1);
   }

@@ -62,6 +62,8 @@ class Stock : public Engine::Component, public Engine::IPointerClickHandler {
   void RegisterTalon(Talon* t) { talon = t; }
   // Runs the tap as the player's own (the shuffle aid uses it).
   void AutoTapForShuffle();
+  // Shuffle aid: every waste card back into the stock, without a move of its own in the log.
+  void ReceiveAllCardFromTalonForShuffle();
 
  private:
   void Tap();

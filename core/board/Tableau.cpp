@@ -352,6 +352,35 @@ void Tableau::UpdateCardPositions(bool animate) {
   }
 }
 
+void Tableau::UpdateOpenCardSortOrderForShuffle() {
+  if (openCard) { openCard->UpdatePileIndex(CardView::DragSortOrderIndex); }
+}
+
+void Tableau::ExchangeCardForShuffle(Card* outgoing, Card* incoming) {
+  auto slot = std::find(closeCards.begin(), closeCards.end(), outgoing);
+  if (slot == closeCards.end() || !incoming) { return; }
+  // The slot is fixed now: both halves of an exchange are asked for before either card lands, also
+  // when both cards lie in this pile.
+  std::size_t index = static_cast<std::size_t>(slot - closeCards.begin());
+  Engine::Vector3 place = outgoing->GetTransform()->Position();
+  auto life = Life();
+  Engine::Tweens::Move(*incoming->GetTransform(), place, 0.9f)
+      .SetDelay(0.9f)
+      .OnComplete([this, life, index, outgoing, incoming] {
+        if (!life->alive || index >= closeCards.size() || closeCards[index] != outgoing) { return; }
+        closeCards[index] = incoming;
+        incoming->Holder = this;
+        incoming->GetTransform()->SetParent(GetTransform(), true);
+      });
+}
+
+void Tableau::UpdateCardOrdersAfterShuffle() {
+  int index = 0;
+  for (Card* c : closeCards) { c->UpdatePileIndex(index++); }
+  if (openCard) { openCard->UpdatePileIndex(index); }
+  UpdateCardPositions(false);
+}
+
 float Tableau::CalculateDistributeDuration(bool noAnimation, int r) {
   return noAnimation ? 0.0f : static_cast<float>(r) / 30.0f + 0.4f;
 }

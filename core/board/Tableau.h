@@ -79,6 +79,12 @@ class Tableau : public Engine::Component, public ICardHolder {
   void UpdateOpenCardStateForWiggle(bool isActive);
   void ActivateShortClosedCardsBackground();
   void DeactivateShortClosedCardsBackground();
+  // Shuffle aid: the face-up run drawn above the flying cards; incoming flies to the slot of
+  // outgoing (0.9 s after a 0.9 s delay) and then takes it; afterwards the pile indices and the
+  // layout follow the face-down list again.
+  void UpdateOpenCardSortOrderForShuffle();
+  void ExchangeCardForShuffle(Card* outgoing, Card* incoming);
+  void UpdateCardOrdersAfterShuffle();
   bool Squeezed() const { return _squeezed; }
   float OpenRatio() const { return _openPrevCardVisibleRatio; }
   static float ClosedRatio() { return _closePrevCardVisibleRatio; }

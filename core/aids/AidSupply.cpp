@@ -1,0 +1,73 @@
+#include "core/aids/AidSupply.h"
+
+#include "core/aids/AidsRemoteConfig.h"
+#include "core/bus/SolitaireMessenger.h"
+#include "core/game/SaturatingInt.h"
+#include "engine/prefs/Preferences.h"
+
+#include <algorithm>
+#include <optional>
+
+int AidSupply::GetRemainingAmount() {
+  if (_remainingAmount != 0) { return _remainingAmount; }
+  SetRemainingAmount(GetStartingAmount());
+  return _remainingAmount;
+}
+
+void AidSupply::SetRemainingAmount(int value) {
+  _remainingAmount = std::max(0, value);
+  Engine::Preferences::SetInt(_names.amountKey, _remainingAmount);
+  SolitaireMessenger::Broadcast<int>(_names.updatedMessage, _remainingAmount);
+}
+
+int AidSupply::GetStartingAmount() {
+  if (!Engine::Preferences::HasKey(_names.amountKey)) {
+    Engine::Preferences::SetInt(_names.amountKey, StartingAmount);
+    return StartingAmount;
+  }
+  return std::max(0, Engine::Preferences::GetInt(_names.amountKey, 0));
+}
+
+void AidSupply::DidUse() {
+  SetRemainingAmount(GetRemainingAmount() - 1);
+  SolitaireMessenger::Broadcast<>(_names.usedMessage);
+}
+
+int AidSupply::RemoteOrStored(std::string_view variable, std::string_view key, int fallback) {
+  std::optional<std::string> text =
+      AidsRemoteConfig::GetVariableValueForExperiment(AidsRemoteConfig::HintShuffleExperiment, variable);
+  if (!text) {
+    int stored = Engine::Preferences::GetInt(key, 0);
+    return stored <= 0 ? fallback : stored;
+  }
+  int value = AidsRemoteConfig::ParseInt(*text);
+  Engine::Preferences::SetInt(key, value);
+  return value;
+}
+
+int AidSupply::GetAdWatchLimitPerGame() {
+  return RemoteOrStored(_names.limitVariable, _names.limitKey, AdWatchLimitPerGame);
+}
+
+int AidSupply::GetGiftPerAd() {
+  return std::max(0, RemoteOrStored(_names.giftVariable, _names.giftKey, GiftPerAd));
+}
+
+void AidSupply::DidWin() {
+  SetRemainingAmount(SaturatingAdd(GetRemainingAmount(), GetGiftPerAd()));
+  ++_adWatchAmountForCurrentGame;
+}
+
+void AidSupply::DidWinSpecialOffer(int amount) {
+  SetRemainingAmount(SaturatingAdd(GetRemainingAmount(), amount));
+}
+
+void AidSupply::ResetForNewGame() {
+  _adWatchAmountForCurrentGame = 0;
+  _inGameJumpCount = 0;
+}
+
+int AidSupply::AllowedInGameJumpAmount() {
+  return AidsRemoteConfig::GetIntVariableValueForExperiment(AidsRemoteConfig::HintShuffleExperiment,
+                                                            _names.jumpVariable);
+}

@@ -1,0 +1,6 @@
+#include "core/aids/AidsOutlets.h"
+
+AidsOutlets& AidsOutlets::Current() {
+  static AidsOutlets outlets;
+  return outlets;
+}
