@@ -11,6 +11,7 @@
 #include "tools/loopback/ServicesServer.h"
 
 #include <gtest/gtest.h>
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(DailyChallengeTest, TheListsExperimentFromTheServicesDealsEveryDay) {
       {}, std::nullopt);
   ASSERT_TRUE(NetTest::StepUntil(frames, completions, [&] { return assignments.IsCompleted(); }));
   const auto result = assignments.Result();
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful()) << result.ToString();
   const auto& variables = result.Assignments()->at(DailyChallengeCoordinator::ListsExperiment).VariablesMap();
   for (const auto& [name, text] : *variables) {
     operations->experiments[DailyChallengeCoordinator::ListsExperiment][name] = text;

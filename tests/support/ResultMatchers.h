@@ -3,8 +3,8 @@
 // GoogleTest matchers for outcomes: EXPECT_THAT(result, IsSuccessful()) and
 // EXPECT_THAT(result, FailedWith(code)). A mismatch prints the outcome's own text (its error value,
 // message and inner errors), which a bare EXPECT_TRUE(result.IsSuccessful()) would hide. They take
-// anything with IsSuccessful() and ToString() or ErrorMessage(); FailedWith also needs ErrorValue().
-// Like a direct call, matching marks the result as inspected.
+// anything with IsSuccessful(), and print ToString() or ErrorMessage() where it has one; FailedWith also needs
+// ErrorValue(). Like a direct call, matching marks the result as inspected.
 
 #include <gmock/gmock.h>
 
@@ -16,8 +16,11 @@ template <typename T>
 std::string OutcomeText(const T& outcome) {
   if constexpr (requires { outcome.ToString(); }) {
     return outcome.ToString();
-  } else {
+  } else if constexpr (requires { outcome.ErrorMessage(); }) {
     return outcome.ErrorMessage();
+  } else {
+    // Outcomes without a text form of their own still say which way they went.
+    return outcome.IsSuccessful() ? "successful" : "a failure";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "sdk/foundation/net/NetUtils.h"
 #include "sdk/foundation/net/TcpTransportFactory.h"
 #include "sdk/foundation/net/TcpWrapperFactory.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -36,21 +37,21 @@ TEST(TcpTransportTest, WritesAndReadsBackThroughAnEchoServer) {
   EXPECT_TRUE(transport->Connected());
 
   const std::string message = "ping over tcp";
-  ASSERT_TRUE(Finished(transport->Write(message)).IsSuccessful());
+  ASSERT_THAT(Finished(transport->Write(message)), IsSuccessful());
   std::vector<std::uint8_t> buffer(64, 0);
   std::string received;
   while (received.size() < message.size()) {
     const auto read = Finished(transport->Read(buffer, 4, 32));
-    ASSERT_TRUE(read.IsSuccessful());
+    ASSERT_THAT(read, IsSuccessful());
     ASSERT_GT(read.BytesRead, 0);
     received.append(buffer.begin() + 4, buffer.begin() + 4 + read.BytesRead);
   }
   EXPECT_EQ(received, message);
 
   std::vector<std::uint8_t> bytes = {'x', 'a', 'b', 'y'};
-  ASSERT_TRUE(Finished(transport->Write(bytes, 1, 2)).IsSuccessful());
+  ASSERT_THAT(Finished(transport->Write(bytes, 1, 2)), IsSuccessful());
   const auto read = Finished(transport->Read(buffer, 0, 2));
-  ASSERT_TRUE(read.IsSuccessful());
+  ASSERT_THAT(read, IsSuccessful());
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + read.BytesRead), std::string("ab").substr(0, read.BytesRead));
 }
 
@@ -69,19 +70,19 @@ TEST(TcpTransportTest, WriteSendsTheBytesEvenWhenTheCallerFreesItsVectorAtOnce) 
   std::size_t received = 0;
   while (received < size) {
     const auto read = Finished(transport.Read(buffer, 0, static_cast<int>(buffer.size())));
-    ASSERT_TRUE(read.IsSuccessful());
+    ASSERT_THAT(read, IsSuccessful());
     ASSERT_GT(read.BytesRead, 0);
     for (int i = 0; i < read.BytesRead; ++i) ASSERT_EQ(buffer[i], pattern(received + i)) << "byte " << received + i;
     received += static_cast<std::size_t>(read.BytesRead);
   }
-  EXPECT_TRUE(Finished(write).IsSuccessful());
+  EXPECT_THAT(Finished(write), IsSuccessful());
 }
 
 TEST(TcpTransportTest, ConnectToAClosedPortFailsWithHostAndPort) {
   TcpTransport transport;
   const int port = RefusedPort();
   const auto result = Finished(transport.Connect("127.0.0.1", port));
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorInfo()->Message(), "Error connecting to 127.0.0.1:" + std::to_string(port));
   EXPECT_TRUE(result.ErrorInfo()->Exception());
   EXPECT_FALSE(transport.Connected());
@@ -94,7 +95,7 @@ TEST(TcpTransportTest, PeerClosingReadsZeroBytesSuccessfully) {
   ASSERT_TRUE(Finished(transport.Connect("localhost", server.Port())).IsSuccessful());
   std::vector<std::uint8_t> buffer(8);
   const auto read = Finished(transport.Read(buffer, 0, 8));
-  ASSERT_TRUE(read.IsSuccessful());
+  ASSERT_THAT(read, IsSuccessful());
   EXPECT_EQ(read.BytesRead, 0);
 }
 
@@ -130,8 +131,8 @@ TEST(TcpTransportTest, RangesOutsideTheBufferAreRefused) {
   TcpTransport transport;
   ASSERT_TRUE(Finished(transport.Connect("127.0.0.1", server.Port())).IsSuccessful());
   std::vector<std::uint8_t> buffer(4);
-  EXPECT_FALSE(Finished(transport.Read(buffer, 2, 4)).IsSuccessful());
-  EXPECT_FALSE(Finished(transport.Write(buffer, -1, 2)).IsSuccessful());
+  EXPECT_THAT(Finished(transport.Read(buffer, 2, 4)), ::testing::Not(IsSuccessful()));
+  EXPECT_THAT(Finished(transport.Write(buffer, -1, 2)), ::testing::Not(IsSuccessful()));
 }
 
 TEST(NetUtilsTest, LiteralsOfEitherFamilyGiveIPv4) {

@@ -4,6 +4,7 @@
 
 #include "sdk/foundation/net/BasicWebResponse.h"
 #include "sdk/foundation/net/WebRequestEventArgs.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(WebResultTest, FailureTextNamesTypeRetryableRequestAndResponse) {
   auto response = std::make_shared<BasicWebResponse>(503, std::string("busy"), std::nullopt, std::nullopt);
   WebResult result(nullptr, response, true, WebError::Status, std::string("HTTP/1.1 503 Service Unavailable"), nullptr,
                    nullptr);
-  EXPECT_FALSE(result.IsSuccessful());
+  EXPECT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorValue().ErrorType, WebError::Status);
   const std::string text = result.ToString();
   EXPECT_EQ(text.rfind("Error - Error Info: ", 0), 0u) << text;

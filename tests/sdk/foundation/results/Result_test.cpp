@@ -8,6 +8,7 @@
 #include "sdk/foundation/results/ResultExtensions.h"
 #include "sdk/foundation/results/ResultHelper.h"
 #include "sdk/foundation/results/Unit.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Core {
 namespace {
@@ -128,7 +129,7 @@ TEST(ResultTest, InspectionMarks) {
   EXPECT_FALSE(result.IsErrorChecked());
   (void)result.ToString();
   EXPECT_FALSE(result.IsErrorChecked());
-  EXPECT_FALSE(result.IsSuccessful());
+  EXPECT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_TRUE(result.IsErrorChecked());
   EXPECT_FALSE(result.ResetErrorCheck().IsErrorChecked());
   EXPECT_EQ(result.ErrorValue(), ServiceError::Timeout);

@@ -14,6 +14,7 @@
 #include "sdk/foundation/util/KeyValueList.h"
 #include "sdk/foundation/util/PropertyUpdatedNotifier.h"
 #include "sdk/foundation/util/SystemExceptions.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Core::Util {
 namespace {
@@ -145,10 +146,10 @@ TEST(FileUtilTest, RecursesFilesBeforeFolders) {
   std::vector<std::string> seen;
   auto result = FileUtil::RecurseFiles(root.string(), std::regex("\\.txt$"),
                                        [&](const std::string& p) { seen.push_back(fs::path(p).filename().string()); });
-  EXPECT_TRUE(result.IsSuccessful());
+  EXPECT_THAT(result, IsSuccessful());
   EXPECT_EQ(seen, (std::vector<std::string>{"b.txt", "c.txt"}));
   auto missing = FileUtil::RecurseFiles((root / "nope").string(), std::nullopt, [](const std::string&) {});
-  ASSERT_FALSE(missing.IsSuccessful());
+  ASSERT_THAT(missing, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(missing.ErrorValue(), "Could not recurse files.");
   FileUtil::WriteAllBytes((root / "bytes").string(), {1, 2, 3});
   EXPECT_EQ(FileUtil::ReadAllBytes((root / "bytes").string()), (std::vector<uint8_t>{1, 2, 3}));

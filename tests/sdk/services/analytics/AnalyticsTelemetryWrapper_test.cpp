@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ResultMatchers.h"
 #include "tests/sdk/services/analytics/AnalyticsTestFixture.h"
 
 namespace Qavix::Metrics::Analytics::Testing {
@@ -31,15 +32,15 @@ TEST_F(WrapperTest, OutcomesBecomeCodeFlowStatesAndPassThrough) {
   Advance(std::chrono::milliseconds(40));
   source.TrySetResult(Result<>::Success());
   ASSERT_TRUE(wrapped.IsCompletedSuccessfully());
-  EXPECT_TRUE(wrapped.Result().IsSuccessful());
+  EXPECT_THAT(wrapped.Result(), IsSuccessful());
 
   auto failed = wrapper.WrapWithTelemetry(
       "Login", Engine::Tasks::Task<Result<>>::FromResult(Result<>::Error({}, std::string("denied"))));
-  EXPECT_FALSE(failed.Result().IsSuccessful());
+  EXPECT_THAT(failed.Result(), ::testing::Not(IsSuccessful()));
   auto canceled = wrapper.WrapWithTelemetry("Login", Engine::Tasks::Task<Result<>>::FromCanceled());
   EXPECT_TRUE(canceled.IsCanceled());
   auto plain = wrapper.WrapWithTelemetry("Save", Engine::Tasks::Task<>::CompletedTask());
-  EXPECT_TRUE(plain.Result().IsSuccessful());
+  EXPECT_THAT(plain.Result(), IsSuccessful());
 
   EXPECT_EQ(flows,
             (std::vector<std::string>{"Success:success", "Failure:denied", "Failure:TaskCanceled", "Success:success"}));

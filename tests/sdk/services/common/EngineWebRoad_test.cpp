@@ -7,6 +7,7 @@
 #include "sdk/foundation/net/NetTestSupport.h"
 #include "sdk/services/identity/IdentityPackage.h"
 #include "sdk/services/vexo/VexoPackage.h"
+#include "support/ResultMatchers.h"
 #include "tools/loopback/ServicesServer.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(EngineWebRoadTest, LoginThenExperimentsThroughTheEngineWebClient) {
                                                                      std::nullopt, nullptr);
   ASSERT_TRUE(NetTest::StepUntil(frames, completions, [&] { return created.IsCompleted(); }));
   const auto account = created.Result();
-  ASSERT_TRUE(account.IsSuccessful()) << account.ToString();
+  ASSERT_THAT(account, IsSuccessful()) << account.ToString();
   const auto& value = account.SuccessValue();
 
   const auto pid = value->GameAccountValue->PlayerId;
@@ -47,7 +48,7 @@ TEST(EngineWebRoadTest, LoginThenExperimentsThroughTheEngineWebClient) {
       {{"request.client.appversion", "1.0"}}, std::nullopt);
   ASSERT_TRUE(NetTest::StepUntil(frames, completions, [&] { return assignments.IsCompleted(); }));
   const auto result = assignments.Result();
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful()) << result.ToString();
   EXPECT_EQ(result.Assignments()->at("Ruzaruvi_Deck").Variant(), "gold");
   EXPECT_EQ(result.Assignments()->at("Ruzaruvi_Deck").VariablesMap()->at("price"), "20");
   EXPECT_EQ(server.LastRequest()->Header("network-id"), "47");

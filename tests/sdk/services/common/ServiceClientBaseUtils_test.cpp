@@ -4,6 +4,7 @@
 
 #include "sdk/foundation/json/Json.h"
 #include "sdk/services/ServicesTestFixture.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(BatchTest, RepliesAreSplitInReplyOrder) {
   server.Script("POST", "/_batch", reply);
   auto result = Await(ServiceClientBaseUtils::BatchRaw(
       *client, {ZuzBatchRequest(WebMethod::Get, "/x"), ZuzBatchRequest(WebMethod::Get, "/y")}));
-  ASSERT_TRUE(result.IsSuccessful());
+  ASSERT_THAT(result, IsSuccessful());
   auto readers = result.SuccessValue();
   ASSERT_EQ(readers->size(), 2u);
   auto first = (*readers)[0];
@@ -48,7 +49,7 @@ TEST_F(BatchTest, MoreResponsesThanRequestsFailTheCall) {
   reply.body = R"({"responses":[{"n":1},{"n":2}]})";
   server.Script("POST", "/_batch", reply);
   auto result = Await(ServiceClientBaseUtils::BatchRaw(*client, {ZuzBatchRequest(WebMethod::Get, "/x")}));
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorValue().HttpCode, 200);
 }
 
@@ -57,7 +58,7 @@ TEST_F(BatchTest, InnerCallsReachTheServices) {
   auto result = Await(ServiceClientBaseUtils::BatchRaw(
       *client, {ZuzBatchRequest(WebMethod::Post, "/track/logBatch", std::string(R"({"batches":[{},{}]})")),
                 ZuzBatchRequest(WebMethod::Post, "/nowhere")}));
-  ASSERT_TRUE(result.IsSuccessful());
+  ASSERT_THAT(result, IsSuccessful());
   ASSERT_EQ(result.SuccessValue()->size(), 2u);
   auto first = (*result.SuccessValue())[0];
   EXPECT_EQ(Qavix::Core::Json::Serialize(first.ReadObject()), R"({"payload":{"batches":2},"status":200})");
@@ -70,7 +71,7 @@ TEST_F(BatchTest, RefusedBatchCarriesStatusAndErrorHeaders) {
   refused.headers = {{"Error-Category", "zuz.batch.denied"}, {"Error-Message", "no"}};
   server.Script("POST", "/_batch", refused);
   auto result = Await(ServiceClientBaseUtils::BatchRaw(*client, {}));
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorValue(), ZuzBatchError(403, std::string("zuz.batch.denied"), std::string("no")));
 }
 

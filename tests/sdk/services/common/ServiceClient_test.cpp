@@ -9,6 +9,7 @@
 #include "sdk/foundation/threading/ManualThreadDispatcher.h"
 #include "sdk/services/ServicesTestFixture.h"
 #include "sdk/services/common/ServiceClientDecorator.h"
+#include "support/ResultMatchers.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(ServiceClientTest, AuthenticatedRequestCarriesTheServiceHeadersInOrder) {
   client->SetAdditionnalHeaders(OrderedHeaders{{"X-Extra", "1"}});
   auto result =
       Await(client->RequestString(std::string("track/logBatch"), WebMethod::Post, OptionalText(R"({"batches":[]})")));
-  ASSERT_TRUE(result.IsSuccessful()) << result.ToString();
+  ASSERT_THAT(result, IsSuccessful()) << result.ToString();
   EXPECT_EQ(result.ResponseValue(), R"({"batches":0})");
 
   ASSERT_EQ(web->Created().size(), 1u);
@@ -279,7 +280,7 @@ TEST_F(ServiceClientTest, JsonReplyMustBeAnObject) {
   object.body = R"({"a":1})";
   server.Script("POST", "/object", object);
   const JsonResult ok = Await(client->RequestJson(std::string("object"), WebMethod::Post, JsonDictionaryPtr()));
-  ASSERT_TRUE(ok.IsSuccessful());
+  ASSERT_THAT(ok, IsSuccessful());
   EXPECT_EQ(*ok.ResponseValue()->Find("a")->AsLong(), 1);
 }
 
@@ -322,7 +323,7 @@ TEST_F(ServiceClientTest, ResultTextRedactsTokens) {
   server.Script("POST", "/echo", echo);
   const StringResult result = Await(
       client->SimpleRequestString(std::string("echo"), WebMethod::Post, OptionalText("{}"), std::nullopt, nullptr));
-  ASSERT_TRUE(result.IsSuccessful());
+  ASSERT_THAT(result, IsSuccessful());
   EXPECT_EQ(result.ToString().find("tok-secret"), std::string::npos);
 }
 
@@ -383,7 +384,7 @@ TEST_F(ServiceClientTest, JsonResultTextShowsTheDictionaryRedacted) {
   server.Script("POST", "/echo", echo);
   const JsonResult result = Await(
       client->SimpleRequestJson(std::string("echo"), WebMethod::Post, JsonDictionaryPtr(), std::nullopt, nullptr));
-  ASSERT_TRUE(result.IsSuccessful());
+  ASSERT_THAT(result, IsSuccessful());
   EXPECT_NE(result.ToString().find(R"("n":1)"), std::string::npos);
   EXPECT_EQ(result.ToString().find("tok-secret"), std::string::npos);
 }

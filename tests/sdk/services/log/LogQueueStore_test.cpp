@@ -13,6 +13,7 @@
 #include "sdk/services/log/BatchedLogService.h"
 #include "sdk/services/log/LogJobSerializer.h"
 #include "sdk/services/track/FileJobStorage.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Qdk::Services::Log {
 namespace {
@@ -103,9 +104,9 @@ TEST(LogQueueStoreTest, BeginLogCarriesTheTaskOfTheRequest) {
   client->Succeed(0, "{}");
   client->Succeed(1, R"({"data":[{"status_code":0}]})");
   ASSERT_TRUE(begun->LogTask.IsCompleted()) << "the event's task is the request's own";
-  EXPECT_TRUE(begun->LogTask.Result().IsSuccessful());
+  EXPECT_THAT(begun->LogTask.Result(), IsSuccessful());
   ASSERT_TRUE(begunBatch->LogTask.IsCompleted());
-  EXPECT_TRUE(begunBatch->LogTask.Result().IsSuccessful());
+  EXPECT_THAT(begunBatch->LogTask.Result(), IsSuccessful());
   EXPECT_TRUE(single.IsCompleted() && list.IsCompleted());
 }
 

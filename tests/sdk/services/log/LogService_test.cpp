@@ -11,6 +11,7 @@
 #include "sdk/services/log/BatchedLogService.h"
 #include "sdk/services/log/LogJobSerializer.h"
 #include "sdk/services/log/PerformanceMetricLevelUp.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Qdk::Services::Log {
 namespace {
@@ -32,10 +33,10 @@ class LogServiceTest : public ::testing::Test {
 
 TEST_F(LogServiceTest, EntriesWaitForTheSessionAndAreRefusedBeyondTheLimit) {
   for (std::size_t i = 0; i < LogService::maxQueuedLogEntries; ++i) {
-    ASSERT_TRUE(service->Log("info", {{"message", std::to_string(i)}}).Result().IsSuccessful());
+    ASSERT_THAT(service->Log("info", {{"message", std::to_string(i)}}).Result(), IsSuccessful());
   }
   const auto refused = service->Log("info", {{"message", "257"}}).Result();
-  ASSERT_FALSE(refused.IsSuccessful());
+  ASSERT_THAT(refused, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(refused.ErrorInfo()->Message(), "Too many log entries are queued");
   EXPECT_TRUE(client->requests.empty());
 
@@ -65,10 +66,10 @@ TEST_F(LogServiceTest, ListRepliesGiveOneResultPerElement) {
   client->Succeed(0, R"({"data":[{"status_code":0,"error_data":{"code":9}},)"
                      R"({"status_code":500,"error_data":{"category":"C","message":"M"}}]})");
   const auto result = task.Result();
-  ASSERT_TRUE(result.IsSuccessful());
+  ASSERT_THAT(result, IsSuccessful());
   ASSERT_EQ(result.EntryResults.size(), 2u);
-  EXPECT_TRUE(result.EntryResults[0].IsSuccessful());
-  ASSERT_FALSE(result.EntryResults[1].IsSuccessful());
+  EXPECT_THAT(result.EntryResults[0], IsSuccessful());
+  ASSERT_THAT(result.EntryResults[1], ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.EntryResults[1].ErrorInfo()->Message(),
             "Error: [ Category = C, Code = 0, Details = <none>, Message = M ]");
 }
@@ -82,9 +83,9 @@ TEST_F(LogServiceTest, SingleRepliesReadTheErrorDataOfAFailure) {
   auto other = service->Log("error", {{"message", "x"}});
   client->Fail(1, 500, "not json");
   EXPECT_EQ(other.Result().ErrorInfo()->Message(), "Internal error.");
-  EXPECT_FALSE(service->Log("", {{"a", "b"}}).Result().IsSuccessful());
+  EXPECT_THAT(service->Log("", {{"a", "b"}}).Result(), ::testing::Not(IsSuccessful()));
   const auto refused = service->Log("info", {}).Result();
-  ASSERT_FALSE(refused.IsSuccessful());
+  ASSERT_THAT(refused, ::testing::Not(IsSuccessful()));
   EXPECT_NE(refused.ErrorInfo()->Message().find("entry.Count > 0"), std::string::npos);
 }
 
@@ -130,7 +131,7 @@ class BatchedLogServiceTest : public LogServiceTest {
 };
 
 TEST_F(BatchedLogServiceTest, EntriesLeaveTogetherWithTheCachedModifiersOnce) {
-  ASSERT_TRUE(batched->Log({LogEntry("info", {{"m", "1"}})}, {{"k", "v1"}}).Result().IsSuccessful());
+  ASSERT_THAT(batched->Log({LogEntry("info", {{"m", "1"}})}, {{"k", "v1"}}).Result(), IsSuccessful());
   (void)batched->Log({LogEntry("info", {{"m", "2"}})}, {{"k", "v2"}, {"j", "w"}});
   EXPECT_EQ(prefs->GetString(BatchedLogService::BatchModifiersKey), R"({"j":"w","k":"v2"})");
   EXPECT_TRUE(client->requests.empty());

@@ -6,6 +6,7 @@
 #include "engine/tasks/ManualClock.h"
 #include "sdk/foundation/log/Config.h"
 #include "sdk/foundation/threading/ManualHeartBeat.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Qdk::Services::Track {
 namespace {
@@ -43,7 +44,7 @@ class BatchedTrackServiceTest : public testing::Test {
       counter += std::to_string(_counter++);
       auto task = _service->LogCount(counter, std::nullopt, std::nullopt, std::nullopt);
       ASSERT_TRUE(task.IsCompletedSuccessfully());
-      ASSERT_TRUE(task.Result().IsSuccessful());
+      ASSERT_THAT(task.Result(), IsSuccessful());
     }
   }
 
@@ -332,7 +333,7 @@ TEST_F(BatchedTrackServiceTest, DisposedServiceRefusesCalls) {
   auto task = _service->LogCount("c", 1, std::nullopt, std::nullopt);
   ASSERT_TRUE(task.IsCompletedSuccessfully());
   const auto& result = task.Result();
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_EQ(result.ErrorInfo()->Message(), "BatchedTrackService is disposed");
   ASSERT_NE(result.ErrorInfo()->Error().As<TrackCallDroppedCause>(), nullptr);
   EXPECT_EQ(*result.ErrorInfo()->Error().As<TrackCallDroppedCause>(), TrackCallDroppedCause::ServiceDisposed);
@@ -343,7 +344,7 @@ TEST_F(BatchedTrackServiceTest, DisposedServiceRefusesCalls) {
 TEST_F(BatchedTrackServiceTest, FailedFactoryChecksReturnPreconditionFailed) {
   Make();
   auto task = _service->LogCount("", 1, std::nullopt, std::nullopt);
-  EXPECT_FALSE(task.Result().IsSuccessful());
+  EXPECT_THAT(task.Result(), ::testing::Not(IsSuccessful()));
   EXPECT_EQ(_normal->Kept(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "sdk/foundation/net/BasicWebResponse.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/services/track/TrackTime.h"
+#include "support/ResultMatchers.h"
 
 namespace Qavix::Qdk::Services::Track {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(TrackServiceJsonTest, WithoutASessionNothingIsSent) {
   auto task = _json.LogBatch({Count("a")});
   ASSERT_TRUE(task.IsCompletedSuccessfully());
   const auto& result = task.Result();
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_FALSE(result.ErrorValue().IsRetryable);
   EXPECT_EQ(result.ErrorInfo()->Message(), "Failed to write standard properties to service request");
   EXPECT_TRUE(_client->Posted.empty());
@@ -119,7 +120,7 @@ TEST_F(TrackServiceJsonTest, SessionWithoutANumericAccountSendsNothing) {
   _client->SetSession(session);
   auto task = _json.LogBatch({Count("a")});
   const auto& result = task.Result();
-  ASSERT_FALSE(result.IsSuccessful());
+  ASSERT_THAT(result, ::testing::Not(IsSuccessful()));
   EXPECT_FALSE(result.ErrorValue().IsRetryable);
   EXPECT_EQ(result.ErrorInfo()->Message(), "Failed to write standard properties to service request");
   EXPECT_TRUE(_client->Posted.empty());
@@ -134,11 +135,11 @@ TEST_F(TrackServiceJsonTest, ReplyMapsToCalls) {
           R"(","httpCode":200,"records":[{"index":1,"errorCode":7,"errorMsg":"bad counter"}]}]})",
       calls);
   ASSERT_EQ(results.CallResults().size(), 3u);
-  EXPECT_TRUE(results.CallResults()[0].IsSuccessful());
-  ASSERT_FALSE(results.CallResults()[1].IsSuccessful());
+  EXPECT_THAT(results.CallResults()[0], IsSuccessful());
+  ASSERT_THAT(results.CallResults()[1], ::testing::Not(IsSuccessful()));
   EXPECT_EQ(static_cast<int>(results.CallResults()[1].ErrorValue()), 7);
   EXPECT_EQ(results.CallResults()[1].ErrorInfo()->Message(), "bad counter");
-  EXPECT_TRUE(results.CallResults()[2].IsSuccessful());
+  EXPECT_THAT(results.CallResults()[2], IsSuccessful());
 }
 
 TEST_F(TrackServiceJsonTest, FailedBatchEntryFailsAllItsCalls) {
@@ -149,7 +150,7 @@ TEST_F(TrackServiceJsonTest, FailedBatchEntryFailsAllItsCalls) {
           R"(","httpCode":500,"errorCode":3,"errorMsg":"down","records":[{"index":0}]}]})",
       calls);
   for (const auto& r : results.CallResults()) {
-    ASSERT_FALSE(r.IsSuccessful());
+    ASSERT_THAT(r, ::testing::Not(IsSuccessful()));
     EXPECT_EQ(static_cast<int>(r.ErrorValue()), 3);
   }
 }
@@ -227,12 +228,12 @@ TEST_F(TrackServiceJsonTest, FaultedRequestFaultsTheBatchTask) {
 TEST_F(TrackServiceJsonTest, SingleCallGoesToItsOwnPathAndNeedsTrue) {
   _client->NextReply = Common::StringTask::FromResult(Reply(200, "true"));
   auto ok = _json.LogLevel({.level = 4});
-  EXPECT_TRUE(ok.Result().IsSuccessful());
+  EXPECT_THAT(ok.Result(), IsSuccessful());
   EXPECT_EQ(_client->Posted.back().first, "/track/logLevel");
   EXPECT_EQ(_client->Posted.back().second.substr(0, 10), R"({"level":4)");
   _client->NextReply = Common::StringTask::FromResult(Reply(200, "false"));
   auto refused = _json.LogCount("c", 1, std::nullopt, std::nullopt);
-  ASSERT_FALSE(refused.Result().IsSuccessful());
+  ASSERT_THAT(refused.Result(), ::testing::Not(IsSuccessful()));
   EXPECT_EQ(refused.Result().ErrorInfo()->Message(), "Server returned unrecognized data for track call.");
 }
 
@@ -246,7 +247,7 @@ TEST_F(TrackServiceJsonTest, SendKeyRequestsWriteTheirFieldsThenQidAndClientId) 
   _client->NextReply = Common::StringTask::FromResult(Reply(200, R"({"data":{"sendKey":"k-1"}})"));
   auto built = _json.BuildSendKey({.channel = "push", .toSnid = 47, .targetPlayerId = std::string("9")});
   ASSERT_TRUE(built.IsCompleted());
-  ASSERT_TRUE(built.Result().IsSuccessful());
+  ASSERT_THAT(built.Result(), IsSuccessful());
   EXPECT_EQ(built.Result().SendKey(), "k-1");
   ASSERT_EQ(_client->Posted.size(), 1u);
   EXPECT_EQ(_client->Posted[0].first, "/track/buildSendKey");
@@ -256,7 +257,7 @@ TEST_F(TrackServiceJsonTest, SendKeyRequestsWriteTheirFieldsThenQidAndClientId) 
 
   auto refused = _json.RebuildSendKey({});
   ASSERT_TRUE(refused.IsCompleted());
-  EXPECT_FALSE(refused.Result().IsSuccessful());
+  EXPECT_THAT(refused.Result(), ::testing::Not(IsSuccessful()));
   EXPECT_EQ(refused.Result().Outcome().ErrorInfo()->Message(), "Precondition failed when creating RebuildSendKey");
   EXPECT_EQ(_client->Posted.size(), 1u) << "nothing is sent for a failed check";
 }
@@ -279,7 +280,7 @@ TEST_F(TrackServiceJsonTest, AnalyticsFlowAndMultiCallRequests) {
   _client->NextReply = Common::StringTask::FromResult(Reply(200, R"({"analyticsFlow":"flow-b","isSandbox":true})"));
   auto flow = _json.GetSandboxAndAnalyticsFlow("ruzaruvi");
   ASSERT_TRUE(flow.IsCompleted());
-  ASSERT_TRUE(flow.Result().IsSuccessful());
+  ASSERT_THAT(flow.Result(), IsSuccessful());
   EXPECT_EQ(flow.Result().AnalyticsFlow(), "flow-b");
   EXPECT_TRUE(flow.Result().IsSandbox());
   EXPECT_EQ(_client->Posted.back().first, "/track/getSandboxAndAnalyticsFlow");
@@ -288,7 +289,7 @@ TEST_F(TrackServiceJsonTest, AnalyticsFlowAndMultiCallRequests) {
   _client->NextReply = Common::StringTask::FromResult(Reply(200, "[true,false]"));
   auto multi = _json.LogMultiCount({Count("a"), Count("b")});
   ASSERT_TRUE(multi.IsCompleted());
-  ASSERT_TRUE(multi.Result().IsSuccessful());
+  ASSERT_THAT(multi.Result(), IsSuccessful());
   EXPECT_EQ(multi.Result().CallResults(), (std::vector<bool>{true, false}));
   EXPECT_EQ(_client->Posted.back().first, "/track/logMultiCount");
   EXPECT_EQ(_client->Posted.back().second.rfind(R"({"logs":[{"counter":"a",)", 0), 0u) << _client->Posted.back().second;
@@ -296,7 +297,7 @@ TEST_F(TrackServiceJsonTest, AnalyticsFlowAndMultiCallRequests) {
   _client->NextReply = Common::StringTask::FromResult(Reply(503, ""));
   auto failed = _json.LogMulti({Count("c")});
   ASSERT_TRUE(failed.IsCompleted());
-  EXPECT_FALSE(failed.Result().IsSuccessful());
+  EXPECT_THAT(failed.Result(), ::testing::Not(IsSuccessful()));
   EXPECT_TRUE(failed.Result().IsRetryable());
   EXPECT_EQ(_client->Posted.back().second.rfind(R"({"data":[{"counter":"c",)", 0), 0u);
 }
