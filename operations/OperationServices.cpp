@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tasks/ManualClock.h"
 #include "operations/AdConsentManager.h"
+#include "operations/AidsRemoteConfigFeed.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
 #include "operations/GDPRManager.h"
@@ -82,6 +83,7 @@ void OperationServices::BuildServices() {
   _qTrackManager = std::make_unique<::QTrackManager>();
   _gdprManager = std::make_unique<::GDPRManager>();
   IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
+  AidsRemoteConfigFeed::Install(*this);
 }
 
 void OperationServices::Start() {
@@ -112,6 +114,7 @@ void OperationServices::ReleaseServices() {
   // Waiting retries die with their routines on this component.
   OperationServiceUtils::ActiveRequests().clear();
   IDailyChallengeOperations::Install(nullptr);
+  AidsRemoteConfigFeed::Remove();
   _gdprManager.reset();
   _qTrackManager.reset();
   _vexoManager.reset();
