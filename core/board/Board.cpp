@@ -499,7 +499,12 @@ void Board::AfterWinDecision() {
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::EndGamePanelShow);
 }
 
-void Board::DebugGameWon(bool /*noAds*/) {
+void Board::DebugGameWon(bool noAds) {
+  if (noAds) {
+    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
+      daily->PlayButtonShouldBeConsumedForInterstitial = true;
+    }
+  }
   _gameEngine->GameWon();
   _gameSaveRequiredFlag = false;
   _gameEngine->CreateBackupSeed();
