@@ -1,5 +1,6 @@
 #include "engine/platform/AdsMediationSdk.h"
 
+#include "engine/platform/AdsTestOverlay.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -245,6 +246,7 @@ void FinishShownAd(bool watchedToEnd) {
   if (s.showing.adUnit.empty()) { return; }
   const FullScreenAd ad = s.showing;
   s.showing = {};
+  AdsTestOverlay::Hide();
   if (ad.format == AdFormat::RewardedVideo) {
     if (watchedToEnd && s.scenario.RewardedGrantsReward) {
       AdsMediationSdk::OnRewardedVideoReceivedRewardEvent().Raise(ad.adUnit, s.scenario.RewardLabel,
@@ -260,6 +262,13 @@ void StartShowing(const std::string& adUnit, AdFormat format) {
   State& s = S();
   s.showing = {adUnit, format, s.scenario.AdDurationSeconds, ++s.generation};
   const long long id = s.showing.id;
+  // In a window the player ends the ad; headless it ends by itself.
+  const bool windowed = Application::HasCurrent() && !Application::Current().Options().headless;
+  if (s.scenario.DrawOverlay.value_or(windowed)) {
+    AdsTestOverlay::Show(format == AdFormat::RewardedVideo ? "Test rewarded video" : "Test interstitial",
+                         [] { AdsMediationSdk::CloseShownAd(); });
+    AdsTestOverlay::SetSecondsLeft(s.showing.secondsLeft);
+  }
   Schedule(0.0f, [adUnit, format, id] {
     if (S().showing.id != id) { return; }
     if (format == AdFormat::RewardedVideo) {
@@ -276,6 +285,7 @@ void StartShowing(const std::string& adUnit, AdFormat format) {
 void AdsMediationSdk::Reset(AdsScenario scenario) {
   State& s = S();
   if (GameObject* pumpObject = s.pump ? s.pump->GetGameObject() : nullptr) { GameObject::DestroyImmediate(pumpObject); }
+  AdsTestOverlay::Hide();
   const std::uint32_t seed = scenario.Seed;
   s = State{};
   s.scenario = std::move(scenario);
@@ -433,7 +443,10 @@ void AdsMediationSdk::ShowRewardedVideo(const std::string& adUnit, const std::st
 void AdsMediationSdk::Advance(float seconds) {
   State& s = S();
   s.now += std::max(0.0f, seconds);
-  if (!s.showing.adUnit.empty()) {
+  if (!s.showing.adUnit.empty() && AdsTestOverlay::IsShown()) {
+    s.showing.secondsLeft = std::max(0.0f, s.showing.secondsLeft - std::max(0.0f, seconds));
+    AdsTestOverlay::SetSecondsLeft(s.showing.secondsLeft);
+  } else if (!s.showing.adUnit.empty()) {
     s.showing.secondsLeft -= std::max(0.0f, seconds);
     if (s.showing.secondsLeft <= 0.0f) {
       const long long id = s.showing.id;

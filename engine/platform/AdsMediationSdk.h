@@ -8,8 +8,8 @@
 // network. Every call is recorded for tests.
 //
 // Full-screen ads: headless, a shown test ad ends by itself after the scenario's duration; in a
-// window it is drawn as a full-screen overlay with a countdown, and its close button appears when
-// the countdown ends (closing it then counts a rewarded video as watched).
+// window it is drawn as a full-screen overlay with a countdown and a close button, and ends when
+// the player closes it (a rewarded video closed before its countdown ended is skipped).
 //
 // Main thread only. The events are driven by a pump object the SDK places in the scene when it is
 // initialised; `Reset` forgets everything (tests call it between cases).

@@ -37,6 +37,9 @@ struct AdsScenario {
   // A full-screen test ad lasts this long: headless it then ends by itself, in a window its close
   // button appears.
   float AdDurationSeconds = 5.0f;
+  // Whether a shown ad is drawn as the overlay that waits for its close button; none: in windowed
+  // runs only.
+  std::optional<bool> DrawOverlay;
   // A rewarded video watched to its end pays out; false plays it as skipped.
   bool RewardedGrantsReward = true;
   // A rewarded video fails to play instead of showing.

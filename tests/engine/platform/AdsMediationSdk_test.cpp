@@ -1,6 +1,9 @@
 #include "engine/platform/AdsMediationSdk.h"
 
+#include "engine/platform/AdsTestOverlay.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,36 @@ TEST_F(AdsMediationSdkTest, ABannerLoadsAndRefreshesByItself) {
   EXPECT_EQ(impressions.size(), 2u);
   AdsMediationSdk::ShowBanner("b", false);
   EXPECT_FALSE(AdsMediationSdk::Banner("b")->Visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsMediationSdkTest, TheOverlayWaitsForItsCloseButtonAndAnEarlyCloseSkipsTheReward) {
+  for (bool early : {false, true}) {
+    SCOPED_TRACE(early ? "closed early" : "closed after the countdown");
+    log.clear();
+    AdsScenario scenario;
+    scenario.DrawOverlay = true;
+    Start(scenario);
+    Seconds(1.0f);
+    AdsMediationSdk::RequestRewardedVideo("r", "", "", 99999, 99999, "");
+    Seconds(2.0f);
+    AdsMediationSdk::ShowRewardedVideo("r", "");
+    Seconds(early ? 2.0f : 30.0f);
+    ASSERT_TRUE(Engine::AdsTestOverlay::IsShown());
+    EXPECT_EQ(AdsMediationSdk::ShowingAdUnit(), "r");
+    Engine::GameObject* close = Engine::GameObject::Find("AdsTestOverlay/Close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    Seconds(0.1f);
+    EXPECT_FALSE(Engine::AdsTestOverlay::IsShown());
+    EXPECT_EQ(AdsMediationSdk::ShowingAdUnit(), "");
+    std::vector<std::string> expected = {"r-shown r", "r-closed r"};
+    if (!early) { expected.insert(expected.begin() + 1, "r-reward r"); }
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 2, log.end()), expected);
+  }
 }
 
 }  // namespace
