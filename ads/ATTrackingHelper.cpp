@@ -1,5 +1,6 @@
 #include "ads/ATTrackingHelper.h"
 
+#include "ads/TaggedComponent.h"
 #include "core/log/Logger.h"
 #include "engine/runtime/GameObject.h"
 
@@ -23,18 +24,9 @@ Listeners& TheListeners() {
 
 }  // namespace
 
-Engine::Handle<ATTrackingHelper>& ATTrackingHelper::Cached() {
-  static Engine::Handle<ATTrackingHelper> cached;
-  return cached;
-}
-
 ATTrackingHelper* ATTrackingHelper::MainTrackingHelper() {
-  auto& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<ATTrackingHelper>() : nullptr;
-  }
-  return cached.Get();
+  static Engine::Handle<ATTrackingHelper> cached;
+  return TaggedComponent(cached, Tag);
 }
 
 int ATTrackingHelper::AddRequestTrackingResultCallback(Listener listener) {

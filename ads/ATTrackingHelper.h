@@ -24,7 +24,4 @@ class ATTrackingHelper : public Engine::Component {
   // The native side's answer, the status number as text; raised only when someone listens, and
   // only when it is a status number.
   static void OnRequestTrackingResult(const std::string& result);
-
- private:
-  static Engine::Handle<ATTrackingHelper>& Cached();
 };

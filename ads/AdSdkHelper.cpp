@@ -9,6 +9,7 @@
 #include "ads/KeywordProvider.h"
 #include "ads/MenuBannerHelper.h"
 #include "ads/RewardedInterstitialAdManager.h"
+#include "ads/TaggedComponent.h"
 #include "ads/UnsupportedNetworksHelper.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
@@ -99,18 +100,15 @@ std::string AdSdkHelper::iOSFyberId() {
   return AdUnits::Id("iOSFyberId");
 }
 
-Engine::Handle<AdSdkHelper>& AdSdkHelper::Cached() {
+namespace {
+Engine::Handle<AdSdkHelper>& MainCache() {
   static Engine::Handle<AdSdkHelper> cached;
   return cached;
 }
+}  // namespace
 
 AdSdkHelper* AdSdkHelper::MainAdSdkHelper() {
-  auto& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<AdSdkHelper>() : nullptr;
-  }
-  return cached.Get();
+  return TaggedComponent(MainCache(), Tag);
 }
 
 bool AdSdkHelper::IsRewardedAdReady(bool force) {
@@ -169,7 +167,7 @@ void AdSdkHelper::Send(const char* operation, std::vector<std::optional<std::str
 // ---- Creation and start ----
 
 void AdSdkHelper::Awake() {
-  Cached() = this;
+  MainCache() = this;
   Engine::AdQualitySdk::Initialize(AdQualityTracebackAppKey(), {[] { AdQualityConfig().onSdkConfigured(); }});
   const bool amazon = AdUnits::IsAmazonMarket();
   _requestLatencyInSeconds = amazon ? 2.0f : 5.0f;

@@ -85,8 +85,6 @@ class AdSdkHelper : public Engine::Component {
   bool SdkStarted() const { return _sdkStarted; }
 
  private:
-  static Engine::Handle<AdSdkHelper>& Cached();
-
   bool RewardedReady(bool force);
   bool StartRewarded(RewardedVideoTarget target);
   void SetRewardedAdReady(bool ready);

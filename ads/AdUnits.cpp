@@ -15,15 +15,21 @@ bool AdUnits::IsAmazonMarket() {
   return Engine::Settings::Get("market") == "Amazon";
 }
 
-std::string AdUnits::GetBannerAdUnit(float androidXDpiThreshold) {
+namespace {
+// Banner-sized units follow the shorter side in dp on Android and the diagonal elsewhere:
+// "<store><Phone|Tablet><kind>".
+std::string ByWidth(std::string_view kind, float androidXDpiThreshold) {
   if (!DeviceMeasurements::IsAndroid()) {
-    return Id(DeviceMeasurements::IsTablet() ? "iOSTabletBannerAdUnit" : "iOSPhoneBannerAdUnit");
+    return AdUnits::Id(std::string(DeviceMeasurements::IsTablet() ? "iOSTablet" : "iOSPhone") + std::string(kind));
   }
-  const bool amazon = IsAmazonMarket();
-  if (DeviceMeasurements::IsAndroidScreenDpiExceeds(androidXDpiThreshold)) {
-    return Id(amazon ? "AmazonTabletBannerAdUnit" : "AndroidTabletBannerAdUnit");
-  }
-  return Id(amazon ? "AmazonPhoneBannerAdUnit" : "AndroidPhoneBannerAdUnit");
+  const std::string store = AdUnits::IsAmazonMarket() ? "Amazon" : "Android";
+  const bool wide = DeviceMeasurements::IsAndroidScreenDpiExceeds(androidXDpiThreshold);
+  return AdUnits::Id(store + (wide ? "Tablet" : "Phone") + std::string(kind));
+}
+}  // namespace
+
+std::string AdUnits::GetBannerAdUnit(float androidXDpiThreshold) {
+  return ByWidth("BannerAdUnit", androidXDpiThreshold);
 }
 
 std::string AdUnits::GetMenuBannerAdUnit() {
@@ -66,14 +72,7 @@ std::string AdUnits::GetRewardedAdUnit() {
 }
 
 std::string AdUnits::GetBannerA9AdUnit(float androidXDpiThreshold) {
-  if (!DeviceMeasurements::IsAndroid()) {
-    return Id(DeviceMeasurements::IsTablet() ? "iOSTabletA9BannerAdUnit" : "iOSPhoneA9BannerAdUnit");
-  }
-  const bool amazon = IsAmazonMarket();
-  if (DeviceMeasurements::IsAndroidScreenDpiExceeds(androidXDpiThreshold)) {
-    return Id(amazon ? "AmazonTabletA9BannerAdUnit" : "AndroidTabletA9BannerAdUnit");
-  }
-  return Id(amazon ? "AmazonPhoneA9BannerAdUnit" : "AndroidPhoneA9BannerAdUnit");
+  return ByWidth("A9BannerAdUnit", androidXDpiThreshold);
 }
 
 std::string AdUnits::GetInterstitialA9AdUnit() {

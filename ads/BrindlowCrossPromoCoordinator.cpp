@@ -1,23 +1,15 @@
 #include "ads/BrindlowCrossPromoCoordinator.h"
 
 #include "ads/IAdsOperations.h"
+#include "ads/TaggedComponent.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 
-Engine::Handle<BrindlowCrossPromoCoordinator>& BrindlowCrossPromoCoordinator::Cached() {
-  static Engine::Handle<BrindlowCrossPromoCoordinator> cached;
-  return cached;
-}
-
 BrindlowCrossPromoCoordinator* BrindlowCrossPromoCoordinator::MainCoordinator() {
-  auto& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<BrindlowCrossPromoCoordinator>() : nullptr;
-  }
-  return cached.Get();
+  static Engine::Handle<BrindlowCrossPromoCoordinator> cached;
+  return TaggedComponent(cached, Tag);
 }
 
 bool BrindlowCrossPromoCoordinator::IsActive() {

@@ -20,7 +20,6 @@ class BrindlowCrossPromoCoordinator : public Engine::Component {
   void OnDestroy() override;
 
  private:
-  static Engine::Handle<BrindlowCrossPromoCoordinator>& Cached();
   void OnExperimentsAvailable();
 
   BusListeners _listeners;

@@ -1,21 +1,13 @@
 #include "ads/MenuBannerHelper.h"
 
+#include "ads/TaggedComponent.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-Engine::Handle<MenuBannerHelper>& MenuBannerHelper::Cached() {
-  static Engine::Handle<MenuBannerHelper> cached;
-  return cached;
-}
-
 MenuBannerHelper* MenuBannerHelper::MainHelper() {
-  auto& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<MenuBannerHelper>() : nullptr;
-  }
-  return cached.Get();
+  static Engine::Handle<MenuBannerHelper> cached;
+  return TaggedComponent(cached, Tag);
 }
 
 std::pair<float, float> MenuBannerHelper::GetMenuBannerRationalPosition() const {

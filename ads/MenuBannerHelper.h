@@ -23,7 +23,4 @@ class MenuBannerHelper : public Engine::Component {
 
   // Scene link.
   Engine::RectTransform* _tosPpInfoPanelRectTransform = nullptr;
-
- private:
-  static Engine::Handle<MenuBannerHelper>& Cached();
 };

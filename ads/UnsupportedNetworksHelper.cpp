@@ -1,6 +1,7 @@
 #include "ads/UnsupportedNetworksHelper.h"
 
 #include "ads/KeywordProvider.h"
+#include "ads/TaggedComponent.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/AdNetworkSdks.h"
@@ -9,18 +10,9 @@
 #include "engine/runtime/GameObject.h"
 #include "shell/build/BuildInfo.h"
 
-Engine::Handle<UnsupportedNetworksHelper>& UnsupportedNetworksHelper::Cached() {
-  static Engine::Handle<UnsupportedNetworksHelper> cached;
-  return cached;
-}
-
 UnsupportedNetworksHelper* UnsupportedNetworksHelper::MainHelper() {
-  auto& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<UnsupportedNetworksHelper>() : nullptr;
-  }
-  return cached.Get();
+  static Engine::Handle<UnsupportedNetworksHelper> cached;
+  return TaggedComponent(cached, Tag);
 }
 
 void UnsupportedNetworksHelper::updateFANLDU() {

@@ -39,7 +39,4 @@ class UnsupportedNetworksHelper : public Engine::Component, public Engine::Platf
   void UpdateAdConsentForNatives(bool didConsent);
 
   bool OnPlatformMessage(std::string_view method, const std::string& argument) override;
-
- private:
-  static Engine::Handle<UnsupportedNetworksHelper>& Cached();
 };

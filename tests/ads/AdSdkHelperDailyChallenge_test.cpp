@@ -45,7 +45,7 @@ TEST_F(AdSdkHelperDailyChallengeTest, ARewardedVideoForADayCountsOneWatchForThat
 TEST_F(AdSdkHelperDailyChallengeTest, ThePlayFlagPassesAnEmptyTaskWithoutMovingThePacingOrBroadcastingAndIsCleared) {
   DailyChallengeCoordinator& daily = Daily();
   Ready();
-  AdsPostCounter notReady(Events::InterstitialNotReady);
+  PostCounter notReady(Events::InterstitialNotReady);
   daily.PlayButtonShouldBeConsumedForInterstitial = true;
   GameStart();
   EXPECT_FALSE(queue->HasActiveTask());

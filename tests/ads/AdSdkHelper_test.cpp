@@ -27,7 +27,7 @@ using AdSdkHelperTest = AdsTest;
 
 TEST_F(AdSdkHelperTest, OptedOutAtLaunchNeverStartsTheSdkAndEveryGameStartPassesAnEmptyInterstitialTask) {
   operations->allowsSdkInit = false;
-  AdsPostCounter notReady(Events::InterstitialNotReady);
+  PostCounter notReady(Events::InterstitialNotReady);
   Build();
   Seconds(5.0f);
   EXPECT_EQ(AdsMediationSdk::CountCalls("Initialize"), 0);
@@ -132,8 +132,8 @@ TEST_F(AdSdkHelperTest, ARewardedVideoGrantsExactlyTheRewardOfItsTarget) {
     AdRewardReceivers::Register(target, {[&grants, target] { grants[target] += 1; }, [] { return 2; }, {}, {}});
   }
   Ready();
-  AdsPostCounter easyToWin(Events::EasyToWinRewardedAdWatched);
-  AdsPostCounter withoutReward(Events::RewardedAdClosedWithoutReward);
+  PostCounter easyToWin(Events::EasyToWinRewardedAdWatched);
+  PostCounter withoutReward(Events::RewardedAdClosedWithoutReward);
   for (RewardedVideoTarget target : targets) {
     SCOPED_TRACE(static_cast<int>(target));
     std::map<RewardedVideoTarget, int> before = grants;
@@ -155,7 +155,7 @@ TEST_F(AdSdkHelperTest, ASkippedVideoGrantsNothingAndIsReportedAsClosedWithoutRe
   AdRewardReceivers::Register(RewardedVideoTarget::Hint, {[&grants] { ++grants; }, {}, {}, {}});
   scenario.RewardedGrantsReward = false;
   Ready();
-  AdsPostCounter withoutReward(Events::RewardedAdClosedWithoutReward);
+  PostCounter withoutReward(Events::RewardedAdClosedWithoutReward);
   ASSERT_TRUE(AdSdkHelper::ShouldShowRewardedAd(RewardedVideoTarget::Hint));
   EXPECT_FALSE(ads->IsRewardedVideoLoaded() && AdsMediationSdk::HasRewardedVideo(ads->ChosenRewardedAdUnit()));
   Seconds(8.0f);
@@ -231,7 +231,7 @@ TEST_F(AdSdkHelperTest, AnEmptyBidGoesOutWithoutKeywordsAndAStalledBidRequestsNo
   EXPECT_EQ(AdsMediationSdk::CountCalls("RequestInterstitialAd " + ads->ChosenInterstitialAdUnit() + " [] []"), 1);
 
   Engine::HeaderBiddingService::CurrentScenario().InterstitialAnswer = Engine::HeaderBiddingAnswer::Never;
-  AdsPostCounter notReady(Events::InterstitialNotReady);
+  PostCounter notReady(Events::InterstitialNotReady);
   GameStart();  // shows the ready one; the next cycle's bid stalls
   Seconds(15.0f);
   EXPECT_EQ(AdsMediationSdk::CountCalls("RequestInterstitialAd"), 1);
@@ -242,7 +242,7 @@ TEST_F(AdSdkHelperTest, AnEmptyBidGoesOutWithoutKeywordsAndAStalledBidRequestsNo
 
 TEST_F(AdSdkHelperTest, AReadyStartWithoutARuleShowsTheInterstitialAndTheQueueGoesOnAfterATenthOfASecond) {
   Ready();
-  AdsPostCounter notReady(Events::InterstitialNotReady);
+  PostCounter notReady(Events::InterstitialNotReady);
   // Without the coordinator the flag reads false: every ready start with no rule shows one.
   GameStart();
   EXPECT_TRUE(queue->HasActiveTask());
@@ -275,7 +275,7 @@ TEST_F(AdSdkHelperTest, ARewardedInterstitialStandsInUnderItsRulesAndPaysWhenSho
   app.StepFrames(2);
   EXPECT_EQ(grants, 1);
   // Closed at once: the reward stays granted and nothing reports a close without reward.
-  AdsPostCounter withoutReward(Events::RewardedAdClosedWithoutReward);
+  PostCounter withoutReward(Events::RewardedAdClosedWithoutReward);
   AdsMediationSdk::CloseShownAd();
   Seconds(1.0f);
   EXPECT_EQ(grants, 1);

@@ -49,14 +49,6 @@ int TestAdsOperations::Count(std::string_view prefix) const {
   return count;
 }
 
-AdsPostCounter::AdsPostCounter(std::string_view name) : _name(name) {
-  SolitaireMessenger::AddListener(_name, Callback<>(this, &AdsPostCounter::Count));
-}
-
-AdsPostCounter::~AdsPostCounter() {
-  SolitaireMessenger::RemoveListener(_name, Callback<>(this, &AdsPostCounter::Count));
-}
-
 AdsTest::AdsTest(Engine::ApplicationOptions options) : app(options) {
   SolitaireMessenger::ClearRegistrations();
   Engine::Preferences::DeleteAll();

@@ -4,6 +4,7 @@
 #include "ads/IAdsOperations.h"
 #include "engine/platform/AdsScenario.h"
 #include "engine/runtime/Application.h"
+#include "tests/support/PostCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +48,6 @@ class TestAdsOperations final : public IAdsOperations {
   bool acceptedTosPp = false;
   int daysSinceInstall = 0;
   std::vector<std::string> events;
-};
-
-// Counts the posts of one message without arguments.
-class AdsPostCounter {
- public:
-  explicit AdsPostCounter(std::string_view name);
-  ~AdsPostCounter();
-  AdsPostCounter(const AdsPostCounter&) = delete;
-  AdsPostCounter& operator=(const AdsPostCounter&) = delete;
-  int count = 0;
-
- private:
-  void Count() { ++count; }
-  std::string_view _name;
 };
 
 // Fresh preferences, an empty bus, every ads stand-in reset, and the operations installed. `Build`

@@ -41,7 +41,7 @@ TEST_F(IdfaPopupsCoordinatorTest, EveryGameStartPassesOneEmptyIdfaTaskAndNothing
   SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
   EXPECT_EQ(coordinator.VexoVariantName(), "Variant2");
   EXPECT_TRUE(coordinator.IsNewUser());
-  AdsPostCounter hide(Events::ShouldHideBannerAd);
+  PostCounter hide(Events::ShouldHideBannerAd);
   for (int start = 1; start <= 3; ++start) {
     SolitaireMessenger::Broadcast<>(start == 2 ? Events::ReplayGameClicked : Events::NewGameClicked);
     EXPECT_EQ(queue->PassedTaskCount(), start);
@@ -64,7 +64,7 @@ TEST_F(IdfaPopupsCoordinatorTest, ASecondExperimentReplyIsNotReadAgain) {
 
 TEST_F(IdfaPopupsCoordinatorTest, AStoredOfflinePromptHidesTheBannerAndReturnsToZero) {
   Engine::Preferences::SetInt(Keys::IdfaVariant1OfflineProgress, 1);
-  AdsPostCounter hide(Events::ShouldHideBannerAd);
+  PostCounter hide(Events::ShouldHideBannerAd);
   Coordinator();
   EXPECT_EQ(hide.count, 1);
   EXPECT_EQ(Engine::Preferences::GetInt(Keys::IdfaVariant1OfflineProgress), 0);

@@ -111,7 +111,7 @@ TEST_F(InterstitialFrequencyHelperTest, TheAdServiceShowsOneInterstitialPerWindo
   Ready();
   SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
   Engine::Random::InitState(99);
-  AdsPostCounter notReady(Events::InterstitialNotReady);
+  PostCounter notReady(Events::InterstitialNotReady);
   std::vector<int> perWindow;
   for (int window = 0; window < 30; ++window) {
     const int before = Engine::AdsMediationSdk::CountCalls("ShowInterstitialAd");
