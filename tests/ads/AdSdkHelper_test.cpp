@@ -1,6 +1,7 @@
 #include "ads/AdSdkHelper.h"
 
 #include "ads/AdRewardReceivers.h"
+#include "ads/AdsDebugCanvas.h"
 #include "ads/InterstitialFrequencyHelper.h"
 #include "ads/KeywordProvider.h"
 #include "core/bus/SolitaireMessenger.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/AdQualitySdk.h"
 #include "engine/platform/AdsMediationSdk.h"
 #include "engine/platform/HeaderBiddingService.h"
+#include "engine/runtime/GameObject.h"
 #include "tests/ads/AdsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +305,26 @@ TEST_F(AdSdkHelperTest, TheLoginPassesThePlayerIdToTheAdsNetwork) {
   operations->playerId = "4711";
   SolitaireMessenger::Broadcast<>(Events::LoginCompleted);
   EXPECT_EQ(Engine::AdNetworkSdks::AdsNetworkServerId(), "4711");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped build is a production build: the testers' screen never opens and an override
+// changes no ad unit.
+TEST_F(AdSdkHelperTest, AProductionBuildNeitherOpensTheAdsDebugScreenNorOverridesAUnit) {
+  Ready();
+  Engine::GameObject* screen = Engine::GameObject::Create("AdsDebugCanvas");
+  screen->AddComponent<AdsDebugCanvas>();
+  EXPECT_FALSE(screen->ActiveSelf());
+  PostCounter hide(SolitaireMessengerEvents::ShouldHideBannerAd);
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::OpenAdsDebugCanvas);
+  EXPECT_FALSE(screen->ActiveSelf());
+  EXPECT_EQ(hide.count, 0);
+  const std::string unit = ads->ChosenRewardedAdUnit();
+  ads->SetDebugAdUnitId(DebugAdUnitType::Rewarded, "debug-unit");
+  EXPECT_EQ(ads->ChosenRewardedAdUnit(), unit);
 }
 
 }  // namespace
