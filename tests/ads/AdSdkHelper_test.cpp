@@ -328,3 +328,25 @@ TEST_F(AdSdkHelperTest, AProductionBuildNeitherOpensTheAdsDebugScreenNorOverride
 }
 
 }  // namespace
+
+namespace {
+
+// A held request goes on when the experiment says so, instead of being held again for ever.
+TEST_F(AdSdkHelperTest, AHeldRewardedRequestIsShownOnContinue) {
+  int grants = 0;
+  AdRewardReceivers::Register(RewardedVideoTarget::Shuffle, {[&grants] { ++grants; }, {}, {}, {}});
+  Ready();
+  ads->RewardedIdfaFlowActivated = true;
+  PostCounter held(SolitaireMessengerEvents::IdfaRewardedExperimentShouldStart);
+  EXPECT_FALSE(AdSdkHelper::ShouldShowRewardedAd(RewardedVideoTarget::Shuffle));
+  EXPECT_EQ(held.count, 1);
+  EXPECT_EQ(AdsMediationSdk::ShowingAdUnit(), "");
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::IdfaRewardedExperimentShouldContinue);
+  EXPECT_EQ(held.count, 1);
+  EXPECT_EQ(AdsMediationSdk::ShowingAdUnit(), ads->ChosenRewardedAdUnit());
+  Seconds(8.0f);
+  EXPECT_EQ(grants, 1);
+  EXPECT_TRUE(ads->RewardedIdfaFlowActivated);
+}
+
+}  // namespace
