@@ -1,5 +1,6 @@
 #include "app/scenes/SolitaireScenes.h"
 
+#include "ads/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootEntry.h"
 #include "app/scenes/GameStartSources.h"
@@ -221,6 +222,7 @@ void BuildGameScene() {
   board->talon = talon;
   board->foundationsParent = foundationsParent;
   board->cardTemplate = BuildCardTemplate(templates);
+  AdsSceneObjects::Build(boardObject);
 }
 }  // namespace
 

@@ -564,7 +564,12 @@ void Board::AfterWinDecision() {
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::EndGamePanelShow);
 }
 
-void Board::DebugGameWon(bool /*noAds*/) {
+void Board::DebugGameWon(bool noAds) {
+  if (noAds) {
+    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
+      daily->PlayButtonShouldBeConsumedForInterstitial = true;
+    }
+  }
   if (AttributionHelper* attribution = Attribution()) {
     attribution->AttributionGameWon();
     attribution->AttributionGameEnded();

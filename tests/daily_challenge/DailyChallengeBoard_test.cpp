@@ -5,6 +5,7 @@
 #include "core/board/Stock.h"
 #include "core/board/Tableau.h"
 #include "core/board/Talon.h"
+#include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
 #include "core/game/SettingsManager.h"
 #include "customization/DailyMissionCoordinator.h"
@@ -90,6 +91,19 @@ TEST_F(DailyChallengeBoardTest, ARestoredDailyGameResumesAndItsWinIsBooked) {
   EXPECT_GT(months.GetDailyStats(202103, 10)->Score, 0);
   // Today was the only open day: the flow ends.
   EXPECT_FALSE(DailyChallengeManager::Instance().IsDailyChallengeFlowActive);
+}
+
+}  // namespace
+
+namespace {
+
+// The testers' "Win (No Ads)" skips the ad service's interstitial check of the next game start.
+TEST_F(DailyChallengeBoardTest, OnlyTheNoAdsDebugWinSkipsTheNextInterstitialCheck) {
+  BuildBoard();
+  SolitaireMessenger::Broadcast<bool>(SolitaireMessengerEvents::DebugGameWon, false);
+  EXPECT_FALSE(coordinator->PlayButtonShouldBeConsumedForInterstitial);
+  SolitaireMessenger::Broadcast<bool>(SolitaireMessengerEvents::DebugGameWon, true);
+  EXPECT_TRUE(coordinator->PlayButtonShouldBeConsumedForInterstitial);
 }
 
 }  // namespace

@@ -74,14 +74,6 @@ MonthlyProgress Month(int monthId, const std::vector<int>& solvedDays) {
   return record;
 }
 
-PostCounter::PostCounter(std::string_view name) : _name(name) {
-  SolitaireMessenger::AddListener(_name, Callback<>(this, &PostCounter::Count));
-}
-
-PostCounter::~PostCounter() {
-  SolitaireMessenger::RemoveListener(_name, Callback<>(this, &PostCounter::Count));
-}
-
 DailyChallengeTest::DailyChallengeTest() {
   setenv("TZ", "UTC", 1);
   tzset();

@@ -5,6 +5,7 @@
 #include "daily_challenge/IDailyChallengeOperations.h"
 #include "daily_challenge/MonthlyProgress.h"
 #include "engine/runtime/Application.h"
+#include "tests/support/PostCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +49,6 @@ std::string DeckLine(int dayOfMonth);
 std::string MonthLines(int month);
 // A record of a month with the given days solved.
 MonthlyProgress Month(int monthId, const std::vector<int>& solvedDays);
-
-// Counts the posts of one message without arguments.
-class PostCounter {
- public:
-  explicit PostCounter(std::string_view name);
-  ~PostCounter();
-  PostCounter(const PostCounter&) = delete;
-  PostCounter& operator=(const PostCounter&) = delete;
-  int count = 0;
-
- private:
-  void Count() { ++count; }
-  std::string_view _name;
-};
 
 // The device in UTC, fresh preferences, an empty bus, the daily-challenge manager reloaded from
 // them, and the flows off. The scene has the object tagged "MainBoard" with the coordinator (and

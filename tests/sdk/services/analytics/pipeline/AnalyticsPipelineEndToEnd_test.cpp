@@ -144,7 +144,8 @@ TEST_F(AnalyticsPipelineTest, StartPauseResumeAndShutdownReachTheServerAsSession
   _now = _now.AddSeconds(30);
   ASSERT_TRUE(service->OnAppShutdown());
   LogIn();
-  DeliverUntil([this] { return SessionCounters().size() >= 4; });
+  // The counters and the session record may leave in different batches.
+  DeliverUntil([this] { return SessionCounters().size() >= 4 && SessionRecords() >= 1; });
 
   const auto counters = SessionCounters();
   EXPECT_EQ(counters, (std::vector<std::pair<std::string, std::int64_t>>{{"started/cold_start", 1},

@@ -1,0 +1,27 @@
+#include "ads/AdsSceneObjects.h"
+
+#include "ads/AdSdkHelper.h"
+#include "ads/BrindlowCrossPromoCoordinator.h"
+#include "ads/IdfaPopupsCoordinator.h"
+#include "ads/IdfaPopupsVariant1Manager.h"
+#include "ads/IdfaPopupsVariant2Manager.h"
+#include "ads/InterstitialFrequencyHelper.h"
+#include "ads/MenuBannerHelper.h"
+#include "ads/UnsupportedNetworksHelper.h"
+#include "engine/runtime/GameObject.h"
+
+void AdsSceneObjects::Build(Engine::GameObject* boardObject) {
+  Engine::GameObject* ads = Engine::GameObject::Create("AdSdkHelper");
+  ads->SetTag(AdSdkHelper::Tag);
+  ads->AddComponent<UnsupportedNetworksHelper>();
+  ads->AddComponent<MenuBannerHelper>();
+  auto* pacing = ads->AddComponent<InterstitialFrequencyHelper>();
+  ads->AddComponent<AdSdkHelper>()->_interstitialFrequencyHelper = pacing;
+
+  Engine::GameObject* idfa = Engine::GameObject::Create("IdfaPopups");
+  auto* coordinator = idfa->AddComponent<IdfaPopupsCoordinator>();
+  coordinator->_idfaPopupsVariant1Manager = idfa->AddComponent<IdfaPopupsVariant1Manager>();
+  coordinator->_idfaPopupsVariant2Manager = idfa->AddComponent<IdfaPopupsVariant2Manager>();
+
+  if (boardObject) { boardObject->AddComponent<BrindlowCrossPromoCoordinator>(); }
+}

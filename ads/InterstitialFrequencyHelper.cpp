@@ -1,0 +1,63 @@
+#include "ads/InterstitialFrequencyHelper.h"
+
+#include "ads/IAdsOperations.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/log/Logger.h"
+#include "engine/random/Random.h"
+
+void InterstitialFrequencyHelper::Awake() {
+  _listeners.Add(SolitaireMessengerEvents::ExperimentsAvailable,
+                 Callback<>(this, &InterstitialFrequencyHelper::OnExperimentsAvailable));
+}
+
+void InterstitialFrequencyHelper::Start() {
+  _installDayCount = IAdsOperations::AdsOperations().GetDistinctDaysSinceInstall();
+}
+
+void InterstitialFrequencyHelper::OnDestroy() {
+  _listeners.RemoveAll();
+}
+
+void InterstitialFrequencyHelper::OnExperimentsAvailable() {
+  std::optional<std::string> text = IAdsOperations::AdsOperations().GetVariableValueForExperiment(Experiment, Variable);
+  if (!text || text->empty()) { return; }
+  std::optional<FrequencyDataWrapper> wrapper = FrequencyDataWrapper::FromJson(*text);
+  if (!wrapper) {
+    Logger::Error("Interstitial frequency text does not parse; the previous rules stay");
+    return;
+  }
+  _frequencyList = std::move(wrapper->frequency);
+}
+
+bool InterstitialFrequencyHelper::ShouldShowInterstitial(bool isAdReady) {
+  if (!isAdReady) {
+    _currentAskedAmount += 1;
+    return false;
+  }
+  if (!_frequencyList || _installDayCount < 0 || static_cast<std::size_t>(_installDayCount) >= _frequencyList->size()) {
+    _currentAskedAmount += 1;
+    _currentWatchedAmount += 1;
+    return true;
+  }
+  const FrequencyData& rule = (*_frequencyList)[static_cast<std::size_t>(_installDayCount)];
+  if (_currentAskedAmount >= rule.game) {
+    _currentAskedAmount = 0;
+    _currentWatchedAmount = 0;
+  }
+  if (_currentWatchedAmount == rule.ad) {
+    _currentAskedAmount += 1;
+    return false;
+  }
+  if (_currentAskedAmount - _currentWatchedAmount == rule.game - rule.ad) {
+    _currentAskedAmount += 1;
+    _currentWatchedAmount += 1;
+    return true;
+  }
+  const float r = RandomSource ? RandomSource() : Engine::Random::Value();
+  _currentAskedAmount += 1;
+  if (r > 0.5f) {
+    _currentWatchedAmount += 1;
+    return true;
+  }
+  return false;
+}
