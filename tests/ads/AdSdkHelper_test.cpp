@@ -4,6 +4,9 @@
 #include "ads/AdsDebugCanvas.h"
 #include "ads/InterstitialFrequencyHelper.h"
 #include "ads/KeywordProvider.h"
+#include "core/aids/AidsOutlets.h"
+#include "core/aids/HintManager.h"
+#include "core/aids/ShuffleManager.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,6 +154,32 @@ TEST_F(AdSdkHelperTest, ARewardedVideoGrantsExactlyTheRewardOfItsTarget) {
   }
   EXPECT_EQ(easyToWin.count, 1);
   EXPECT_EQ(withoutReward.count, 0);
+}
+
+TEST_F(AdSdkHelperTest, TheAidsStartVideosThroughTheirOutletsAndAPaidOutVideoRefillsTheirOwnSupply) {
+  Ready();
+  AidsOutlets& outlets = AidsOutlets::Current();
+  ASSERT_TRUE(outlets.IsRewardedAdReady(true));
+  EXPECT_TRUE(outlets.IsCcpaAllowed());
+  struct Case {
+    AidsOutlets::RewardedTarget target;
+    std::function<int()> remaining;
+    std::function<int()> gift;
+  };
+  const Case cases[] = {
+      {AidsOutlets::RewardedTarget::Hint, [] { return HintManager::Instance().GetRemainingHintAmount(); },
+       [] { return HintManager::Instance().GiftAmountPerAd(); }},
+      {AidsOutlets::RewardedTarget::Shuffle, [] { return ShuffleManager::Instance().GetRemainingShuffleAmount(); },
+       [] { return ShuffleManager::Instance().GiftAmountPerAd(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.target));
+    const int before = c.remaining();
+    ASSERT_GT(c.gift(), 0);
+    outlets.ShowRewardedAd(c.target);
+    Seconds(8.0f);
+    EXPECT_EQ(c.remaining(), before + c.gift());
+  }
 }
 
 TEST_F(AdSdkHelperTest, ASkippedVideoGrantsNothingAndIsReportedAsClosedWithoutReward) {
