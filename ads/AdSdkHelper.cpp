@@ -1,7 +1,5 @@
 #include "ads/AdSdkHelper.h"
 
-#include "ads/AidsAdsBridge.h"
-
 #include "ads/AdQualityConfig.h"
 #include "ads/AdRewardReceivers.h"
 #include "ads/AdUnits.h"
@@ -170,7 +168,6 @@ void AdSdkHelper::Send(const char* operation, std::vector<std::optional<std::str
 
 void AdSdkHelper::Awake() {
   MainCache() = this;
-  AidsAdsBridge::Install();
   Engine::AdQualitySdk::Initialize(AdQualityTracebackAppKey(), {[] { AdQualityConfig().onSdkConfigured(); }});
   const bool amazon = AdUnits::IsAmazonMarket();
   _requestLatencyInSeconds = amazon ? 2.0f : 5.0f;
@@ -211,7 +208,6 @@ void AdSdkHelper::Start() {
 }
 
 void AdSdkHelper::OnDestroy() {
-  AidsAdsBridge::Remove();
   _listeners.RemoveAll();
   _idfaListeners.RemoveAll();
   for (auto& remove : _sdkSubscriptions) { remove(); }

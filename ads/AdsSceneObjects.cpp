@@ -1,6 +1,7 @@
 #include "ads/AdsSceneObjects.h"
 
 #include "ads/AdSdkHelper.h"
+#include "ads/AidsAdsBridge.h"
 #include "ads/BrindlowCrossPromoCoordinator.h"
 #include "ads/IdfaPopupsCoordinator.h"
 #include "ads/IdfaPopupsVariant1Manager.h"
@@ -24,4 +25,6 @@ void AdsSceneObjects::Build(Engine::GameObject* boardObject) {
   coordinator->_idfaPopupsVariant2Manager = idfa->AddComponent<IdfaPopupsVariant2Manager>();
 
   if (boardObject) { boardObject->AddComponent<BrindlowCrossPromoCoordinator>(); }
+  // The aids' videos and their payouts go through the ad service built above.
+  AidsAdsBridge::Install();
 }

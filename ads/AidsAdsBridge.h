@@ -2,7 +2,7 @@
 
 // Joins the player aids to the ad service: the aids ask through their outlets whether a video is
 // ready, start one and read the player's ad consent; a paid-out video for a hint, a shuffle or an
-// easy-to-win hand reaches the aid's own grant. Installed while the ad service exists.
+// easy-to-win hand reaches the aid's own grant. Installed with the ad service in the game scene.
 namespace AidsAdsBridge {
 void Install();
 void Remove();

@@ -2,6 +2,7 @@
 
 #include "ads/AdRewardReceivers.h"
 #include "ads/AdsDebugCanvas.h"
+#include "ads/AidsAdsBridge.h"
 #include "ads/InterstitialFrequencyHelper.h"
 #include "ads/KeywordProvider.h"
 #include "core/aids/AidsOutlets.h"
@@ -157,6 +158,7 @@ TEST_F(AdSdkHelperTest, ARewardedVideoGrantsExactlyTheRewardOfItsTarget) {
 }
 
 TEST_F(AdSdkHelperTest, TheAidsStartVideosThroughTheirOutletsAndAPaidOutVideoRefillsTheirOwnSupply) {
+  AidsAdsBridge::Install();
   Ready();
   AidsOutlets& outlets = AidsOutlets::Current();
   ASSERT_TRUE(outlets.IsRewardedAdReady(true));
@@ -180,6 +182,7 @@ TEST_F(AdSdkHelperTest, TheAidsStartVideosThroughTheirOutletsAndAPaidOutVideoRef
     Seconds(8.0f);
     EXPECT_EQ(c.remaining(), before + c.gift());
   }
+  AidsAdsBridge::Remove();
 }
 
 TEST_F(AdSdkHelperTest, ASkippedVideoGrantsNothingAndIsReportedAsClosedWithoutReward) {
