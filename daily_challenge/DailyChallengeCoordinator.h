@@ -20,6 +20,8 @@ class DailyChallengeCoordinator : public Engine::Component {
   // (none have arrived yet) it is the stored "DailyChallengeBackupList"; a list that does not
   // parse gives what parsed of it, which the caller checks.
   std::vector<int> GetDeckFromSeed(int seed);
+  // The calendar screen is not part of the game scene yet: nothing opens.
+  void OpenCalendarPanel() {}
 
  private:
   static Engine::Handle<DailyChallengeCoordinator>& Cached();

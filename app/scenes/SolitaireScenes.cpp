@@ -1,8 +1,9 @@
 #include "app/scenes/SolitaireScenes.h"
 
 #include "app/scenes/BoardKeyboard.h"
-#include "app/scenes/BootEntry.h"
+#include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
+#include "app/scenes/MainScreenBuilder.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
 #include "core/board/SolitaireCamera.h"
@@ -15,6 +16,7 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "customization/CustomizationStartup.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -24,7 +26,7 @@
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 #include "operations/OperationServices.h"
-#include "shell/main/MainCanvas.h"
+#include "shell/boot/Initializer.h"
 
 #include <string>
 
@@ -134,17 +136,20 @@ void BuildGameScene() {
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
   GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
+  GameObject::Create("Initializer")->AddComponent<Initializer>();
   GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
-  GameObject* screenCanvas = GameObject::Create("ScreenCanvas");
-  screenCanvas->SetTag(MainCanvas::Tag);
-  screenCanvas->AddComponent<MainCanvas>();
+  MainScreenBuilder::BuildMainScreen();
+  MainScreenBuilder::BuildLoadingScreen();
+  GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");
   boardObject->SetTag(Board::Tag);
+  // The board's top edge, not its first row's middle, lies on the main canvas's placeholder line.
+  boardObject->GetTransform()->SetLocalPosition({0, -(Card::CardSize.y * 0.5f + 0.04f), 0});
   GameObject* templates = GameObject::Create("Templates", boardObject);
 
   GameObject* foundationsParent = GameObject::Create("Foundations", boardObject);
@@ -203,7 +208,6 @@ void BuildGameScene() {
 
 void SolitaireScenes::Register(const char* bootScene, const char* gameScene) {
   std::string game = gameScene;
-  Engine::SceneManager::RegisterBuilder(
-      bootScene, [game](Engine::Scene&) { GameObject::Create("Entry")->AddComponent<BootEntry>(game); });
+  Engine::SceneManager::RegisterBuilder(bootScene, [game](Engine::Scene&) { BootSceneBuilder::Build(game); });
   Engine::SceneManager::RegisterBuilder(gameScene, [](Engine::Scene&) { BuildGameScene(); });
 }

@@ -4,6 +4,7 @@
 // to cancel yet.
 class HintCoordinator {
  public:
+  static void StartHint() {}
   static void CancelHintAnimations() {}
   static void CancelCurrentHintsWithAdPopup(bool /*showAdPopup*/) {}
 };

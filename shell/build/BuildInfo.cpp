@@ -1,0 +1,27 @@
+#include "shell/build/BuildInfo.h"
+
+#include "engine/resources/Resources.h"
+
+const BuildModel& BuildInfo::model() {
+  static const BuildModel loaded = [] {
+    std::optional<std::string> text = Engine::Resources::LoadText(BuildModel::ResourceName);
+    return text ? BuildModel::FromJson(*text) : BuildModel{};
+  }();
+  return loaded;
+}
+
+const std::string& BuildInfo::Version() {
+  return model().BuildVersion;
+}
+
+const std::string& BuildInfo::BuildNumber() {
+  return model().BuildNumber;
+}
+
+bool BuildInfo::isAmazonMarket() {
+  return model().MarketType == static_cast<int>(MarketType::Amazon);
+}
+
+::DeviceType BuildInfo::DeviceType() {
+  return isAmazonMarket() ? ::DeviceType::Amazon : ::DeviceType::Android;
+}
