@@ -2,6 +2,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/runtime/Time.h"
 
 #include <fstream>
 #include <random>
@@ -69,6 +70,7 @@ void PushNotifications::EndInit() {
   if (_started) { return; }
   _started = true;
   _changePending = true;
+  _changeFrame = Time::FrameCount() + 1;
 }
 
 void PushNotifications::AddSubscriptionObserver(SubscriptionObserver observer) {
@@ -104,7 +106,7 @@ std::string PushNotifications::LoadOrCreatePushId() {
 }
 
 void PushNotifications::Update() {
-  if (!_changePending) { return; }
+  if (!_changePending || Time::FrameCount() < _changeFrame) { return; }
   _changePending = false;
   PushSubscriptionStateChanges change;
   change.to.userId = LoadOrCreatePushId();

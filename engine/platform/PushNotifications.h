@@ -7,6 +7,7 @@
 // arrive here; nothing touches the network (the game registers the id itself). Every call is
 // recorded for assertions. Main thread only.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,6 +73,7 @@ class PushNotifications {
   std::vector<std::string> _calls;
   bool _started = false;
   bool _changePending = false;
+  int64_t _changeFrame = 0;
 };
 
 }  // namespace Engine

@@ -19,9 +19,9 @@ const std::string& BuildInfo::BuildNumber() {
 }
 
 bool BuildInfo::isAmazonMarket() {
-  return model().MarketType == static_cast<int>(MarketType::Amazon);
+  return IsAmazon(model());
 }
 
 ::DeviceType BuildInfo::DeviceType() {
-  return isAmazonMarket() ? ::DeviceType::Amazon : ::DeviceType::Android;
+  return DeviceTypeOf(model());
 }

@@ -22,4 +22,9 @@ class BuildInfo {
   static bool isIOS() { return false; }
 
   static const BuildModel& model();
+  // The store answers of a model: Amazon exactly for MarketType 1.
+  static bool IsAmazon(const BuildModel& model) { return model.MarketType == static_cast<int>(MarketType::Amazon); }
+  static ::DeviceType DeviceTypeOf(const BuildModel& model) {
+    return IsAmazon(model) ? ::DeviceType::Amazon : ::DeviceType::Android;
+  }
 };
