@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +19,7 @@
 #include "shell/main/ToolbarHelper.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -114,13 +114,20 @@ struct Buttons {
   ToolbarButton settings, play, daily, hint, shuffle, undo;
 };
 
+// Cells share the bar's width by anchors: no layout pass runs per frame, so an idle bar costs nothing.
+void SpreadCells(const std::vector<RectTransform*>& cells, float margin) {
+  float n = static_cast<float>(cells.size());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    RectTransform* rt = cells[i];
+    rt->SetAnchorMin({static_cast<float>(i) / n, 1});
+    rt->SetAnchorMax({static_cast<float>(i + 1) / n, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({-2.0f * margin / n, ToolbarHeight});
+    rt->SetAnchoredPosition({(static_cast<float>(i) - (n - 1) * 0.5f) * -2.0f * margin / n, 0});
+  }
+}
+
 Buttons FillBar(GameObject* bar, bool withBadges) {
-  auto* group = bar->AddComponent<UI::HorizontalLayoutGroup>();
-  group->SetPadding(UI::RectOffset{12, 12, 0, 0});
-  group->SetChildAlignment(UI::TextAnchor::UpperCenter);
-  group->SetChildControlWidth(true);
-  group->SetChildControlHeight(false);
-  group->SetChildForceExpandWidth(true);
   Buttons b;
   b.settings = AddToolbarButton(bar, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); });
   b.play = AddToolbarButton(bar, "Play", "icon_new_game", [] { CanvasActions::NewGame(); });
@@ -128,9 +135,7 @@ Buttons FillBar(GameObject* bar, bool withBadges) {
   b.hint = AddToolbarButton(bar, "Hint", "icon_hint", [] { CanvasActions::Hint(); });
   b.shuffle = AddToolbarButton(bar, "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); });
   b.undo = AddToolbarButton(bar, "Undo", "icon_undo", [] { CanvasActions::Undo(); });
-  for (ToolbarButton* t : {&b.settings, &b.play, &b.daily, &b.hint, &b.shuffle, &b.undo}) {
-    t->rect->SetSizeDelta({0, ToolbarHeight});
-  }
+  SpreadCells({b.settings.rect, b.play.rect, b.daily.rect, b.hint.rect, b.shuffle.rect, b.undo.rect}, 12);
   if (withBadges) {
     AddBadge(b.hint, AccessoryViewType::AccessoryViewTypeHint);
     AddBadge(b.shuffle, AccessoryViewType::AccessoryViewTypeShuffle);
@@ -187,25 +192,24 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   UI::Image* rightBackground = AddImage(rightPiece, "panel", Engine::Color{0.07f, 0.09f, 0.12f, 0.86f}, true);
   std::vector<Engine::Handle<UI::Button>> splitGameButtons;
   auto splitHalf = [&](RectTransform* piece, bool left) {
-    auto* group = piece->GetGameObject()->AddComponent<UI::HorizontalLayoutGroup>();
-    group->SetChildControlWidth(true);
-    group->SetChildControlHeight(false);
-    group->SetChildForceExpandWidth(true);
+    GameObject* o = piece->GetGameObject();
+    std::vector<ToolbarButton> cells;
     if (left) {
-      AddToolbarButton(piece->GetGameObject(), "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); });
-      splitGameButtons.push_back(
-          AddToolbarButton(piece->GetGameObject(), "Play", "icon_new_game", [] { CanvasActions::NewGame(); }).button);
-      splitGameButtons.push_back(AddToolbarButton(piece->GetGameObject(), "Daily", "icon_daily", [] {
-                                   CanvasActions::OpenDailyChallenge();
-                                 }).button);
+      cells.push_back(AddToolbarButton(o, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); }));
+      cells.push_back(AddToolbarButton(o, "Play", "icon_new_game", [] { CanvasActions::NewGame(); }));
+      cells.push_back(AddToolbarButton(o, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); }));
     } else {
-      splitGameButtons.push_back(
-          AddToolbarButton(piece->GetGameObject(), "Hint", "icon_hint", [] { CanvasActions::Hint(); }).button);
-      splitGameButtons.push_back(
-          AddToolbarButton(piece->GetGameObject(), "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); }).button);
-      splitGameButtons.push_back(
-          AddToolbarButton(piece->GetGameObject(), "Undo", "icon_undo", [] { CanvasActions::Undo(); }).button);
+      cells.push_back(AddToolbarButton(o, "Hint", "icon_hint", [] { CanvasActions::Hint(); }));
+      cells.push_back(AddToolbarButton(o, "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); }));
+      cells.push_back(AddToolbarButton(o, "Undo", "icon_undo", [] { CanvasActions::Undo(); }));
     }
+    std::vector<RectTransform*> rects;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      rects.push_back(cells[i].rect);
+      // Settings stays on when the game buttons switch off.
+      if (!(left && i == 0)) { splitGameButtons.push_back(cells[i].button); }
+    }
+    SpreadCells(rects, 0);
   };
   splitHalf(leftPiece, true);
   splitHalf(rightPiece, false);

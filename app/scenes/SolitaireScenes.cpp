@@ -117,6 +117,8 @@ GameObject* PlacePicture(GameObject* parent, const char* sprite) {
 }
 
 void BuildGameScene() {
+  // First, so that the file log is installed before anything else of the scene logs.
+  GameObject::Create("Initializer")->AddComponent<Initializer>();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
@@ -136,7 +138,6 @@ void BuildGameScene() {
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
   GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
-  GameObject::Create("Initializer")->AddComponent<Initializer>();
   GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
   GameObject* audio = GameObject::Create("Audio");

@@ -192,6 +192,8 @@ void Initializer::OnOrientationChanged(SolitaireOrientation orientation) {
 
 void Initializer::OnApplicationPause(bool paused) {
   Logger::Info(std::string("Application pause status: ") + TrueFalse(paused));
+  // A paused app may be ended without another frame.
+  if (paused) { Logger::Flush(); }
   if (!_analyticsPackage) { return; }
   if (paused) {
     _analyticsPackage->OnAppPaused();
@@ -207,6 +209,7 @@ void Initializer::OnApplicationFocus(bool focused) {
 void Initializer::OnApplicationQuit() {
   if (_analyticsPackage) { _analyticsPackage->OnAppShutdown(); }
   Logger::Info("Application did quit");
+  Logger::Flush();
 }
 
 void Initializer::OnDestroy() {

@@ -70,6 +70,7 @@ void ToolbarHelper::ShowSplittedBar(bool useAnimation) {
   ShowBar(true, useAnimation);
 }
 
+// A re-evaluation that changes nothing starts no tween: an idle toolbar costs no redraw.
 void ToolbarHelper::ShowBar(bool split, bool useAnimation) {
   if (_canvasShrinker) { _canvasShrinker->OnToolbarSplitStateChanged(split, useAnimation); }
   float s = _canvasShrinker ? _canvasShrinker->GetShrinkAmount() : 0.0f;
@@ -77,25 +78,37 @@ void ToolbarHelper::ShowBar(bool split, bool useAnimation) {
   Engine::UI::CanvasGroup* outgoing = split ? _normalBarGroup.Get() : _splittedBarGroup.Get();
   Engine::UI::CanvasGroup* incoming = split ? _splittedBarGroup.Get() : _normalBarGroup.Get();
   Engine::Sequence sequence = Engine::Tweens::NewSequence();
+  bool any = false;
   if (outgoing) {
     outgoing->SetBlocksRaycasts(false);
     outgoing->SetInteractable(false);
-    sequence.Append(Engine::Tweens::Fade(*outgoing, 0.0f, _fadeDuration));
+    if (outgoing->Alpha() != 0.0f) {
+      sequence.Append(Engine::Tweens::Fade(*outgoing, 0.0f, _fadeDuration));
+      any = true;
+    }
   }
   if (useAnimation) {
     for (size_t i = 0; i < _splittedBarRectTransforms.size() && i < 2; ++i) {
       Engine::RectTransform* piece = _splittedBarRectTransforms[i].Get();
-      if (!piece) { continue; }
+      if (!piece || piece->SizeDelta().x == _toolbarDefaultWidth + s) { continue; }
       sequence.Join(
           Engine::Tweens::SizeDeltaTo(*piece, {_toolbarDefaultWidth + s, piece->SizeDelta().y}, _fadeDuration));
+      any = true;
     }
   }
   if (incoming) {
     incoming->SetBlocksRaycasts(true);
     incoming->SetInteractable(true);
-    sequence.Join(Engine::Tweens::Fade(*incoming, 1.0f, _fadeDuration));
+    if (incoming->Alpha() != 1.0f) {
+      sequence.Join(Engine::Tweens::Fade(*incoming, 1.0f, _fadeDuration));
+      any = true;
+    }
   }
-  _sequence = sequence;
+  if (any) {
+    _sequence = sequence;
+  } else {
+    sequence.Kill(false);
+  }
   _splitShown = split;
   SolitaireMessenger::Broadcast<bool>(SolitaireMessengerEvents::ToolbarSplitStateChanged, split);
 }
