@@ -149,4 +149,16 @@ TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
   EXPECT_NE(logs.find("| I | New Game Tapped"), std::string::npos);
 }
 
+TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome) {
+  std::string script = "wait 1.2\n";
+  for (const char* name : {"Settings", "Daily", "Hint", "Shuffle"}) {
+    script += "tap " + Button(name) + "\nframes 2\n";
+  }
+  ASSERT_EQ(Run(script + "quit\n"), 0) << Read(dir / "err.txt");
+  std::string logs = Logs();
+  for (const char* line : {"| I | Settings Tapped", "| I | Hint Tapped", "| I | Shuffle Tapped"}) {
+    EXPECT_NE(logs.find(line), std::string::npos) << line;
+  }
+}
+
 }  // namespace
