@@ -1,6 +1,7 @@
 #include "shell/boot/Initializer.h"
 
 #include "core/board/DeviceMeasurements.h"
+#include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "core/log/LoggerAppender.h"
@@ -100,8 +101,11 @@ void Initializer::Awake() {
   char since[64];
   std::snprintf(since, sizeof since, "Time since startup: %g", Engine::Time::RealtimeSinceStartupAsDouble());
   Logger::Info(since);
-  // Only phones of other platforms are held upright here; on Android the camera decides.
-  (void)IsDeviceIPhone();
+  // Phones of other platforms never turn to landscape by themselves; on Android the camera decides.
+  if (IsDeviceIPhone()) {
+    SolitaireCamera::AllowedAutoRotation.landscapeLeft = false;
+    SolitaireCamera::AllowedAutoRotation.landscapeRight = false;
+  }
 }
 
 void Initializer::Start() {
