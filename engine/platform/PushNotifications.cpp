@@ -50,7 +50,13 @@ void PushNotifications::Reset(std::filesystem::path folder) {
 
 void PushNotifications::StartInit(std::string_view appId, std::string_view secondId) {
   _appId = appId;
-  _calls.push_back("StartInit " + std::string(appId) + (secondId.empty() ? "" : " " + std::string(secondId)));
+  std::string call = "StartInit ";
+  call.append(appId);
+  if (!secondId.empty()) {
+    call += ' ';
+    call.append(secondId);
+  }
+  _calls.push_back(std::move(call));
 }
 
 void PushNotifications::HandleNotificationOpened(NotificationOpenedHandler handler) {
