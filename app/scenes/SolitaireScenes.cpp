@@ -2,8 +2,9 @@
 
 #include "ads/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
-#include "app/scenes/BootEntry.h"
+#include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
+#include "app/scenes/MainScreenBuilder.h"
 #include "core/art/ArtLibrary.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
@@ -17,6 +18,7 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "customization/CustomizationStartup.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -26,7 +28,7 @@
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 #include "operations/OperationServices.h"
-#include "shell/main/MainCanvas.h"
+#include "shell/boot/Initializer.h"
 
 #include <string>
 
@@ -138,6 +140,8 @@ GameObject* PlacePicture(GameObject* parent, const char* sprite) {
 }
 
 void BuildGameScene() {
+  // First, so that the file log is installed before anything else of the scene logs.
+  GameObject::Create("Initializer")->AddComponent<Initializer>();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
@@ -162,12 +166,14 @@ void BuildGameScene() {
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
-  GameObject* screenCanvas = GameObject::Create("ScreenCanvas");
-  screenCanvas->SetTag(MainCanvas::Tag);
-  screenCanvas->AddComponent<MainCanvas>();
+  MainScreenBuilder::BuildMainScreen();
+  MainScreenBuilder::BuildLoadingScreen();
+  GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");
   boardObject->SetTag(Board::Tag);
+  // The board's top edge, not its first row's middle, lies on the main canvas's placeholder line.
+  boardObject->GetTransform()->SetLocalPosition({0, -(Card::CardSize.y * 0.5f + 0.04f), 0});
   GameObject* templates = GameObject::Create("Templates", boardObject);
 
   GameObject* foundationsParent = GameObject::Create("Foundations", boardObject);
@@ -228,7 +234,6 @@ void BuildGameScene() {
 
 void SolitaireScenes::Register(const char* bootScene, const char* gameScene) {
   std::string game = gameScene;
-  Engine::SceneManager::RegisterBuilder(
-      bootScene, [game](Engine::Scene&) { GameObject::Create("Entry")->AddComponent<BootEntry>(game); });
+  Engine::SceneManager::RegisterBuilder(bootScene, [game](Engine::Scene&) { BootSceneBuilder::Build(game); });
   Engine::SceneManager::RegisterBuilder(gameScene, [](Engine::Scene&) { BuildGameScene(); });
 }

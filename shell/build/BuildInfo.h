@@ -1,17 +1,30 @@
 #pragma once
 
+#include "shell/build/BuildModel.h"
+
 #include <string>
 
-// Facts of the build read once from the text resource "buildConfig": {BuildVersion, BuildNumber,
-// MarketType}, MarketType 0 for Google Play and 1 for Amazon. The desktop build runs the Android
-// branches as a production build.
+// How the app was built: version, build number and store from the resource "buildConfig", read on
+// first use and kept for the run; configuration and platform are constants of this build (a
+// production Android build). A missing resource gives the empty model: no version, Google Play.
 class BuildInfo {
  public:
-  static constexpr const char* ResourceName = "buildConfig";
-
   static const std::string& Version();
   static const std::string& BuildNumber();
-  static bool isAndroid() { return true; }
   static bool isAmazonMarket();
-  static bool isProductionBuild() { return true; }
+  static ::DeviceType DeviceType();
+  static BuildType getConfiguration() { return BuildType::PRODUCTION; }
+  static bool isProductionBuild() { return getConfiguration() == BuildType::PRODUCTION; }
+  static bool isAdhocBuild() { return getConfiguration() == BuildType::ADHOC; }
+  static bool isDebugBuild() { return getConfiguration() == BuildType::DEBUG; }
+  static bool isEngineEditor() { return false; }
+  static bool isAndroid() { return true; }
+  static bool isIOS() { return false; }
+
+  static const BuildModel& model();
+  // The store answers of a model: Amazon exactly for MarketType 1.
+  static bool IsAmazon(const BuildModel& model) { return model.MarketType == static_cast<int>(MarketType::Amazon); }
+  static ::DeviceType DeviceTypeOf(const BuildModel& model) {
+    return IsAmazon(model) ? ::DeviceType::Amazon : ::DeviceType::Android;
+  }
 };

@@ -48,7 +48,8 @@ class BoardGameTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   std::string Command(const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
+    // The splash stays up for its first second; the scripts start on the game screen.
+    std::ofstream(dir / "script.txt") << "wait 1\n" << script;
     return std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " + (dir / "data").string() +
            " --script " + (dir / "script.txt").string();
   }

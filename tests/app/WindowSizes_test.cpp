@@ -99,7 +99,8 @@ class WindowSizesTest : public ::testing::TestWithParam<WindowCase> {
                     {"Settings", c.smallCards ? "1000010" : "1000000"}}}};
     std::ofstream(dir / "data" / "prefs.json") << prefs.dump();
     std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-    std::string script = "wait 0.25\n";
+    // The splash stays up for its first second; the checks read the game screen after it.
+    std::string script = "wait 1.25\n";
     if (c.resized) { script += "resize " + std::to_string(c.width) + " " + std::to_string(c.height) + "\nframes 3\n"; }
     script += "dump " + (dir / "scene.json").string() + "\nscreenshot " + (dir / "frame.png").string() + "\nquit\n";
     std::ofstream(dir / "script.txt") << script;

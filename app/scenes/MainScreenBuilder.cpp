@@ -1,0 +1,280 @@
+#include "app/scenes/MainScreenBuilder.h"
+
+#include "core/art/ArtLibrary.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/main/AccessoryView.h"
+#include "shell/main/CanvasActions.h"
+#include "shell/main/LoadingScreen.h"
+#include "shell/main/MainCanvas.h"
+#include "shell/main/SafeAreaCanvas.h"
+#include "shell/main/SafeAreaToolbar.h"
+#include "shell/main/Scoreboard.h"
+#include "shell/main/ToolbarHelper.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+namespace UI = Engine::UI;
+
+constexpr float ToolbarHeight = 132.0f;
+constexpr float ScoreboardHeight = 58.0f;
+constexpr float SplitPieceWidth = 290.0f;
+
+Engine::Render::SpritePtr UiSprite(const char* name) {
+  return ArtLibrary::Instance().GetSprite("UI", name);
+}
+
+RectTransform* Rect(GameObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                    Vector2 size, Vector2 position = {0, 0}) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchorMin(anchorMin);
+  rt->SetAnchorMax(anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+RectTransform* Stretch(GameObject* parent, const char* name) {
+  return Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+}
+
+UI::Label* AddText(RectTransform* rt, float size, UI::HorizontalAlignment h, bool bold = false) {
+  auto* label = rt->GetGameObject()->AddComponent<UI::Label>();
+  label->SetFontSize(size);
+  label->SetBold(bold);
+  label->SetAlignment(h, UI::VerticalAlignment::Middle);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+UI::Image* AddImage(RectTransform* rt, const char* sprite, Engine::Color color, bool sliced = false) {
+  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
+  if (sprite) { image->SetSprite(UiSprite(sprite)); }
+  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
+  image->SetColor(color);
+  return image;
+}
+
+struct ToolbarButton {
+  UI::Button* button = nullptr;
+  UI::Label* caption = nullptr;
+  RectTransform* rect = nullptr;
+};
+
+ToolbarButton AddToolbarButton(GameObject* bar, const char* name, const char* icon, std::function<void()> action) {
+  ToolbarButton out;
+  GameObject* o = GameObject::Create(name, bar);
+  out.rect = o->AddComponent<RectTransform>();
+  // The whole cell takes the tap; only the icon and caption are drawn.
+  auto* hit = o->AddComponent<UI::Image>();
+  hit->SetColor({1, 1, 1, 0});
+  RectTransform* iconRect = Rect(o, "Icon", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {66, 66}, {0, -14});
+  UI::Image* iconImage = AddImage(iconRect, icon, Engine::Color::White());
+  iconImage->SetRaycastTarget(false);
+  RectTransform* captionRect = Rect(o, "Caption", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 12});
+  out.caption = AddText(captionRect, 24, UI::HorizontalAlignment::Center);
+  out.caption->SetText(name);
+  out.button = o->AddComponent<UI::Button>();
+  out.button->SetTargetGraphic(iconImage);
+  out.button->OnClick().AddListener(std::move(action));
+  return out;
+}
+
+void AddBadge(ToolbarButton& b, AccessoryViewType type) {
+  GameObject* icon = b.rect->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject();
+  RectTransform* badge = Rect(icon, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {38, 38}, {4, -4});
+  AddImage(badge, "circle", Engine::Color::FromBytes(214, 40, 40))->SetRaycastTarget(false);
+  auto* view = b.rect->GetGameObject()->AddComponent<AccessoryView>();
+  view->_accessoryViewType = type;
+  view->_accessoryParent = badge->GetGameObject();
+  if (type == AccessoryViewType::AccessoryViewTypeSettings) {
+    view->_settingsIcon = badge->GetGameObject();
+  } else {
+    RectTransform* count = Stretch(badge->GetGameObject(), "Count");
+    view->_remainingAmountText = AddText(count, 22, UI::HorizontalAlignment::Center, true);
+  }
+}
+
+// The bar's six buttons, left to right; returns them by name for the canvas.
+struct Buttons {
+  ToolbarButton settings, play, daily, hint, shuffle, undo;
+};
+
+// Cells share the bar's width by anchors: no layout pass runs per frame, so an idle bar costs nothing.
+void SpreadCells(const std::vector<RectTransform*>& cells, float margin) {
+  float n = static_cast<float>(cells.size());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    RectTransform* rt = cells[i];
+    rt->SetAnchorMin({static_cast<float>(i) / n, 1});
+    rt->SetAnchorMax({static_cast<float>(i + 1) / n, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({-2.0f * margin / n, ToolbarHeight});
+    rt->SetAnchoredPosition({(static_cast<float>(i) - (n - 1) * 0.5f) * -2.0f * margin / n, 0});
+  }
+}
+
+Buttons FillBar(GameObject* bar, bool withBadges) {
+  Buttons b;
+  b.settings = AddToolbarButton(bar, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); });
+  b.play = AddToolbarButton(bar, "Play", "icon_new_game", [] { CanvasActions::NewGame(); });
+  b.daily = AddToolbarButton(bar, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); });
+  b.hint = AddToolbarButton(bar, "Hint", "icon_hint", [] { CanvasActions::Hint(); });
+  b.shuffle = AddToolbarButton(bar, "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); });
+  b.undo = AddToolbarButton(bar, "Undo", "icon_undo", [] { CanvasActions::Undo(); });
+  SpreadCells({b.settings.rect, b.play.rect, b.daily.rect, b.hint.rect, b.shuffle.rect, b.undo.rect}, 12);
+  if (withBadges) {
+    AddBadge(b.hint, AccessoryViewType::AccessoryViewTypeHint);
+    AddBadge(b.shuffle, AccessoryViewType::AccessoryViewTypeShuffle);
+    AddBadge(b.settings, AccessoryViewType::AccessoryViewTypeSettings);
+  }
+  return b;
+}
+
+}  // namespace
+
+GameObject* MainScreenBuilder::BuildMainScreen() {
+  GameObject* screen = GameObject::Create(MainCanvas::Tag);
+  screen->SetTag(MainCanvas::Tag);
+  screen->AddComponent<RectTransform>();
+  auto* canvas = screen->AddComponent<UI::Canvas>();
+  canvas->SetSortingOrder(10);
+  screen->AddComponent<UI::CanvasScaler>();
+  screen->AddComponent<SafeAreaCanvas>();
+  screen->AddComponent<CanvasActions>();
+
+  RectTransform* container = Stretch(screen, "SafeArea");
+
+  // Scoreboard: time on the left, score in the middle, moves on the right, under the top inset.
+  RectTransform* scoreRect =
+      Rect(container->GetGameObject(), "Scoreboard", {0, 1}, {1, 1}, {0.5f, 1}, {0, ScoreboardHeight});
+  AddImage(scoreRect, nullptr, Engine::Color{0, 0, 0, 0.28f})->SetRaycastTarget(false);
+  auto line = [&](const char* name, Vector2 anchorMin, Vector2 anchorMax) {
+    return Rect(scoreRect->GetGameObject(), name, anchorMin, anchorMax, {0.5f, 0.5f}, {-40, 0});
+  };
+  RectTransform* timeRect = line("Time", {0, 0}, {0.36f, 1});
+  RectTransform* scoreLine = line("Score", {0.36f, 0}, {0.66f, 1});
+  RectTransform* movesLine = line("Moves", {0.66f, 0}, {1, 1});
+  auto* scoreboard = scoreRect->GetGameObject()->AddComponent<Scoreboard>();
+  scoreboard->TimeText = AddText(timeRect, 27, UI::HorizontalAlignment::Left, true);
+  scoreboard->ScoreText = AddText(scoreLine, 27, UI::HorizontalAlignment::Center, true);
+  scoreboard->MoveText = AddText(movesLine, 27, UI::HorizontalAlignment::Right, true);
+
+  // The toolbar strip along the bottom edge; it grows by the bottom inset, its buttons stay on top.
+  RectTransform* barRect = Rect(screen, "Toolbar", {0, 0}, {1, 0}, {0.5f, 0}, {0, ToolbarHeight});
+  UI::Image* barBackground = AddImage(barRect, nullptr, Engine::Color{0.07f, 0.09f, 0.12f, 0.86f});
+  auto* normalGroup = barRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  auto* toolbar = barRect->GetGameObject()->AddComponent<SafeAreaToolbar>();
+  RectTransform* row = Rect(barRect->GetGameObject(), "Buttons", {0, 1}, {1, 1}, {0.5f, 1}, {0, ToolbarHeight});
+  Buttons b = FillBar(row->GetGameObject(), true);
+
+  // The split bar of landscape: two pieces at the sides, out of the way of long columns.
+  RectTransform* splitRect = Stretch(screen, "SplitToolbar");
+  auto* splitGroup = splitRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  RectTransform* leftPiece =
+      Rect(splitRect->GetGameObject(), "Left", {0, 0}, {0, 0}, {0, 0}, {SplitPieceWidth, ToolbarHeight});
+  RectTransform* rightPiece =
+      Rect(splitRect->GetGameObject(), "Right", {1, 0}, {1, 0}, {1, 0}, {SplitPieceWidth, ToolbarHeight});
+  UI::Image* leftBackground = AddImage(leftPiece, "panel", Engine::Color{0.07f, 0.09f, 0.12f, 0.86f}, true);
+  UI::Image* rightBackground = AddImage(rightPiece, "panel", Engine::Color{0.07f, 0.09f, 0.12f, 0.86f}, true);
+  std::vector<Engine::Handle<UI::Button>> splitGameButtons;
+  auto splitHalf = [&](RectTransform* piece, bool left) {
+    GameObject* o = piece->GetGameObject();
+    std::vector<ToolbarButton> cells;
+    if (left) {
+      cells.push_back(AddToolbarButton(o, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); }));
+      cells.push_back(AddToolbarButton(o, "Play", "icon_new_game", [] { CanvasActions::NewGame(); }));
+      cells.push_back(AddToolbarButton(o, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); }));
+    } else {
+      cells.push_back(AddToolbarButton(o, "Hint", "icon_hint", [] { CanvasActions::Hint(); }));
+      cells.push_back(AddToolbarButton(o, "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); }));
+      cells.push_back(AddToolbarButton(o, "Undo", "icon_undo", [] { CanvasActions::Undo(); }));
+    }
+    std::vector<RectTransform*> rects;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      rects.push_back(cells[i].rect);
+      // Settings stays on when the game buttons switch off.
+      if (!(left && i == 0)) { splitGameButtons.push_back(cells[i].button); }
+    }
+    SpreadCells(rects, 0);
+  };
+  splitHalf(leftPiece, true);
+  splitHalf(rightPiece, false);
+  auto* helper = screen->AddComponent<ToolbarHelper>();
+  helper->_normalBarGroup = normalGroup;
+  helper->_splittedBarGroup = splitGroup;
+  helper->_splittedBarRectTransforms = {leftPiece, rightPiece};
+  helper->_fadeDuration = 0.2f;
+
+  // The auto-win button sits above the toolbar while the game can finish itself.
+  RectTransform* autoRect =
+      Rect(container->GetGameObject(), "AutoWin", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {300, 76}, {0, ToolbarHeight + 24});
+  AddImage(autoRect, "pill", Engine::Color::FromBytes(242, 178, 36), true);
+  auto* autoButton = autoRect->GetGameObject()->AddComponent<UI::Button>();
+  autoButton->OnClick().AddListener([] { CanvasActions::AutoWinButtonTapped(); });
+  UI::Label* autoText = AddText(Stretch(autoRect->GetGameObject(), "Text"), 30, UI::HorizontalAlignment::Center, true);
+  autoText->SetColor(Engine::Color::FromBytes(40, 28, 8));
+  autoRect->GetGameObject()->SetActive(false);
+
+  RectTransform* toastRect =
+      Rect(container->GetGameObject(), "Toast", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 64}, {0, ToolbarHeight + 120});
+  AddImage(toastRect, "pill", Engine::Color{0, 0, 0, 0.7f}, true)->SetRaycastTarget(false);
+  UI::Label* toastText = AddText(Stretch(toastRect->GetGameObject(), "Text"), 26, UI::HorizontalAlignment::Center);
+  toastRect->GetGameObject()->SetActive(false);
+
+  RectTransform* wonRect = Rect(container->GetGameObject(), "Winner", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 120});
+  UI::Label* wonText = AddText(wonRect, 72, UI::HorizontalAlignment::Center, true);
+  wonRect->GetGameObject()->SetActive(false);
+
+  auto* main = screen->AddComponent<MainCanvas>();
+  main->_undoButton = b.undo.button;
+  main->_playButton = b.play.button;
+  main->_hintButton = b.hint.button;
+  main->_shuffleButton = b.shuffle.button;
+  main->_dailyButton = b.daily.button;
+  main->_settingsButton = b.settings.button;
+  main->_autoWinButton = autoButton;
+  main->_undoText = b.undo.caption;
+  main->_hintText = b.hint.caption;
+  main->_shuffleText = b.shuffle.caption;
+  main->_dailyText = b.daily.caption;
+  main->_settingsText = b.settings.caption;
+  main->_playText = b.play.caption;
+  main->_autoWinText = autoText;
+  main->_wonText = wonRect->GetGameObject();
+  main->_wonRichText = wonText;
+  main->_toast = toastRect->GetGameObject();
+  main->_toastText = toastText;
+  main->_splitToolbarGameButtons = splitGameButtons;
+  main->_toolbars = {toolbar};
+  main->_safeAreaContainer = container;
+  main->_scoreboardRectTransform = scoreRect;
+  main->_timerRectTransform = timeRect;
+  main->_toolbarBackgrounds = {barBackground, leftBackground, rightBackground};
+  return screen;
+}
+
+GameObject* MainScreenBuilder::BuildLoadingScreen() {
+  GameObject* cover = GameObject::Create("LoadingScreen");
+  cover->SetTag(LoadingScreen::Tag);
+  cover->AddComponent<RectTransform>();
+  auto* canvas = cover->AddComponent<UI::Canvas>();
+  canvas->SetSortingOrder(100);
+  UI::Image* background = AddImage(Stretch(cover, "Background"), nullptr, Engine::Color::FromBytes(22, 105, 62));
+  auto* loading = cover->AddComponent<LoadingScreen>();
+  loading->_background = background;
+  return cover;
+}

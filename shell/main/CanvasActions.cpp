@@ -1,0 +1,77 @@
+#include "shell/main/CanvasActions.h"
+
+#include "core/aids/EasyToWinManager.h"
+#include "core/aids/HintCoordinator.h"
+#include "core/aids/ShuffleCoordinator.h"
+#include "core/aids/ShuffleManager.h"
+#include "core/board/Board.h"
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/game/SettingsManager.h"
+#include "core/log/Logger.h"
+#include "daily_challenge/DailyChallengeCoordinator.h"
+#include "daily_challenge/DailyChallengeManager.h"
+
+void CanvasActions::Undo() {
+  if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
+  Logger::Info("Undo Tapped");
+  Board::MenuUndo();
+}
+
+void CanvasActions::Hint() {
+  if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
+  Logger::Info("Hint Tapped");
+  if (HintCoordinator* hints = HintCoordinator::MainCoordinator()) { hints->StartHint(); }
+}
+
+void CanvasActions::Shuffle() {
+  if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
+  Logger::Info("Shuffle Tapped");
+  if (ShuffleCoordinator* shuffle = ShuffleCoordinator::MainCoordinator()) { shuffle->StartShuffle(); }
+}
+
+void CanvasActions::NewGame() {
+  Logger::Info("New Game Tapped");
+  if (CheckForceUpdate() || CheckAdConsent()) { return; }
+  EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
+  DailyChallengeManager::Instance().IsDailyChallengeFlowActive = false;
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::NewGameClicked);
+  Board::MenuNewGame();
+}
+
+void CanvasActions::ReplayGame() {
+  Logger::Info("Replay Game Tapped");
+  if (CheckForceUpdate() || CheckAdConsent()) { return; }
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ReplayGameClicked);
+  Board::MenuReplay();
+}
+
+void CanvasActions::AutoWinButtonTapped() {
+  if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinClicked);
+  Board::MenuAutoWin();
+}
+
+void CanvasActions::OpenSettings() {
+  Logger::Info("Settings Tapped");
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::SettingsOpen);
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ShouldHideBannerAd);
+}
+
+void CanvasActions::CloseSettings() {
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::SettingsClose);
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ShouldShowBannerAd);
+}
+
+void CanvasActions::ToggleVolume() {
+  Logger::Info("Volume Tapped");
+  SettingsManager& settings = SettingsManager::Instance();
+  settings.UpdateSetting(Setting::VolumeOn, !settings.GetSetting(Setting::VolumeOn));
+}
+
+void CanvasActions::OpenDailyChallenge() {
+  if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
+  if (DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator()) {
+    coordinator->OpenCalendarPanel();
+  }
+}

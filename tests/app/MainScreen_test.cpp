@@ -1,0 +1,164 @@
+#include "engine/render/PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Starts the real executable on a data folder of its own and reads what its scripts leave behind.
+class MainScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "main-screen-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int Run(const std::string& script, const std::string& options = {}) {
+    std::ofstream(dir / "script.txt") << script;
+    std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless " + options + " --data-dir " +
+                      (dir / "data").string() + " --script " + (dir / "script.txt").string() + " >" +
+                      (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string Path(const char* name) { return (dir / name).string(); }
+  // Objects of a dump by path.
+  std::map<std::string, json> Dump(const char* name) {
+    std::map<std::string, json> out;
+    json doc = json::parse(Read(dir / name));
+    for (const auto& o : doc["objects"]) { out[o["path"]] = o; }
+    return out;
+  }
+  std::string Logs() {
+    std::string all;
+    for (const auto& e : fs::directory_iterator(dir / "data")) {
+      if (e.path().filename().string().rfind("ruzaruvi-", 0) == 0) { all += Read(e.path()); }
+    }
+    return all;
+  }
+  static std::string Button(const char* name) { return std::string("ScreenCanvas/Toolbar/Buttons/") + name; }
+
+  fs::path dir;
+};
+
+TEST_F(MainScreenTest, TheSplashStaysItsSecondThenTheGameScreenShowsWithItsFileLog) {
+  ASSERT_EQ(Run("wait 0.5\ndump " + Path("boot.json") + "\nwait 0.7\ndump " + Path("game.json") + "\nquit\n"), 0)
+      << Read(dir / "err.txt");
+  auto boot = Dump("boot.json");
+  EXPECT_TRUE(boot.count("Splash/Picture"));
+  EXPECT_TRUE(boot.at("Splash").at("active").get<bool>());
+  EXPECT_FALSE(boot.count("ScreenCanvas"));
+  auto game = Dump("game.json");
+  EXPECT_FALSE(game.count("Splash"));
+  EXPECT_FALSE(game.at("LoadingScreen").at("active").get<bool>()) << "the start cover has lifted";
+  std::string logs = Logs();
+  for (const char* line : {"| I | Application did start", "| I | Time since startup: ", "| I | New Game: ",
+                           "| I | Orientation: Portrait", "| I | Application did quit"}) {
+    EXPECT_NE(logs.find(line), std::string::npos) << line << "\n" << logs;
+  }
+}
+
+TEST_F(MainScreenTest, ToolbarAndScoreboardSitAtTheEdgesInBothOrientations) {
+  struct Case {
+    const char* screen;
+    float w, h;
+  };
+  constexpr Case cases[] = {{"540x960", 540, 960}, {"960x540", 960, 540}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ASSERT_EQ(Run("wait 1.5\ndump " + Path("dump.json") + "\nscreenshot " + Path("shot.png") + "\nquit\n",
+                  std::string("--screen ") + c.screen),
+              0)
+        << Read(dir / "err.txt");
+    auto objects = Dump("dump.json");
+    json bar = objects.at("ScreenCanvas/Toolbar")["rect"];
+    EXPECT_FLOAT_EQ(bar[0].get<float>(), 0);
+    EXPECT_FLOAT_EQ(bar[2].get<float>(), c.w);
+    EXPECT_NEAR(bar[1].get<float>() + bar[3].get<float>(), c.h, 0.5f) << "on the bottom edge";
+    json score = objects.at("ScreenCanvas/SafeArea/Scoreboard")["rect"];
+    EXPECT_NEAR(score[1].get<float>(), 0, 0.5f) << "on the top edge";
+    EXPECT_EQ(objects.at("ScreenCanvas/SafeArea/Scoreboard/Time")["text"], "Time 00:00");
+    EXPECT_EQ(objects.at("ScreenCanvas/SafeArea/Scoreboard/Score")["text"], "Score: 0");
+    EXPECT_EQ(objects.at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 0");
+    float x = -1;
+    for (const char* name : {"Settings", "Play", "Daily", "Hint", "Shuffle", "Undo"}) {
+      SCOPED_TRACE(name);
+      const json& button = objects.at(Button(name));
+      EXPECT_TRUE(button["interactable"].get<bool>());
+      EXPECT_GT(button["rect"][0].get<float>(), x) << "left to right";
+      x = button["rect"][0].get<float>();
+      EXPECT_EQ(objects.at(Button(name) + "/Caption")["text"], name);
+    }
+    // The picture: a dark toolbar at the bottom, the green table above it.
+    std::string error;
+    auto shot = Engine::Render::PngFile::Load(Path("shot.png"), &error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_EQ(shot->Width(), static_cast<int>(c.w));
+    uint32_t toolbar = shot->Pixel(static_cast<int>(c.w) / 2 + 3, static_cast<int>(c.h) - 4);
+    uint32_t table = shot->Pixel(static_cast<int>(c.w) / 2, static_cast<int>(c.h * 0.7f));
+    auto green = [](uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); };
+    auto red = [](uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); };
+    EXPECT_LT(green(toolbar), 60);
+    EXPECT_GT(green(table), 80);
+    EXPECT_GT(green(table), red(table) + 30);
+  }
+}
+
+TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
+  // A draw from the stock is one move; the toolbar's Undo takes it back.
+  ASSERT_EQ(Run("wait 1.5\ntap #Stock\nwait 0.5\ndump " + Path("moved.json") + "\ntap " + Button("Undo") +
+                "\nwait 0.5\ndump " + Path("undone.json") + "\ntap " + Button("Play") + "\nframes 2\ndump " +
+                Path("dealing.json") + "\nwait 3\ndump " + Path("dealt.json") + "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  EXPECT_EQ(Dump("moved.json").at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 1");
+  EXPECT_EQ(Dump("undone.json").at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 2")
+      << "an undo counts as a move";
+  auto dealing = Dump("dealing.json");
+  for (const char* name : {"Play", "Daily", "Hint", "Shuffle", "Undo"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(dealing.at(Button(name))["interactable"].get<bool>()) << "off while the deal runs";
+  }
+  EXPECT_TRUE(dealing.at(Button("Settings"))["interactable"].get<bool>());
+  auto dealt = Dump("dealt.json");
+  EXPECT_TRUE(dealt.at(Button("Undo"))["interactable"].get<bool>());
+  EXPECT_EQ(dealt.at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 0");
+  std::string logs = Logs();
+  EXPECT_NE(logs.find("| I | Undo Tapped"), std::string::npos);
+  EXPECT_NE(logs.find("| I | New Game Tapped"), std::string::npos);
+}
+
+TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome) {
+  std::string script = "wait 1.2\n";
+  for (const char* name : {"Settings", "Daily", "Hint", "Shuffle"}) {
+    script += "tap " + Button(name) + "\nframes 2\n";
+  }
+  ASSERT_EQ(Run(script + "quit\n"), 0) << Read(dir / "err.txt");
+  std::string logs = Logs();
+  for (const char* line : {"| I | Settings Tapped", "| I | Hint Tapped", "| I | Shuffle Tapped"}) {
+    EXPECT_NE(logs.find(line), std::string::npos) << line;
+  }
+}
+
+}  // namespace
