@@ -5,6 +5,9 @@
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
+#include "core/aids/EasyToWinCoordinator.h"
+#include "core/aids/HintCoordinator.h"
+#include "core/aids/ShuffleCoordinator.h"
 #include "core/art/ArtLibrary.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
@@ -227,6 +230,20 @@ void BuildGameScene() {
   board->stock = stock;
   board->talon = talon;
   board->foundationsParent = foundationsParent;
+
+  // The player aids search the board's holders in the board's order; the hint frame rings the
+  // hinted card and hides until a hint shows.
+  auto* hints = boardObject->AddComponent<HintCoordinator>();
+  auto* shuffles = boardObject->AddComponent<ShuffleCoordinator>();
+  for (BoardAid* aid : std::initializer_list<BoardAid*>{hints, shuffles}) {
+    aid->_foundations = foundations;
+    aid->_tableaus = tableaus;
+    aid->_stock = stock;
+    aid->_talon = talon;
+  }
+  hints->_hintIndicator =
+      AddSprite(boardObject, "HintIndicator", CardSprite("highlight_frame"), Card::CardSize, "Card", 400);
+  boardObject->AddComponent<EasyToWinCoordinator>();
   board->cardTemplate = BuildCardTemplate(templates);
   AdsSceneObjects::Build(boardObject);
 }

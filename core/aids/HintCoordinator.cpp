@@ -208,7 +208,7 @@ void HintCoordinator::StartHintFlight(const Hint& hint) {
   Engine::Transform* cloneTransform = _hintClone->GetTransform();
   sequence.Join(
       Engine::Tweens::Move(*cloneTransform, {cardTarget.x, cardTarget.y, cloneTransform->Position().z}, FlightSeconds));
-  sequence.Join(HintClone::Fade(_hintClone, FadeAlpha, FadeSeconds));
+  sequence.Join(HintClone::Fade(_hintClone.Get(), FadeAlpha, FadeSeconds));
   if (_hintIndicator) {
     Engine::Transform* frame = _hintIndicator->GetTransform();
     sequence.Join(Engine::Tweens::Move(*frame, {frameTarget.x, frameTarget.y, frame->Position().z}, FlightSeconds));
@@ -283,10 +283,9 @@ void HintCoordinator::JumpButton() {
 }
 
 void HintCoordinator::DestroyHintClone() {
-  if (!_hintClone) { return; }
-  Engine::GameObject* clone = _hintClone;
-  _hintClone = nullptr;
-  if (!clone->IsDestroyed()) { Engine::GameObject::Destroy(clone); }
+  Engine::GameObject* clone = _hintClone.Get();
+  _hintClone.Reset();
+  if (clone && !clone->IsDestroyed()) { Engine::GameObject::Destroy(clone); }
 }
 
 void HintCoordinator::SetFrameAlpha(float alpha) {

@@ -4,6 +4,7 @@
 #include "core/aids/Hint.h"
 #include "core/board/BusListeners.h"
 #include "engine/math/Vector2.h"
+#include "engine/runtime/Handle.h"
 #include "engine/runtime/Routine.h"
 #include "engine/tween/Sequence.h"
 
@@ -69,8 +70,8 @@ class HintCoordinator : public BoardAid {
   void StartRewardedAdForHint();
   void JumpButton();
   bool IsConnectionExist() const;
-  bool HasHintClone() const { return _hintClone != nullptr; }
-  Engine::GameObject* HintClone() const { return _hintClone; }
+  bool HasHintClone() const { return static_cast<bool>(_hintClone); }
+  Engine::GameObject* HintClone() const { return _hintClone.Get(); }
   bool ShouldShowHintAdPopup() const { return _shouldShowHintAdPopup; }
 
   // Reached by the board, the cards and the stock through the main coordinator; nothing happens
@@ -94,7 +95,8 @@ class HintCoordinator : public BoardAid {
 
   std::vector<Engine::RoutineHandle> _hintAnimationFrameRoutines;
   std::vector<Engine::Sequence> _sequences;
-  Engine::GameObject* _hintClone = nullptr;
+  // A handle: the clone may be destroyed before this coordinator (the scene tears down in any order).
+  Engine::Handle<Engine::GameObject> _hintClone;
   bool _shouldShowHintAdPopup = false;
   BusListeners _listeners;
 };

@@ -161,4 +161,20 @@ TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome)
   }
 }
 
+TEST_F(MainScreenTest, AHintFliesItsCardAndQuittingMidFlightEndsCleanly) {
+  // Quit while the hint's flying copy is in the air: the scene tears the copy down before its
+  // coordinator, which must not touch it afterwards.
+  ASSERT_EQ(Run("wait 1.2\ntap " + Button("Hint") + "\nwait 0.45\ndump " + Path("hint.json") + "\nquit\n"), 0)
+      << Read(dir / "err.txt");
+  bool toast = false, clone = false;
+  const json doc = json::parse(Read(dir / "hint.json"));
+  for (const json& o : doc["objects"]) {
+    const std::string path = o["path"];
+    toast |= path == "ScreenCanvas/SafeArea/Toast/Text" && o.value("text", "").rfind("Hint 1 of", 0) == 0;
+    clone |= path == "HintClone" && o["active"].get<bool>();
+  }
+  EXPECT_TRUE(toast) << "the toast numbers the hint";
+  EXPECT_TRUE(clone) << "the card's copy is in flight";
+}
+
 }  // namespace

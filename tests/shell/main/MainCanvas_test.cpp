@@ -134,7 +134,7 @@ TEST_F(MainCanvasTest, FourColourValuesTintTheToolbarAndFewerRestoreItsDefault) 
 TEST_F(MainCanvasTest, TheHintToastNumbersTheHintsShown) {
   SolitaireMessenger::Broadcast<std::pair<int, int>>(E::PresentingHint, {2, 3});
   EXPECT_TRUE(toastText->GetGameObject()->ActiveSelf());
-  EXPECT_NE(toastText->GetText().find("Hint_Index"), std::string::npos) << "the term shows while untranslated";
+  EXPECT_EQ(toastText->GetText(), "Hint 2 of 3");
   Post(E::PresentingHintEnded);
   EXPECT_FALSE(toastText->GetGameObject()->ActiveSelf());
 }
