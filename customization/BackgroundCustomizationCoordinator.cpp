@@ -123,6 +123,9 @@ void BackgroundCustomizationCoordinator::SelectBackground(BackgroundType type, c
           Logger::Info("Background: Selected Background Themed with Key " + key);
           SolitaireMessenger::Broadcast<>(Events::BackgroundCustomizationUpdateBackgroundType);
         });
+    // A sprite missing from a held atlas has already fallen back to the default inside the request;
+    // its colours then stay the default ones.
+    if (selection != _selection) { return; }
     SolitaireMessenger::Broadcast<std::vector<int>>(Events::UpdateScoreboardColor, scoreboard);
     SolitaireMessenger::Broadcast<std::vector<int>>(Events::UpdateToolbarColor, toolbar);
     return;

@@ -111,3 +111,12 @@ void CustomizationTest::SettleAll() {
   Settle([this] { return content.PendingRequests() == 0; });
   content.Pump();
 }
+
+void CustomizationTest::NewGame() {
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::NewGameClicked);
+  const int own = (deck ? 2 : 0) + (background ? 2 : 0);
+  for (int i = own; i < 11; ++i) {
+    SolitaireTaskQueue::MainTaskQueue()->PassTask(SolitaireTask{SolitaireTaskType::TrophyPopup, nullptr});
+  }
+  SettleAll();
+}

@@ -68,6 +68,9 @@ class CustomizationTest : public ::testing::Test {
     }
     return true;
   }
+  // A game start: the coordinators pass their between-games tasks and the test the other sources'
+  // empty turns, so the queue runs the cycle.
+  void NewGame();
   // Runs what the network has finished so far, until nothing is left in flight.
   void SettleAll();
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(server.Port()); }
