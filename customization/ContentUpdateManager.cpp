@@ -14,6 +14,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 
 namespace {
 
@@ -66,10 +67,11 @@ void ContentUpdateManager::Initialize() {
   }
   ContentManager::SetInternalIdTransform();
   RegisterBuiltInCustomizationContent();
-  if (Engine::Application::HasCurrent()) {
-    Engine::GameObject* pump = Engine::GameObject::Create("ContentSystem");
-    pump->AddComponent<ContentSystemPump>();
-    Engine::GameObject::DontDestroyOnLoad(pump);
+  static Engine::Handle<ContentSystemPump> pump;
+  if (!pump && Engine::Application::HasCurrent()) {
+    Engine::GameObject* object = Engine::GameObject::Create("ContentSystem");
+    pump = object->AddComponent<ContentSystemPump>();
+    Engine::GameObject::DontDestroyOnLoad(object);
   }
   if (Engine::Preferences::HasKey(EndpointKey)) {
     ContentManager::ServerEndPoint = Engine::Preferences::GetString(EndpointKey);

@@ -15,6 +15,9 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "customization/BackgroundCustomizationCoordinator.h"
+#include "customization/ContentUpdateManager.h"
+#include "customization/DeckCustomizationCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/camera/Camera.h"
@@ -152,6 +155,12 @@ void BuildGameScene() {
   table->SetSize({160.0f, 160.0f});
   table->SetSortingLayerName("Default");
   table->SetSortingOrder(-100);
+  // Customization: the table shows the background in use; the content system starts with the scene.
+  tableBackground->SetTag(BackgroundCustomizationCoordinator::Tag);
+  auto* backgrounds = tableBackground->AddComponent<BackgroundCustomizationCoordinator>();
+  backgrounds->_table = table;
+  backgrounds->_defaultSprite = table->GetSprite();
+  ContentUpdateManager::Instance().Initialize();
 
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
@@ -214,6 +223,7 @@ void BuildGameScene() {
   stock->RegisterTalon(talon);
 
   boardObject->AddComponent<DailyChallengeCoordinator>();
+  boardObject->AddComponent<DeckCustomizationCoordinator>();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;
