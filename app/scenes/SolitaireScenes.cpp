@@ -17,6 +17,7 @@
 #include "core/platform/SolitaireAudioManager.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/ContentUpdateManager.h"
+#include "customization/DeckCustomizationCanvas.h"
 #include "customization/DeckCustomizationCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/art/ArtLibrary.h"
@@ -224,6 +225,7 @@ void BuildGameScene() {
 
   boardObject->AddComponent<DailyChallengeCoordinator>();
   boardObject->AddComponent<DeckCustomizationCoordinator>();
+  DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;
