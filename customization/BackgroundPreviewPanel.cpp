@@ -45,12 +45,12 @@ void BackgroundPreviewPanel::Show(BackgroundType type, const std::string& key) {
     sample(slot, raw == 0 ? art.GetSprite("Cards", "back") : art.GetSprite("CardFaces", "face_" + std::to_string(raw)));
     if (!themed) { continue; }
     DeckCustomizationManager& manager = DeckCustomizationManager::Instance();
-    manager.GetDeckAtlas(deck->WaitingKey + manager.VariantName(), [this, request, slot, raw, sample](
-                                                                       Engine::ContentAtlas atlas) {
-      if (request != _request || !atlas) { return; }
-      auto sprite = atlas->GetSprite(std::to_string(raw == 0 ? DeckCustomizationManager::BackFaceIndex : raw - 1));
-      if (sprite) { sample(slot, sprite); }
-    });
+    manager.GetDeckAtlas(
+        deck->WaitingKey + manager.VariantName(), [this, request, slot, raw, sample](Engine::ContentAtlas atlas) {
+          if (request != _request || !atlas) { return; }
+          auto sprite = atlas->GetSprite(std::to_string(raw == 0 ? DeckCustomizationManager::BackFaceIndex : raw - 1));
+          if (sprite) { sample(slot, sprite); }
+        });
   }
 }
 

@@ -11,7 +11,7 @@
 namespace CustomizationUi {
 
 Engine::RectTransform* Rect(Engine::GameObject* parent, const std::string& name, Engine::Vector2 anchorMin,
-                                Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
+                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
   Engine::GameObject* object = Engine::GameObject::Create(name, parent);
   auto* rect = object->AddComponent<Engine::RectTransform>();
   rect->SetAnchorMin(anchorMin);

@@ -23,8 +23,8 @@ namespace CustomizationUi {
 
 // A child rectangle between two anchors with the given offsets (in canvas pixels).
 Engine::RectTransform* Rect(Engine::GameObject* parent, const std::string& name, Engine::Vector2 anchorMin,
-                                Engine::Vector2 anchorMax, Engine::Vector2 offsetMin = {0, 0},
-                                Engine::Vector2 offsetMax = {0, 0});
+                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin = {0, 0},
+                            Engine::Vector2 offsetMax = {0, 0});
 // A rounded panel of one colour.
 Engine::UI::Image* Panel(Engine::RectTransform* rect, Engine::Color color);
 Engine::UI::Label* Text(Engine::RectTransform* rect, std::string_view text, float size, Engine::Color color,

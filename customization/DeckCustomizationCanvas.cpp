@@ -7,6 +7,7 @@
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/BackgroundCustomizationManager.h"
 #include "customization/BackgroundPreviewPanel.h"
+#include "customization/ContentManager.h"
 #include "customization/CustomizationUi.h"
 #include "customization/DeckCustomizationCoordinator.h"
 #include "customization/DeckCustomizationManager.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 
@@ -84,7 +87,7 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   root->AddComponent<BackButtonHandler>();
 
   // The way in until the toolbar has its own button.
-  Ui::Button(Ui::Rect(root, "CustomizationEntry", {1, 1}, {1, 1}, {-120, -64}, {-12, -12}), "Style", UseColour,
+  Ui::Button(Ui::Rect(root, "CustomizationEntry", {1, 0}, {1, 0}, {-132, 16}, {-16, 72}), "Style", UseColour,
              [] { Open(0); });
 
   Engine::RectTransform* panel = Ui::Rect(root, "Panel", {0, 0}, {1, 1});
@@ -92,8 +95,8 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   Ui::Panel(panel, Backdrop)->SetRaycastTarget(true);
   screen->_title = Ui::Text(Ui::Rect(panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
                             Ui::Term("DCHeader", "Customize"), 40, Color::White(), true);
-  Ui::Button(Ui::Rect(panel->GetGameObject(), "BackButton", {0, 1}, {0, 1}, {12, -84}, {112, -28}), "<",
-             TabOff, [screen] { screen->Hide(); });
+  Ui::Button(Ui::Rect(panel->GetGameObject(), "BackButton", {0, 1}, {0, 1}, {12, -84}, {112, -28}), "<", TabOff,
+             [screen] { screen->Hide(); });
   Engine::UI::Button* decks =
       Ui::Button(Ui::Rect(panel->GetGameObject(), "DecksTab", {0, 1}, {0.5f, 1}, {16, -160}, {-4, -100}),
                  Ui::Term("DCDecks", "Decks"), UseColour, [screen] { screen->Show(0); });
@@ -102,7 +105,15 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
                  Ui::Term("DCBackgrounds", "Backgrounds"), TabOff, [screen] { screen->Show(1); });
   screen->_deckTabImage = decks->GetGameObject()->GetComponent<Engine::UI::Image>();
   screen->_backgroundTabImage = backgrounds->GetGameObject()->GetComponent<Engine::UI::Image>();
-  screen->_list = Ui::Rect(panel->GetGameObject(), "List", {0, 0}, {1, 1}, {12, 12}, {-12, -172});
+  // The cards scroll inside a clipped viewport; the list is the content, as tall as its rows.
+  Engine::RectTransform* viewport = Ui::Rect(panel->GetGameObject(), "Viewport", {0, 0}, {1, 1}, {12, 12}, {-12, -172});
+  viewport->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+  viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
+  screen->_list = Ui::Rect(viewport->GetGameObject(), "List", {0, 1}, {1, 1}, {0, -100}, {0, 0});
+  auto* scroll = viewport->GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(screen->_list);
+  scroll->SetHorizontal(false);
 
   Engine::RectTransform* preview = Ui::Rect(root, "BackgroundPreview", {0, 0}, {1, 1});
   screen->_preview = preview->GetGameObject()->AddComponent<BackgroundPreviewPanel>();
@@ -116,9 +127,8 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
     image->SetPreserveAspect(true);
     screen->_preview->_cards.push_back(image);
   }
-  screen->_preview->_title =
-      Ui::Text(Ui::Rect(preview->GetGameObject(), "Name", {0, 1}, {1, 1}, {0, -90}, {0, -20}), "", 36, Color::White(),
-               true);
+  screen->_preview->_title = Ui::Text(Ui::Rect(preview->GetGameObject(), "Name", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
+                                      "", 36, Color::White(), true);
   BackgroundPreviewPanel* previewPanel = screen->_preview;
   Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewUse", {0.1f, 0}, {0.45f, 0}, {0, 40}, {0, 110}),
              Ui::Term("DCUse", "Use"), UseColour, [previewPanel] { previewPanel->Use(); });
@@ -187,6 +197,7 @@ void DeckCustomizationCanvas::Show(int tabIndex) {
   if (_panel) { _panel->SetActive(true); }
   if (_deckTabImage) { _deckTabImage->SetColor(_tab == 0 ? UseColour : TabOff); }
   if (_backgroundTabImage) { _backgroundTabImage->SetColor(_tab == 1 ? UseColour : TabOff); }
+  if (_list) { _list->SetAnchoredPosition({0, 0}); }
   Reload();
 }
 
@@ -209,7 +220,9 @@ void DeckCustomizationCanvas::OnRewardedDeck(DeckType, std::string key) {
   if (!_shown || _tab != 0) { return; }
   DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator();
   const CustomizationItemState* state = deck ? deck->ProgressKeeper().GetState(key) : nullptr;
-  if (state && state->RemainingDurability() > 0) { UseTapped(Card{DeckType::Themed, BackgroundType::Default, key, state}); }
+  if (state && state->RemainingDurability() > 0) {
+    UseTapped(Card{DeckType::Themed, BackgroundType::Default, key, state});
+  }
   Reload();
 }
 
@@ -233,16 +246,22 @@ std::vector<DeckCustomizationCanvas::Card> DeckCustomizationCanvas::Cards() cons
     cards.push_back({DeckType::NormalBig, BackgroundType::Default, "", nullptr});
     cards.push_back({DeckType::NormalSmall, BackgroundType::Default, "", nullptr});
     if (DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator()) {
+      // Without the content catalogue (offline, or before it loaded) only the built-in items can be used.
       if (const auto* states = deck->States()) {
+        const std::string& variant = DeckCustomizationManager::Instance().VariantName();
         for (const CustomizationItemState& s : *states) {
-          cards.push_back({DeckType::Themed, BackgroundType::Default, s.key, &s});
+          if (ContentManager::CheckAssetKeyExists(s.key + variant)) {
+            cards.push_back({DeckType::Themed, BackgroundType::Default, s.key, &s});
+          }
         }
       }
     }
   } else {
     cards.push_back({DeckType::NormalBig, BackgroundType::Default, "", nullptr});
     if (BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator()) {
-      if (const auto* states = background->States()) {
+      const auto* states = background->States();
+      // Without the content catalogue (offline, or before it loaded) only the built-in items can be used.
+      if (states && ContentManager::CheckAssetKeyExists(BackgroundCustomizationManager::BackgroundsRemoteKey)) {
         for (const CustomizationItemState& s : *states) {
           cards.push_back({DeckType::NormalBig, BackgroundType::Themed, s.key, &s});
         }
@@ -271,6 +290,13 @@ void DeckCustomizationCanvas::Reload() {
   const float width = static_cast<float>(Engine::Screen::Width()) - 24.0f;
   const float cardWidth = width / static_cast<float>(columns);
   const float cardHeight = std::min(cardWidth * 1.25f, (static_cast<float>(Engine::Screen::Height()) - 184) / 2);
+  const auto rows =
+      static_cast<float>((cards.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+  // A reload keeps the scroll position: the card just tapped stays under the finger.
+  const Engine::Vector2 scrolled = _list->AnchoredPosition();
+  _list->SetOffsetMin({0, -rows * cardHeight - 12});
+  _list->SetOffsetMax({0, 0});
+  _list->SetAnchoredPosition(scrolled);
   for (std::size_t i = 0; i < cards.size(); ++i) {
     BuildCard(cards[i], static_cast<int>(i), columns, cardWidth, cardHeight);
   }
@@ -279,16 +305,17 @@ void DeckCustomizationCanvas::Reload() {
 void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int columns, float cardWidth,
                                         float cardHeight) {
   const bool isDeck = _tab == 0;
-  const std::string name = card.key.empty() ? (isDeck ? DeckTypeName(card.deckType) : std::string("Default"))
-                                            : card.key;
+  const std::string name =
+      card.key.empty() ? (isDeck ? DeckTypeName(card.deckType) : std::string("Default")) : card.key;
   const float x = static_cast<float>(position % columns) * cardWidth;
   const float y = static_cast<float>(position / columns) * cardHeight;
   Engine::RectTransform* rect = Ui::Rect(_list->GetGameObject(), "Item_" + name, {0, 1}, {0, 1},
-                                             {x + 6, -y - cardHeight + 6}, {x + cardWidth - 6, -y - 6});
+                                         {x + 6, -y - cardHeight + 6}, {x + cardWidth - 6, -y - 6});
   Engine::GameObject* object = rect->GetGameObject();
   DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator();
   BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator();
-  const bool pending = isDeck ? IsPending(deck, card.deckType, card.key) : IsPending(background, card.backgroundType, card.key);
+  const bool pending =
+      isDeck ? IsPending(deck, card.deckType, card.key) : IsPending(background, card.backgroundType, card.key);
   Ui::Panel(rect, pending ? InUseColour : CardColour);
 
   // The preview, loaded in its own time; a card rebuilt meanwhile drops the answer.
@@ -328,13 +355,14 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
     Ui::Text(buttonRect, Ui::Term("DCInUse", "In use"), 22, Color::White(), true);
   } else if (state && !state->CanBeUsed()) {
     buttonRect->GetGameObject()->SetName("WatchButton");
-    Ui::Button(buttonRect, std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit) + " \u25B6",
+    Ui::Button(buttonRect,
+               std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit) + " \u25B6",
                WatchColour, [this, card] { WatchTapped(card); });
   } else {
     Ui::Button(buttonRect, Ui::Term("DCUse", "Use"), UseColour, [this, card] { UseTapped(card); });
   }
   if (!isDeck) {
-    Ui::Button(Ui::Rect(object, "PreviewButton", {0.7f, 0.44f}, {0.96f, 0.56f}), "\u2922", TabOff,
+    Ui::Button(Ui::Rect(object, "PreviewButton", {0.7f, 0.44f}, {0.96f, 0.56f}), Ui::Term("DCPreview", "View"), TabOff,
                [this, card, background] {
                  if (background) { background->SendPreviewTappedEvent(card.key); }
                  if (_preview) { _preview->Show(card.backgroundType, card.key); }
