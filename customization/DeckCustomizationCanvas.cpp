@@ -217,22 +217,20 @@ void DeckCustomizationCanvas::Hide() {
 }
 
 void DeckCustomizationCanvas::OnRewardedDeck(DeckType, std::string key) {
-  if (!_shown || _tab != 0) { return; }
-  DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator();
-  const CustomizationItemState* state = deck ? deck->ProgressKeeper().GetState(key) : nullptr;
-  if (state && state->RemainingDurability() > 0) {
-    UseTapped(Card{DeckType::Themed, BackgroundType::Default, key, state});
-  }
-  Reload();
+  OnRewarded(0, DeckCustomizationCoordinator::MainCoordinator(), Card{DeckType::Themed, BackgroundType::Default, key});
 }
 
 void DeckCustomizationCanvas::OnRewardedBackground(BackgroundType, std::string key) {
-  if (!_shown || _tab != 1) { return; }
-  BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator();
-  const CustomizationItemState* state = background ? background->ProgressKeeper().GetState(key) : nullptr;
-  if (state && state->RemainingDurability() > 0) {
-    UseTapped(Card{DeckType::NormalBig, BackgroundType::Themed, key, state});
-  }
+  OnRewarded(1, BackgroundCustomizationCoordinator::MainCoordinator(),
+             Card{DeckType::NormalBig, BackgroundType::Themed, key});
+}
+
+// A video paid out for an item of the open tab: the card redraws, and an item it refilled is
+// chosen as if its use button had been tapped.
+void DeckCustomizationCanvas::OnRewarded(int tab, CustomizationCoordinator* coordinator, Card card) {
+  if (!_shown || _tab != tab) { return; }
+  card.state = coordinator ? coordinator->ProgressKeeper().GetState(card.key) : nullptr;
+  if (card.state && card.state->RemainingDurability() > 0) { UseTapped(card); }
   Reload();
 }
 

@@ -33,6 +33,7 @@ class Image;
 }  // namespace Engine
 
 class BackgroundPreviewPanel;
+class CustomizationCoordinator;
 struct CustomizationItemState;
 
 class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHandler {
@@ -75,6 +76,7 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   void OnBackgroundPanelShow(CustomizationShowSource source);
   void OnRewardedDeck(DeckType type, std::string key);
   void OnRewardedBackground(BackgroundType type, std::string key);
+  void OnRewarded(int tab, CustomizationCoordinator* coordinator, Card card);
   void OnOrientationChanged();
   void Reload();
   std::vector<Card> Cards() const;

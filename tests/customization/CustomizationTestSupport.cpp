@@ -46,13 +46,7 @@ CustomizationTest::CustomizationTest() {
   DeckCustomizationManager::Instance().Reset();
   BackgroundCustomizationManager::Instance().Reset();
   EXPECT_TRUE(server.Start());
-  http.SetCompletionPoster([this](Engine::Net::HttpService::Action action) {
-    {
-      std::lock_guard lock(_mutex);
-      _actions.push_back(std::move(action));
-    }
-    _posted.notify_all();
-  });
+  http.SetCompletionPoster([this](Engine::Net::HttpService::Action action) { completions.Post(std::move(action)); });
   cache = std::filesystem::temp_directory_path() / ("customization-test-" + std::to_string(::getpid()) + "-" +
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(cache);

@@ -4,17 +4,15 @@
 #include "engine/net/HttpService.h"
 #include "engine/platform/ContentSystem.h"
 #include "engine/runtime/Application.h"
+#include "tests/support/PostedCompletions.h"
 #include "tools/loopback/ServicesServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,18 +53,7 @@ class CustomizationTest : public ::testing::Test {
   // never sleeping); false when it did not come.
   template <typename Predicate>
   bool Settle(Predicate done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      content.Pump();
-      if (done()) { return true; }
-      std::unique_lock lock(_mutex);
-      if (!_posted.wait_until(lock, deadline, [&] { return !_actions.empty(); })) { return done(); }
-      auto action = std::move(_actions.front());
-      _actions.pop_front();
-      lock.unlock();
-      action();
-    }
-    return true;
+    return completions.Settle([this] { content.Pump(); }, done);
   }
   // A game start: the coordinators pass their between-games tasks and the test the other sources'
   // empty turns, so the queue runs the cycle.
@@ -77,15 +64,11 @@ class CustomizationTest : public ::testing::Test {
 
   Engine::Application app;
   Loopback::ServicesServer server;
+  PostedCompletions completions;  // outlives the HTTP engine that posts into it
   Engine::Net::HttpService http;
   Engine::ContentSystem content{&http};
   std::filesystem::path cache;
   std::shared_ptr<TestCustomizationOperations> operations = std::make_shared<TestCustomizationOperations>();
   DeckCustomizationCoordinator* deck = nullptr;
   BackgroundCustomizationCoordinator* background = nullptr;
-
- private:
-  std::mutex _mutex;
-  std::condition_variable _posted;
-  std::deque<Engine::Net::HttpService::Action> _actions;
 };

@@ -1,16 +1,14 @@
 #include "engine/platform/ContentSystem.h"
 
 #include "engine/net/HttpService.h"
+#include "tests/support/PostedCompletions.h"
 #include "tools/loopback/ServicesServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 namespace {
 
@@ -27,13 +25,7 @@ class ContentSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.Start());
-    http.SetCompletionPoster([this](HttpService::Action action) {
-      {
-        std::lock_guard lock(_mutex);
-        _actions.push_back(std::move(action));
-      }
-      _posted.notify_all();
-    });
+    http.SetCompletionPoster([this](HttpService::Action action) { completions.Post(std::move(action)); });
     cache = std::filesystem::temp_directory_path() /
             ("content-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,17 +46,7 @@ class ContentSystemTest : public ::testing::Test {
   // never sleeping).
   template <typename Predicate>
   bool Settle(Predicate done) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-      std::unique_lock lock(_mutex);
-      if (!_posted.wait_until(lock, deadline, [&] { return !_actions.empty(); })) { return done(); }
-      auto action = std::move(_actions.front());
-      _actions.pop_front();
-      lock.unlock();
-      action();
-      content.Pump();
-    }
-    return true;
+    return completions.Settle([this] { content.Pump(); }, done, 20s);
   }
 
   bool Initialize() {
@@ -95,14 +77,10 @@ class ContentSystemTest : public ::testing::Test {
   }
 
   Loopback::ServicesServer server;
+  PostedCompletions completions;  // outlives the HTTP engine that posts into it
   HttpService http;
   ContentSystem content{&http};
   std::filesystem::path cache;
-
- private:
-  std::mutex _mutex;
-  std::condition_variable _posted;
-  std::deque<HttpService::Action> _actions;
 };
 
 TEST_F(ContentSystemTest, ADeckDownloadsIntoTheCacheLoadsOnceAndCountsItsReferences) {
