@@ -41,7 +41,7 @@ namespace {
 // The themed deck's sprite at a card's index; null when the atlas has none (the normal one stays).
 Engine::Render::SpritePtr ThemedAt(const std::vector<Engine::Render::SpritePtr>& sprites, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < sprites.size() ? sprites[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 }  // namespace
 
@@ -124,7 +124,9 @@ void CardView::UpdateSprites() {
   if (_tabletShortBackground) {
     _tabletShortBackground->SetSprite(pick(themed.TabletClosed, _defaultTabletShortBackground));
   }
-  if (_phoneShortBackground) { _phoneShortBackground->SetSprite(pick(themed.PhoneClosed, _defaultPhoneShortBackground)); }
+  if (_phoneShortBackground) {
+    _phoneShortBackground->SetSprite(pick(themed.PhoneClosed, _defaultPhoneShortBackground));
+  }
 }
 
 void CardView::UpdatePositionAndSize() {
