@@ -63,14 +63,17 @@ void CustomizationCoordinator::StartStep() {
   const std::string key = Prefs::Preferences::GetString(_names.isDeck ? "DeckCustomizationCurrentDeckKey"
                                                                       : "BackgroundCustomizationCurrentBackgroundKey");
   if (key.empty()) { return SelectNormal(); }
-  if (_initializedSubscription) { ContentManager::UnsubscribeOnInitialized(_initializedSubscription); }
-  _initializedSubscription = ContentManager::SubscribeOnInitialized([this, key] {
+  auto selectStored = [this, key] {
     if (_keeper->GetState(key)) {
       SelectThemed(key);
     } else {
       SelectNormal();
     }
-  });
+  };
+  // An initialisation that finished before this start step would never be announced again.
+  if (ContentManager::System().IsInitialized()) { return selectStored(); }
+  if (_initializedSubscription) { ContentManager::UnsubscribeOnInitialized(_initializedSubscription); }
+  _initializedSubscription = ContentManager::SubscribeOnInitialized(selectStored);
 }
 
 void CustomizationCoordinator::OnExperimentsAvailable() {

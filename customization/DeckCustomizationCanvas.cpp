@@ -110,6 +110,7 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   viewport->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor(Color(1, 1, 1, 0.01f));
   viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
   screen->_list = Ui::Rect(viewport->GetGameObject(), "List", {0, 1}, {1, 1}, {0, -100}, {0, 0});
+  screen->_list->SetPivot({0.5f, 1.0f});  // scrolled by its top edge
   auto* scroll = viewport->GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
   scroll->SetViewport(viewport);
   scroll->SetContent(screen->_list);

@@ -138,6 +138,19 @@ TEST_F(DeckCustomizationTest, OfflineTheStoredDeckIsNotSelectedAndTheBuiltInPrev
   EXPECT_FALSE(remote);
 }
 
+TEST_F(DeckCustomizationTest, TheStoredDeckIsSelectedEvenWhenTheContentSystemWasReadyBeforeTheStartStep) {
+  Engine::Preferences::SetString(ContentUpdateManager::EndpointKey, Address());
+  Engine::Preferences::SetString("DeckCustomizationBackupData", Loopback::ContentService::DecksCatalogue());
+  Engine::Preferences::SetString("DeckCustomizationProgress",
+                                 R"({"deckStates":[{"key":"Ember","durabilityLimit":3,"unlockLimit":1,"order":0}]})");
+  Engine::Preferences::SetString("DeckCustomizationCurrentDeckKey", "Ember");
+  ContentUpdateManager::Instance().Initialize();
+  ASSERT_TRUE(Settle([] { return ContentUpdateManager::Instance().ContentManagerInitialized(); }));
+  BuildDeck();
+  ASSERT_TRUE(Settle([&] { return manager.deckType == DeckType::Themed; }));
+  EXPECT_EQ(manager.DeckKey, "Ember");
+}
+
 TEST(DeckVariant, TheEligibleTierWithTheWidestReferenceWins) {
   const std::vector<GraphicTier> tiers = {{"A", 0, 720, false}, {"B", 1000, 1440, false}, {"C", 1400, 2048, true}};
   struct Case {
