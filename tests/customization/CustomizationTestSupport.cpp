@@ -73,7 +73,7 @@ void CustomizationTest::SetExperiments(int durabilityLimit, int unlockLimit) {
   auto& decks = operations->experiments[DeckCustomizationCoordinator::Experiment];
   decks["decks"] = Loopback::ContentService::DecksCatalogue(durabilityLimit, unlockLimit);
   decks["endpoint"] = Address();
-  decks["buttonHighlightCount"] = "3";
+  decks["buttonHighlightCount"] = std::to_string(3);
   operations->experiments[BackgroundCustomizationCoordinator::Experiment]["backgrounds"] =
       Loopback::ContentService::BackgroundsCatalogue(durabilityLimit, unlockLimit);
 }

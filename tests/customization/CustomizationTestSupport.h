@@ -60,7 +60,7 @@ class CustomizationTest : public ::testing::Test {
   void NewGame();
   // Runs what the network has finished so far, until nothing is left in flight.
   void SettleAll();
-  std::string Address() const { return "http://127.0.0.1:" + std::to_string(server.Port()); }
+  std::string Address() const { return server.BaseUrl().substr(0, server.BaseUrl().size() - 1); }
 
   Engine::Application app;
   Loopback::ServicesServer server;

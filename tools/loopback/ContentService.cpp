@@ -1,6 +1,5 @@
 #include "tools/loopback/ContentService.h"
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/art/ArtPainter.h"
 #include "engine/art/AtlasBuilder.h"
 #include "engine/art/GameArt.h"
@@ -168,7 +167,9 @@ std::string ContentService::BackgroundsCatalogue(int durabilityLimit, int unlock
 const std::map<std::string, ContentService::Bundle>& ContentService::Bundles() {
   static const std::map<std::string, Bundle> bundles = [] {
     std::map<std::string, Bundle> made;
-    const Render::SpriteAtlas* faces = Art::ArtLibrary::Instance().GetAtlas("CardFaces");
+    // Painted here rather than taken from the art library: this runs on a server thread.
+    const Render::SpriteAtlas cardFaces = Art::GameArt::BuildCardFaces();
+    const Render::SpriteAtlas* faces = &cardFaces;
     const float ppu = Art::GameArt::CardPixelsPerUnit / 2;
     Art::AtlasBuilder previews(2048);
     for (const Theme& theme : DeckThemes) {
@@ -251,7 +252,9 @@ const std::map<std::string, std::string>& ContentService::Keys() {
 
 std::string ContentService::Hash() {
   std::lock_guard lock(_mutex);
-  return "v" + std::to_string(_version) + "-" + std::to_string(_removed.size());
+  std::string hash = std::to_string(_version);
+  hash.insert(0, 1, 'v');
+  return hash.append("-").append(std::to_string(_removed.size()));
 }
 
 std::string ContentService::CatalogueText() {
