@@ -21,7 +21,11 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "customization/BackgroundCustomizationCoordinator.h"
+#include "customization/ContentUpdateManager.h"
 #include "customization/CustomizationStartup.h"
+#include "customization/DeckCustomizationCanvas.h"
+#include "customization/DeckCustomizationCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -160,6 +164,12 @@ void BuildGameScene() {
   table->SetSize({160.0f, 160.0f});
   table->SetSortingLayerName("Default");
   table->SetSortingOrder(-100);
+  // Customization: the table shows the background in use; the content system starts with the scene.
+  tableBackground->SetTag(BackgroundCustomizationCoordinator::Tag);
+  auto* backgrounds = tableBackground->AddComponent<BackgroundCustomizationCoordinator>();
+  backgrounds->_table = table;
+  backgrounds->_defaultSprite = table->GetSprite();
+  ContentUpdateManager::Instance().Initialize();
 
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
@@ -224,6 +234,8 @@ void BuildGameScene() {
   stock->RegisterTalon(talon);
 
   boardObject->AddComponent<DailyChallengeCoordinator>();
+  boardObject->AddComponent<DeckCustomizationCoordinator>();
+  DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;

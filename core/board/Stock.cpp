@@ -11,6 +11,7 @@
 #include "core/cards/Card.h"
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "customization/DeckCustomizationManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -223,7 +224,11 @@ void Stock::UpdateBackground() {
 }
 
 void Stock::UpdateDeck() {
-  if (_remainingCardNumberText) { _remainingCardNumberText->SetColor(_normalDeckRemainingTextColor); }
-  _cardHolderSprite = _defaultCardHolderSprite;
+  const DeckCustomizationManager& deck = DeckCustomizationManager::Instance();
+  const bool themed = deck.deckType == DeckType::Themed && deck.StockSprite;
+  if (_remainingCardNumberText) {
+    _remainingCardNumberText->SetColor(themed ? _themedDeckRemainingTextColor : _normalDeckRemainingTextColor);
+  }
+  _cardHolderSprite = themed ? deck.StockSprite : _defaultCardHolderSprite;
   UpdateBackground();
 }

@@ -5,6 +5,7 @@
 #include "core/game/Setting.h"
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingsManager.h"
+#include "customization/DeckCustomizationManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -32,8 +33,17 @@ void ForEachText(CardView::Face& face, F f) {
 }  // namespace
 
 DeckType CardView::CurrentDeckType() {
+  if (DeckCustomizationManager::Instance().deckType == DeckType::Themed) { return DeckType::Themed; }
   return SettingsManager::Instance().GetSetting(Setting::SmallCards) ? DeckType::NormalSmall : DeckType::NormalBig;
 }
+
+namespace {
+// The themed deck's sprite at a card's index; null when the atlas has none (the normal one stays).
+Engine::Render::SpritePtr ThemedAt(const std::vector<Engine::Render::SpritePtr>& sprites, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < sprites.size() ? sprites[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+}
+}  // namespace
 
 void CardView::Awake() {
   for (Engine::SpriteRenderer* r :
@@ -97,12 +107,26 @@ void CardView::UpdateDeck() {
 }
 
 void CardView::UpdateSprites() {
-  _currentFrontFace = _deckType == DeckType::NormalSmall ? _defaultFrontSmallFace : _defaultFrontBigFace;
-  _currentBackFace = _defaultBackFace;
-  if (_openLargeBackground) { _openLargeBackground->SetSprite(_defaultOpenLargeBackground); }
-  if (_openSmallBackground) { _openSmallBackground->SetSprite(_defaultOpenSmallBackground); }
-  if (_tabletShortBackground) { _tabletShortBackground->SetSprite(_defaultTabletShortBackground); }
-  if (_phoneShortBackground) { _phoneShortBackground->SetSprite(_defaultPhoneShortBackground); }
+  const DeckCustomizationManager& themed = DeckCustomizationManager::Instance();
+  const int index = _rawIndex - 1;
+  auto pick = [this](Engine::Render::SpritePtr themedSprite, const Engine::Render::SpritePtr& normal) {
+    return _deckType == DeckType::Themed && themedSprite ? themedSprite : normal;
+  };
+  _currentFrontFace = pick(ThemedAt(themed.FaceSprites, index),
+                           _deckType == DeckType::NormalSmall ? _defaultFrontSmallFace : _defaultFrontBigFace);
+  _currentBackFace = pick(themed.BackFaceSprite, _defaultBackFace);
+  if (_openLargeBackground) {
+    _openLargeBackground->SetSprite(pick(ThemedAt(themed.LargeOpenedSprites, index), _defaultOpenLargeBackground));
+  }
+  if (_openSmallBackground) {
+    _openSmallBackground->SetSprite(pick(ThemedAt(themed.SmallOpenedSprites, index), _defaultOpenSmallBackground));
+  }
+  if (_tabletShortBackground) {
+    _tabletShortBackground->SetSprite(pick(themed.TabletClosed, _defaultTabletShortBackground));
+  }
+  if (_phoneShortBackground) {
+    _phoneShortBackground->SetSprite(pick(themed.PhoneClosed, _defaultPhoneShortBackground));
+  }
 }
 
 void CardView::UpdatePositionAndSize() {
@@ -133,10 +157,13 @@ CardView::Face& CardView::ActiveNormalFace() {
 }
 
 Engine::GameObject* CardView::GetActiveCardFace() const {
+  if (_deckType == DeckType::Themed) { return nullptr; }
   return _deckType == DeckType::NormalSmall ? _smallCardFace.object : _bigCardFace.object;
 }
 
 Engine::Render::SpritePtr CardView::GetActiveFrontSprite() const {
+  // A themed face is the whole card, texts included.
+  if (_deckType == DeckType::Themed && _currentFrontFace) { return _currentFrontFace; }
   return _deckType == DeckType::NormalSmall ? _smallCardBackgroundSprite : _bigCardBackgroundSprite;
 }
 

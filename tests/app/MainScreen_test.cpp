@@ -150,11 +150,12 @@ TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
 }
 
 TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome) {
-  std::string script = "wait 1.2\n";
-  for (const char* name : {"Settings", "Daily", "Hint", "Shuffle"}) {
-    script += "tap " + Button(name) + "\nframes 2\n";
-  }
+  // Settings opens the customization screen for now; the back key closes it again.
+  std::string script =
+      "wait 1.2\ntap " + Button("Settings") + "\nframes 2\ndump " + Path("settings.json") + "\nkey back\nframes 2\n";
+  for (const char* name : {"Daily", "Hint", "Shuffle"}) { script += "tap " + Button(name) + "\nframes 2\n"; }
   ASSERT_EQ(Run(script + "quit\n"), 0) << Read(dir / "err.txt");
+  EXPECT_TRUE(Dump("settings.json").at("CustomizationCanvas/Panel")["active"].get<bool>());
   std::string logs = Logs();
   for (const char* line : {"| I | Settings Tapped", "| I | Hint Tapped", "| I | Shuffle Tapped"}) {
     EXPECT_NE(logs.find(line), std::string::npos) << line;

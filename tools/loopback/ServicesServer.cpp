@@ -255,6 +255,7 @@ std::optional<ServicesReply> ServicesServer::CheckAuth(const ServicesRequest& re
 
 ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
   if (request.path == TimeService::Path && request.method == "GET") return _time.Answer();
+  if (auto content = _content.Answer(request)) return *content;
   const std::vector<std::string> parts = Split(request.path);
   // qis/v2/app/{app}/account/create and qis/v2/app/{app}/token/refresh take no service headers.
   if (parts.size() == 6 && parts[0] == "qis" && parts[1] == "v2" && parts[2] == "app") {

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/loopback/ContentService.h"
 #include "tools/loopback/ScriptedHttpServer.h"
 #include "tools/loopback/TimeService.h"
 
@@ -113,6 +114,8 @@ class ServicesServer {
   std::size_t AccountCount() const;
   // GET "/time.php", answered on the clock above.
   TimeService& Time() { return _time; }
+  // GET "/content/...": the themed decks and backgrounds.
+  ContentService& Content() { return _content; }
 
   // The default answer to a request, without the network: used by "_batch" for its inner calls and
   // handy in tests.
@@ -155,6 +158,7 @@ class ServicesServer {
   std::uint64_t _tokenCounter = 0;
   TimeService _time{[this] { return Now(); }};
   std::vector<TrackRecordSeen> _trackRecords;
+  ContentService _content;
 };
 
 }  // namespace Loopback

@@ -1,0 +1,107 @@
+#include "customization/CustomizationProgressKeeper.h"
+
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/log/Logger.h"
+#include "engine/prefs/Preferences.h"
+
+#include <algorithm>
+
+CustomizationProgressKeeper::CustomizationProgressKeeper(Names names) : _names(names) {
+  ReadProgress();
+}
+
+void CustomizationProgressKeeper::ReadProgress() {
+  const std::string text = Engine::Preferences::GetString(_names.progressKey);
+  Logger::Info(std::string(_names.logName) + ": Progress Read " + text);
+  if (text.empty()) { return; }
+  if (auto states = CustomizationJson::ReadStates(text, _names.listKey)) {
+    Progress = std::move(*states);
+  } else {
+    Logger::Error(std::string(_names.logName) + ": stored progress is unreadable and is rebuilt from the catalogue");
+  }
+}
+
+void CustomizationProgressKeeper::SaveProgress() {
+  const std::string json =
+      CustomizationJson::WriteStates(Progress ? *Progress : std::vector<CustomizationItemState>{}, _names.listKey);
+  Engine::Preferences::SetString(_names.progressKey, json);
+  Logger::Info(std::string(_names.logName) + ": Progress Save " + json);
+}
+
+CustomizationItemState* CustomizationProgressKeeper::GetState(const std::string& key) {
+  if (!Progress) { return nullptr; }
+  for (CustomizationItemState& state : *Progress) {
+    if (state.key == key) { return &state; }
+  }
+  return nullptr;
+}
+
+CustomizationItemState CustomizationProgressKeeper::CreateEmptyState(const CustomizationItemData& data,
+                                                                     int index) const {
+  CustomizationItemState state;
+  state.key = data.key;
+  state.durabilityLimit = data.durabilityLimit;
+  state.unlockLimit = data.unlockLimit;
+  state.usedAmount = data.durabilityLimit - data.initialDurability;
+  state.isNew = true;
+  state.order = index;
+  if (_names.keepsColours) {
+    state.scoreboardRGB = data.scoreboardRGB;
+    state.toolbarRGBA = data.toolbarRGBA;
+  }
+  return state;
+}
+
+void CustomizationProgressKeeper::UpdateProgress(const std::vector<CustomizationItemData>& catalogue) {
+  if (!Progress) {
+    Progress.emplace();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+      if (catalogue[i].isActive) { Progress->push_back(CreateEmptyState(catalogue[i], static_cast<int>(i))); }
+    }
+  } else {
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+      const CustomizationItemData& entry = catalogue[i];
+      if (CustomizationItemState* state = GetState(entry.key)) {
+        state->durabilityLimit = entry.durabilityLimit;
+        state->unlockLimit = entry.unlockLimit;
+        state->order = static_cast<int>(i);
+        if (_names.keepsColours) {
+          state->scoreboardRGB = entry.scoreboardRGB;
+          state->toolbarRGBA = entry.toolbarRGBA;
+        }
+      } else {
+        Progress->push_back(CreateEmptyState(entry, static_cast<int>(i)));
+        Engine::Preferences::SetInt(_names.newItemsKey, 1);
+        SolitaireMessenger::Broadcast<std::string>(_names.newsMessage, entry.key);
+      }
+    }
+    auto inCatalogue = [&catalogue](const std::string& key) {
+      return std::any_of(catalogue.begin(), catalogue.end(),
+                         [&key](const CustomizationItemData& d) { return d.key == key; });
+    };
+    std::vector<std::string> gone;
+    for (const CustomizationItemState& state : *Progress) {
+      if (!inCatalogue(state.key)) { gone.push_back(state.key); }
+    }
+    for (const std::string& key : gone) {
+      if (BeforeRemoving) { BeforeRemoving(key); }
+    }
+    // The switch above may have saved or changed states; the removal goes by key, after it.
+    std::erase_if(*Progress, [&inCatalogue](const CustomizationItemState& s) { return !inCatalogue(s.key); });
+  }
+  std::stable_sort(Progress->begin(), Progress->end(),
+                   [](const CustomizationItemState& a, const CustomizationItemState& b) { return a.order < b.order; });
+  SaveProgress();
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CustomizationNewAmountDidChange);
+}
+
+DeckCustomizationProgressKeeper::DeckCustomizationProgressKeeper()
+    : CustomizationProgressKeeper({"Deck", "DeckCustomizationProgress", "deckStates",
+                                   "DeckCustomizationNewDecksAvailable", "DeckCustomizationThemedDeckNewsAvailable",
+                                   false}) {}
+
+BackgroundCustomizationProgressKeeper::BackgroundCustomizationProgressKeeper()
+    : CustomizationProgressKeeper({"Background", "BackgroundCustomizationProgress", "backgroundStates",
+                                   "BackgroundCustomizationNewBackgroundsAvailable",
+                                   "BackgroundCustomizationThemedBackgroundNewsAvailable", true}) {}

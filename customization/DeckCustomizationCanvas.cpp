@@ -1,0 +1,385 @@
+#include "customization/DeckCustomizationCanvas.h"
+
+#include "core/board/SolitaireCamera.h"
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/BackButtonHandler.h"
+#include "customization/BackgroundCustomizationCoordinator.h"
+#include "customization/BackgroundCustomizationManager.h"
+#include "customization/BackgroundPreviewPanel.h"
+#include "customization/ContentManager.h"
+#include "customization/CustomizationUi.h"
+#include "customization/DeckCustomizationCoordinator.h"
+#include "customization/DeckCustomizationManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+using Events = SolitaireMessengerEvents;
+namespace Ui = CustomizationUi;
+using Engine::Color;
+
+namespace {
+
+const Color Backdrop = Color::FromBytes(20, 64, 32);
+const Color CardColour = Color::FromBytes(36, 96, 54);
+const Color InUseColour = Color::FromBytes(214, 170, 50);
+const Color UseColour = Color::FromBytes(40, 140, 80);
+const Color WatchColour = Color::FromBytes(60, 110, 200);
+const Color TabOff = Color::FromBytes(30, 80, 44);
+
+std::string DeckTypeName(DeckType type) {
+  return type == DeckType::NormalSmall ? "NormalSmall" : "NormalBig";
+}
+
+// The in-use card of the open screen: the pending choice of its coordinator.
+bool IsPending(const DeckCustomizationCoordinator* deck, DeckType type, const std::string& key) {
+  if (!deck) { return false; }
+  if (type == DeckType::Themed) { return deck->WaitingThemed && deck->WaitingKey == key; }
+  return !deck->WaitingThemed && deck->WaitingDeckTypeSelection == type;
+}
+
+bool IsPending(const BackgroundCustomizationCoordinator* background, BackgroundType type, const std::string& key) {
+  if (!background) { return type == BackgroundType::Default; }
+  if (type == BackgroundType::Themed) { return background->WaitingThemed && background->WaitingKey == key; }
+  return !background->WaitingThemed;
+}
+
+}  // namespace
+
+Engine::Handle<DeckCustomizationCanvas>& DeckCustomizationCanvas::Cached() {
+  static Engine::Handle<DeckCustomizationCanvas> cached;
+  return cached;
+}
+
+DeckCustomizationCanvas* DeckCustomizationCanvas::MainCanvas() {
+  auto& cached = Cached();
+  if (!cached) {
+    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
+    cached = object ? object->GetComponent<DeckCustomizationCanvas>() : nullptr;
+  }
+  return cached.Get();
+}
+
+void DeckCustomizationCanvas::Open(int tabIndex) {
+  if (DeckCustomizationCanvas* canvas = MainCanvas()) {
+    canvas->_showSource = CustomizationShowSource::Settings;
+    canvas->Show(tabIndex);
+  }
+}
+
+DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
+  Engine::GameObject* root = Engine::GameObject::Create("CustomizationCanvas");
+  root->SetTag(Tag);
+  root->AddComponent<Engine::RectTransform>();
+  auto* canvas = root->AddComponent<Engine::UI::Canvas>();
+  canvas->SetSortingOrder(50);
+  auto* screen = root->AddComponent<DeckCustomizationCanvas>();
+  root->AddComponent<BackButtonHandler>();
+
+  Engine::RectTransform* panel = Ui::Rect(root, "Panel", {0, 0}, {1, 1});
+  screen->_panel = panel->GetGameObject();
+  Ui::Panel(panel, Backdrop)->SetRaycastTarget(true);
+  screen->_title = Ui::Text(Ui::Rect(panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
+                            Ui::Term("DCHeader", "Customize"), 40, Color::White(), true);
+  Ui::Button(Ui::Rect(panel->GetGameObject(), "BackButton", {0, 1}, {0, 1}, {12, -84}, {112, -28}), "<", TabOff,
+             [screen] { screen->Hide(); });
+  Engine::UI::Button* decks =
+      Ui::Button(Ui::Rect(panel->GetGameObject(), "DecksTab", {0, 1}, {0.5f, 1}, {16, -160}, {-4, -100}),
+                 Ui::Term("DCDecks", "Decks"), UseColour, [screen] { screen->Show(0); });
+  Engine::UI::Button* backgrounds =
+      Ui::Button(Ui::Rect(panel->GetGameObject(), "BackgroundsTab", {0.5f, 1}, {1, 1}, {4, -160}, {-16, -100}),
+                 Ui::Term("DCBackgrounds", "Backgrounds"), TabOff, [screen] { screen->Show(1); });
+  screen->_deckTabImage = decks->GetGameObject()->GetComponent<Engine::UI::Image>();
+  screen->_backgroundTabImage = backgrounds->GetGameObject()->GetComponent<Engine::UI::Image>();
+  // The cards scroll inside a clipped viewport; the list is the content, as tall as its rows.
+  Engine::RectTransform* viewport = Ui::Rect(panel->GetGameObject(), "Viewport", {0, 0}, {1, 1}, {12, 12}, {-12, -172});
+  viewport->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+  viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
+  screen->_list = Ui::Rect(viewport->GetGameObject(), "List", {0, 1}, {1, 1}, {0, -100}, {0, 0});
+  screen->_list->SetPivot({0.5f, 1.0f});  // scrolled by its top edge
+  auto* scroll = viewport->GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(screen->_list);
+  scroll->SetHorizontal(false);
+
+  Engine::RectTransform* preview = Ui::Rect(root, "BackgroundPreview", {0, 0}, {1, 1});
+  screen->_preview = preview->GetGameObject()->AddComponent<BackgroundPreviewPanel>();
+  auto* previewImage = preview->GetGameObject()->AddComponent<Engine::UI::Image>();
+  screen->_preview->_background = previewImage;
+  for (int i = 0; i < 4; ++i) {
+    const float x = 0.12f + 0.2f * static_cast<float>(i);
+    Engine::RectTransform* card =
+        Ui::Rect(preview->GetGameObject(), "SampleCard" + std::to_string(i), {x, 0.55f}, {x + 0.16f, 0.69f});
+    auto* image = card->GetGameObject()->AddComponent<Engine::UI::Image>();
+    image->SetPreserveAspect(true);
+    screen->_preview->_cards.push_back(image);
+  }
+  screen->_preview->_title = Ui::Text(Ui::Rect(preview->GetGameObject(), "Name", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
+                                      "", 36, Color::White(), true);
+  BackgroundPreviewPanel* previewPanel = screen->_preview;
+  Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewUse", {0.1f, 0}, {0.45f, 0}, {0, 40}, {0, 110}),
+             Ui::Term("DCUse", "Use"), UseColour, [previewPanel] { previewPanel->Use(); });
+  Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewClose", {0.55f, 0}, {0.9f, 0}, {0, 40}, {0, 110}),
+             Ui::Term("DCClose", "Close"), TabOff, [previewPanel] { previewPanel->Hide(); });
+  preview->GetGameObject()->SetActive(false);
+  screen->_panel->SetActive(false);
+  return screen;
+}
+
+void DeckCustomizationCanvas::Awake() {
+  _listeners.Add(Events::DeckCustomizationPanelShow,
+                 Callback<CustomizationShowSource>(this, &DeckCustomizationCanvas::OnDeckPanelShow));
+  _listeners.Add(Events::BackgroundCustomizationPanelShow,
+                 Callback<CustomizationShowSource>(this, &DeckCustomizationCanvas::OnBackgroundPanelShow));
+  _listeners.Add(Events::DeckCustomizationRewardedAdWatched,
+                 Callback<DeckType, std::string>(this, &DeckCustomizationCanvas::OnRewardedDeck));
+  _listeners.Add(Events::BackgroundCustomizationRewardedAdWatched,
+                 Callback<BackgroundType, std::string>(this, &DeckCustomizationCanvas::OnRewardedBackground));
+  _listeners.Add(Events::OrientationChanged,
+                 Callback<SolitaireOrientation>(this, [this](SolitaireOrientation) { OnOrientationChanged(); }));
+}
+
+void DeckCustomizationCanvas::OnDestroy() {
+  _listeners.RemoveAll();
+}
+
+void DeckCustomizationCanvas::OnDeckPanelShow(CustomizationShowSource source) {
+  _showSource = source;
+  Show(0);
+}
+
+void DeckCustomizationCanvas::OnBackgroundPanelShow(CustomizationShowSource source) {
+  _showSource = source;
+  Show(1);
+}
+
+void DeckCustomizationCanvas::UpdateWaitingKeySelections() {
+  if (DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator()) {
+    const DeckCustomizationManager& manager = DeckCustomizationManager::Instance();
+    deck->WaitingDeckTypeSelection = manager.deckType;
+    deck->WaitingThemed = manager.deckType == DeckType::Themed;
+    deck->WaitingKey = manager.DeckKey;
+  }
+  if (BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator()) {
+    background->WaitingBgTypeSelection = background->SelectedBackgroundType;
+    background->WaitingThemed = background->SelectedBackgroundType == BackgroundType::Themed;
+    background->WaitingKey = background->SelectedBackgroundKey;
+  }
+}
+
+void DeckCustomizationCanvas::Show(int tabIndex) {
+  if (!_shown) {
+    _shown = true;
+    _deckPanelShown = false;
+    _backgroundPanelShown = false;
+    UpdateWaitingKeySelections();
+    if (auto* back = GetGameObject()->GetComponent<BackButtonHandler>(); back && !_registeredBack) {
+      back->Register(this);
+      _registeredBack = true;
+    }
+    SolitaireMessenger::Broadcast<bool>(Events::SettingsCanvasVisibilityChanged, false);
+  }
+  _tab = tabIndex == 1 ? 1 : 0;
+  (_tab == 0 ? _deckPanelShown : _backgroundPanelShown) = true;
+  if (_panel) { _panel->SetActive(true); }
+  if (_deckTabImage) { _deckTabImage->SetColor(_tab == 0 ? UseColour : TabOff); }
+  if (_backgroundTabImage) { _backgroundTabImage->SetColor(_tab == 1 ? UseColour : TabOff); }
+  if (_list) { _list->SetAnchoredPosition({0, 0}); }
+  Reload();
+}
+
+void DeckCustomizationCanvas::Hide() {
+  if (!_shown) { return; }
+  if (_preview && _preview->IsShown()) { _preview->Hide(); }
+  _shown = false;
+  if (auto* back = GetGameObject()->GetComponent<BackButtonHandler>(); back && _registeredBack) {
+    back->Unregister(this);
+    _registeredBack = false;
+  }
+  if (_panel) { _panel->SetActive(false); }
+  SolitaireMessenger::Broadcast<bool>(Events::SettingsCanvasVisibilityChanged, true);
+  if (_backgroundPanelShown) { SolitaireMessenger::Broadcast<>(Events::BackgroundCustomizationBackgroundPanelHidden); }
+  if (_deckPanelShown) { SolitaireMessenger::Broadcast<>(Events::DeckCustomizationDeckPanelHidden); }
+  if (_showSource == CustomizationShowSource::Other) { SolitaireMessenger::Broadcast<>(Events::SettingsClose); }
+}
+
+void DeckCustomizationCanvas::OnRewardedDeck(DeckType, std::string key) {
+  OnRewarded(0, DeckCustomizationCoordinator::MainCoordinator(), Card{DeckType::Themed, BackgroundType::Default, key});
+}
+
+void DeckCustomizationCanvas::OnRewardedBackground(BackgroundType, std::string key) {
+  OnRewarded(1, BackgroundCustomizationCoordinator::MainCoordinator(),
+             Card{DeckType::NormalBig, BackgroundType::Themed, key});
+}
+
+// A video paid out for an item of the open tab: the card redraws, and an item it refilled is
+// chosen as if its use button had been tapped.
+void DeckCustomizationCanvas::OnRewarded(int tab, CustomizationCoordinator* coordinator, Card card) {
+  if (!_shown || _tab != tab) { return; }
+  card.state = coordinator ? coordinator->ProgressKeeper().GetState(card.key) : nullptr;
+  if (card.state && card.state->RemainingDurability() > 0) { UseTapped(card); }
+  Reload();
+}
+
+void DeckCustomizationCanvas::OnOrientationChanged() {
+  if (_shown) { Reload(); }
+}
+
+std::vector<DeckCustomizationCanvas::Card> DeckCustomizationCanvas::Cards() const {
+  std::vector<Card> cards;
+  if (_tab == 0) {
+    cards.push_back({DeckType::NormalBig, BackgroundType::Default, "", nullptr});
+    cards.push_back({DeckType::NormalSmall, BackgroundType::Default, "", nullptr});
+    if (DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator()) {
+      // Without the content catalogue (offline, or before it loaded) only the built-in items can be used.
+      if (const auto* states = deck->States()) {
+        const std::string& variant = DeckCustomizationManager::Instance().VariantName();
+        for (const CustomizationItemState& s : *states) {
+          if (ContentManager::CheckAssetKeyExists(s.key + variant)) {
+            cards.push_back({DeckType::Themed, BackgroundType::Default, s.key, &s});
+          }
+        }
+      }
+    }
+  } else {
+    cards.push_back({DeckType::NormalBig, BackgroundType::Default, "", nullptr});
+    if (BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator()) {
+      const auto* states = background->States();
+      // Without the content catalogue (offline, or before it loaded) only the built-in items can be used.
+      if (states && ContentManager::CheckAssetKeyExists(BackgroundCustomizationManager::BackgroundsRemoteKey)) {
+        for (const CustomizationItemState& s : *states) {
+          cards.push_back({DeckType::NormalBig, BackgroundType::Themed, s.key, &s});
+        }
+      }
+    }
+  }
+  return cards;
+}
+
+void DeckCustomizationCanvas::Reload() {
+  if (!_list) { return; }
+  // Old cards go at the end of the frame (a tapped button may still be running); hidden and renamed
+  // now, so nothing finds them meanwhile.
+  Engine::Transform* list = _list;
+  for (int i = list->ChildCount() - 1; i >= 0; --i) {
+    Engine::GameObject* child = list->GetChild(i)->GetGameObject();
+    if (child->ActiveSelf()) {
+      child->SetActive(false);
+      child->SetName("Removed");
+      Engine::GameObject::Destroy(child);
+    }
+  }
+  const bool landscape = Engine::Screen::Width() >= Engine::Screen::Height();
+  const int columns = landscape ? 3 : 2;
+  const std::vector<Card> cards = Cards();
+  const float width = static_cast<float>(Engine::Screen::Width()) - 24.0f;
+  const float cardWidth = width / static_cast<float>(columns);
+  const float cardHeight = std::min(cardWidth * 1.25f, (static_cast<float>(Engine::Screen::Height()) - 184) / 2);
+  const auto rows =
+      static_cast<float>((cards.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+  // A reload keeps the scroll position: the card just tapped stays under the finger.
+  const Engine::Vector2 scrolled = _list->AnchoredPosition();
+  _list->SetOffsetMin({0, -rows * cardHeight - 12});
+  _list->SetOffsetMax({0, 0});
+  _list->SetAnchoredPosition(scrolled);
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    BuildCard(cards[i], static_cast<int>(i), columns, cardWidth, cardHeight);
+  }
+}
+
+void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int columns, float cardWidth,
+                                        float cardHeight) {
+  const bool isDeck = _tab == 0;
+  const std::string name =
+      card.key.empty() ? (isDeck ? DeckTypeName(card.deckType) : std::string("Default")) : card.key;
+  const float x = static_cast<float>(position % columns) * cardWidth;
+  const float y = static_cast<float>(position / columns) * cardHeight;
+  Engine::RectTransform* rect = Ui::Rect(_list->GetGameObject(), "Item_" + name, {0, 1}, {0, 1},
+                                         {x + 6, -y - cardHeight + 6}, {x + cardWidth - 6, -y - 6});
+  Engine::GameObject* object = rect->GetGameObject();
+  DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator();
+  BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator();
+  const bool pending =
+      isDeck ? IsPending(deck, card.deckType, card.key) : IsPending(background, card.backgroundType, card.key);
+  Ui::Panel(rect, pending ? InUseColour : CardColour);
+
+  // The preview, loaded in its own time; a card rebuilt meanwhile drops the answer.
+  Engine::RectTransform* previewRect = Ui::Rect(object, "Preview", {0.08f, 0.42f}, {0.92f, 0.9f});
+  auto* preview = previewRect->GetGameObject()->AddComponent<Engine::UI::Image>();
+  preview->SetPreserveAspect(true);
+  preview->SetColor(Color(1, 1, 1, 0));
+  Engine::Handle<Engine::UI::Image> target = preview;
+  auto show = [target](Engine::Render::SpritePtr sprite) {
+    if (Engine::UI::Image* image = target.Get(); image && sprite) {
+      image->SetSprite(sprite);
+      image->SetColor(Color::White());
+    }
+  };
+  if (isDeck) {
+    DeckCustomizationManager::Instance().GetDeckPreviewSprite(
+        (card.key.empty() ? DeckTypeName(card.deckType) : card.key) + "Box", show);
+  } else {
+    BackgroundCustomizationManager::Instance().GetPreviewSprite(card.key.empty() ? "Default" : card.key, show);
+  }
+
+  Ui::Text(Ui::Rect(object, "Name", {0, 0.3f}, {1, 0.42f}), name, 22, Color::White(), true);
+  const CustomizationItemState* state = card.state;
+  std::string durability = Ui::Term("DCDurability", "Durability") + ": ";
+  if (!state) {
+    durability += "\u221E";
+  } else {
+    const auto remaining = state->RemainingDurability();
+    durability += std::to_string(remaining > 0 ? remaining : state->durabilityLimit);
+  }
+  Ui::Text(Ui::Rect(object, "Durability", {0, 0.2f}, {1, 0.3f}), durability, 18, Color::White());
+  if (state && state->isNew) {
+    Ui::Text(Ui::Rect(object, "New", {0.6f, 0.88f}, {0.98f, 0.99f}), Ui::Term("DCNew", "New"), 18, InUseColour, true);
+  }
+  Engine::RectTransform* buttonRect = Ui::Rect(object, "UseButton", {0.1f, 0.03f}, {0.9f, 0.18f});
+  if (pending) {
+    Ui::Text(buttonRect, Ui::Term("DCInUse", "In use"), 22, Color::White(), true);
+  } else if (state && !state->CanBeUsed()) {
+    buttonRect->GetGameObject()->SetName("WatchButton");
+    Ui::Button(buttonRect,
+               std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit) + " \u25B6",
+               WatchColour, [this, card] { WatchTapped(card); });
+  } else {
+    Ui::Button(buttonRect, Ui::Term("DCUse", "Use"), UseColour, [this, card] { UseTapped(card); });
+  }
+  if (!isDeck) {
+    Ui::Button(Ui::Rect(object, "PreviewButton", {0.7f, 0.44f}, {0.96f, 0.56f}), Ui::Term("DCPreview", "View"), TabOff,
+               [this, card, background] {
+                 if (background) { background->SendPreviewTappedEvent(card.key); }
+                 if (_preview) { _preview->Show(card.backgroundType, card.key); }
+               });
+  }
+}
+
+void DeckCustomizationCanvas::UseTapped(const Card& card) {
+  if (_tab == 0) {
+    SolitaireMessenger::Broadcast<DeckType, std::string>(Events::DeckCustomizationDeckUseTapped, card.deckType,
+                                                         card.key);
+  } else {
+    SolitaireMessenger::Broadcast<BackgroundType, std::string>(Events::BackgroundCustomizationBackgroundUseTapped,
+                                                               card.backgroundType, card.key);
+  }
+  Reload();
+}
+
+void DeckCustomizationCanvas::WatchTapped(const Card& card) {
+  if (_tab == 0) {
+    if (auto* deck = DeckCustomizationCoordinator::MainCoordinator()) { deck->StartRewardedAdFlow(card.key); }
+  } else if (auto* background = BackgroundCustomizationCoordinator::MainCoordinator()) {
+    background->StartRewardedAdFlow(card.key);
+  }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The customization screen: one full-screen canvas with a deck tab and a background tab. Each tab
+// lists the built-in items first (the big and small normal decks; the default table), then every
+// themed item of the coordinator's progress list, two cards per row in portrait and three in
+// landscape. A card shows its preview, its durability and either its use button, its in-use marker
+// or, when drained, its watch button with the videos still needed. Using an item only records the
+// choice in its coordinator; closing the screen applies it. A background card also opens the
+// full-screen preview.
+//
+// The screen opens on "DeckCustomizationPanelShow" / "BackgroundCustomizationPanelShow" and from
+// `Open(tab)` (for the toolbar); it closes with its back button and the back key.
+
+#include "core/board/BusListeners.h"
+#include "core/board/DeckType.h"
+#include "core/platform/IBackButtonHandler.h"
+#include "customization/BackgroundType.h"
+#include "customization/CustomizationShowSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class RectTransform;
+namespace UI {
+class Label;
+class Image;
+}  // namespace UI
+}  // namespace Engine
+
+class BackgroundPreviewPanel;
+class CustomizationCoordinator;
+struct CustomizationItemState;
+
+class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHandler {
+ public:
+  static constexpr const char* Tag = "CustomizationCanvas";
+  static constexpr float AnimationDuration = 0.3f;
+
+  // Builds the screen (hidden) and the harness-reachable entry button under a new root object.
+  static DeckCustomizationCanvas* Build();
+  static DeckCustomizationCanvas* MainCanvas();
+  // Opens the screen on tab 0 (decks) or 1 (backgrounds); the toolbar's entry.
+  static void Open(int tabIndex);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Show(int tabIndex);
+  void Hide();
+  void HandleBackButton() override { Hide(); }
+  bool IsShown() const { return _shown; }
+  int CurrentTab() const { return _tab; }
+  void UpdateWaitingKeySelections();
+
+  // Scene parts, set by Build.
+  Engine::GameObject* _panel = nullptr;
+  Engine::RectTransform* _list = nullptr;
+  Engine::UI::Label* _title = nullptr;
+  Engine::UI::Image* _deckTabImage = nullptr;
+  Engine::UI::Image* _backgroundTabImage = nullptr;
+  BackgroundPreviewPanel* _preview = nullptr;
+
+ private:
+  struct Card {
+    DeckType deckType = DeckType::NormalBig;
+    BackgroundType backgroundType = BackgroundType::Default;
+    std::string key;
+    const CustomizationItemState* state = nullptr;
+  };
+  void OnDeckPanelShow(CustomizationShowSource source);
+  void OnBackgroundPanelShow(CustomizationShowSource source);
+  void OnRewardedDeck(DeckType type, std::string key);
+  void OnRewardedBackground(BackgroundType type, std::string key);
+  void OnRewarded(int tab, CustomizationCoordinator* coordinator, Card card);
+  void OnOrientationChanged();
+  void Reload();
+  std::vector<Card> Cards() const;
+  void BuildCard(const Card& card, int position, int columns, float cardWidth, float cardHeight);
+  void UseTapped(const Card& card);
+  void WatchTapped(const Card& card);
+
+  BusListeners _listeners;
+  CustomizationShowSource _showSource = CustomizationShowSource::Settings;
+  bool _shown = false;
+  bool _deckPanelShown = false;
+  bool _backgroundPanelShown = false;
+  int _tab = 0;
+  bool _registeredBack = false;
+  static Engine::Handle<DeckCustomizationCanvas>& Cached();
+};

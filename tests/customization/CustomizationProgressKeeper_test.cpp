@@ -1,0 +1,112 @@
+#include "customization/CustomizationProgressKeeper.h"
+
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/prefs/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CustomizationItemData Entry(const std::string& key, bool active = true, int limit = 5, int initial = 5,
+                            int unlock = 2) {
+  return {key, active, limit, initial, unlock, {}, {}};
+}
+
+std::vector<std::string> Keys(const CustomizationProgressKeeper& keeper) {
+  std::vector<std::string> keys;
+  for (const auto& s : *keeper.Progress) { keys.push_back(s.key); }
+  return keys;
+}
+
+class ProgressKeeperTest : public ::testing::Test {
+ protected:
+  ProgressKeeperTest() {
+    SolitaireMessenger::ClearRegistrations();
+    Engine::Preferences::DeleteAll();
+    SolitaireMessenger::AddListener(SolitaireMessengerEvents::DeckCustomizationThemedDeckNewsAvailable,
+                                    Callback<std::string>(this, &ProgressKeeperTest::OnNews));
+  }
+  ~ProgressKeeperTest() override { SolitaireMessenger::ClearRegistrations(); }
+  void OnNews(std::string key) { news.push_back(std::move(key)); }
+  std::vector<std::string> news;
+};
+
+TEST_F(ProgressKeeperTest, TheFirstCatalogueAddsActiveEntriesQuietly) {
+  DeckCustomizationProgressKeeper keeper;
+  EXPECT_FALSE(keeper.Progress);
+  keeper.UpdateProgress({Entry("A"), Entry("B", false), Entry("C", true, 5, 3)});
+  EXPECT_EQ(Keys(keeper), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(keeper.GetDeckState("C")->order, 2);
+  EXPECT_EQ(keeper.GetDeckState("C")->usedAmount, 2);
+  EXPECT_EQ(keeper.GetDeckState("C")->RemainingDurability(), 3);
+  EXPECT_TRUE(keeper.GetDeckState("A")->isNew);
+  EXPECT_TRUE(news.empty());
+  EXPECT_EQ(Engine::Preferences::GetInt("DeckCustomizationNewDecksAvailable"), 0);
+}
+
+TEST_F(ProgressKeeperTest, LaterCataloguesRefreshAddAnnounceRemoveAndFollowTheCatalogueOrder) {
+  {
+    DeckCustomizationProgressKeeper keeper;
+    keeper.UpdateProgress({Entry("A"), Entry("B"), Entry("Gone")});
+    keeper.GetDeckState("A")->usedAmount = 4;
+    keeper.GetDeckState("A")->isNew = false;
+    keeper.SaveProgress();
+  }
+  DeckCustomizationProgressKeeper keeper;  // reads the stored record
+  std::vector<std::string> removing;
+  keeper.BeforeRemoving = [&removing](const std::string& key) { removing.push_back(key); };
+  keeper.UpdateProgress({Entry("N1", false), Entry("B"), Entry("A", true, 3, 3, 4), Entry("N2")});
+  EXPECT_EQ(Keys(keeper), (std::vector<std::string>{"N1", "B", "A", "N2"}));
+  EXPECT_EQ(news, (std::vector<std::string>{"N1", "N2"}));
+  EXPECT_EQ(removing, (std::vector<std::string>{"Gone"}));
+  EXPECT_EQ(Engine::Preferences::GetInt("DeckCustomizationNewDecksAvailable"), 1);
+  const CustomizationItemState* a = keeper.GetDeckState("A");
+  EXPECT_EQ(a->order, 2);
+  EXPECT_EQ(a->durabilityLimit, 3);
+  EXPECT_EQ(a->unlockLimit, 4);
+  EXPECT_EQ(a->usedAmount, 4);  // counters kept: the lowered limit leaves it drained
+  EXPECT_FALSE(a->CanBeUsed());
+  EXPECT_FALSE(a->isNew);
+  DeckCustomizationProgressKeeper reread;
+  EXPECT_EQ(Keys(reread), Keys(keeper));
+}
+
+TEST_F(ProgressKeeperTest, AnEmptyCatalogueEmptiesStoredProgress) {
+  DeckCustomizationProgressKeeper keeper;
+  keeper.UpdateProgress({Entry("A")});
+  keeper.UpdateProgress({});
+  EXPECT_TRUE(keeper.Progress->empty());
+  EXPECT_EQ(Engine::Preferences::GetString("DeckCustomizationProgress"), R"({"deckStates":[]})");
+}
+
+TEST_F(ProgressKeeperTest, BackgroundsKeepTheirColoursAndTheRecordRoundTrips) {
+  BackgroundCustomizationProgressKeeper keeper;
+  CustomizationItemData entry = Entry("Sea");
+  entry.scoreboardRGB = {1, 2, 3};
+  entry.toolbarRGBA = {4, 5, 6, 7};
+  keeper.UpdateProgress({entry});
+  BackgroundCustomizationProgressKeeper reread;
+  const CustomizationItemState* sea = reread.GetBackgroundState("Sea");
+  ASSERT_TRUE(sea);
+  EXPECT_EQ(sea->scoreboardRGB, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(sea->toolbarRGBA, (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_EQ(Engine::Preferences::GetString("BackgroundCustomizationProgress"),
+            R"({"backgroundStates":[{"key":"Sea","durabilityLimit":5,"unlockLimit":2,"usedAmount":0,)"
+            R"("watchedAdAmount":0,"isNew":true,"adUnlocked":false,"scoreboardRGB":[1,2,3],"toolbarRGBA":[4,5,6,7],)"
+            R"("order":0}]})");
+}
+
+TEST_F(ProgressKeeperTest, AnUnreadableStoredRecordIsTreatedAsAbsent) {
+  for (const char* text : {"{", R"({"deckStates":[{"usedAmount":"x"}]})", "[]"}) {
+    SCOPED_TRACE(text);
+    Engine::Preferences::SetString("DeckCustomizationProgress", text);
+    DeckCustomizationProgressKeeper keeper;
+    EXPECT_FALSE(keeper.Progress);
+  }
+}
+
+}  // namespace
