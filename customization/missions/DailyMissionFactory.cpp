@@ -29,7 +29,12 @@ DailyChallengeCoordinator* Daily() {
 
 }  // namespace
 
-DailyMissionFactory::DailyMissionFactory(RandomRange random) : _random(std::move(random)) {
+DailyMissionFactory::DailyMissionFactory(RandomRange random) {
+  SetRandom(std::move(random));
+}
+
+void DailyMissionFactory::SetRandom(RandomRange random) {
+  _random = std::move(random);
   if (!_random) {
     _random = [](int min, int max) { return Engine::Random::Range(min, max); };
   }

@@ -23,6 +23,8 @@ class DailyMissionFactory {
 
   // Draws from the engine's shared random source unless another is given.
   explicit DailyMissionFactory(RandomRange random = {});
+  // Replaces the random source (empty: the engine's again).
+  void SetRandom(RandomRange random);
 
   // Replaces the configuration (templates without parameters are left out).
   void Configure(DailyMissionTypeList start, DailyMissionTypeList engagement, DailyMissionTypeList event,
