@@ -1,6 +1,7 @@
 #include "tests/customization/missions/MissionTestSupport.h"
 
 #include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/prefs/Preferences.h"
 #include "sdk/foundation/json/Json.h"
 #include "sdk/foundation/util/DateTime.h"
@@ -29,10 +30,12 @@ std::string TestCustomization::GetRandomBackgroundKey() {
 
 void TestCustomization::AddDeckAmount(const std::string& key, int amount) {
   grants.push_back("Deck " + key + " " + std::to_string(amount));
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DailyMissionDeckDurabilityIncreased);
 }
 
 void TestCustomization::AddBackgroundAmount(const std::string& key, int amount) {
   grants.push_back("Background " + key + " " + std::to_string(amount));
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DailyMissionBackgroundDurabilityIncreased);
 }
 
 DailyMissionFactory::RandomRange ScriptedRandom::Source() {

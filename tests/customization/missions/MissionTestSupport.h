@@ -23,7 +23,8 @@ class TestConfiguration final : public IDailyMissionConfiguration {
   std::map<std::string, std::map<std::string, std::string>> variables;
 };
 
-// A themed catalogue of the test: keys drawn in turn, grants recorded as "Deck k 2".
+// A themed catalogue of the test: keys drawn in turn, grants recorded as "Deck k 2" and posted as the
+// coordinators post them.
 class TestCustomization final : public IDailyMissionCustomization {
  public:
   std::string GetRandomDeckKey() override;
