@@ -205,6 +205,10 @@ void DailyMissionCoordinator::PrepareDailyMissions() {
     _currentDailyMissions = std::move(built);
   } else if (!_currentDailyMissions) {
     _currentDailyMissions = DailyMissionPersistentStore::GetCurrentMissionList();
+    // A day whose stored list was lost or damaged gets a new list rather than none until the next reset.
+    if (!_currentDailyMissions && last != 0) {
+      _currentDailyMissions = _dailyMissionFactory.CreateMissionsForDay(missionDay);
+    }
   }
   PostMissionsUpdated();
 }

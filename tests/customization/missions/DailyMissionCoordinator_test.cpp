@@ -80,6 +80,15 @@ TEST_F(DailyMissionCoordinatorTest, ANewDayIsBuiltOnce24HoursHavePassedSinceTheS
   EXPECT_EQ(missions->EndDateTime().ToString("yyyy-MM-dd HH:mm"), "2021-03-11 05:00");
 }
 
+TEST_F(DailyMissionCoordinatorTest, ADayWhoseStoredListWasDamagedGetsANewList) {
+  DailyMissionPersistentStore::SetLastRecordedDayId(20210309);
+  Engine::Preferences::SetString(Keys::DailyMissionCurrentMissionList, "{\"missions\":[{\"code\":");
+  Ready();
+  ASSERT_NE(missions->CurrentDailyMissions(), nullptr);
+  EXPECT_EQ(Missions().size(), 4u);
+  EXPECT_EQ(DailyMissionPersistentStore::GetCurrentMissionList(), Missions());
+}
+
 TEST_F(DailyMissionCoordinatorTest, CollectingPaysOnceAndCountsTowardCompleteAll) {
   Ready();
   HintManager::Instance().SetRemainingHintAmount(0);
