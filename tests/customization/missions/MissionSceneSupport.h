@@ -41,11 +41,9 @@ class MissionSceneTest : public MissionTest {
   void Reply(std::int64_t timestamp);
   void ExperimentsArrive();
   void Step(float seconds = 1.0f / 60.0f) { app.Step(seconds); }
-  void Wait(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) { Step(0.1f); }
-  }
+  // Frames of 1/60 s for that much game time.
+  void Wait(float seconds) { app.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
   const std::vector<DailyMissionData>& Missions() const { return *missions->CurrentDailyMissions(); }
-  // Moves the mission at `index` to its target by posting its events.
   void Post(std::string_view name);
 
   std::shared_ptr<ClockOperations> operations = std::make_shared<ClockOperations>();
