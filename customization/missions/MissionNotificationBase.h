@@ -42,8 +42,12 @@ class MissionNotificationBase : public Engine::Component {
   void Hide();
   float Width() const;
   void SetPositionX(float x);
+
+ public:
   // Calls apply(t) once per frame with t rising from 0 to 1 over `seconds`, ending on 1.
   static Engine::Routine Animate(float seconds, std::function<void(float)> apply);
+
+ protected:
   static void CompleteActiveAction();
   static void SetLabel(Engine::UI::Label* label, const std::string& text);
 
