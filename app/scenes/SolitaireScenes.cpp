@@ -16,6 +16,7 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "customization/DailyMissionCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -213,6 +214,7 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
+  boardObject->AddComponent<DailyMissionCoordinator>();
   boardObject->AddComponent<DailyChallengeCoordinator>();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
