@@ -9,7 +9,8 @@ namespace Json = Qavix::Core::Json;
 
 namespace {
 
-using JsonRecordReading::Parse;
+using JsonRecordReading::ListOf;
+using JsonRecordReading::ReadDocument;
 using JsonRecordReading::ReadInt;
 using JsonRecordReading::ReadList;
 using JsonRecordReading::ReadObjectList;
@@ -46,16 +47,6 @@ bool ReadChild(const Json::JsonObject& object, std::string_view key, Read read) 
   return child && read(*child);
 }
 
-template <typename Record, typename Read>
-std::optional<Record> ReadDocument(std::string_view text, Read read) {
-  const Json::JsonValue document = Parse(text);
-  const Json::JsonObject* root = document.Object();
-  if (!root) { return std::nullopt; }
-  Record record{};
-  if (!read(*root, record)) { return std::nullopt; }
-  return record;
-}
-
 template <typename Item, typename Read>
 bool ReadItems(const Json::JsonObject& parent, std::string_view key, std::vector<Item>& items, Read read) {
   return ReadObjectList(parent, key, [&items, &read](const Json::JsonObject& object) {
@@ -73,14 +64,6 @@ bool ReadLetters(const Json::JsonObject& parent, std::string_view key, std::vect
     letters.push_back(*letter);
     return true;
   });
-}
-
-template <typename Item, typename Write>
-Json::JsonValue ListOf(const std::vector<Item>& items, Write write) {
-  auto list = std::make_shared<Json::JsonArray>();
-  list->reserve(items.size());
-  for (const Item& item : items) { list->emplace_back(write(item)); }
-  return Json::JsonValue(std::move(list));
 }
 
 Json::JsonValue WriteMission(const DailyMissionData& mission) {
