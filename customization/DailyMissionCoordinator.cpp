@@ -79,11 +79,6 @@ Record ListVariable(const char* experiment, const char* variable, Read read) {
   return std::move(*record);
 }
 
-Engine::Routine EndOfDayTimer(DailyMissionCoordinator* self, float seconds) {
-  co_yield Engine::WaitForSeconds{seconds};
-  self->PrepareDailyMissions();
-}
-
 DailyMissionCoordinator::DateTime LocalMidnight(const DailyMissionCoordinator::DateTime& at) {
   using DateTime = DailyMissionCoordinator::DateTime;
   return DateTime::FromParts(at.Year(), at.Month(), at.Day(), 0, 0, 0, 0, DateTime::Kind::Local);
@@ -216,7 +211,14 @@ void DailyMissionCoordinator::PrepareDailyMissions() {
 void DailyMissionCoordinator::StartEndOfDayTimer() {
   if (!GetGameObject() || !IsAwake()) { return; }
   const float seconds = static_cast<float>(RemainingTime().count() + 1);
-  _endOfDayTimer = StartRoutine(EndOfDayTimer(this, std::max(seconds, 1.0f)));
+  _endOfDayTimer = StartRoutine(EndOfDayTimer(std::max(seconds, 1.0f)));
+}
+
+Engine::Routine DailyMissionCoordinator::EndOfDayTimer(float seconds) {
+  co_yield Engine::WaitForSeconds{seconds};
+  // This routine is ending: the preparation must not stop it from inside.
+  _endOfDayTimer = {};
+  PrepareDailyMissions();
 }
 
 void DailyMissionCoordinator::PostMissionsUpdated() {

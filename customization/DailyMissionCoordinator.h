@@ -106,6 +106,7 @@ class DailyMissionCoordinator : public Engine::Component {
   void OnRewardCollected(DailyMissionData mission);
   void OnStartRewardedAdFlow(DailyMissionData mission);
   void StartEndOfDayTimer();
+  Engine::Routine EndOfDayTimer(float seconds);
   void PostMissionsUpdated();
   void ShowNotification(const DailyMissionData& mission);
 
