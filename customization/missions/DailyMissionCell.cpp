@@ -96,8 +96,10 @@ void DailyMissionCell::UpdateCell(const DailyMissionData& m) {
   for (const DailyMissionReward& reward : m.dailyMissionRewards) {
     const bool durability = reward.type == "Deck" || reward.type == "Background";
     if (!_rewardAnimation.empty()) { _rewardAnimation += " "; }
-    _rewardAnimation +=
-        "+" + std::to_string(reward.amount) + " " + (durability ? std::string("Durability") : reward.type);
+    _rewardAnimation += "+";
+    _rewardAnimation += std::to_string(reward.amount);
+    _rewardAnimation += " ";
+    _rewardAnimation += durability ? std::string("Durability") : reward.type;
   }
   SetLabel(_rewardAnimationText, _rewardAnimation);
 

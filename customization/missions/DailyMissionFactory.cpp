@@ -202,8 +202,8 @@ DailyMissionData DailyMissionFactory::CreateEmptyMissionDataFromMissionType(cons
 DailyMissionData DailyMissionFactory::CreateCompleteAllMission(const std::vector<DailyMissionData>& dailyMissionDatas,
                                                                DailyMissionDifficultyLevel difficultyLevel) {
   DailyMissionData mission;
-  mission.code = DailyMissionCode::CompleteAllMissions;
-  mission.descriptionKey = "CompleteAllMissions";
+  mission.code = std::string(DailyMissionCode::CompleteAllMissions);
+  mission.descriptionKey = std::string("CompleteAllMissions");
   mission.dailyMissionParameter.difficulty = GetDifficultyString(difficultyLevel);
   mission.dailyMissionParameter.parameter = static_cast<int>(dailyMissionDatas.size());
   mission.dailyMissionProgress.targetStep = mission.dailyMissionParameter.parameter;
