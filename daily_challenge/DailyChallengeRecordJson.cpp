@@ -11,7 +11,9 @@ namespace Json = Qavix::Core::Json;
 
 namespace {
 
+using JsonRecordReading::ListOf;
 using JsonRecordReading::Parse;
+using JsonRecordReading::ReadDocument;
 using JsonRecordReading::ReadInt;
 using JsonRecordReading::ReadList;
 using JsonRecordReading::ReadObjectList;
@@ -52,17 +54,6 @@ bool ReadLongs(const Json::JsonObject& object, const LongField (&fields)[N]) {
   return true;
 }
 
-// The document's root object, or null for a text that is none.
-template <typename Record, typename Read>
-std::optional<Record> ReadDocument(std::string_view text, Read read) {
-  const Json::JsonValue document = Parse(text);
-  const Json::JsonObject* root = document.Object();
-  if (!root) { return std::nullopt; }
-  Record record{};
-  if (!read(*root, record)) { return std::nullopt; }
-  return record;
-}
-
 // A document holding one list of records under `key`.
 template <typename Item, typename Read>
 std::optional<std::vector<Item>> ReadListDocument(std::string_view text, std::string_view key, Read read) {
@@ -74,14 +65,6 @@ std::optional<std::vector<Item>> ReadListDocument(std::string_view text, std::st
       return true;
     });
   });
-}
-
-template <typename Item, typename Write>
-Json::JsonValue ListOf(const std::vector<Item>& items, Write write) {
-  auto list = std::make_shared<Json::JsonArray>();
-  list->reserve(items.size());
-  for (const Item& item : items) { list->emplace_back(write(item)); }
-  return Json::JsonValue(std::move(list));
 }
 
 Json::JsonValue WriteMonth(const MonthlyProgress& month) {

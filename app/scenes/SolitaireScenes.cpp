@@ -24,6 +24,7 @@
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/ContentUpdateManager.h"
 #include "customization/CustomizationStartup.h"
+#include "customization/DailyMissionCoordinator.h"
 #include "customization/DeckCustomizationCanvas.h"
 #include "customization/DeckCustomizationCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
@@ -233,6 +234,7 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
+  boardObject->AddComponent<DailyMissionCoordinator>();
   boardObject->AddComponent<DailyChallengeCoordinator>();
   boardObject->AddComponent<DeckCustomizationCoordinator>();
   DeckCustomizationCanvas::Build();

@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace JsonRecordReading {
 
@@ -65,6 +68,27 @@ bool ReadObjectList(const Json::JsonObject& parent, std::string_view key, Read r
     const Json::JsonObject* object = item.Object();
     return object && read(*object);
   });
+}
+
+// The record read from a text's root object; none for a text that is no object or a record that
+// fails.
+template <typename Record, typename Read>
+std::optional<Record> ReadDocument(std::string_view text, Read read) {
+  const Json::JsonValue document = Parse(text);
+  const Json::JsonObject* root = document.Object();
+  if (!root) { return std::nullopt; }
+  Record record{};
+  if (!read(*root, record)) { return std::nullopt; }
+  return record;
+}
+
+// A JSON list of the items, each written by `write`.
+template <typename Item, typename Write>
+Json::JsonValue ListOf(const std::vector<Item>& items, Write write) {
+  auto list = std::make_shared<Json::JsonArray>();
+  list->reserve(items.size());
+  for (const Item& item : items) { list->emplace_back(write(item)); }
+  return Json::JsonValue(std::move(list));
 }
 
 }  // namespace JsonRecordReading

@@ -1,0 +1,177 @@
+#include "customization/missions/DailyMissionCell.h"
+
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "customization/DailyMissionCoordinator.h"
+#include "customization/missions/DailyMissionPersistentStore.h"
+#include "customization/missions/MissionNotificationBase.h"
+#include "customization/missions/MissionProgressBar.h"
+#include "engine/resources/Localization.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "operations/QTrackEvents.h"
+
+using Events = SolitaireMessengerEvents;
+
+namespace {
+
+void SetLabel(Engine::UI::Label* label, const std::string& text) {
+  if (label) { label->SetText(text); }
+}
+
+void SetShown(Engine::GameObject* object, bool shown) {
+  if (object) { object->SetActive(shown); }
+}
+
+void SetAlpha(Engine::UI::CanvasGroup* group, float alpha) {
+  if (group) { group->SetAlpha(alpha); }
+}
+
+}  // namespace
+
+void DailyMissionCell::RemapReferences(const Engine::ObjectRemap& map) {
+  _contentCanvasGroup = map(_contentCanvasGroup);
+  _rewardCanvasGroup = map(_rewardCanvasGroup);
+  _descriptionText = map(_descriptionText);
+  _backgroundImage = map(_backgroundImage);
+  _backgroundCompletedImage = map(_backgroundCompletedImage);
+  _collectButton = map(_collectButton);
+  _inactiveCollectButton = map(_inactiveCollectButton);
+  _skipButton = map(_skipButton);
+  _completedContainer = map(_completedContainer);
+  _progressContainer = map(_progressContainer);
+  _progressMask = map(_progressMask);
+  _progressText = map(_progressText);
+  _completedText = map(_completedText);
+  _collectButtonText = map(_collectButtonText);
+  _skipButtonText = map(_skipButtonText);
+  for (auto* texts : {&_rewardTexts1, &_rewardTexts2, &_rewardTexts3}) {
+    for (Engine::UI::Label*& label : *texts) { label = map(label); }
+  }
+  _rewardAnimationText = map(_rewardAnimationText);
+}
+
+void DailyMissionCell::Awake() {
+  SetAlpha(_rewardCanvasGroup, 0.0f);
+  SetLabel(_completedText, "DMCompleted");
+  SetLabel(_collectButtonText, "DMCollect");
+  if (_collectButton) {
+    _collectButton->OnClick().AddListener([this] { OnCollectButtonTapped(); });
+  }
+}
+
+void DailyMissionCell::Start() {
+  SetLabel(_skipButtonText, Engine::Localization::Translate("DMSkip"));
+}
+
+std::string DailyMissionCell::RewardText(const DailyMissionReward& reward, bool longForm) {
+  const std::string amount = " x" + std::to_string(reward.amount);
+  if (!longForm) { return amount; }
+  const bool durability = reward.type == "Deck" || reward.type == "Background";
+  return (durability ? std::string("Durability") : reward.type) + amount;
+}
+
+void DailyMissionCell::UpdateCell(const DailyMissionData& m) {
+  _dailyMissionData = m;
+  DailyMissionCoordinator* coordinator = DailyMissionCoordinator::MainCoordinator();
+  _description = coordinator ? coordinator->GetLocalizedDescription(m.descriptionKey, m.dailyMissionParameter.parameter)
+                             : m.descriptionKey;
+  SetLabel(_descriptionText, _description);
+
+  // Rewards: one slot in long form; two or three in short form.
+  const std::size_t count = m.dailyMissionRewards.size();
+  if (count >= 1 && count <= 3) {
+    _rewards.clear();
+    for (const DailyMissionReward& reward : m.dailyMissionRewards) {
+      _rewards.push_back(RewardText(reward, count == 1));
+    }
+    std::vector<Engine::UI::Label*>* groups[] = {&_rewardTexts1, &_rewardTexts2, &_rewardTexts3};
+    std::vector<Engine::UI::Label*>& shown = *groups[count - 1];
+    for (std::size_t i = 0; i < shown.size() && i < _rewards.size(); ++i) { SetLabel(shown[i], _rewards[i]); }
+  }
+  _rewardAnimation.clear();
+  for (const DailyMissionReward& reward : m.dailyMissionRewards) {
+    const bool durability = reward.type == "Deck" || reward.type == "Background";
+    if (!_rewardAnimation.empty()) { _rewardAnimation += " "; }
+    _rewardAnimation += "+";
+    _rewardAnimation += std::to_string(reward.amount);
+    _rewardAnimation += " ";
+    _rewardAnimation += durability ? std::string("Durability") : reward.type;
+  }
+  SetLabel(_rewardAnimationText, _rewardAnimation);
+
+  const DailyMissionProgress& progress = m.dailyMissionProgress;
+  _progress = std::to_string(progress.currentStep) + "/" + std::to_string(progress.targetStep);
+  SetLabel(_progressText, _progress);
+  _fill = MissionProgressBar::Fraction(progress.currentStep, progress.targetStep);
+  MissionProgressBar::SetWidth(_progressMask, _progressContainer ? _progressContainer->Size().x * _fill : 0.0f);
+
+  _showsInactiveCollect = false;
+  if (!m.IsComplete()) {
+    _showsCollect = false;
+    _showsCompleted = false;
+    const bool completeAll = m.code == DailyMissionCode::CompleteAllMissions;
+    _showsSkip = !completeAll;
+    _showsInactiveCollect = completeAll;
+  } else {
+    _showsSkip = false;
+    _showsCollect = !m.isRewardCollected;
+    _showsCompleted = m.isRewardCollected;
+  }
+  SetShown(_skipButton, _showsSkip);
+  SetShown(_inactiveCollectButton, _showsInactiveCollect);
+  if (_collectButton) { _collectButton->GetGameObject()->SetActive(_showsCollect); }
+  SetShown(_completedContainer, _showsCompleted);
+  SetShown(_backgroundImage, !_showsCompleted);
+  SetShown(_backgroundCompletedImage, _showsCompleted);
+  SetCollectResponds(_showsCollect);
+}
+
+void DailyMissionCell::SetCollectResponds(bool responds) {
+  _collectResponds = responds;
+  if (_collectButton) { _collectButton->SetInteractable(responds); }
+}
+
+void DailyMissionCell::OnCollectButtonTapped() {
+  if (!_collectResponds) { return; }
+  QTrackEvents::SendMissionCollectedEvent(
+      _dailyMissionData.descriptionKey, true, DailyMissionCoordinator::GetAnalyticsRewardString(_dailyMissionData),
+      DailyMissionPersistentStore::GetLastRecordedDayId(), _dailyMissionData.dailyMissionProgress.targetStep);
+  SolitaireMessenger::Broadcast<>(Events::DailyMissionCellAnimationStarted);
+  SetCollectResponds(false);
+  const DailyMissionData mission = _dailyMissionData;
+  SolitaireMessenger::Broadcast<DailyMissionData>(Events::DailyMissionRewardCollected, mission);
+  StartRoutine(CollectAnimation());
+}
+
+Engine::Routine DailyMissionCell::CollectAnimation() {
+  auto fade = [](Engine::UI::CanvasGroup* group, float from, float to, float seconds) {
+    return MissionNotificationBase::Animate(seconds,
+                                            [group, from, to](float t) { SetAlpha(group, from + (to - from) * t); });
+  };
+  co_yield fade(_contentCanvasGroup, 1.0f, 0.0f, 0.4f);
+  co_yield fade(_rewardCanvasGroup, 0.0f, 1.0f, 0.4f);
+  co_yield Engine::WaitForSeconds{2.0f};
+  co_yield fade(_rewardCanvasGroup, 1.0f, 0.0f, 0.2f);
+  // The row shows what the list holds now: collected.
+  DailyMissionCoordinator* coordinator = DailyMissionCoordinator::MainCoordinator();
+  if (coordinator && coordinator->CurrentDailyMissions()) {
+    for (const DailyMissionData& mission : *coordinator->CurrentDailyMissions()) {
+      if (mission.SameMission(_dailyMissionData)) {
+        _dailyMissionData = mission;
+        break;
+      }
+    }
+  }
+  UpdateCell(_dailyMissionData);
+  co_yield fade(_contentCanvasGroup, 0.0f, 1.0f, 0.4f);
+  SolitaireMessenger::Broadcast<>(Events::DailyMissionCellAnimationFinished);
+}
+
+void DailyMissionCell::OnSkipButtonTapped() {
+  const DailyMissionData mission = _dailyMissionData;
+  SolitaireMessenger::Broadcast<DailyMissionData>(Events::DailyMissionStartRewardedAdFlow, mission);
+}

@@ -1,0 +1,170 @@
+#include "customization/missions/DailyMissionPanel.h"
+
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "customization/missions/DailyMissionCell.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/RecyclingListView.h"
+#include "tests/customization/missions/MissionSceneSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Events = SolitaireMessengerEvents;
+
+DailyMissionData Mission(const std::string& code, int current, int target, std::vector<DailyMissionReward> rewards,
+                         bool collected = false) {
+  DailyMissionData mission;
+  mission.code = code;
+  mission.descriptionKey = "key" + code;
+  mission.dailyMissionParameter = {"D", target};
+  mission.dailyMissionRewards = std::move(rewards);
+  mission.dailyMissionProgress = {current, target};
+  mission.isRewardCollected = collected;
+  return mission;
+}
+
+class DailyMissionPanelTest : public MissionSceneTest {
+ protected:
+  DailyMissionPanelTest() {
+    UsableConfiguration();
+    Build();
+    ExperimentsArrive();
+    Reply(UnixTime(2021, 3, 10, 12));
+    Engine::GameObject* object = Engine::GameObject::Create("Panel");
+    object->SetTag(DailyMissionPanel::Tag);
+    panel = object->AddComponent<DailyMissionPanel>();
+    cell = Engine::GameObject::Create("Row")->AddComponent<DailyMissionCell>();
+  }
+  DailyMissionPanel* panel = nullptr;
+  DailyMissionCell* cell = nullptr;
+};
+
+TEST_F(DailyMissionPanelTest, ARowShowsItsRewardsProgressAndTheRightButton) {
+  struct Case {
+    const char* name;
+    DailyMissionData mission;
+    std::vector<std::string> rewards;
+    std::string progress;
+    float fill;
+    bool skip, collect, inactive, completed;
+  };
+  const Case cases[] = {
+      {"one hint reward, open",
+       Mission("W", 1, 4, {{"Hint", 2, ""}}),
+       {"Hint x2"},
+       "1/4",
+       0.25f,
+       true,
+       false,
+       false,
+       false},
+      {"two rewards, finished",
+       Mission("W", 2, 2, {{"Shuffle", 1, ""}, {"Deck", 3, "k"}}),
+       {" x1", " x3"},
+       "2/2",
+       1.0f,
+       false,
+       true,
+       false,
+       false},
+      {"durability alone",
+       Mission("DD", 0, 1, {{"Background", 1, "b"}}),
+       {"Durability x1"},
+       "0/1",
+       0.0f,
+       true,
+       false,
+       false,
+       false},
+      {"complete-all, open",
+       Mission("C", 1, 3, {{"Hint", 1, ""}}),
+       {"Hint x1"},
+       "1/3",
+       1.0f / 3,
+       false,
+       false,
+       true,
+       false},
+      {"collected", Mission("P", 1, 1, {{"Hint", 1, ""}}, true), {"Hint x1"}, "1/1", 1.0f, false, false, false, true},
+      {"a target of 0 is full and collectable once",
+       Mission("P", 0, 0, {{"Hint", 1, ""}}),
+       {"Hint x1"},
+       "0/0",
+       1.0f,
+       false,
+       true,
+       false,
+       false},
+      {"a target of 0 once collected",
+       Mission("P", 0, 0, {{"Hint", 1, ""}}, true),
+       {"Hint x1"},
+       "0/0",
+       1.0f,
+       false,
+       false,
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cell->UpdateCell(c.mission);
+    EXPECT_EQ(cell->RewardTexts(), c.rewards);
+    EXPECT_EQ(cell->ProgressText(), c.progress);
+    EXPECT_FLOAT_EQ(cell->FillFraction(), c.fill);
+    EXPECT_EQ(cell->ShowsSkip(), c.skip);
+    EXPECT_EQ(cell->ShowsCollect(), c.collect);
+    EXPECT_EQ(cell->CollectResponds(), c.collect);
+    EXPECT_EQ(cell->ShowsInactiveCollect(), c.inactive);
+    EXPECT_EQ(cell->ShowsCompleted(), c.completed);
+  }
+}
+
+TEST_F(DailyMissionPanelTest, OpeningTheTabCountsItsMissionAndHoldsNotificationsBack) {
+  EXPECT_EQ(DailyMissionPanel::MainPanel(), panel);
+  EXPECT_EQ(panel->MissionList(), Missions());
+  panel->Open();
+  EXPECT_TRUE(missions->IsMissionTabOpen());
+  Post(Events::DailyMissionHintUsed);
+  EXPECT_FALSE(toast->IsShowing());
+  EXPECT_EQ(panel->MissionList(), Missions());
+  panel->Close();
+  EXPECT_FALSE(missions->IsMissionTabOpen());
+  Post(Events::DailyMissionHintUsed);
+  EXPECT_TRUE(banner->IsShowing());
+}
+
+TEST_F(DailyMissionPanelTest, ARowCollectPaysAndTheListReloadsOnlyAfterItsAnimation) {
+  Post(Events::FirstMoveSubmitted);  // "P" of the start missions is done
+  const DailyMissionData play = Missions()[1];
+  ASSERT_EQ(play.code, "P");
+  ASSERT_TRUE(play.IsComplete());
+  cell->UpdateCell(play);
+  ASSERT_TRUE(cell->CollectResponds());
+  const int reloads = panel->ReloadCount();
+  cell->OnCollectButtonTapped();
+  cell->OnCollectButtonTapped();
+  EXPECT_TRUE(Missions()[1].isRewardCollected);
+  EXPECT_TRUE(panel->CellAnimationActive());
+  EXPECT_EQ(panel->ReloadCount(), reloads);
+  EXPECT_FALSE(panel->MissionList()[1].isRewardCollected);
+  Wait(3.3f);
+  EXPECT_TRUE(panel->CellAnimationActive());
+  Wait(0.2f);
+  EXPECT_FALSE(panel->CellAnimationActive());
+  EXPECT_EQ(panel->ReloadCount(), reloads + 1);
+  EXPECT_TRUE(panel->MissionList()[1].isRewardCollected);
+  EXPECT_TRUE(cell->ShowsCompleted());
+  EXPECT_FALSE(cell->CollectResponds());
+}
+
+TEST_F(DailyMissionPanelTest, TheSkipButtonAsksForTheVideoWithItsMission) {
+  std::vector<DailyMissionData> asked;
+  SolitaireMessenger::AddListener(Events::DailyMissionStartRewardedAdFlow,
+                                  Callback<DailyMissionData>(this, [&](DailyMissionData m) { asked.push_back(m); }));
+  cell->UpdateCell(Missions()[2]);
+  cell->OnSkipButtonTapped();
+  EXPECT_EQ(asked, std::vector<DailyMissionData>{Missions()[2]});
+}
+
+}  // namespace
