@@ -3,6 +3,7 @@
 #include "operations/DailyChallengeOperations.h"
 
 #include "engine/net/HttpService.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -90,6 +91,7 @@ void OperationServices::Start() {
 }
 
 void OperationServices::Update() {
+  Engine::AttributionSdk::Pump();
   if (_frameClock) {
     _frameClock->Advance(std::chrono::duration_cast<Engine::Tasks::ManualClock::Duration>(
         std::chrono::duration<double>(Engine::Time::UnscaledDeltaTime())));
