@@ -13,6 +13,7 @@
 #include "operations/AutoStartManager.h"
 #include "operations/GDPRManager.h"
 #include "operations/IdentityManager.h"
+#include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/QTrackManager.h"
 #include "operations/TosPpManager.h"
@@ -53,6 +54,10 @@ void OperationServices::Awake() {
   // The managers below look the root up while they are built; they must find this component.
   Cached() = this;
   BuildServices();
+  // The operations object carries the notification component too; a cloned object brings its own.
+  if (Engine::GameObject* object = GetGameObject(); object && !object->GetComponent<LocalNotificationOperation>()) {
+    object->AddComponent<LocalNotificationOperation>();
+  }
 }
 
 void OperationServices::BuildServices() {

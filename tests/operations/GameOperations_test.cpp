@@ -1,12 +1,14 @@
 #include "operations/AdConsentManager.h"
 
 #include "engine/platform/AttributionSdk.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/UrlOpener.h"
 #include "operations/AnalyticsPersistentStore.h"
 #include "operations/AttributionEvents.h"
 #include "operations/AttributionHelper.h"
 #include "operations/AutoStartManager.h"
 #include "operations/GDPRManager.h"
+#include "operations/LocalNotificationOperation.h"
 #include "operations/TosPpManager.h"
 #include "operations/VexoManager.h"
 #include "tests/operations/OperationsFixture.h"
@@ -362,6 +364,48 @@ TEST_F(GameOperationsTest, TheStatusArrivesAfterLoginWithItsComplianceType) {
   ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::GDPRStatusCompleted) >= 1; }));
   EXPECT_EQ(_services->GDPRManager()->Status(), GdprStatus::Delete);
   EXPECT_EQ(_services->GDPRManager()->ComplianceType(), "COPPA");
+}
+
+TEST_F(GameOperationsTest, TheReminderReplacesTheStoredOneAndFiresAtTheRoundedUpMinute) {
+  Offline();
+  Engine::LocalNotifications::SetFolder(_folder);
+  Launch();
+  LocalNotificationOperation* operation = LocalNotificationOperation::MainOperation();
+  ASSERT_NE(operation, nullptr);
+  ASSERT_EQ(Engine::LocalNotifications::Channels().size(), 1u);
+  EXPECT_EQ(Engine::LocalNotifications::Channels()[0].id, "channel_id");
+  EXPECT_EQ(Engine::LocalNotifications::Channels()[0].importance, 4);
+  operation->CancelEasyToWinLocalNotification();
+  operation->ScheduleEasyToWinLocalNotification(2, 30, 59);
+  operation->ScheduleEasyToWinLocalNotification(0, 10, 0);
+  auto scheduled = Engine::LocalNotifications::Scheduled();
+  ASSERT_EQ(scheduled.size(), 1u) << "the earlier reminder was cancelled";
+  EXPECT_EQ(scheduled[0].id, 2);
+  EXPECT_EQ(scheduled[0].notification.fireTime, Start + 600);
+  EXPECT_EQ(scheduled[0].notification.smallIcon, "icon_0");
+  EXPECT_EQ(Engine::Preferences::GetInt(LocalNotificationOperation::IdentifierKey), 2);
+  Quit();
+  Engine::LocalNotifications::Reset();
+  Engine::Settings::Set(Engine::LocalNotifications::OpenedFromNotificationKey, "1");
+  Launch();
+  LocalNotificationOperation::MainOperation()->CancelEasyToWinLocalNotification();
+  EXPECT_TRUE(Engine::LocalNotifications::Scheduled().empty()) << "the stored id reaches it after a restart";
+  std::vector<std::string> events;
+  for (const auto& call : QueuedWithCounter("notifications")) events.push_back(call.Text("phylum"));
+  EXPECT_EQ(events, (std::vector<std::string>{"canceled", "scheduled", "scheduled", "clicked", "canceled"}));
+  Engine::LocalNotifications::SetFolder(std::nullopt);
+}
+
+TEST(LocalNotificationFireTime, WaitsRoundUpToTheMinute) {
+  struct Case {
+    int h, m, s;
+    std::int64_t after;
+  };
+  for (Case c :
+       {Case{2, 30, 59, 151 * 60}, Case{2, 30, 0, 150 * 60}, Case{0, 0, 1, 60}, Case{0, 0, 0, 0}, Case{-1, 0, 0, 0}}) {
+    SCOPED_TRACE(c.h * 3600 + c.m * 60 + c.s);
+    EXPECT_EQ(LocalNotificationOperation::FireTime(1000, c.h, c.m, c.s), 1000 + c.after);
+  }
 }
 
 TEST(GdprStatusMapping, StatusTextsCompareExactly) {
