@@ -11,6 +11,7 @@
 #include "operations/AdConsentManager.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
+#include "operations/DataTransitionOperation.h"
 #include "operations/GDPRManager.h"
 #include "operations/IdentityManager.h"
 #include "operations/LocalNotificationOperation.h"
@@ -54,9 +55,11 @@ void OperationServices::Awake() {
   // The managers below look the root up while they are built; they must find this component.
   Cached() = this;
   BuildServices();
-  // The operations object carries the notification component too; a cloned object brings its own.
-  if (Engine::GameObject* object = GetGameObject(); object && !object->GetComponent<LocalNotificationOperation>()) {
-    object->AddComponent<LocalNotificationOperation>();
+  // The operations object carries the notification, legacy-import and forced-update components
+  // too; a cloned object brings its own.
+  if (Engine::GameObject* object = GetGameObject()) {
+    if (!object->GetComponent<LocalNotificationOperation>()) { object->AddComponent<LocalNotificationOperation>(); }
+    if (!object->GetComponent<DataTransitionOperation>()) { object->AddComponent<DataTransitionOperation>(); }
   }
 }
 

@@ -1,12 +1,14 @@
 #include "operations/AdConsentManager.h"
 
 #include "engine/platform/AttributionSdk.h"
+#include "engine/platform/LegacyPreferences.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/UrlOpener.h"
 #include "operations/AnalyticsPersistentStore.h"
 #include "operations/AttributionEvents.h"
 #include "operations/AttributionHelper.h"
 #include "operations/AutoStartManager.h"
+#include "operations/DataTransitionOperation.h"
 #include "operations/GDPRManager.h"
 #include "operations/LocalNotificationOperation.h"
 #include "operations/TosPpManager.h"
@@ -405,6 +407,107 @@ TEST(LocalNotificationFireTime, WaitsRoundUpToTheMinute) {
        {Case{2, 30, 59, 151 * 60}, Case{2, 30, 0, 150 * 60}, Case{0, 0, 1, 60}, Case{0, 0, 0, 0}, Case{-1, 0, 0, 0}}) {
     SCOPED_TRACE(c.h * 3600 + c.m * 60 + c.s);
     EXPECT_EQ(LocalNotificationOperation::FireTime(1000, c.h, c.m, c.s), 1000 + c.after);
+  }
+}
+
+// Android's shared-preferences files as plain maps; a file never written opens empty.
+class FakeAndroidPreferences : public Engine::IAndroidPreferencesBridge {
+ public:
+  struct File : Engine::IAndroidSharedPreferences {
+    std::map<std::string, std::string> values;
+    int GetInt(const std::string& key, int fallback) const override {
+      auto it = values.find(key);
+      return it == values.end() ? fallback : std::stoi(it->second);
+    }
+    std::int64_t GetLong(const std::string& key, std::int64_t fallback) const override {
+      auto it = values.find(key);
+      return it == values.end() ? fallback : std::stoll(it->second);
+    }
+    std::string GetString(const std::string& key, const std::string& fallback) const override {
+      auto it = values.find(key);
+      return it == values.end() ? fallback : it->second;
+    }
+  };
+  std::unique_ptr<Engine::IAndroidSharedPreferences> GetSharedPreferences(const std::string& name, int mode) override {
+    opened.push_back(name + ":" + std::to_string(mode));
+    return std::make_unique<File>(files[name]);
+  }
+  std::map<std::string, File> files;
+  std::vector<std::string> opened;
+};
+
+class LegacyImportTest : public GameOperationsTest {
+ protected:
+  void TearDown() override {
+    Engine::LegacyPreferences::InstallAndroidBridge(nullptr);
+    GameOperationsTest::TearDown();
+  }
+  std::vector<std::string> SyncEvents() const {
+    std::vector<std::string> out;
+    for (const auto& call : QueuedWithCounter("sync_qid"))
+      out.push_back(call.Text("phylum") + ">" + call.Text("class"));
+    return out;
+  }
+};
+
+TEST_F(LegacyImportTest, AnAndroidInstallWithoutTheOldAppWritesZerosAndSyncsPlayerIdZero) {
+  auto fake = std::make_shared<FakeAndroidPreferences>();
+  Engine::LegacyPreferences::InstallAndroidBridge(fake);
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::HintRemainingAmount, 4);
+  Launch();
+  EXPECT_EQ(fake->opened, (std::vector<std::string>{"storedData:0", "solitaire_auth_session:0", "hsP:0"}));
+  EXPECT_TRUE(Engine::Preferences::HasKey(SolitairePlayerPrefsKeys::BestMoveCount3Stat));
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::HintRemainingAmount), 4);
+  EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::LegacyPlayerId), "0");
+  ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) >= 1; }));
+  EXPECT_EQ(SyncEvents(), (std::vector<std::string>{"0>" + _services->IdentityManager().PlayerId()}));
+}
+
+TEST_F(LegacyImportTest, AndroidValuesAreImportedOnceWithBase64Amounts) {
+  Offline();
+  auto fake = std::make_shared<FakeAndroidPreferences>();
+  fake->files["storedData"].values = {{"gameCount1", "12"}, {"gameBestMove3", "88"}};
+  fake->files["hsP"].values = {{"jhdafjhsvdfa", "Nw=="}, {"kmianbysjvdf", "MA=="}};
+  fake->files["solitaire_auth_session"].values = {{"solitaire_auth_qid_id", "9007199254740993"}};
+  Engine::LegacyPreferences::InstallAndroidBridge(fake);
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::ShuffleRemainingAmount, 2);
+  Launch();
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GamePlayedAmountStat), 12);
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::BestMoveCount3Stat), 88);
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::HintRemainingAmount), 7);
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::ShuffleRemainingAmount), 2) << "0 changes nothing";
+  EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::LegacyPlayerId), "9007199254740993");
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::DataTransitionCompleted), 1);
+  Quit();
+  fake->files["storedData"].values["gameCount1"] = "99";
+  fake->opened.clear();
+  Launch();
+  EXPECT_TRUE(fake->opened.empty());
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GamePlayedAmountStat), 12);
+}
+
+TEST_F(LegacyImportTest, TheDesktopCopiesOnlyOldKeysThatExist) {
+  Offline();
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::GameWonAmountStat, 31);
+  Engine::Preferences::SetInt("GameCount1Card", 40);
+  Engine::Preferences::SetInt("kRemainingHintAmountUserDefaults", 3);
+  Launch();
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GamePlayedAmountStat), 40);
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GameWonAmountStat), 31) << "kept";
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::HintRemainingAmount), 3);
+  EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::LegacyPlayerId), "");
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::DataTransitionCompleted), 1);
+}
+
+TEST(LegacyAmounts, Base64DecimalTextOrNothing) {
+  struct Case {
+    const char* text;
+    std::optional<int> amount;
+  };
+  for (Case c : {Case{"Nw==", 7}, Case{"MTI=", 12}, Case{"MA==", 0}, Case{"", std::nullopt}, Case{"!!", std::nullopt},
+                 Case{"YWJj", std::nullopt}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DataTransitionOperation::DecodeAmount(c.text), c.amount);
   }
 }
 
