@@ -12,6 +12,7 @@
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
 #include "operations/DataTransitionOperation.h"
+#include "operations/ForceUpdateManager.h"
 #include "operations/GDPRManager.h"
 #include "operations/IdentityManager.h"
 #include "operations/LocalNotificationOperation.h"
@@ -60,6 +61,7 @@ void OperationServices::Awake() {
   if (Engine::GameObject* object = GetGameObject()) {
     if (!object->GetComponent<LocalNotificationOperation>()) { object->AddComponent<LocalNotificationOperation>(); }
     if (!object->GetComponent<DataTransitionOperation>()) { object->AddComponent<DataTransitionOperation>(); }
+    if (!object->GetComponent<ForceUpdateManager>()) { object->AddComponent<ForceUpdateManager>(); }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "operations/AdConsentManager.h"
 
+#include "core/bus/SolitaireTaskQueue.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/LegacyPreferences.h"
 #include "engine/platform/LocalNotifications.h"
@@ -9,10 +10,12 @@
 #include "operations/AttributionHelper.h"
 #include "operations/AutoStartManager.h"
 #include "operations/DataTransitionOperation.h"
+#include "operations/ForceUpdateManager.h"
 #include "operations/GDPRManager.h"
 #include "operations/LocalNotificationOperation.h"
 #include "operations/TosPpManager.h"
 #include "operations/VexoManager.h"
+#include "shell/build/BuildInfo.h"
 #include "tests/operations/OperationsFixture.h"
 
 #include "core/platform/SolitairePlayerPrefsKeys.h"
@@ -509,6 +512,45 @@ TEST(LegacyAmounts, Base64DecimalTextOrNothing) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DataTransitionOperation::DecodeAmount(c.text), c.amount);
   }
+}
+
+TEST(ForceUpdateComparison, OnlyADecimalBuildBelowTheMinimumIsOld) {
+  struct Case {
+    const char* build;
+    int minimum;
+    bool old;
+  };
+  for (Case c : {Case{"120", 120, false}, Case{"120", 121, true}, Case{"120", 0, false}, Case{"12a", 500, false},
+                 Case{"", 5, false}}) {
+    SCOPED_TRACE(std::string(c.build) + " " + std::to_string(c.minimum));
+    EXPECT_EQ(ForceUpdateManager::NeedsUpdate(c.build, c.minimum), c.old);
+  }
+}
+
+TEST_F(GameOperationsTest, AnImmediateUpdateQueuesTheAlertWhoseButtonOpensTheStoreAndStays) {
+  Engine::GameObject* queueObject = Engine::GameObject::Create("Queue");
+  queueObject->SetTag(SolitaireTaskQueue::Tag);
+  queueObject->AddComponent<SolitaireTaskQueue>();
+  std::vector<ForceUpdateManager::AlertModel> shown;
+  ForceUpdateManager::ShowAlertHook() = [&](const ForceUpdateManager::AlertModel& model) { shown.push_back(model); };
+  const std::string above = std::to_string(std::stoll(BuildInfo::BuildNumber()) + 1);
+  _server->SetExperiment("ForceUpdateTarnwell_Android",
+                         {"Variant1", {{"minVersion", above}, {"immediate", "true"}}, {}});
+  LaunchUntilExperiments();
+  ForceUpdateManager* manager = ForceUpdateManager::MainManager();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FALSE(shown[0].closeOnSubmit);
+  EXPECT_FALSE(manager->NonImmediateForceUpdateRequired());
+  manager->OnUpdate();
+  EXPECT_EQ(Engine::UrlOpener::Opened(), (std::vector<std::string>{ForceUpdateManager::AndroidStoreURL()}));
+  Quit();
+  _server->SetExperiment("ForceUpdateTarnwell_Android", {"Variant1", {{"minVersion", above}}, {}});
+  LaunchUntilExperiments();
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(ForceUpdateManager::MainManager()->NonImmediateForceUpdateRequired());
+  ForceUpdateManager::ShowAlertHook() = nullptr;
+  Engine::GameObject::DestroyImmediate(queueObject);
 }
 
 TEST(GdprStatusMapping, StatusTextsCompareExactly) {

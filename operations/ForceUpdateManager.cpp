@@ -1,0 +1,104 @@
+#include "operations/ForceUpdateManager.h"
+
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/bus/SolitaireTaskQueue.h"
+#include "core/log/Logger.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/resources/Localization.h"
+#include "engine/runtime/GameObject.h"
+#include "operations/OperationServices.h"
+#include "operations/VexoExperiments.h"
+#include "operations/VexoManager.h"
+#include "shell/build/BuildInfo.h"
+
+#include <charconv>
+
+std::string ForceUpdateManager::iOSStoreURL() {
+  return Engine::Settings::Get(IOSStoreUrlKey, "https://apps.apple.com/app/id1489733712");
+}
+
+std::string ForceUpdateManager::AndroidStoreURL() {
+  return Engine::Settings::Get(AndroidStoreUrlKey, "https://play.google.com/store/apps/details?id=com.qavix.ruzaruvi");
+}
+
+std::string ForceUpdateManager::AmazonStoreURL() {
+  return Engine::Settings::Get(AmazonStoreUrlKey, "https://www.amazon.com/gp/mas/dl/android?p=com.qavix.ruzaruvi");
+}
+
+std::function<void(const ForceUpdateManager::AlertModel&)>& ForceUpdateManager::ShowAlertHook() {
+  static std::function<void(const AlertModel&)> hook;
+  return hook;
+}
+
+Engine::Handle<ForceUpdateManager>& ForceUpdateManager::Cached() {
+  static Engine::Handle<ForceUpdateManager> cached;
+  return cached;
+}
+
+ForceUpdateManager* ForceUpdateManager::MainManager() {
+  Engine::Handle<ForceUpdateManager>& cached = Cached();
+  if (!cached) {
+    Engine::GameObject* object = Engine::GameObject::FindWithTag(OperationServices::Tag);
+    cached = object ? object->GetComponent<ForceUpdateManager>() : nullptr;
+  }
+  return cached.Get();
+}
+
+const char* ForceUpdateManager::MarketExperiment() {
+  if (BuildInfo::isAmazonMarket()) { return VexoExperiments::AmazonForceUpdate; }
+  return BuildInfo::isAndroid() ? VexoExperiments::AndroidForceUpdate : VexoExperiments::iOSForceUpdate;
+}
+
+bool ForceUpdateManager::NeedsUpdate(const std::string& buildNumber, int minVersion) {
+  long long build = 0;
+  auto [end, error] = std::from_chars(buildNumber.data(), buildNumber.data() + buildNumber.size(), build);
+  if (error != std::errc() || end != buildNumber.data() + buildNumber.size() || buildNumber.empty()) { return false; }
+  return build < minVersion;
+}
+
+void ForceUpdateManager::Awake() {
+  _listeners.Add(SolitaireMessengerEvents::ExperimentsAvailable,
+                 Callback<>(this, &ForceUpdateManager::OnExperimentsAvailable));
+}
+
+void ForceUpdateManager::OnExperimentsAvailable() {
+  OperationServices* services = OperationServices::MainOperationServices();
+  VexoManager* vexo = services ? services->VexoManager() : nullptr;
+  const char* experiment = MarketExperiment();
+  if (!vexo || !vexo->IsExperimentEnabled(experiment)) { return; }
+  if (!NeedsUpdate(BuildInfo::BuildNumber(), vexo->GetIntVariableValueForExperiment(experiment, "minVersion"))) {
+    return;
+  }
+  if (vexo->GetBoolVariableValueForExperiment(experiment, "immediate")) {
+    SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue();
+    Engine::Handle<ForceUpdateManager> self = this;
+    if (queue) {
+      queue->AddAction([self] {
+        if (self) { self.Get()->ShowForceUpdatePopup(); }
+      });
+    }
+  } else {
+    _nonImmediateForceUpdateRequired = true;
+  }
+}
+
+void ForceUpdateManager::ShowForceUpdatePopup() {
+  AlertModel model;
+  model.title = Engine::Localization::Translate("ForceUpdateTitle");
+  model.description = Engine::Localization::Translate("ForceUpdateDesc");
+  model.submitTitle = Engine::Localization::Translate("ForceUpdateAction");
+  if (ShowAlertHook()) { ShowAlertHook()(model); }
+}
+
+void ForceUpdateManager::OnUpdate() {
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
+  std::string url = !BuildInfo::isAndroid()       ? iOSStoreURL()
+                    : BuildInfo::isAmazonMarket() ? AmazonStoreURL()
+                                                  : AndroidStoreURL();
+  if (url.rfind("https://", 0) != 0) {
+    Logger::Warn("Not opening a store page that is not an https address: " + url);
+    return;
+  }
+  Engine::UrlOpener::OpenURL(url);
+}
