@@ -18,13 +18,14 @@ namespace {
 using Keys = SolitairePlayerPrefsKeys;
 using Engine::Preferences;
 
-struct StatRow {
+// A key of the game with the old app's Android and iOS keys for the same value.
+struct KeyRow {
   std::string_view key;
   const char* android;
   const char* ios;
 };
 
-constexpr std::array<StatRow, 12> Stats{{
+constexpr std::array<KeyRow, 12> Stats{{
     {Keys::GamePlayedAmountStat, "gameCount1", "GameCount1Card"},
     {Keys::GamePlayedAmount3Stat, "gameCount3", "GameCount3Card"},
     {Keys::GameWonAmountStat, "gameWonCount1", "NumOfWins1Card"},
@@ -39,13 +40,7 @@ constexpr std::array<StatRow, 12> Stats{{
     {Keys::BestMoveCount3Stat, "gameBestMove3", "LeastMoves3Card"},
 }};
 
-struct AmountRow {
-  std::string_view key;
-  const char* android;
-  const char* ios;
-};
-
-constexpr std::array<AmountRow, 2> Amounts{{
+constexpr std::array<KeyRow, 2> Amounts{{
     {Keys::HintRemainingAmount, "jhdafjhsvdfa", "kRemainingHintAmountUserDefaults"},
     {Keys::ShuffleRemainingAmount, "kmianbysjvdf", "kRemainingShuffleAmountUserDefaults"},
 }};
@@ -114,8 +109,8 @@ void DataTransitionOperation::AndroidImport() {
   auto stored = bridge->GetSharedPreferences(StoredDataFile, Engine::IAndroidPreferencesBridge::PrivateMode);
   auto session = bridge->GetSharedPreferences(AuthSessionFile, Engine::IAndroidPreferencesBridge::PrivateMode);
   auto hints = bridge->GetSharedPreferences(HintShuffleFile, Engine::IAndroidPreferencesBridge::PrivateMode);
-  for (const StatRow& row : Stats) { Preferences::SetInt(row.key, stored ? stored->GetInt(row.android, 0) : 0); }
-  for (const AmountRow& row : Amounts) {
+  for (const KeyRow& row : Stats) { Preferences::SetInt(row.key, stored ? stored->GetInt(row.android, 0) : 0); }
+  for (const KeyRow& row : Amounts) {
     SetAmountWhenPositive(row.key, DecodeAmount(hints ? hints->GetString(row.android, "") : "").value_or(0));
   }
   std::int64_t legacyId = session ? session->GetLong(LegacyQidKey, 0) : 0;
@@ -127,10 +122,10 @@ void DataTransitionOperation::AndroidImport() {
 void DataTransitionOperation::IosImport() {
   // Only old keys that exist are copied: a desktop install from before the import keeps the
   // statistics it has instead of having them zeroed.
-  for (const StatRow& row : Stats) {
+  for (const KeyRow& row : Stats) {
     if (Preferences::HasKey(row.ios)) { Preferences::SetInt(row.key, Preferences::GetInt(row.ios, 0)); }
   }
-  for (const AmountRow& row : Amounts) { SetAmountWhenPositive(row.key, Preferences::GetInt(row.ios, 0)); }
+  for (const KeyRow& row : Amounts) { SetAmountWhenPositive(row.key, Preferences::GetInt(row.ios, 0)); }
   Preferences::SetString(Keys::LegacyPlayerId, Preferences::GetString(LegacyIosQidKey));
   Preferences::SetInt(Keys::DataTransitionCompleted, 1);
 }

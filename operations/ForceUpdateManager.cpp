@@ -7,6 +7,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
 #include "operations/VexoExperiments.h"
 #include "operations/VexoManager.h"
@@ -37,12 +38,7 @@ Engine::Handle<ForceUpdateManager>& ForceUpdateManager::Cached() {
 }
 
 ForceUpdateManager* ForceUpdateManager::MainManager() {
-  Engine::Handle<ForceUpdateManager>& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(OperationServices::Tag);
-    cached = object ? object->GetComponent<ForceUpdateManager>() : nullptr;
-  }
-  return cached.Get();
+  return OperationServices::FindOnOperationsObject(Cached());
 }
 
 const char* ForceUpdateManager::MarketExperiment() {
@@ -96,9 +92,5 @@ void ForceUpdateManager::OnUpdate() {
   std::string url = !BuildInfo::isAndroid()       ? iOSStoreURL()
                     : BuildInfo::isAmazonMarket() ? AmazonStoreURL()
                                                   : AndroidStoreURL();
-  if (url.rfind("https://", 0) != 0) {
-    Logger::Warn("Not opening a store page that is not an https address: " + url);
-    return;
-  }
-  Engine::UrlOpener::OpenURL(url);
+  OperationServiceUtils::OpenHttpsAddress(url);
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/Preferences.h"
 #include "operations/IdentityManager.h"
+#include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
 #include "operations/OperationsPersistentStore.h"
 #include "operations/QTrackEvents.h"
@@ -37,18 +38,6 @@ const Json::JsonObject* ObjectAt(const Json::JsonObject* parent, const std::stri
 const std::string* TextAt(const Json::JsonObject* parent, const std::string& key) {
   const Json::JsonValue* value = parent ? parent->Find(key) : nullptr;
   return value ? value->AsString() : nullptr;
-}
-
-bool IsHttps(const std::string& address) {
-  return address.rfind("https://", 0) == 0 && address.size() > 8;
-}
-
-void OpenHttps(const std::string& address) {
-  if (!IsHttps(address)) {
-    Logger::Warn("Not opening a page that is not an https address: " + address);
-    return;
-  }
-  Engine::UrlOpener::OpenURL(address);
 }
 
 }  // namespace
@@ -189,7 +178,7 @@ void GDPRManager::OpenPortal(const std::string& pathFormat) {
   fill("{0}", GdprAppId());
   fill("{1}", GdprQid());
   fill("{2}", _gdprPin);
-  OpenHttps(portal + path);
+  OperationServiceUtils::OpenHttpsAddress(portal + path);
 }
 
 void GDPRManager::OpenPersonalDataRequestUrl() {
@@ -202,7 +191,8 @@ void GDPRManager::OpenCCPAUrl() {
 }
 
 void GDPRManager::OpenCustomerSupportUrl() {
-  OpenHttps(Engine::Settings::Get(CustomerSupportUrlKey, "https://support.qavix.com/ruzaruvi"));
+  OperationServiceUtils::OpenHttpsAddress(
+      Engine::Settings::Get(CustomerSupportUrlKey, "https://support.qavix.com/ruzaruvi"));
 }
 
 void GDPRManager::DeleteUserData() {

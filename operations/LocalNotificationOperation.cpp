@@ -14,12 +14,7 @@ Engine::Handle<LocalNotificationOperation>& LocalNotificationOperation::Cached()
 }
 
 LocalNotificationOperation* LocalNotificationOperation::MainOperation() {
-  Engine::Handle<LocalNotificationOperation>& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(OperationServices::Tag);
-    cached = object ? object->GetComponent<LocalNotificationOperation>() : nullptr;
-  }
-  return cached.Get();
+  return OperationServices::FindOnOperationsObject(Cached());
 }
 
 void LocalNotificationOperation::Start() {

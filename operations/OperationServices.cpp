@@ -33,12 +33,7 @@ Engine::Handle<OperationServices>& OperationServices::Cached() {
 }
 
 OperationServices* OperationServices::MainOperationServices() {
-  Engine::Handle<OperationServices>& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<OperationServices>() : nullptr;
-  }
-  return cached.Get();
+  return FindOnOperationsObject(Cached());
 }
 
 // The attribution helper exists from construction: the card core counts its milestones even on

@@ -4,17 +4,13 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
+#include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
 #include "operations/VexoManager.h"
 
 namespace {
 
 using Engine::Preferences;
-
-// Addresses from remote configuration are opened in the browser, so only https ones count.
-bool IsUsableAddress(const std::optional<std::string>& address) {
-  return address && address->rfind("https://", 0) == 0 && address->size() > 8;
-}
 
 }  // namespace
 
@@ -91,11 +87,15 @@ bool TosPpManager::IsOptionalTosPPRequired() const {
 }
 
 std::string TosPpManager::GetTosURL() const {
-  return _experimentActive && IsUsableAddress(_experimentTosUrl) ? *_experimentTosUrl : TermsOfServiceUrl();
+  return _experimentActive && _experimentTosUrl && OperationServiceUtils::IsHttpsAddress(*_experimentTosUrl)
+             ? *_experimentTosUrl
+             : TermsOfServiceUrl();
 }
 
 std::string TosPpManager::GetPpURL() const {
-  return _experimentActive && IsUsableAddress(_experimentPpUrl) ? *_experimentPpUrl : PrivacyPolicyUrl();
+  return _experimentActive && _experimentPpUrl && OperationServiceUtils::IsHttpsAddress(*_experimentPpUrl)
+             ? *_experimentPpUrl
+             : PrivacyPolicyUrl();
 }
 
 void TosPpManager::AcceptTosPP() {
