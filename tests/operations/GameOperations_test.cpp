@@ -355,6 +355,32 @@ TEST_F(GameOperationsTest, ThePinComesFromTheComplianceServiceOnceAndOpensTheEnc
   EXPECT_EQ(Engine::UrlOpener::Opened().size(), 1u) << "only https addresses are opened";
 }
 
+TEST_F(GameOperationsTest, AFailedPinReportsTheStatusAndTheStartOfTheBodyButNoHeaders) {
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) >= 1; }));
+  const std::string path =
+      "/compliance/v1/apps/" + AppSettings::GetAppId() + "/players/" + _services->IdentityManager().PlayerId() + "/pin";
+  Loopback::ServicesReply failure = Loopback::ServicesReply::Status(503, std::string(300, 'x'));
+  failure.headers.push_back({"X-Session-Echo", "secret-token"});
+  _server->ScriptOnce("POST", path, failure);
+  GDPRManager& gdpr = *_services->GDPRManager();
+  gdpr.GeneratePin();
+  ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::GDPRPinFail) >= 1; }));
+  Loopback::ServicesReply noData = Loopback::ServicesReply::Status(200, R"({"pin":"1"})");
+  noData.contentType = "application/json";
+  _server->ScriptOnce("POST", path, noData);
+  gdpr.GeneratePin();
+  ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::GDPRPinFail) >= 2; }));
+  EXPECT_EQ(Heard(SolitaireMessengerEvents::GDPRPinSuccess), 0);
+  EXPECT_TRUE(gdpr.GdprPin().empty());
+  auto errors = QueuedWithCounter("errors");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].Text("kingdom"), "gdpr");
+  EXPECT_EQ(errors[0].Text("phylum"), "GetGdprPinOperation");
+  EXPECT_EQ(errors[0].Text("family"), "status 503: " + std::string(200, 'x'));
+  EXPECT_EQ(errors[0].Value(), "0");
+}
+
 TEST_F(GameOperationsTest, TheStatusArrivesAfterLoginWithItsComplianceType) {
   Launch();
   ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) >= 1; }));
