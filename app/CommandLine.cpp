@@ -25,6 +25,7 @@ std::string CommandLine::Usage() {
          "  --dpi N             screen density (default 160)\n"
          "  --script FILE       run the commands in FILE, then quit\n"
          "  --set key=value     override a setting\n"
+         "  --from-notification start as if opened from a notification\n"
          "\n"
          "keys in the game:\n"
          "  U or Backspace      undo\n"
@@ -50,6 +51,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
       out.help = true;
     } else if (a == "--version") {
       out.version = true;
+    } else if (a == "--from-notification") {
+      out.settings.emplace_back("notifications.openedFromNotification=1");
     } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--data-dir") {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The command line of the `ruzaruvi` executable:
-//   --help, --version, --data-dir DIR, --headless, --screen WxH, --dpi N, --script FILE, --set key=value
+//   --help, --version, --data-dir DIR, --headless, --screen WxH, --dpi N, --script FILE, --set key=value,
+//   --from-notification (the launch came from a tap on a local notification)
 
 #include <optional>
 #include <string>

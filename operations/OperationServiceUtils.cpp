@@ -1,5 +1,8 @@
 #include "operations/OperationServiceUtils.h"
 
+#include "core/log/Logger.h"
+#include "engine/platform/UrlOpener.h"
+
 #include "engine/platform/Reachability.h"
 #include "operations/OperationServices.h"
 
@@ -30,4 +33,16 @@ void OperationServiceUtils::RetryInIntervals(float interval, std::function<void(
   OperationServices* services = OperationServices::MainOperationServices();
   if (!services || !services->IsActiveAndEnabled()) { return; }
   services->StartRoutine(Retry(interval, std::move(callback), std::move(identifier)));
+}
+
+bool OperationServiceUtils::IsHttpsAddress(const std::string& address) {
+  return address.rfind("https://", 0) == 0 && address.size() > 8;
+}
+
+void OperationServiceUtils::OpenHttpsAddress(const std::string& address) {
+  if (!IsHttpsAddress(address)) {
+    Logger::Warn("Not opening a page that is not an https address: " + address);
+    return;
+  }
+  Engine::UrlOpener::OpenURL(address);
 }

@@ -18,4 +18,9 @@ class OperationServiceUtils {
 
   // The identifiers of the retries that are waiting; main thread only.
   static std::set<std::string>& ActiveRequests();
+
+  // Pages the game opens come from settings or remote configuration: only https addresses are
+  // taken; anything else is refused with a warning.
+  static bool IsHttpsAddress(const std::string& address);
+  static void OpenHttpsAddress(const std::string& address);
 };

@@ -3,6 +3,7 @@
 #include "operations/DailyChallengeOperations.h"
 
 #include "engine/net/HttpService.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -11,8 +12,11 @@
 #include "operations/AidsRemoteConfigFeed.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
+#include "operations/DataTransitionOperation.h"
+#include "operations/ForceUpdateManager.h"
 #include "operations/GDPRManager.h"
 #include "operations/IdentityManager.h"
+#include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/QTrackManager.h"
 #include "operations/TosPpManager.h"
@@ -30,12 +34,7 @@ Engine::Handle<OperationServices>& OperationServices::Cached() {
 }
 
 OperationServices* OperationServices::MainOperationServices() {
-  Engine::Handle<OperationServices>& cached = Cached();
-  if (!cached) {
-    Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<OperationServices>() : nullptr;
-  }
-  return cached.Get();
+  return FindOnOperationsObject(Cached());
 }
 
 // The attribution helper exists from construction: the card core counts its milestones even on
@@ -53,6 +52,13 @@ void OperationServices::Awake() {
   // The managers below look the root up while they are built; they must find this component.
   Cached() = this;
   BuildServices();
+  // The operations object carries the notification, legacy-import and forced-update components
+  // too; a cloned object brings its own.
+  if (Engine::GameObject* object = GetGameObject()) {
+    if (!object->GetComponent<LocalNotificationOperation>()) { object->AddComponent<LocalNotificationOperation>(); }
+    if (!object->GetComponent<DataTransitionOperation>()) { object->AddComponent<DataTransitionOperation>(); }
+    if (!object->GetComponent<ForceUpdateManager>()) { object->AddComponent<ForceUpdateManager>(); }
+  }
 }
 
 void OperationServices::BuildServices() {
@@ -92,6 +98,7 @@ void OperationServices::Start() {
 }
 
 void OperationServices::Update() {
+  Engine::AttributionSdk::Pump();
   if (_frameClock) {
     _frameClock->Advance(std::chrono::duration_cast<Engine::Tasks::ManualClock::Duration>(
         std::chrono::duration<double>(Engine::Time::UnscaledDeltaTime())));

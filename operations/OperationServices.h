@@ -12,6 +12,7 @@
 // game runs offline: nothing is requested, and analytics wait in their queue files.
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 #include "operations/AttributionHelper.h"
 
@@ -50,6 +51,15 @@ class OperationServices : public Engine::Component {
   // The root on the object tagged "MainOperations", looked up again once the cached one is gone;
   // none outside the game scene.
   static OperationServices* MainOperationServices();
+  // A component of the operations object, cached in `cached` until it is gone.
+  template <typename T>
+  static T* FindOnOperationsObject(Engine::Handle<T>& cached) {
+    if (!cached) {
+      Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
+      cached = object ? object->template GetComponent<T>() : nullptr;
+    }
+    return cached.Get();
+  }
 
   OperationServices();
   OperationServices(const OperationServices& other);

@@ -134,3 +134,9 @@ void OperationsPersistentStore::SetPlayerIdOperationData(
   WriteToken(account.QisTokenValue);
   Engine::Preferences::Save();
 }
+
+void OperationsPersistentStore::DeleteCredentials() {
+  for (const char* key : {InstallCredentialsIdKey, InstallCredentialsSecretKey, TokenKey, TokenExpiresAtKey}) {
+    Secure().Delete(key);
+  }
+}

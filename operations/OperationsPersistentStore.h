@@ -41,6 +41,8 @@ class OperationsPersistentStore {
   // The protected storage used from now on (tests point it at a folder of their own); none goes
   // back to the default folder. The move from the plain preferences runs again at the next use.
   static void UseSecureStorage(std::optional<Engine::SecureStorage> storage);
+  // Removes the install credentials and the token from protected storage.
+  static void DeleteCredentials();
 
  private:
   static Engine::SecureStorage& Secure();

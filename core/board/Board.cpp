@@ -269,6 +269,7 @@ void Board::ReplayGame() {
 void Board::AutoStartNewGame() {
   bool complete = _boardState == BoardState::BoardStateWon;
   ReportGameEnd(*_gameEngine, complete);
+  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameEnded(); }
   QTrackEvents::SendGameStart(complete, "auto_start");
   ResetBoard();
   StartGame({}, false);

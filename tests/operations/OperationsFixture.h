@@ -22,6 +22,7 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SecureStorage.h"
 #include "engine/platform/Settings.h"
@@ -77,6 +78,7 @@ class OperationsFixture : public ::testing::Test {
   void SetUp() override {
     SolitaireMessenger::ClearRegistrations();
     QTrackEvents::GameType = QTrackEvents::NormalGameType;
+    Engine::AttributionSdk::Reset();
     _folder =
         std::filesystem::temp_directory_path() / ("ruzaruvi-operations-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());

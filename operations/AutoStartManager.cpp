@@ -1,0 +1,20 @@
+#include "operations/AutoStartManager.h"
+
+#include "daily_challenge/DailyChallengeManager.h"
+#include "operations/AdConsentManager.h"
+#include "operations/OperationServices.h"
+#include "operations/TosPpManager.h"
+#include "operations/VexoManager.h"
+
+bool AutoStartManager::IsExperimentActive() const {
+  OperationServices* services = OperationServices::MainOperationServices();
+  return services && services->VexoManager() &&
+         services->VexoManager()->GetVariantForExperiment(ExperimentName) == ActiveVariant;
+}
+
+bool AutoStartManager::ShouldAutoStart() const {
+  OperationServices* services = OperationServices::MainOperationServices();
+  if (!services || !services->TosPpManager() || !services->AdConsentManager()) { return false; }
+  return services->TosPpManager()->AcceptedTosPp() && !services->AdConsentManager()->ShouldShowAdConsent() &&
+         IsExperimentActive() && static_cast<bool>(DailyChallengeManager::Instance().IsDailyChallengeFlowActive);
+}
