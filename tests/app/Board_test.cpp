@@ -1,5 +1,7 @@
 #include "app/Harness.h"
 
+#include "tests/app/GameFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -37,15 +39,14 @@ bool Red(int raw) {
 }
 
 // Plays the real executable on a data folder of its own, one script per launch.
-class BoardGameTest : public ::testing::Test {
+class BoardGameTest : public GameFolderTest<::testing::Test> {
  protected:
+  const char* FolderPrefix() const override { return "board-test"; }
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "board-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    GameFolderTest::SetUp();
+    if (this->HasFatalFailure()) return;
     fs::create_directories(dir / "data");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string Command(const std::string& script) {
     // The splash stays up for its first second; the scripts start on the game screen.
@@ -57,12 +58,6 @@ class BoardGameTest : public ::testing::Test {
     std::string cmd = Command(script) + " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
   void WritePrefs(const json& prefs) { std::ofstream(dir / "data" / "prefs.json") << prefs.dump(); }
   json Prefs() { return json::parse(Read(dir / "data" / "prefs.json")); }
@@ -124,8 +119,6 @@ class BoardGameTest : public ::testing::Test {
                   {"string", {{"ShadowBoardString", snapshot.dump()}, {"GameActionsString", R"({"gameActions":[]})"}}}};
     WritePrefs(prefs);
   }
-
-  fs::path dir;
 };
 
 struct TapMove {

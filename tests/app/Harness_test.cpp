@@ -1,5 +1,7 @@
 #include "app/Harness.h"
 
+#include "tests/app/GameFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,14 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the real executable, as a person or CI would.
-class HarnessBinaryTest : public ::testing::Test {
+class HarnessBinaryTest : public GameFolderTest<::testing::Test> {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "harness-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  const char* FolderPrefix() const override { return "harness-test"; }
 
   int Run(const std::string& script, const std::string& extra = "") {
     std::ofstream(dir / "script.txt") << script;
@@ -36,13 +33,6 @@ class HarnessBinaryTest : public ::testing::Test {
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir;
 };
 
 TEST_F(HarnessBinaryTest, AScriptThatCannotBeCarriedOutStopsWithStatusTwoNamingTheLine) {

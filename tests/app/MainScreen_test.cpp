@@ -1,5 +1,7 @@
 #include "engine/render/PngFile.h"
 
+#include "tests/app/GameFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -18,15 +20,14 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Starts the real executable on a data folder of its own and reads what its scripts leave behind.
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public GameFolderTest<::testing::Test> {
  protected:
+  const char* FolderPrefix() const override { return "main-screen-test"; }
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "main-screen-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    GameFolderTest::SetUp();
+    if (this->HasFatalFailure()) return;
     fs::create_directories(dir / "data");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   int Run(const std::string& script, const std::string& options = {}) {
     std::ofstream(dir / "script.txt") << script;
@@ -35,12 +36,6 @@ class MainScreenTest : public ::testing::Test {
                       (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
   std::string Path(const char* name) { return (dir / name).string(); }
   // Objects of a dump by path.
@@ -58,8 +53,6 @@ class MainScreenTest : public ::testing::Test {
     return all;
   }
   static std::string Button(const char* name) { return std::string("ScreenCanvas/Toolbar/Buttons/") + name; }
-
-  fs::path dir;
 };
 
 TEST_F(MainScreenTest, TheSplashStaysItsSecondThenTheGameScreenShowsWithItsFileLog) {

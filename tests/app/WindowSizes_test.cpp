@@ -1,5 +1,7 @@
 #include "app/Harness.h"
 
+#include "tests/app/GameFolderTest.h"
+
 #include "core/cards/RawIndicesTestSupport.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/PngFile.h"
@@ -83,12 +85,12 @@ std::string Name(const WindowCase& c) {
 
 // Plays the real executable at one window size and reads back what it drew: the scene dump for
 // where the cards are, the offscreen screenshot for where their ink is.
-class WindowSizesTest : public ::testing::TestWithParam<WindowCase> {
+class WindowSizesTest : public GameFolderTest<::testing::TestWithParam<WindowCase>> {
  protected:
+  const char* FolderPrefix() const override { return "window-sizes"; }
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "window-sizes-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    GameFolderTest::SetUp();
+    if (this->HasFatalFailure()) return;
     fs::create_directories(dir / "data");
     const WindowCase& c = GetParam();
     json prefs = {{"int", {{"SeedNumber", 77}, {"BackupSeedNumber", -1}}},
@@ -123,14 +125,6 @@ class WindowSizesTest : public ::testing::TestWithParam<WindowCase> {
     frame = std::move(*png);
     ASSERT_EQ(frame.Width(), c.width);
     ASSERT_EQ(frame.Height(), c.height);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 
   // The whole card (its full background), by the card object's path.
@@ -172,7 +166,6 @@ class WindowSizesTest : public ::testing::TestWithParam<WindowCase> {
   void CheckRanks();
   void CheckFan();
 
-  fs::path dir;
   std::map<std::string, Rect> rects;
   Surface frame;
 };

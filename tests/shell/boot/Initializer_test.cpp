@@ -47,7 +47,9 @@ class InitializerTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     Logger::Flush();
-    fs::remove_all(dir);
+    // The crash reporter's pool thread may still be adding its side file while the folder goes.
+    std::error_code ec;
+    for (int attempt = 0; attempt < 1000 && (fs::remove_all(dir, ec), ec); ++attempt) { std::this_thread::yield(); }
   }
   void SetUp() override {
     fs::remove(dir / Engine::PushNotifications::PushIdFileName);
