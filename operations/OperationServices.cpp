@@ -25,8 +25,11 @@
 #include "sdk/foundation/net/NetPackage.h"
 #include "sdk/foundation/net/NetSettings.h"
 #include "sdk/foundation/threading/EngineThreadDispatcher.h"
+#include "sdk/services/analytics/AnalyticsPackage.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/common/ServicesSettings.h"
+#include "shell/boot/Initializer.h"
+#include "shell/boot/StartupAnalytics.h"
 
 Engine::Handle<OperationServices>& OperationServices::Cached() {
   static Engine::Handle<OperationServices> cached;
@@ -90,6 +93,14 @@ void OperationServices::BuildServices() {
   _gdprManager = std::make_unique<::GDPRManager>();
   IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
   AidsRemoteConfigFeed::Install(*this);
+  // The start-up wiring reports frame times, pauses and interactivity to this root's analytics and
+  // names this root's player.
+  Initializer::AnalyticsSource = [this]() -> std::shared_ptr<IStartupAnalytics> {
+    if (!_qTrackManager || !_qTrackManager->AnalyticsPackage()) { return nullptr; }
+    auto service = _qTrackManager->AnalyticsPackage()->AnalyticsService();
+    return service ? std::make_shared<AnalyticsServiceStartupAnalytics>(std::move(service)) : nullptr;
+  };
+  Initializer::PlayerIdSource = [this] { return _identityManager ? _identityManager->PlayerId() : std::string(); };
 }
 
 void OperationServices::Start() {
@@ -122,6 +133,8 @@ void OperationServices::ReleaseServices() {
   OperationServiceUtils::ActiveRequests().clear();
   IDailyChallengeOperations::Install(nullptr);
   AidsRemoteConfigFeed::Remove();
+  Initializer::AnalyticsSource = nullptr;
+  Initializer::PlayerIdSource = nullptr;
   _gdprManager.reset();
   _qTrackManager.reset();
   _vexoManager.reset();
