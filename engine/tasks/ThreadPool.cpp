@@ -29,7 +29,9 @@ ThreadPool& ThreadPool::Default() {
   // Never destroyed: pool threads may still be finishing work while static objects are torn
   // down at exit, and joining them from a static destructor could wait on work that needs those
   // objects.
-  static ThreadPool* pool = new ThreadPool(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8));
+  // The game's pool work is short (checks, encoding, file hand-offs), so a few threads serve it; a
+  // card game should not hold a thread per core.
+  static ThreadPool* pool = new ThreadPool(std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4));
   return *pool;
 }
 
