@@ -149,6 +149,13 @@ bool ScriptedHttpServer::Start() {
       res.set_content(reply.body, reply.contentType.c_str());
       return;
     }
+    // A stall lasts until the next release after the reply began, even if that release comes before the
+    // stalled part is reached.
+    std::uint64_t startGeneration = 0;
+    {
+      std::lock_guard lock(_mutex);
+      startGeneration = _releaseGeneration;
+    }
     auto body = std::make_shared<std::string>(std::move(reply.body));
     const std::size_t cut = reply.stallAfterBytes   ? *reply.stallAfterBytes
                             : reply.closeAfterBytes ? *reply.closeAfterBytes
@@ -160,9 +167,10 @@ bool ScriptedHttpServer::Start() {
     const std::size_t declared = std::max<std::size_t>(body->size(), 1);
     res.set_content_provider(
         declared, reply.contentType.c_str(),
-        [this, body, cut, stall, chunk, interval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        [this, body, cut, stall, chunk, interval, startGeneration](std::size_t offset, std::size_t,
+                                                                   httplib::DataSink& sink) {
           if (offset >= std::min(cut, body->size())) {
-            if (stall) WaitReleased(std::nullopt);
+            if (stall) WaitReleasedSince(startGeneration);
             return false;
           }
           if (offset > 0 && interval.count() > 0 && WaitReleased(interval)) return false;
@@ -324,6 +332,12 @@ ScriptedReply ScriptedHttpServer::Answer(const RecordedRequest& request) {
   }
   if (!handler) return ScriptedReply::Status(404);
   return handler(request);
+}
+
+bool ScriptedHttpServer::WaitReleasedSince(std::uint64_t generation) {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [&] { return _stopping || _releaseGeneration != generation; });
+  return _stopping;
 }
 
 bool ScriptedHttpServer::WaitReleased(std::optional<std::chrono::milliseconds> limit) {

@@ -136,6 +136,8 @@ class ScriptedHttpServer {
   // Blocks until released or stopped, or until `limit` passes when one is given. True when the
   // wait ended because the server is stopping.
   bool WaitReleased(std::optional<std::chrono::milliseconds> limit);
+  // Waits for a release after the given generation; true when the server is stopping.
+  bool WaitReleasedSince(std::uint64_t generation);
 
   std::unique_ptr<httplib::Server> _server;
   std::thread _thread;
