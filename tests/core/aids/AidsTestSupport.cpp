@@ -1,5 +1,7 @@
 #include "tests/core/aids/AidsTestSupport.h"
 
+#include "support/TestBoardScene.h"
+
 #include "core/aids/AidsOutlets.h"
 #include "core/aids/AidsRemoteConfig.h"
 #include "core/aids/EasyToWinManager.h"
@@ -100,54 +102,19 @@ void AidsBoard::Destroy() {
 
 void AidsBoard::Build(const Layout& layout) {
   Destroy();
-  Engine::Preferences::SetInt("SeedNumber", 5);
-  Engine::Preferences::SetInt("BackupSeedNumber", -1);
-  Engine::Preferences::SetString("ShadowBoardString", layout.Json());
-  Engine::Preferences::SetString("GameActionsString", "{\"gameActions\":[]}");
-
-  using Engine::GameObject;
-  GameObject* root = GameObject::Create("Board");
-  root->SetActive(false);
-  root->SetTag(Board::Tag);
-  GameObject* foundationsParent = GameObject::Create("Foundations", root);
-  for (int i = 0; i < 4; ++i) {
-    GameObject* o = GameObject::Create("F" + std::to_string(i), foundationsParent);
-    o->GetTransform()->SetLocalPosition({0.31f * static_cast<float>(i), 0, 0});
-    auto* f = o->AddComponent<Foundation>();
-    f->rawIndex = 10 + i;
-    foundations.push_back(f);
-  }
-  for (int i = 0; i < 7; ++i) {
-    GameObject* o = GameObject::Create("T" + std::to_string(i), root);
-    o->GetTransform()->SetLocalPosition({-0.93f + 0.31f * static_cast<float>(i), -0.55f, 0});
-    auto* t = o->AddComponent<Tableau>();
-    t->rawIndex = 100 + i;
-    tableaus.push_back(t);
-  }
-  auto* talon = GameObject::Create("Talon", root)->AddComponent<Talon>();
-  auto* stock = GameObject::Create("Stock", root)->AddComponent<Stock>();
-  GameObject* cardTemplate = GameObject::Create("Card", root);
-  cardTemplate->AddComponent<Engine::BoxCollider2D>();
-  cardTemplate->AddComponent<Card>();
-  cardTemplate->SetActive(false);
-  board = root->AddComponent<Board>();
-  board->foundations = foundations;
-  board->tableaus = tableaus;
-  board->stock = stock;
-  board->talon = talon;
-  board->cardTemplate = cardTemplate;
-  board->foundationsParent = foundationsParent;
-  hints = root->AddComponent<HintCoordinator>();
-  hints->_foundations = foundations;
-  hints->_tableaus = tableaus;
-  hints->_stock = stock;
-  hints->_talon = talon;
-  shuffles = root->AddComponent<ShuffleCoordinator>();
-  shuffles->_foundations = foundations;
-  shuffles->_tableaus = tableaus;
-  shuffles->_stock = stock;
-  shuffles->_talon = talon;
-  root->SetActive(true);
+  TestSupport::TestBoardScene scene =
+      TestSupport::BuildTestBoard(layout.Json(), [this](Engine::GameObject* root, TestSupport::TestBoardScene& built) {
+        for (BoardAid* aid : std::initializer_list<BoardAid*>{hints = root->AddComponent<HintCoordinator>(),
+                             shuffles = root->AddComponent<ShuffleCoordinator>()}) {
+          aid->_foundations = built.foundations;
+          aid->_tableaus = built.tableaus;
+          aid->_stock = built.stock;
+          aid->_talon = built.talon;
+        }
+      });
+  board = scene.board;
+  foundations = scene.foundations;
+  tableaus = scene.tableaus;
   app.Step();
 }
 

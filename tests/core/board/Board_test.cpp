@@ -16,6 +16,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "support/TestBoardScene.h"
 
 #include <gtest/gtest.h>
 
@@ -81,43 +82,10 @@ class BoardTest : public ::testing::Test {
   }
 
   void Build(const Layout& layout) {
-    Engine::Preferences::SetInt("SeedNumber", 5);
-    Engine::Preferences::SetInt("BackupSeedNumber", -1);
-    Engine::Preferences::SetString("ShadowBoardString", layout.Json());
-    Engine::Preferences::SetString("GameActionsString", "{\"gameActions\":[]}");
-
-    GameObject* root = GameObject::Create("Board");
-    root->SetActive(false);
-    root->SetTag(Board::Tag);
-    GameObject* foundationsParent = GameObject::Create("Foundations", root);
-    for (int i = 0; i < 4; ++i) {
-      GameObject* o = GameObject::Create("F" + std::to_string(i), foundationsParent);
-      o->GetTransform()->SetLocalPosition({0.31f * static_cast<float>(i), 0, 0});
-      auto* f = o->AddComponent<Foundation>();
-      f->rawIndex = 10 + i;
-      foundations.push_back(f);
-    }
-    for (int i = 0; i < 7; ++i) {
-      GameObject* o = GameObject::Create("T" + std::to_string(i), root);
-      o->GetTransform()->SetLocalPosition({-0.93f + 0.31f * static_cast<float>(i), -0.55f, 0});
-      auto* t = o->AddComponent<Tableau>();
-      t->rawIndex = 100 + i;
-      tableaus.push_back(t);
-    }
-    auto* talon = GameObject::Create("Talon", root)->AddComponent<Talon>();
-    auto* stock = GameObject::Create("Stock", root)->AddComponent<Stock>();
-    GameObject* cardTemplate = GameObject::Create("Card", root);
-    cardTemplate->AddComponent<Engine::BoxCollider2D>();
-    cardTemplate->AddComponent<Card>();
-    cardTemplate->SetActive(false);
-    board = root->AddComponent<Board>();
-    board->foundations = foundations;
-    board->tableaus = tableaus;
-    board->stock = stock;
-    board->talon = talon;
-    board->cardTemplate = cardTemplate;
-    board->foundationsParent = foundationsParent;
-    root->SetActive(true);
+    TestSupport::TestBoardScene scene = TestSupport::BuildTestBoard(layout.Json());
+    board = scene.board;
+    foundations = scene.foundations;
+    tableaus = scene.tableaus;
     app.Step();
   }
 
