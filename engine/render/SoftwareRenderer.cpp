@@ -181,13 +181,23 @@ void SoftwareRenderer::Blit(const Surface& image, int dx, int dy, Rgba8 tint, Re
   Wrote(region);
 }
 
-void SoftwareRenderer::DrawImage(const Surface& texture, const RectI& srcIn, const RectF& dst, Rgba8 tint) {
-  if (_target == nullptr) { return; }
+std::optional<SoftwareRenderer::Placement> SoftwareRenderer::Place(const Surface& texture, const RectI& srcIn,
+                                                                   const RectF& dst) const {
   RectI src = srcIn.Intersect(RectI{0, 0, texture.Width(), texture.Height()});
   RectI px = dst.Pixels();
-  if (src.Empty() || px.Empty()) { return; }
+  if (src.Empty() || px.Empty()) { return std::nullopt; }
   RectI region = px.Intersect(Clip());
-  if (region.Empty()) { return; }
+  if (region.Empty()) { return std::nullopt; }
+  return Placement{src, px, region};
+}
+
+void SoftwareRenderer::DrawImage(const Surface& texture, const RectI& srcIn, const RectF& dst, Rgba8 tint) {
+  if (_target == nullptr) { return; }
+  const std::optional<Placement> placed = Place(texture, srcIn, dst);
+  if (!placed) { return; }
+  const RectI& src = placed->src;
+  const RectI& px = placed->px;
+  const RectI& region = placed->region;
   if (_records != nullptr) {
     if (tint.a != 0) { Record(region, Hasher(kImage).Add(texture).Add(src).Add(px).Add(tint).Value()); }
     return;
@@ -422,11 +432,11 @@ void SoftwareRenderer::DrawFilledRadial(const Surface& texture, const RectI& src
     DrawImage(texture, srcIn, dst, tint);
     return;
   }
-  RectI src = srcIn.Intersect(RectI{0, 0, texture.Width(), texture.Height()});
-  RectI px = dst.Pixels();
-  if (src.Empty() || px.Empty() || amount <= 0) { return; }
-  RectI region = px.Intersect(Clip());
-  if (region.Empty()) { return; }
+  const std::optional<Placement> placed = Place(texture, srcIn, dst);
+  if (!placed || amount <= 0) { return; }
+  const RectI& src = placed->src;
+  const RectI& px = placed->px;
+  const RectI& region = placed->region;
   if (_records != nullptr) {
     Record(region, Hasher(kRadial).Add(texture).Add(src).Add(px).Add(amount).Add(clockwise).Add(tint).Value());
     return;
@@ -531,11 +541,11 @@ void SoftwareRenderer::FillRectWithHoles(const RectF& dst, Rgba8 color, const st
 void SoftwareRenderer::DrawLightBand(const Surface& texture, const RectI& srcIn, const RectF& dst, float position,
                                      float width, Rgba8 color) {
   if (_target == nullptr || color.a == 0 || width <= 0) { return; }
-  RectI src = srcIn.Intersect(RectI{0, 0, texture.Width(), texture.Height()});
-  RectI px = dst.Pixels();
-  if (src.Empty() || px.Empty()) { return; }
-  RectI region = px.Intersect(Clip());
-  if (region.Empty()) { return; }
+  const std::optional<Placement> placed = Place(texture, srcIn, dst);
+  if (!placed) { return; }
+  const RectI& src = placed->src;
+  const RectI& px = placed->px;
+  const RectI& region = placed->region;
   if (_records != nullptr) {
     Record(region, Hasher(kBand).Add(texture).Add(src).Add(px).Add(position).Add(width).Add(color).Value());
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Draws into a Surface on the CPU: filled rectangles, texture regions (scaled, sliced, filled,
 // rotated), glyph coverage, tints with cut-out holes and light bands. Coordinates are pixels with
 // the origin at the top-left corner. Every call is clipped by the current clip rectangle (the
@@ -95,6 +97,14 @@ class SoftwareRenderer {
     int oy;
   };
   SizedImage SizedWithOrigin(const Surface& texture, const RectI& src, int w, int h);
+  // Where an image draw lands: the source clipped to the texture, the target rectangle in pixels and
+  // the part of it inside the clip; nothing when any of them is empty.
+  struct Placement {
+    RectI src;
+    RectI px;
+    RectI region;
+  };
+  std::optional<Placement> Place(const Surface& texture, const RectI& srcIn, const RectF& dst) const;
   // Counts the region's pixels and marks the target changed, after every draw that wrote.
   void Wrote(const RectI& region);
   // The region `src` stretched over the target rectangle `px`, bilinear, written only inside `region`.
