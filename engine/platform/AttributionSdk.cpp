@@ -135,7 +135,12 @@ const std::vector<AttributionEvent>& AttributionSdk::TrackedEvents() {
 }
 
 void AttributionSdk::SetFolder(std::filesystem::path folder) {
-  S().folder = std::move(folder);
+  // An empty path clears the override; kept as a folder it would put the files in the working directory.
+  if (folder.empty()) {
+    S().folder.reset();
+  } else {
+    S().folder = std::move(folder);
+  }
 }
 
 void AttributionSdk::Reset() {

@@ -74,7 +74,7 @@ class AttributionSdk {
   static const AttributionConfig& Config();
   static const std::vector<AttributionEvent>& TrackedEvents();
 
-  // The folder the files live in; none is the app's data folder.
+  // The folder the files live in; an empty path is the app's data folder.
   static void SetFolder(std::filesystem::path folder);
   // Forgets the start and the recorded calls (a new run).
   static void Reset();

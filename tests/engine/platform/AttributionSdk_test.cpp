@@ -94,4 +94,19 @@ TEST_F(AttributionSdkTest, AnAttributionFileIsReportedAfterTheStartAndABrokenOne
   EXPECT_EQ(trackers.size(), 1u);
 }
 
+TEST_F(AttributionSdkTest, AnEmptyFolderWritesNothingInTheWorkingDirectory) {
+  const fs::path work = folder / "work";
+  fs::create_directories(work);
+  const fs::path before = fs::current_path();
+  fs::current_path(work);
+  Engine::AttributionSdk::SetFolder({});
+  Engine::AttributionSdk::Reset();
+  Engine::AttributionSdk::Start(Config());
+  Engine::AttributionSdk::TrackEvent(Engine::AttributionEvent{"abc123", {}});
+  fs::current_path(before);
+  EXPECT_EQ(Engine::AttributionSdk::Adid().size(), 32u);
+  EXPECT_FALSE(fs::exists(work / Engine::AttributionSdk::AdidFile));
+  EXPECT_FALSE(fs::exists(work / Engine::AttributionSdk::EventsFile));
+}
+
 }  // namespace
