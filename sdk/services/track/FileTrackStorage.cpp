@@ -147,8 +147,10 @@ FileTrackStorage::FileTrackStorage(std::shared_ptr<Qavix::Core::Threading::IThre
     _disposed = true;
     return;
   }
-  _mainThread = [dispatcher = std::move(mainThreadDispatcher)](std::function<void()> action) {
-    dispatcher->Invoke(std::move(action));
+  // Held weakly: what is posted to the main thread can hold this store (a batch's completion does),
+  // and a dispatcher torn down unpumped would otherwise keep the two alive through each other.
+  _mainThread = [dispatcher = std::weak_ptr(mainThreadDispatcher)](std::function<void()> action) {
+    if (auto main = dispatcher.lock()) main->Invoke(std::move(action));
   };
   _path = (fs::path(path) / JobPath).string();
   _disk = std::make_shared<Disk>();

@@ -90,6 +90,18 @@ TEST_F(FileTrackStorageTest, ABatchIsOnDiskUnderItsIdsBeforeItLeavesAndItsOldLin
   EXPECT_EQ(store->QueuedCount(), 1);
 }
 
+// A batch's completion holds its store; teardown with that completion still queued on an unpumped
+// main thread must free both.
+TEST_F(FileTrackStorageTest, AStoreWhoseCompletionWaitsOnAnUnpumpedMainThreadIsFreed) {
+  auto store = std::shared_ptr<FileTrackStorage>(Open());
+  (void)store->BeginSend({Call("a")}, [store](int) { (void)store; });
+  store->WaitForFileWork();
+  std::weak_ptr<FileTrackStorage> weak = store;
+  store.reset();
+  _main.reset();
+  EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(FileTrackStorageTest, ARestartReadsBackEveryCallOnceWithTheIdsItWasSentUnder) {
   {
     auto store = Open();
