@@ -194,9 +194,11 @@ void TutorialCanvas::EnableTapToContinue(const std::string& text, std::function<
   if (_tapToContinueText != nullptr) { _tapToContinueText->SetText(text); }
   if (_tapToContinueButton == nullptr) { return; }
   if (_tapListener != 0) { _tapToContinueButton->OnClick().RemoveListener(_tapListener); }
-  _tapListener = _tapToContinueButton->OnClick().AddListener([this, action = std::move(action)] {
+  const int generation = ++_tapGeneration;
+  _tapListener = _tapToContinueButton->OnClick().AddListener([this, generation, action = std::move(action)] {
     if (action) { action(); }
-    OnTapToContinueTapped();
+    // The action may have armed the control for the next step; that one stays.
+    if (generation == _tapGeneration) { OnTapToContinueTapped(); }
   });
   _tapToContinueButton->GetGameObject()->SetActive(true);
   if (_tapToContinueText != nullptr) { _tapToContinueText->GetGameObject()->SetActive(true); }

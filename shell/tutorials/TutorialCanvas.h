@@ -108,6 +108,7 @@ class TutorialCanvas : public Engine::Component {
   ItemMap<TutorialSwipePointer> _swipePointers;
   ItemMap<TutorialCanvasItem> _canvasItems;
   int _tapListener = 0;
+  int _tapGeneration = 0;
   bool _visible = false;
 
   static Engine::Handle<TutorialCanvas>& Cached();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/tutorials/TutorialCanvas.h"
 #include "shell/tutorials/TutorialCanvasBuilder.h"
