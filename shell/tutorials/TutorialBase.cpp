@@ -9,6 +9,11 @@ void TutorialBase::OnTutorialCompleted() {
 }
 
 void TutorialBase::StartTutorial() {
+  // Every step draws on the overlay; a scene without one cannot run a tutorial.
+  if (TutorialCanvas::Instance() == nullptr) {
+    Logger::Error(Name() + " Tutorial can't start, tutorial overlay missing");
+    return;
+  }
   Logger::Info(Name() + " Tutorial Started");
   PreCheckConditions();
   AddStepsToQueue(BuildTutorial());
