@@ -21,6 +21,7 @@ class IExclusiveOfferTutorialPanel {
   virtual Engine::UI::ScrollRect* ListScrollRect() = 0;
   // Shows the first offer at once, without animation.
   virtual void JumpToFirstOffer() = 0;
+  virtual bool IsMinimized() const = 0;
   // Maximized (true) or minimized, optionally without the animation.
   virtual void ForceSetPanelSize(bool maximized, bool skipAnimation) = 0;
   // Raised when a resize animation ends, with whether the panel is now minimized.

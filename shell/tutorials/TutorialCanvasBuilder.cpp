@@ -64,8 +64,13 @@ TutorialCanvas* TutorialCanvasBuilder::Build() {
   root->AddComponent<UI::CanvasScaler>();
   root->AddComponent<SafeAreaCanvas>();
 
-  // The tint inside the background mask: confining the mask to a list confines dimming and touch
-  // catching with it.
+  // The touch catcher covers the whole screen whatever the background mask does, so a tutorial
+  // that confines the dimming to a list still lets nothing but its cut-outs take touches.
+  RectTransform* catcherRect = Stretch(root, "TouchCatcher");
+  catcherRect->GetGameObject()->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0});
+  catcherRect->GetGameObject()->AddComponent<RaycastFilter>();
+
+  // The tint inside the background mask: confining the mask to a list confines the dimming.
   RectTransform* maskRect = Stretch(root, "BackgroundMask");
   auto* maskImage = maskRect->GetGameObject()->AddComponent<UI::Image>();
   maskImage->SetRaycastTarget(false);
@@ -75,7 +80,7 @@ TutorialCanvas* TutorialCanvasBuilder::Build() {
   RectTransform* tintRect = Stretch(maskRect->GetGameObject(), "Tint");
   auto* tint = tintRect->GetGameObject()->AddComponent<UI::CutoutOverlay>();
   tint->SetColor({0, 0, 0, 0});
-  tintRect->GetGameObject()->AddComponent<RaycastFilter>();
+  tint->SetRaycastTarget(false);
 
   RectTransform* tapRect = Rect(root, "TapToContinue", {0, 0}, {1, 0}, {0, 160}, {0, 60}, {0.5f, 0});
   auto* tapImage = tapRect->GetGameObject()->AddComponent<UI::Image>();

@@ -32,6 +32,7 @@ class Panel : public Engine::Component, public IExclusiveOfferTutorialPanel {
   RectTransform* PanelRectTransform() override { return rect; }
   Engine::UI::ScrollRect* ListScrollRect() override { return list; }
   void JumpToFirstOffer() override { ++jumps; }
+  bool IsMinimized() const override { return !maximized; }
   void ForceSetPanelSize(bool max, bool skipAnimation) override {
     maximized = max;
     sizeCalls += std::string(max ? "max" : "min") + (skipAnimation ? " at once;" : ";");

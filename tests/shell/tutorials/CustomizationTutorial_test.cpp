@@ -1,0 +1,140 @@
+#include "shell/tutorials/CustomizationTutorial.h"
+
+#include "TutorialFixture.h"
+
+#include "core/board/Board.h"
+#include "core/board/SolitaireCamera.h"
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "customization/DeckCustomizationCanvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "shell/tutorials/TutorialCoordinator.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+using Engine::RectTransform;
+using Events = SolitaireMessengerEvents;
+using TutorialTesting::TutorialFixture;
+
+TEST(CustomizationTutorialCells, RowAndColumnOfAKey) {
+  const std::vector<std::string> keys = {"a", "b", "c", "Vigor", "e"};
+  struct Case {
+    const char* name;
+    std::string key;
+    int defaults;
+    SolitaireOrientation orientation;
+    int row, column;
+  };
+  const Case cases[] = {
+      {"deck at position 3, portrait", "Vigor", 2, SolitaireOrientation::Portrait, 2, 1},
+      {"deck at position 3, landscape", "Vigor", 2, SolitaireOrientation::Landscape, 1, 2},
+      {"background at position 3, portrait", "Vigor", 1, SolitaireOrientation::Portrait, 2, 0},
+      {"background at position 3, landscape", "Vigor", 1, SolitaireOrientation::Landscape, 1, 1},
+      {"missing deck: the last built-in", "zzz", 2, SolitaireOrientation::Portrait, 0, 1},
+      {"missing background: the only built-in", "zzz", 1, SolitaireOrientation::Landscape, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto [row, column] = CustomizationTutorial::GetCellIndex(keys, c.key, c.defaults, c.orientation);
+    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(column, c.column);
+  }
+}
+
+TEST(CustomizationTutorialCells, ScrollTargetBringsTheRowAboveTheBottomOrClamps) {
+  struct Case {
+    const char* name;
+    float content, viewport, farEdge, expected;
+  };
+  constexpr Case cases[] = {
+      {"middle of a long list", 2000, 1000, 1494, 0.5f},
+      {"row near the top", 2000, 1000, 300, 1.0f},
+      {"row at the very end", 2000, 1000, 2000, 0.0f},
+      {"content as tall as the viewport", 1000, 1000, 900, 1.0f},
+      {"content shorter than the viewport", 600, 1000, 500, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(CustomizationTutorial::GetVerticalNormalizedPosition(c.content, c.viewport, c.farEdge), c.expected);
+  }
+}
+
+class CustomizationTutorialTest : public TutorialFixture {
+ protected:
+  void SetUp() override {
+    SolitaireCamera::CurrentOrientation = SolitaireOrientation::Portrait;
+    SolitaireMessenger::AddListener(Events::SettingsClose, closed);
+    screen = DeckCustomizationCanvas::Build();
+    settings = PlaceButton("Settings", {45, 60}, {90, 110}, nullptr);
+    settings->OnClick().AddListener([] { DeckCustomizationCanvas::Open(0); });
+    Engine::GameObject* board = Engine::GameObject::Create("Board");
+    board->SetTag(Board::Tag);
+    coordinator = board->AddComponent<TutorialCoordinator>();
+    tutorial = board->AddComponent<CustomizationTutorial>();
+    tutorial->_customizationCanvas = screen;
+    tutorial->_settingsButton = settings;
+    tutorial->_segmentedRightButton = FindButton("BackgroundsTab");
+    tutorial->_customizationBackButton = FindButton("BackButton");
+    coordinator->_tutorials.push_back(tutorial);
+    Frame();
+  }
+  void TearDown() override { SolitaireMessenger::RemoveListener(Events::SettingsClose, closed); }
+
+  Engine::UI::Button* FindButton(const char* name) const {
+    return screen->_panel->FindChild(name)->GetComponent<Engine::UI::Button>();
+  }
+  std::string Step() const { return tutorial->CurrentStep() ? tutorial->CurrentStep()->StepName : "none"; }
+  RectTransform* Rect(const Engine::UI::Button* b) const { return b->GetGameObject()->GetComponent<RectTransform>(); }
+
+  DeckCustomizationCanvas* screen = nullptr;
+  Engine::UI::Button* settings = nullptr;
+  TutorialCoordinator* coordinator = nullptr;
+  CustomizationTutorial* tutorial = nullptr;
+  int closes = 0;
+  Callback<> closed{this, [this] { ++closes; }};
+};
+
+TEST_F(CustomizationTutorialTest, RunsFromTheSettingsButtonThroughBothListsBackToTheGame) {
+  coordinator->StartTutorial(TutorialType::Customization);
+  EXPECT_EQ(Step(), "Settings Button Step");
+  Frame();
+  Tap(Engine::Vector2{400, 600});
+  EXPECT_FALSE(screen->IsShown()) << "swallowed";
+  Tap(Rect(settings));
+  EXPECT_TRUE(screen->IsShown());
+  EXPECT_EQ(Step(), "Deck Use Step");
+  // The list scrolls after its delay with every touch swallowed, then the item is highlighted: the
+  // tutorial deck is not in this catalogue, so the last built-in deck stands for it.
+  EXPECT_TRUE(overlay->IsInteractionMasked);
+  Seconds(CustomizationTutorial::ScrollDelay + CustomizationTutorial::ScrollSeconds + 0.1f);
+  EXPECT_FALSE(overlay->IsInteractionMasked);
+  ASSERT_EQ(overlay->Masks().size(), 1u);
+  RectTransform* item = overlay->Masks().begin()->first;
+  EXPECT_EQ(item->GetGameObject()->Name(), "Item_NormalSmall");
+  Frame();
+  Tap(Rect(FindButton("BackButton")));
+  EXPECT_TRUE(screen->IsShown()) << "the back button waits for its own step";
+  Engine::UI::Button* use = item->GetGameObject()->FindChild("UseButton")->GetComponent<Engine::UI::Button>();
+  Tap(Rect(use));
+  EXPECT_EQ(Step(), "Segmented View Background Selection Step");
+  Frame();
+  Tap(Rect(FindButton("BackgroundsTab")));
+  EXPECT_EQ(screen->CurrentTab(), 1);
+  EXPECT_EQ(Step(), "Background Use Step");
+  // The only background is already in use: nothing to put on, the step ends after its scroll.
+  Seconds(CustomizationTutorial::ScrollDelay + CustomizationTutorial::ScrollSeconds + 0.1f);
+  EXPECT_EQ(Step(), "Back Button Step");
+  EXPECT_TRUE(FindButton("BackButton")->GetComponentInParent<Engine::UI::ScrollRect>() == nullptr);
+  Frame();
+  Tap(Rect(FindButton("BackButton")));
+  EXPECT_FALSE(screen->IsShown());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(tutorial->IsActive);
+  Frame();
+  EXPECT_FALSE(overlay->IsVisible());
+  EXPECT_TRUE(overlay->Masks().empty());
+}
+
+}  // namespace
