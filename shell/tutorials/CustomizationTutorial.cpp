@@ -197,7 +197,9 @@ void CustomizationTutorial::PrepareList(ListStep& list) {
   Engine::UI::ScrollRect* scroll = ListScroll();
   Engine::RectTransform* item = FindItem(list);
   float target = 1.0f;
-  if (scroll != nullptr && item != nullptr) {
+  // A list that fits its viewport rests at its top already; it is not moved, only waited for.
+  const bool fits = scroll == nullptr || _customizationCanvas->_list->Size().y <= RectOf(scroll)->Size().y;
+  if (!fits && item != nullptr) {
     Engine::RectTransform* content = _customizationCanvas->_list;
     const float unit = content->LossyScale().y != 0 ? content->LossyScale().y : 1.0f;
     const float top = content->GetWorldCorners()[1].y;
@@ -208,8 +210,8 @@ void CustomizationTutorial::PrepareList(ListStep& list) {
   Overlay().MaskInteraction();
   Engine::UI::ScrollRect* area = scroll;
   list.scroll = Engine::Tweens::To([area] { return area != nullptr ? area->VerticalNormalizedPosition() : 1.0f; },
-                                   [area](float v) {
-                                     if (area != nullptr) { area->SetVerticalNormalizedPosition(v); }
+                                   [area, fits](float v) {
+                                     if (!fits) { area->SetVerticalNormalizedPosition(v); }
                                    },
                                    target, ScrollSeconds)
                     .SetDelay(ScrollDelay)

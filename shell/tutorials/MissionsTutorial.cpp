@@ -6,6 +6,8 @@
 #include "core/platform/BackButtonHandler.h"
 #include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionCell.h"
+#include "customization/missions/DailyMissionCountdown.h"
+#include "customization/missions/DailyMissionPanel.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,6 +38,23 @@ void Detach(Engine::UI::Button* button, int& listener) {
 
 void MissionsTutorial::PreCheckConditions() {
   DailyChallengeManager::Instance().MissionsTutorialActive = true;
+  if (_bindScene) { _bindScene(*this); }
+  FindMissionsScreen();
+}
+
+void MissionsTutorial::FindMissionsScreen() {
+  // Unset references fall back to the missions tab of the scene: its list, countdown and back key.
+  DailyMissionPanel* panel = DailyMissionPanel::MainPanel();
+  if (panel == nullptr) { return; }
+  if (_missionsScroller == nullptr) { _missionsScroller = panel->_scroller; }
+  if (_timer == nullptr) {
+    if (auto* countdown = panel->GetGameObject()->GetComponentInChildren<DailyMissionCountdown>(true)) {
+      if (countdown->_timer != nullptr) { _timer = countdown->_timer->GetComponent<Engine::RectTransform>(); }
+    }
+  }
+  if (_missionsBackButtonHandler == nullptr) {
+    _missionsBackButtonHandler = panel->GetGameObject()->GetComponent<BackButtonHandler>();
+  }
 }
 
 void MissionsTutorial::OnTutorialCompleted() {
@@ -87,6 +106,12 @@ void MissionsTutorial::TearDownDailyButton() {
 
 void MissionsTutorial::SetUpSegmented() {
   if (_missionsBackButtonHandler != nullptr) { _missionsBackButtonHandler->Register(this); }
+  // A missions screen of its own has no tab to switch to: the list already shows.
+  if (_segmentedRightButton == nullptr) {
+    std::shared_ptr<TutorialStep> step = _segmentedStep;
+    step->Complete();
+    return;
+  }
   Engine::RectTransform* buttonRect = RectOf(_segmentedRightButton);
   auto* label =
       _segmentedRightButton != nullptr ? _segmentedRightButton->GetComponentInChildren<Engine::UI::Label>() : nullptr;
@@ -176,6 +201,8 @@ void MissionsTutorial::TearDownCollect() {
 }
 
 void MissionsTutorial::SetUpTimer() {
+  // Without a countdown to cut out the overlay would hide, and its tap-to-continue with it.
+  if (_timer == nullptr) { Overlay().MaskInteraction(); }
   Overlay().AddUnMask(_timer, _dailyButtonMaskSprite, Image::Type::Sliced, Engine::Vector2{1.1f, 1.1f},
                       Engine::Vector2{0, 0});
   Overlay().ShowPointer(_timer, -30, 85);
@@ -184,6 +211,7 @@ void MissionsTutorial::SetUpTimer() {
 }
 
 void MissionsTutorial::TearDownTimer() {
+  if (_timer == nullptr) { Overlay().UnMaskInteraction(); }
   if (_missionsBackButtonHandler != nullptr) { _missionsBackButtonHandler->Unregister(this); }
   Overlay().RemoveUnMask(_timer);
   Overlay().HidePointer(_timer);

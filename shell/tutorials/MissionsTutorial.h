@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "shell/tutorials/TutorialBase.h"
 
+#include <functional>
+
 namespace Engine {
 class GameObject;
 class RectTransform;
@@ -41,6 +43,8 @@ class MissionsTutorial : public TutorialBase {
   BackButtonHandler* _missionsBackButtonHandler = nullptr;
   Engine::Render::SpritePtr _dailyButtonMaskSprite;
   Engine::Render::SpritePtr _segmentButtonMaskSprite;
+  // Runs at every start before anything else, for scenes whose screens are found only then.
+  std::function<void(MissionsTutorial&)> _bindScene;
 
   TutorialType Type() const override { return TutorialType::Missions; }
   std::string Name() const override { return "Missions"; }
@@ -51,6 +55,7 @@ class MissionsTutorial : public TutorialBase {
   bool AlreadyCollected() const { return _alreadyCollected; }
 
  private:
+  void FindMissionsScreen();
   void SetUpDailyButton();
   void SetUpSegmented();
   void SetUpCollect();

@@ -108,8 +108,10 @@ TEST_F(CustomizationTutorialTest, RunsFromTheSettingsButtonThroughBothListsBackT
   // The list scrolls after its delay with every touch swallowed, then the item is highlighted: the
   // tutorial deck is not in this catalogue, so the last built-in deck stands for it.
   EXPECT_TRUE(overlay->IsInteractionMasked);
+  const Engine::Vector2 listAtTop = screen->_list->AnchoredPosition();
   Seconds(CustomizationTutorial::ScrollDelay + CustomizationTutorial::ScrollSeconds + 0.1f);
   EXPECT_FALSE(overlay->IsInteractionMasked);
+  EXPECT_EQ(screen->_list->AnchoredPosition(), listAtTop) << "a list that fits stays at its top";
   ASSERT_EQ(overlay->Masks().size(), 1u);
   RectTransform* item = overlay->Masks().begin()->first;
   EXPECT_EQ(item->GetGameObject()->Name(), "Item_NormalSmall");
