@@ -8,6 +8,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/DeckCustomizationCanvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/tutorials/IExclusiveOfferTutorialPanel.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 
 #include <string>
@@ -137,6 +138,46 @@ TEST_F(CustomizationTutorialTest, RunsFromTheSettingsButtonThroughBothListsBackT
   Frame();
   EXPECT_FALSE(overlay->IsVisible());
   EXPECT_TRUE(overlay->Masks().empty());
+}
+
+class OfferPanel : public IExclusiveOfferTutorialPanel {
+ public:
+  bool maximized = true;
+  std::string calls;
+  Engine::UI::UIEvent<bool> resized;
+  RectTransform* PanelRectTransform() override { return nullptr; }
+  Engine::UI::ScrollRect* ListScrollRect() override { return nullptr; }
+  void JumpToFirstOffer() override {}
+  bool IsMinimized() const override { return !maximized; }
+  void ForceSetPanelSize(bool max, bool skipAnimation) override {
+    maximized = max;
+    calls += std::string(max ? "max" : "min") + (skipAnimation ? " at once;" : ";");
+  }
+  Engine::UI::UIEvent<bool>& OnResize() override { return resized; }
+  void SetTutorialMode(bool) override {}
+};
+
+TEST_F(CustomizationTutorialTest, TheOfferPanelIsMinimizedMeanwhileAndMaximizedAgainOnlyIfItWasBefore) {
+  struct Case {
+    const char* name;
+    bool maximizedBefore;
+    const char* calls;
+  };
+  constexpr Case cases[] = {
+      {"maximized before", true, "min at once;max at once;"},
+      {"minimized before", false, "min at once;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OfferPanel panel;
+    panel.maximized = c.maximizedBefore;
+    tutorial->SettingsPanel = &panel;
+    tutorial->PreCheckConditions();
+    EXPECT_FALSE(panel.maximized);
+    tutorial->OnTutorialCompleted();
+    EXPECT_EQ(panel.calls, c.calls);
+    tutorial->SettingsPanel = nullptr;
+  }
 }
 
 }  // namespace
