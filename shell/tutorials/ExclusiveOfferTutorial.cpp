@@ -35,6 +35,8 @@ void ExclusiveOfferTutorial::PreCheckConditions() {
 }
 
 std::vector<std::shared_ptr<TutorialStep>> ExclusiveOfferTutorial::BuildTutorial() {
+  // Without the panel there is nothing to show: the tutorial ends at once and stays to be shown.
+  if (_panel == nullptr) { return {}; }
   // Stored before the first step: a tutorial cut short by quitting is not offered again.
   Engine::Preferences::SetInt(Keys::ExclusiveOfferDidTutorialShown, 1);
   auto make = [](const char* name, std::function<void()> setUp) {

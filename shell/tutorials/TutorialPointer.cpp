@@ -47,6 +47,13 @@ void TutorialPointer::HideIndicator(bool hide) {
 
 void TutorialPointer::FitTo(Engine::RectTransform& target) {
   TutorialCanvasItem::FitTo(target);
+  // The pointer covers its target and holds the hand at the target's pivot: the hand sits where a
+  // pointer of no size would put it, and the pointer itself marks what the hand points at.
+  if (auto* own = dynamic_cast<Engine::RectTransform*>(GetTransform())) { own->SetSizeDelta(target.Size()); }
+  if (_pointerRectTransform != nullptr) {
+    _pointerRectTransform->SetAnchorMin(target.Pivot());
+    _pointerRectTransform->SetAnchorMax(target.Pivot());
+  }
   if (_image != nullptr) { _image->SetEnabled(!_hideIndicator); }
   if (_pointerRectTransform != nullptr) {
     _pointerRectTransform->SetRotation(Engine::Quaternion::Euler(0, 0, _rotation));

@@ -152,4 +152,12 @@ TEST_F(ExclusiveOfferTutorialTest, SwipeThenMinimizeThenMaximizeWithOnlyThePanel
   EXPECT_EQ(backClicks, 1);
 }
 
+TEST_F(ExclusiveOfferTutorialTest, WithoutItsPanelTheTutorialEndsAtOnceAndStaysToBeShown) {
+  tutorial->_panel = nullptr;
+  coordinator->StartTutorial(TutorialType::ExclusiveOffer);
+  EXPECT_FALSE(tutorial->IsActive);
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::ExclusiveOfferDidTutorialShown, 0), 0);
+  EXPECT_TRUE(back->IsInteractable());
+}
+
 }  // namespace
