@@ -37,13 +37,7 @@ Engine::Render::SpritePtr MaskSprite() {
 }
 
 RectTransform* Anchor(GameObject* parent, const char* name, Vector2 position) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin({0.5f, 0.5f});
-  rt->SetAnchorMax({0.5f, 0.5f});
-  rt->SetSizeDelta({620, 150});
-  rt->SetAnchoredPosition(position);
-  return rt;
+  return TutorialCanvasBuilder::Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 150}, position);
 }
 
 UI::Button* ChildButton(GameObject* parent, const char* name) {
@@ -52,21 +46,13 @@ UI::Button* ChildButton(GameObject* parent, const char* name) {
 }
 
 void DeveloperTrigger(GameObject* row, const char* tag, const char* caption, int index, std::function<void()> action) {
-  GameObject* o = GameObject::Create(tag, row);
+  RectTransform* rt = TutorialCanvasBuilder::Rect(row, tag, {1, 1}, {1, 1}, {56, 40},
+                                                  {-8.0f - 60.0f * static_cast<float>(index), -64}, {1, 1});
+  GameObject* o = rt->GetGameObject();
   o->SetTag(tag);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin({1, 1});
-  rt->SetAnchorMax({1, 1});
-  rt->SetPivot({1, 1});
-  rt->SetSizeDelta({56, 40});
-  rt->SetAnchoredPosition({-8.0f - 60.0f * static_cast<float>(index), -64});
   o->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.35f});
   o->AddComponent<UI::Button>()->OnClick().AddListener(std::move(action));
-  GameObject* text = GameObject::Create("Text", o);
-  auto* textRect = text->AddComponent<RectTransform>();
-  textRect->SetAnchorMin({0, 0});
-  textRect->SetAnchorMax({1, 1});
-  textRect->SetSizeDelta({0, 0});
+  GameObject* text = TutorialCanvasBuilder::Rect(o, "Text", {0, 0}, {1, 1}, {0, 0})->GetGameObject();
   auto* label = text->AddComponent<UI::Label>();
   label->SetText(caption);
   label->SetFontSize(20);

@@ -12,30 +12,20 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/tutorials/IExclusiveOfferTutorialPanel.h"
 #include "shell/tutorials/TutorialCanvas.h"
+#include "shell/tutorials/TutorialControls.h"
 
 #include <algorithm>
 
 namespace {
 using Events = SolitaireMessengerEvents;
 using Engine::UI::Image;
-
-TutorialCanvas& Overlay() {
-  return *TutorialCanvas::Instance();
-}
-
-Engine::RectTransform* RectOf(const Engine::Component* c) {
-  return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->GetTransform()) : nullptr;
-}
-
-void Detach(Engine::UI::Button* button, int& listener) {
-  if (button != nullptr && listener != 0) { button->OnClick().RemoveListener(listener); }
-  listener = 0;
-}
+using TutorialControls::Detach;
+using TutorialControls::Overlay;
+using TutorialControls::RectOf;
 
 std::vector<std::string> KeysOf(const CustomizationCoordinator* coordinator) {
   std::vector<std::string> keys;
@@ -110,10 +100,7 @@ std::vector<std::shared_ptr<TutorialStep>> CustomizationTutorial::BuildTutorial(
       "Deck Use Step", [this] { SetUpList(_deckStep); }, [this] { TearDownList(_deckStep); });
   _segmentedStep = make(
       "Segmented View Background Selection Step", [this] { SetUpSegmented(); },
-      [this] {
-        Overlay().RemoveUnMask(RectOf(_segmentedRightButton));
-        Overlay().HidePointer(_segmentedLabelRect);
-      });
+      [this] { TutorialControls::RemoveTabHighlight(_segmentedRightButton, _segmentedLabelRect); });
   _backgroundStep.isDeck = false;
   _backgroundStep.step = make(
       "Background Use Step", [this] { SetUpList(_backgroundStep); }, [this] { TearDownList(_backgroundStep); });
@@ -130,13 +117,7 @@ void CustomizationTutorial::OnTutorialCompleted() {
 }
 
 void CustomizationTutorial::SetUpSettingsButton() {
-  if (_settingsButton != nullptr) {
-    _settingsListener = _settingsButton->OnClick().AddListener([this] {
-      Detach(_settingsButton, _settingsListener);
-      std::shared_ptr<TutorialStep> step = _settingsStep;
-      step->Complete();
-    });
-  }
+  TutorialControls::CompleteOnTap(_settingsButton, _settingsListener, _settingsStep);
   Overlay().SetTintColor({0, 0, 0, 0.7f});
   Overlay().AddUnMask(RectOf(_settingsButton), _settingsButtonMaskSprite, Image::Type::Sliced,
                       Engine::Vector2{1.55f, 1.75f}, Engine::Vector2{0, -7});
@@ -270,32 +251,15 @@ void CustomizationTutorial::TearDownList(ListStep& list) {
 }
 
 void CustomizationTutorial::SetUpSegmented() {
-  Engine::RectTransform* buttonRect = RectOf(_segmentedRightButton);
-  auto* label =
-      _segmentedRightButton != nullptr ? _segmentedRightButton->GetComponentInChildren<Engine::UI::Label>() : nullptr;
-  _segmentedLabelRect = label != nullptr ? RectOf(label) : buttonRect;
-  Overlay().AddUnMask(buttonRect, _segmentButtonMaskSprite, Image::Type::Sliced);
-  Overlay().ShowPointer(_segmentedLabelRect, 35, 30);
-  if (_segmentedRightButton != nullptr) {
-    _segmentedListener = _segmentedRightButton->OnClick().AddListener([this] {
-      std::shared_ptr<TutorialStep> step = _segmentedStep;
-      Detach(_segmentedRightButton, _segmentedListener);
-      step->Complete();
-    });
-  }
+  _segmentedLabelRect = TutorialControls::HighlightTab(_segmentedRightButton, _segmentButtonMaskSprite);
+  TutorialControls::CompleteOnTap(_segmentedRightButton, _segmentedListener, _segmentedStep);
 }
 
 void CustomizationTutorial::SetUpBack() {
   Engine::RectTransform* back = RectOf(_customizationBackButton);
   Overlay().AddUnMask(back, _returnButtonMaskSprite, Image::Type::Simple, Engine::Vector2{2, 2});
   Overlay().ShowPointer(back, 35, 40);
-  if (_customizationBackButton != nullptr) {
-    _backListener = _customizationBackButton->OnClick().AddListener([this] {
-      Detach(_customizationBackButton, _backListener);
-      std::shared_ptr<TutorialStep> step = _backStep;
-      step->Complete();
-    });
-  }
+  TutorialControls::CompleteOnTap(_customizationBackButton, _backListener, _backStep);
 }
 
 void CustomizationTutorial::TearDownBack() {

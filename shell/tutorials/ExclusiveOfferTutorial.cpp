@@ -10,18 +10,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "shell/tutorials/IExclusiveOfferTutorialPanel.h"
 #include "shell/tutorials/TutorialCanvas.h"
+#include "shell/tutorials/TutorialControls.h"
 #include "shell/tutorials/TutorialInfoBox.h"
 
 namespace {
 using Keys = SolitairePlayerPrefsKeys;
 
-TutorialCanvas& Overlay() {
-  return *TutorialCanvas::Instance();
-}
-
-Engine::RectTransform* RectOf(const Engine::Component* c) {
-  return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->GetTransform()) : nullptr;
-}
+using TutorialControls::Overlay;
+using TutorialControls::RectOf;
 }  // namespace
 
 void ExclusiveOfferTutorial::SetInteractable(Engine::UI::Button* button, bool on) {

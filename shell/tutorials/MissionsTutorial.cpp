@@ -11,29 +11,19 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "shell/tutorials/TutorialCanvas.h"
+#include "shell/tutorials/TutorialControls.h"
 #include "shell/tutorials/TutorialInfoBox.h"
 #include "shell/tutorials/TutorialTarget.h"
 
 namespace {
 using Events = SolitaireMessengerEvents;
 using Engine::UI::Image;
-
-Engine::RectTransform* RectOf(const Engine::Component* c) {
-  return c != nullptr ? dynamic_cast<Engine::RectTransform*>(c->GetTransform()) : nullptr;
-}
-
-TutorialCanvas& Overlay() {
-  return *TutorialCanvas::Instance();
-}
-
-void Detach(Engine::UI::Button* button, int& listener) {
-  if (button != nullptr && listener != 0) { button->OnClick().RemoveListener(listener); }
-  listener = 0;
-}
+using TutorialControls::Detach;
+using TutorialControls::Overlay;
+using TutorialControls::RectOf;
 }  // namespace
 
 void MissionsTutorial::PreCheckConditions() {
@@ -84,15 +74,10 @@ std::vector<std::shared_ptr<TutorialStep>> MissionsTutorial::BuildTutorial() {
 
 void MissionsTutorial::SetUpDailyButton() {
   _dailyButtonRect = RectOf(_dailyButton);
-  if (_dailyButton != nullptr) {
-    _dailyListener = _dailyButton->OnClick().AddListener([this] {
-      Detach(_dailyButton, _dailyListener);
-      std::shared_ptr<TutorialStep> step = _dailyStep;
-      step->Complete();
-      // The first-time missions popup kept its turn in the queue until now.
-      if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
-    });
-  }
+  TutorialControls::CompleteOnTap(_dailyButton, _dailyListener, _dailyStep, [] {
+    // The first-time missions popup kept its turn in the queue until now.
+    if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
+  });
   Overlay().SetTintColor({0, 0, 0, 0.9f});
   Overlay().AddUnMask(_dailyButtonRect, _dailyButtonMaskSprite, Image::Type::Sliced, Engine::Vector2{1.55f, 1.75f},
                       Engine::Vector2{0, -7});
@@ -112,26 +97,14 @@ void MissionsTutorial::SetUpSegmented() {
     step->Complete();
     return;
   }
-  Engine::RectTransform* buttonRect = RectOf(_segmentedRightButton);
-  auto* label =
-      _segmentedRightButton != nullptr ? _segmentedRightButton->GetComponentInChildren<Engine::UI::Label>() : nullptr;
-  _segmentedLabelRect = label != nullptr ? RectOf(label) : buttonRect;
-  Overlay().AddUnMask(buttonRect, _segmentButtonMaskSprite, Image::Type::Sliced);
-  Overlay().ShowPointer(_segmentedLabelRect, 35, 30);
-  if (_segmentedRightButton != nullptr) {
-    _segmentedListener = _segmentedRightButton->OnClick().AddListener([this] {
-      std::shared_ptr<TutorialStep> step = _segmentedStep;
-      Detach(_segmentedRightButton, _segmentedListener);
-      step->Complete();
-    });
-  }
+  _segmentedLabelRect = TutorialControls::HighlightTab(_segmentedRightButton, _segmentButtonMaskSprite);
+  TutorialControls::CompleteOnTap(_segmentedRightButton, _segmentedListener, _segmentedStep);
   TutorialInfoBox::MoveAnchor(_infoParentRectTransform, _segmentedView, InfoDistance);
   TutorialInfoBox::Show(_infoPanelTemplate, _infoParentRectTransform, SegmentedTerm);
 }
 
 void MissionsTutorial::TearDownSegmented() {
-  Overlay().RemoveUnMask(RectOf(_segmentedRightButton));
-  Overlay().HidePointer(_segmentedLabelRect);
+  TutorialControls::RemoveTabHighlight(_segmentedRightButton, _segmentedLabelRect);
   TutorialInfoBox::Hide(_infoParentRectTransform);
 }
 

@@ -30,14 +30,7 @@ constexpr const char* InfoPanelName = "InfoPanel";
 
 RectTransform* Rect(GameObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
                     Vector2 position = {0, 0}, Vector2 pivot = {0.5f, 0.5f}) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
+  return TutorialCanvasBuilder::Rect(parent, name, anchorMin, anchorMax, size, position, pivot);
 }
 
 RectTransform* Stretch(GameObject* parent, const char* name) {
@@ -53,6 +46,18 @@ UI::Image* Hand(GameObject* parent, RectTransform*& handRect) {
   return image;
 }
 }  // namespace
+
+RectTransform* TutorialCanvasBuilder::Rect(GameObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                                           Vector2 size, Vector2 position, Vector2 pivot) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchorMin(anchorMin);
+  rt->SetAnchorMax(anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
 
 TutorialCanvas* TutorialCanvasBuilder::Build() {
   GameObject* root = GameObject::Create("TutorialCanvas");
