@@ -77,34 +77,27 @@ void CustomizationTutorial::PreCheckConditions() {
 std::vector<std::shared_ptr<TutorialStep>> CustomizationTutorial::BuildTutorial() {
   _deckKeys = KeysOf(DeckCustomizationCoordinator::MainCoordinator());
   _backgroundKeys = KeysOf(BackgroundCustomizationCoordinator::MainCoordinator());
-  auto make = [](const char* name, std::function<void()> setUp, std::function<void()> tearDown) {
-    auto step = std::make_shared<TutorialStep>();
-    step->StepName = name;
-    step->OnStepActivated = std::move(setUp);
-    step->OnStepDeactivated = std::move(tearDown);
-    return step;
-  };
-  _settingsStep = make(
+  _settingsStep = TutorialStep::Make(
       "Settings Button Step", [this] { SetUpSettingsButton(); },
       [this] {
         Overlay().RemoveUnMask(RectOf(_settingsButton));
         Overlay().HidePointer(RectOf(_settingsButton));
       });
-  _deckEntryStep = make(
+  _deckEntryStep = TutorialStep::Make(
       "Deck Customization Button Step", [this] { SetUpDeckEntry(); },
       [this] {
         if (_settingsBackButtonHandler != nullptr) { _settingsBackButtonHandler->Unregister(this); }
       });
   _deckStep.isDeck = true;
-  _deckStep.step = make(
+  _deckStep.step = TutorialStep::Make(
       "Deck Use Step", [this] { SetUpList(_deckStep); }, [this] { TearDownList(_deckStep); });
-  _segmentedStep = make(
+  _segmentedStep = TutorialStep::Make(
       "Segmented View Background Selection Step", [this] { SetUpSegmented(); },
       [this] { TutorialControls::RemoveTabHighlight(_segmentedRightButton, _segmentedLabelRect); });
   _backgroundStep.isDeck = false;
-  _backgroundStep.step = make(
+  _backgroundStep.step = TutorialStep::Make(
       "Background Use Step", [this] { SetUpList(_backgroundStep); }, [this] { TearDownList(_backgroundStep); });
-  _backStep = make(
+  _backStep = TutorialStep::Make(
       "Back Button Step", [this] { SetUpBack(); }, [this] { TearDownBack(); });
   return {_settingsStep, _deckEntryStep, _deckStep.step, _segmentedStep, _backgroundStep.step, _backStep};
 }

@@ -35,15 +35,9 @@ std::vector<std::shared_ptr<TutorialStep>> ExclusiveOfferTutorial::BuildTutorial
   if (_panel == nullptr) { return {}; }
   // Stored before the first step: a tutorial cut short by quitting is not offered again.
   Engine::Preferences::SetInt(Keys::ExclusiveOfferDidTutorialShown, 1);
-  auto make = [](const char* name, std::function<void()> setUp) {
-    auto step = std::make_shared<TutorialStep>();
-    step->StepName = name;
-    step->OnStepActivated = std::move(setUp);
-    return step;
-  };
-  _swipeStep = make("Swipe Step", [this] { SetUpSwipe(); });
-  _minimizeStep = make("Minimize Step", [this] { SetUpResize(false); });
-  _maximizeStep = make("Maximize Step", [this] { SetUpResize(true); });
+  _swipeStep = TutorialStep::Make("Swipe Step", [this] { SetUpSwipe(); });
+  _minimizeStep = TutorialStep::Make("Minimize Step", [this] { SetUpResize(false); });
+  _maximizeStep = TutorialStep::Make("Maximize Step", [this] { SetUpResize(true); });
   return {_swipeStep, _minimizeStep, _maximizeStep};
 }
 

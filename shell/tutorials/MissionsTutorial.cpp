@@ -53,20 +53,13 @@ void MissionsTutorial::OnTutorialCompleted() {
 }
 
 std::vector<std::shared_ptr<TutorialStep>> MissionsTutorial::BuildTutorial() {
-  auto make = [](const char* name, std::function<void()> setUp, std::function<void()> tearDown) {
-    auto step = std::make_shared<TutorialStep>();
-    step->StepName = name;
-    step->OnStepActivated = std::move(setUp);
-    step->OnStepDeactivated = std::move(tearDown);
-    return step;
-  };
-  _dailyStep = make(
+  _dailyStep = TutorialStep::Make(
       "Daily Button Step", [this] { SetUpDailyButton(); }, [this] { TearDownDailyButton(); });
-  _segmentedStep = make(
+  _segmentedStep = TutorialStep::Make(
       "Segmented View Missions Selection Step", [this] { SetUpSegmented(); }, [this] { TearDownSegmented(); });
-  _collectStep = make(
+  _collectStep = TutorialStep::Make(
       "Collect Reward Step", [this] { SetUpCollect(); }, [this] { TearDownCollect(); });
-  _timerStep = make(
+  _timerStep = TutorialStep::Make(
       "Timer Step", [this] { SetUpTimer(); }, [this] { TearDownTimer(); });
   _timerStep->TapToContinueEnabled = true;
   return {_dailyStep, _segmentedStep, _collectStep, _timerStep};

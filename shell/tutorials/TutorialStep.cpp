@@ -2,6 +2,15 @@
 
 #include "core/log/Logger.h"
 
+std::shared_ptr<TutorialStep> TutorialStep::Make(std::string name, std::function<void()> setUp,
+                                                 std::function<void()> tearDown) {
+  auto step = std::make_shared<TutorialStep>();
+  step->StepName = std::move(name);
+  step->OnStepActivated = std::move(setUp);
+  step->OnStepDeactivated = std::move(tearDown);
+  return step;
+}
+
 void TutorialStep::Play() {
   Logger::Info(StepName + " Started");
   if (OnStepActivated) { OnStepActivated(); }

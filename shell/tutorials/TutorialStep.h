@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 // One step of a feature tutorial: its set-up highlights a control and listens for its use; its
@@ -11,6 +12,9 @@ class TutorialStep {
   std::function<void()> OnStepDeactivated;
   std::string StepName;
   bool TapToContinueEnabled = false;
+
+  static std::shared_ptr<TutorialStep> Make(std::string name, std::function<void()> setUp,
+                                            std::function<void()> tearDown = {});
 
   void Play();
   // Runs once: a second completion (a late tap after another path ended the step) does nothing.
