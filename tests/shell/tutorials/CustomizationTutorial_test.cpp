@@ -6,6 +6,8 @@
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/BackButtonHandler.h"
+#include "core/platform/BackButtonManager.h"
 #include "customization/DeckCustomizationCanvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/tutorials/IExclusiveOfferTutorialPanel.h"
@@ -67,6 +69,7 @@ class CustomizationTutorialTest : public TutorialFixture {
   void SetUp() override {
     SolitaireCamera::CurrentOrientation = SolitaireOrientation::Portrait;
     SolitaireMessenger::AddListener(Events::SettingsClose, closed);
+    backKeys = Engine::GameObject::Create("BackKeys")->AddComponent<BackButtonManager>();
     screen = DeckCustomizationCanvas::Build();
     settings = PlaceButton("Settings", {45, 60}, {90, 110}, nullptr);
     settings->OnClick().AddListener([] { DeckCustomizationCanvas::Open(0); });
@@ -78,6 +81,7 @@ class CustomizationTutorialTest : public TutorialFixture {
     tutorial->_settingsButton = settings;
     tutorial->_segmentedRightButton = FindButton("BackgroundsTab");
     tutorial->_customizationBackButton = FindButton("BackButton");
+    tutorial->_customizationBackButtonHandler = screen->GetGameObject()->GetComponent<BackButtonHandler>();
     coordinator->_tutorials.push_back(tutorial);
     Frame();
   }
@@ -89,6 +93,7 @@ class CustomizationTutorialTest : public TutorialFixture {
   std::string Step() const { return tutorial->CurrentStep() ? tutorial->CurrentStep()->StepName : "none"; }
   RectTransform* Rect(const Engine::UI::Button* b) const { return b->GetGameObject()->GetComponent<RectTransform>(); }
 
+  BackButtonManager* backKeys = nullptr;
   DeckCustomizationCanvas* screen = nullptr;
   Engine::UI::Button* settings = nullptr;
   TutorialCoordinator* coordinator = nullptr;
@@ -119,6 +124,18 @@ TEST_F(CustomizationTutorialTest, RunsFromTheSettingsButtonThroughBothListsBackT
   Frame();
   Tap(Rect(FindButton("BackButton")));
   EXPECT_TRUE(screen->IsShown()) << "the back button waits for its own step";
+  backKeys->OnBackKey();
+  EXPECT_TRUE(screen->IsShown()) << "the back key does nothing";
+  // A rotation takes the highlight off at once and puts it back after the next scroll.
+  SolitaireMessenger::Broadcast<SolitaireOrientation>(Events::OrientationChanged, SolitaireOrientation::Portrait);
+  Frame();
+  EXPECT_TRUE(overlay->Masks().empty());
+  EXPECT_TRUE(overlay->IsInteractionMasked);
+  Seconds(CustomizationTutorial::ScrollDelay + CustomizationTutorial::ScrollSeconds + 0.1f);
+  ASSERT_EQ(overlay->Masks().size(), 1u);
+  item = overlay->Masks().begin()->first;
+  EXPECT_EQ(item->GetGameObject()->Name(), "Item_NormalSmall");
+  Frame();
   Engine::UI::Button* use = item->GetGameObject()->FindChild("UseButton")->GetComponent<Engine::UI::Button>();
   Tap(Rect(use));
   EXPECT_EQ(Step(), "Segmented View Background Selection Step");
@@ -138,6 +155,7 @@ TEST_F(CustomizationTutorialTest, RunsFromTheSettingsButtonThroughBothListsBackT
   Frame();
   EXPECT_FALSE(overlay->IsVisible());
   EXPECT_TRUE(overlay->Masks().empty());
+  for (IBackButtonHandler* h : backKeys->GetHandlers()) { EXPECT_NE(h, tutorial) << "the back key is given back"; }
 }
 
 class OfferPanel : public IExclusiveOfferTutorialPanel {
