@@ -4,6 +4,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Label.h"
+#include "shell/tutorials/TutorialCanvasTester.h"
 #include "shell/tutorials/TutorialInfoPanel.h"
 #include "shell/tutorials/TutorialMask.h"
 #include "shell/tutorials/TutorialPointer.h"
@@ -254,6 +255,21 @@ TEST_F(TutorialCanvasTest, ItemsCopyTheirTemplateOnceAndFollowTheAnchorAtTheirFi
   overlay->RemoveItem(anchor);
   Frame();
   EXPECT_TRUE(itemHandle.WasDestroyed());
+}
+
+TEST_F(TutorialCanvasTest, TheTesterCutsItsRectangleOutOnWAndClosesItOnS) {
+  auto* tester = screenObject->AddComponent<TutorialCanvasTester>();
+  tester->_rect = target;
+  auto key = [&](Engine::KeyCode code) {
+    app->PostEvent(Engine::PlatformEvent::Key(Engine::PlatformEvent::Type::KeyDown, code));
+    Frame();
+    app->PostEvent(Engine::PlatformEvent::Key(Engine::PlatformEvent::Type::KeyUp, code));
+    Frame();
+  };
+  key(Engine::KeyCode::W);
+  EXPECT_EQ(overlay->Masks().count(target), 1u);
+  key(Engine::KeyCode::S);
+  EXPECT_TRUE(overlay->Masks().empty());
 }
 
 }  // namespace
