@@ -5,6 +5,7 @@
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
+#include "app/scenes/TutorialsBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -180,7 +181,7 @@ void BuildGameScene() {
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
-  MainScreenBuilder::BuildMainScreen();
+  GameObject* mainScreen = MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
@@ -237,7 +238,7 @@ void BuildGameScene() {
   boardObject->AddComponent<DailyMissionCoordinator>();
   boardObject->AddComponent<DailyChallengeCoordinator>();
   boardObject->AddComponent<DeckCustomizationCoordinator>();
-  DeckCustomizationCanvas::Build();
+  DeckCustomizationCanvas* customizationCanvas = DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;
@@ -260,6 +261,7 @@ void BuildGameScene() {
   boardObject->AddComponent<EasyToWinCoordinator>();
   board->cardTemplate = BuildCardTemplate(templates);
   AdsSceneObjects::Build(boardObject);
+  TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
 }
 }  // namespace
 

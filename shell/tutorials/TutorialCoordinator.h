@@ -1,0 +1,27 @@
+#pragma once
+
+// Starts feature tutorials by type, one at a time. It lives on the board's object; the tutorials it
+// can start are listed by the scene.
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+#include "shell/tutorials/TutorialType.h"
+
+#include <vector>
+
+class TutorialBase;
+
+class TutorialCoordinator : public Engine::Component {
+ public:
+  static TutorialCoordinator* MainCoordinator();
+
+  // Scene data.
+  std::vector<TutorialBase*> _tutorials;
+
+  void StartTutorial(TutorialType type);
+  bool IsAnyTutorialActive() const;
+  void OnDestroy() override;
+
+ private:
+  static Engine::Handle<TutorialCoordinator>& Cached();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// The explanation box the tutorials place next to their highlight: the template's text is set to the
+// term, the anchor is moved to the reference element's height plus a distance in overlay units, and a
+// copy of the template goes onto the overlay at the anchor.
+
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+class RectTransform;
+}  // namespace Engine
+
+namespace TutorialInfoBox {
+
+void SetTerm(Engine::GameObject* infoTemplate, std::string_view term);
+// The anchor keeps its own x and z and goes to the reference's world y + the overlay's scale factor × distance.
+void MoveAnchor(Engine::RectTransform* anchor, const Engine::RectTransform* reference, float distance);
+void Show(Engine::GameObject* infoTemplate, Engine::RectTransform* anchor, std::string_view term);
+void Hide(Engine::RectTransform* anchor);
+
+}  // namespace TutorialInfoBox
