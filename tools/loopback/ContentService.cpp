@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -85,10 +86,24 @@ Render::Surface TopStrip(const Render::Surface& s, int rows) {
 
 Render::Surface Table(const Theme& theme, int w, int h) {
   Render::Surface s(w, h, Pixel::Premultiply(theme.tint));
-  Art::ArtPainter p(s);
-  for (int k = -h; k < w; k += theme.stripe) {
-    p.Line(static_cast<float>(k), 0, static_cast<float>(k + h), static_cast<float>(h), 6, theme.pattern);
+  // Diagonal stripes 6 px wide on the lines x - y = k (k = -h mod stripe), covered by each pixel's
+  // distance to the nearest line; one pass over the pixels, where painting each stripe as a line
+  // would visit its whole bounding square and take seconds in a debug build.
+  const int stripe = theme.stripe;
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = s.Row(y);
+    for (int x = 0; x < w; ++x) {
+      const int offset = (((x - y + h) % stripe) + stripe) % stripe;
+      const float along = static_cast<float>(std::min(offset, stripe - offset));
+      const float coverage = std::clamp(3.5f - along / std::sqrt(2.0f), 0.0f, 1.0f);
+      if (coverage <= 0) continue;
+      Render::Rgba8 c = theme.pattern;
+      c.a = static_cast<uint8_t>(static_cast<float>(c.a) * coverage);
+      row[x] = Pixel::Over(row[x], Pixel::Premultiply(c));
+    }
   }
+  s.Touch();
+  Art::ArtPainter p(s);
   p.FillCircle(static_cast<float>(w) / 2, static_cast<float>(h) * 0.42f, static_cast<float>(w) * 0.3f,
                Render::Rgba8{255, 255, 255, 40});
   return s;
@@ -223,8 +238,9 @@ const std::map<std::string, ContentService::Bundle>& ContentService::Bundles() {
     made["deck_previews"] = {std::move(p.png), std::move(p.json)};
     Art::AtlasBuilder tables(4096), tablePreviews(2048);
     for (const Theme& theme : BackgroundThemes) {
-      tables.Add(theme.key, Table(theme, 540, 960));
-      tablePreviews.Add(theme.key, Half(Half(Table(theme, 540, 960))));
+      Render::Surface table = Table(theme, 540, 960);
+      tablePreviews.Add(theme.key, Half(Half(table)));
+      tables.Add(theme.key, std::move(table));
       tablePreviews.Add(std::string(theme.key) + " Perspective", Half(Half(Half(Table(theme, 960, 540)))));
     }
     Files t = Encode(tables.Build("backgrounds"));
