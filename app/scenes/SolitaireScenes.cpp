@@ -5,6 +5,7 @@
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
+#include "app/scenes/PopupsBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -180,6 +181,7 @@ void BuildGameScene() {
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
+  PopupsBuilder::BuildPopupLayer();
   MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
