@@ -50,7 +50,7 @@ class ForceUpdateManager : public Engine::Component {
   bool NonImmediateForceUpdateRequired() const { return _nonImmediateForceUpdateRequired; }
   void ShowForceUpdatePopup();
   // The alert's button: ends the popup action, then opens the store page.
-  void OnUpdate();
+  static void OnUpdate();
   static void OpenStorePage();
 
  private:

@@ -26,13 +26,12 @@ AlertPopup* PopupLayer::ShowAlert(const AlertModel& model, std::function<void()>
 AlertPopup* PopupLayer::ShowForceUpdateAlert(const AlertModel& model) {
   auto completed = std::make_shared<bool>(false);
   return ShowAlert(model, [completed] {
-    ForceUpdateManager* manager = ForceUpdateManager::MainManager();
-    if (*completed || !manager) {
+    if (*completed) {
       ForceUpdateManager::OpenStorePage();
       return;
     }
     *completed = true;
-    manager->OnUpdate();
+    ForceUpdateManager::OnUpdate();
   });
 }
 
