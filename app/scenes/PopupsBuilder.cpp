@@ -7,8 +7,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/legal/AdConsentConfirmPopup.h"
 #include "shell/popups/AlertPopup.h"
 #include "shell/popups/PopupDisplayHandler.h"
@@ -41,33 +44,52 @@ Engine::Handle<RectTransform>& StoredLayerRect() {
   return stored;
 }
 
-UI::Label* Line(RectTransform* content, const char* name, float top, float height, float size, bool bold) {
-  RectTransform* rt = Rect(content->GetGameObject(), name, {0, 1}, {1, 1}, {0.5f, 1}, {-64, height}, {0, -top});
-  UI::Label* label = AddText(rt, size, UI::HorizontalAlignment::Center, bold);
+// The panel lays its rows out top to bottom and takes their height, so a hidden button leaves no gap.
+void MakeColumn(RectTransform* content) {
+  auto* column = content->GetGameObject()->AddComponent<UI::VerticalLayoutGroup>();
+  column->SetPadding({40, 40, 36, 36});
+  column->SetSpacing(18);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  content->GetGameObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
+}
+
+RectTransform* Row(RectTransform* content, const char* name, float height) {
+  RectTransform* rt = Rect(content->GetGameObject(), name, {0, 1}, {1, 1}, {0.5f, 1}, {0, height});
+  rt->GetGameObject()->AddComponent<UI::LayoutElement>()->SetPreferredHeight(height);
+  return rt;
+}
+
+UI::Label* Line(RectTransform* content, const char* name, float height, float size, bool bold) {
+  UI::Label* label = AddText(Row(content, name, height), size, UI::HorizontalAlignment::Center, bold);
   label->SetColor(InkColor);
+  label->SetWordWrapping(true);
   return label;
 }
 
-UiParts::PillButton BottomButton(RectTransform* content, const char* name, float bottom, Engine::Color color) {
-  RectTransform* rt = Rect(content->GetGameObject(), name, {0, 0}, {1, 0}, {0.5f, 0}, {-80, 84}, {0, bottom});
-  UiParts::PillButton b = AddPillButton(rt, color, 30);
-  return b;
+UiParts::PillButton RowButton(RectTransform* content, const char* name, Engine::Color color) {
+  return AddPillButton(Row(content, name, 84), color, 30);
 }
 
 AlertPopup* BuildAlertTemplate(GameObject* holder) {
   RectTransform* content = nullptr;
   PopupDisplayHandler* display = PopupsBuilder::BuildPopupFrame(holder, "Alert", 620, 470, content);
   display->destroyOnClose = true;
+  MakeColumn(content);
   auto* alert = display->GetGameObject()->AddComponent<AlertPopup>();
-  alert->_titleText = Line(content, "Title", 36, 56, 38, true);
-  alert->_descriptionText = Line(content, "Description", 104, 150, 28, false);
-  UiParts::PillButton submit = BottomButton(content, "Submit", 136, PrimaryColor);
-  UiParts::PillButton cancel = BottomButton(content, "Cancel", 36, SecondaryColor);
+  alert->_titleText = Line(content, "Title", 56, 38, true);
+  alert->_descriptionText = Line(content, "Description", 130, 28, false);
+  UiParts::PillButton submit = RowButton(content, "Submit", PrimaryColor);
+  UiParts::PillButton cancel = RowButton(content, "Cancel", SecondaryColor);
   alert->_submitButton = submit.button;
   alert->_submitButtonText = submit.caption;
   alert->_cancelButton = cancel.button;
   alert->_cancelButtonText = cancel.caption;
-  RectTransform* close = Rect(content->GetGameObject(), "Close", {1, 1}, {1, 1}, {1, 1}, {72, 72}, {-10, -10});
+  RectTransform* close = Rect(content->GetGameObject(), "Close", {1, 1}, {1, 1}, {1, 1}, {64, 64}, {-12, -12});
+  close->GetGameObject()->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
   UI::Image* icon = AddImage(close, "icon_close", InkColor);
   alert->_closeButton = close->GetGameObject()->AddComponent<UI::Button>();
   alert->_closeButton->SetTargetGraphic(icon);
@@ -78,12 +100,13 @@ GameObject* BuildConfirmTemplate(GameObject* holder) {
   RectTransform* content = nullptr;
   PopupDisplayHandler* display = PopupsBuilder::BuildPopupFrame(holder, "AdConsentConfirm", 640, 600, content);
   display->destroyOnClose = true;
+  MakeColumn(content);
   auto* confirm = display->GetGameObject()->AddComponent<AdConsentConfirmPopup>();
-  confirm->_titleText = Line(content, "Title", 36, 56, 36, true);
-  confirm->_descText = Line(content, "Description", 100, 180, 26, false);
-  UiParts::PillButton ok = BottomButton(content, "Confirm", 236, SecondaryColor);
-  UiParts::PillButton personalize = BottomButton(content, "PersonalizeAds", 136, PrimaryColor);
-  UiParts::PillButton more = BottomButton(content, "LearnMore", 36, Engine::Color{0, 0, 0, 0});
+  confirm->_titleText = Line(content, "Title", 56, 36, true);
+  confirm->_descText = Line(content, "Description", 150, 26, false);
+  UiParts::PillButton ok = RowButton(content, "Confirm", SecondaryColor);
+  UiParts::PillButton personalize = RowButton(content, "PersonalizeAds", PrimaryColor);
+  UiParts::PillButton more = RowButton(content, "LearnMore", Engine::Color{0, 0, 0, 0});
   more.caption->SetColor(PrimaryColor);
   confirm->_confirmButton = ok.button;
   confirm->_confirmButtonText = ok.caption;
