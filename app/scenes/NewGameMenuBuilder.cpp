@@ -6,12 +6,10 @@
 #include "core/aids/EasyToWinMenuView.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/legal/AdConsentPanel.h"
 #include "shell/legal/TosPpInfoPanel.h"
 #include "shell/main/CanvasActions.h"
@@ -108,15 +106,7 @@ NewGameMenu* NewGameMenuBuilder::Build(GameObject* screen, float toolbarHeight) 
   RectTransform* panel =
       Rect(container->GetGameObject(), "Panel", {0.5f, 0}, {0.5f, 0}, {1, 1}, {PanelWidth, 0}, {PanelWidth * 0.5f, 0});
   AddImage(panel, "panel", PanelColor, true);
-  auto* column = panel->GetGameObject()->AddComponent<UI::VerticalLayoutGroup>();
-  column->SetPadding({24, 24, 24, 24});
-  column->SetSpacing(14);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  panel->GetGameObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
-      UI::ContentSizeFitter::FitMode::PreferredSize);
+  UiParts::MakeColumn(panel, 24, 14);
   menu->_panelRectTransform = panel;
   GameObject* p = panel->GetGameObject();
 

@@ -7,11 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/legal/AdConsentConfirmPopup.h"
 #include "shell/popups/AlertPopup.h"
 #include "shell/popups/PopupDisplayHandler.h"
@@ -44,17 +42,9 @@ Engine::Handle<RectTransform>& StoredLayerRect() {
   return stored;
 }
 
-// The panel lays its rows out top to bottom and takes their height, so a hidden button leaves no gap.
+// The panel takes its rows' height, so a hidden button leaves no gap.
 void MakeColumn(RectTransform* content) {
-  auto* column = content->GetGameObject()->AddComponent<UI::VerticalLayoutGroup>();
-  column->SetPadding({40, 40, 36, 36});
-  column->SetSpacing(18);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  content->GetGameObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
-      UI::ContentSizeFitter::FitMode::PreferredSize);
+  UiParts::MakeColumn(content, 38, 18);
 }
 
 RectTransform* Row(RectTransform* content, const char* name, float height) {

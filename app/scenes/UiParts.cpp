@@ -3,8 +3,10 @@
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace UiParts {
 
@@ -48,6 +50,18 @@ UI::Image* AddImage(RectTransform* rt, const char* sprite, Engine::Color color, 
   if (sliced) { image->SetType(UI::Image::Type::Sliced); }
   image->SetColor(color);
   return image;
+}
+
+void MakeColumn(RectTransform* rt, float padding, float spacing) {
+  auto* column = rt->GetGameObject()->AddComponent<UI::VerticalLayoutGroup>();
+  column->SetPadding({padding, padding, padding, padding});
+  column->SetSpacing(spacing);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  rt->GetGameObject()->AddComponent<UI::ContentSizeFitter>()->SetVerticalFit(
+      UI::ContentSizeFitter::FitMode::PreferredSize);
 }
 
 PillButton AddPillButton(RectTransform* rect, Engine::Color color, float textSize, std::function<void()> action) {

@@ -29,6 +29,10 @@ Engine::RectTransform* Stretch(Engine::GameObject* parent, const char* name);
 Engine::UI::Label* AddText(Engine::RectTransform* rt, float size, Engine::UI::HorizontalAlignment h, bool bold = false);
 Engine::UI::Image* AddImage(Engine::RectTransform* rt, const char* sprite, Engine::Color color, bool sliced = false);
 
+// Lays the children of `rt` out top to bottom at their preferred heights, full width, and sizes `rt`
+// to them.
+void MakeColumn(Engine::RectTransform* rt, float padding, float spacing);
+
 struct PillButton {
   Engine::UI::Button* button = nullptr;
   Engine::UI::Image* background = nullptr;

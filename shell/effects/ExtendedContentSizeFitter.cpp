@@ -9,19 +9,24 @@ Engine::RectTransform* ExtendedContentSizeFitter::RectTransform() {
 }
 
 void ExtendedContentSizeFitter::SetLayoutHorizontal() {
-  float now = Engine::Time::GameTime();
-  if (now < _nextHorizontalUpdateAllowed) { return; }
-  ContentSizeFitter::SetLayoutHorizontal();
-  SetLayout(0, HorizontalFit(), MinWidth, MaxWidth);
-  _nextHorizontalUpdateAllowed = now + Engine::Time::DeltaTime();
+  FitAxis(0, _nextHorizontalUpdateAllowed);
 }
 
 void ExtendedContentSizeFitter::SetLayoutVertical() {
+  FitAxis(1, _nextVerticalUpdateAllowed);
+}
+
+void ExtendedContentSizeFitter::FitAxis(int axis, float& nextAllowed) {
   float now = Engine::Time::GameTime();
-  if (now < _nextVerticalUpdateAllowed) { return; }
-  ContentSizeFitter::SetLayoutVertical();
-  SetLayout(1, VerticalFit(), MinHeight, MaxHeight);
-  _nextVerticalUpdateAllowed = now + Engine::Time::DeltaTime();
+  if (now < nextAllowed) { return; }
+  if (axis == 0) {
+    ContentSizeFitter::SetLayoutHorizontal();
+    SetLayout(0, HorizontalFit(), MinWidth, MaxWidth);
+  } else {
+    ContentSizeFitter::SetLayoutVertical();
+    SetLayout(1, VerticalFit(), MinHeight, MaxHeight);
+  }
+  nextAllowed = now + Engine::Time::DeltaTime();
 }
 
 void ExtendedContentSizeFitter::SetLayout(int axis, FitMode fitMode, float minSize, float maxSize) {

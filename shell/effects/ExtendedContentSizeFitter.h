@@ -25,6 +25,8 @@ class ExtendedContentSizeFitter : public Engine::UI::ContentSizeFitter {
   void SetLayout(int axis, FitMode fitMode, float minSize, float maxSize);
 
  private:
+  void FitAxis(int axis, float& nextAllowed);
+
   float _nextHorizontalUpdateAllowed = 0;
   float _nextVerticalUpdateAllowed = 0;
   Engine::RectTransform* _rectTransform = nullptr;
