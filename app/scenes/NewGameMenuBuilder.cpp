@@ -4,6 +4,7 @@
 #include "app/scenes/UiParts.h"
 #include "core/aids/EasyToWinCountdownText.h"
 #include "core/aids/EasyToWinMenuView.h"
+#include "core/platform/BackButtonHandler.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -89,6 +90,7 @@ NewGameMenu* NewGameMenuBuilder::Build(GameObject* screen, float toolbarHeight) 
     root->GetGameObject()->SetSiblingIndex(toolbar->SiblingIndex());
   }
   auto* menu = root->GetGameObject()->AddComponent<NewGameMenu>();
+  root->GetGameObject()->AddComponent<BackButtonHandler>();
   menu->AnimationDuration = 0.3f;
   menu->_defaultButtonBackgroundColor = EntryColor;
   menu->UpdateVerticalOffset(toolbarHeight + NewGameMenu::BottomPadding);

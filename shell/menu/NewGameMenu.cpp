@@ -5,6 +5,7 @@
 #include "core/board/Board.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/BackButtonHandler.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
@@ -89,6 +90,7 @@ bool NewGameMenu::ConsentAsked() {
 
 void NewGameMenu::Awake() {
   if (_dimmedBackground) { _dimmedBackgroundImage = _dimmedBackground->GetComponent<Engine::UI::Image>(); }
+  _backButtonHandler = GetComponent<BackButtonHandler>();
 }
 
 void NewGameMenu::Start() {
@@ -105,6 +107,7 @@ void NewGameMenu::Start() {
 
 void NewGameMenu::OnDestroy() {
   _listeners.RemoveAll();
+  if (_backButtonHandler) { _backButtonHandler->Unregister(this); }
 }
 
 bool NewGameMenu::IsActive() const {
@@ -144,6 +147,10 @@ void NewGameMenu::Open() {
 void NewGameMenu::OpenPanel() {
   SolitaireMessenger::Broadcast<>(E::NewGameMenuWillAppear);
   SolitaireMessenger::Broadcast<bool>(E::NewGameMenuVisibilityChanged, true);
+  if (_backButtonHandler) {
+    _backButtonHandler->Unregister(this);
+    _backButtonHandler->Register(this);
+  }
   if (_parentRectTransform) {
     _parentRectTransform->GetGameObject()->SetActive(true);
     _parentRectTransform->SetOffsetMin({0, _verticalOffset - BottomPadding});
@@ -167,6 +174,7 @@ void NewGameMenu::Close() {
 }
 
 void NewGameMenu::ClosePanel() {
+  if (_backButtonHandler) { _backButtonHandler->Unregister(this); }
   if (!ConsentAsked()) { SolitaireMessenger::Broadcast<>(E::ShouldHideMenuBannerAd); }
   if (!_panelRectTransform) { return; }
   Engine::Handle<NewGameMenu> self = this;

@@ -8,14 +8,18 @@
 // displayed, and the handler then displays it.
 //
 // Opening and closing overlap freely: their tweens are not cancelled, the last one to finish decides.
+// While open (with a BackButtonHandler beside it) the menu is on top of the back-key list, once, so
+// the back key closes it instead of leaving the game.
 
 #include "core/board/BusListeners.h"
+#include "core/platform/IBackButtonHandler.h"
 #include "engine/math/Color.h"
 #include "engine/runtime/Component.h"
 
 #include <vector>
 
 class AdConsentManager;
+class BackButtonHandler;
 class TosPpManager;
 
 namespace Engine {
@@ -27,7 +31,7 @@ class Label;
 }  // namespace UI
 }  // namespace Engine
 
-class NewGameMenu : public Engine::Component {
+class NewGameMenu : public Engine::Component, public IBackButtonHandler {
  public:
   static constexpr float BottomPadding = 6.0f;
   static constexpr float DimAlpha = 0.3f;
@@ -68,6 +72,7 @@ class NewGameMenu : public Engine::Component {
   void OnReplayGame();
   void OnEasyToWinGame();
   void OnBackgroundTypeUpdated();
+  void HandleBackButton() override { Close(); }
 
   void Awake() override;
   void Start() override;
@@ -83,6 +88,7 @@ class NewGameMenu : public Engine::Component {
   static bool ConsentAsked();
 
   Engine::UI::Image* _dimmedBackgroundImage = nullptr;
+  BackButtonHandler* _backButtonHandler = nullptr;
   float _verticalOffset = 0.0f;
   BusListeners _listeners;
 };

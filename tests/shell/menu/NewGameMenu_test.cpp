@@ -3,6 +3,8 @@
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/ShuffleManager.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/BackButtonHandler.h"
+#include "core/platform/BackButtonManager.h"
 #include "engine/platform/Reachability.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -61,6 +63,8 @@ class NewGameMenuTest : public OperationsFixture {
     root->SetActive(false);
     root->AddComponent<RectTransform>();
     menu = root->AddComponent<NewGameMenu>();
+    root->AddComponent<BackButtonHandler>();
+    backKeys = GameObject::Create("Main Camera")->AddComponent<BackButtonManager>();
     menu->AnimationDuration = 0.2f;
     GameObject* dim = GameObject::Create("Dim", root);
     dim->AddComponent<RectTransform>();
@@ -101,6 +105,7 @@ class NewGameMenuTest : public OperationsFixture {
   }
 
   NewGameMenu* menu = nullptr;
+  BackButtonManager* backKeys = nullptr;
   RectTransform* panel = nullptr;
   Engine::UI::Image* dimImage = nullptr;
 };
@@ -133,6 +138,18 @@ TEST_F(NewGameMenuTest, OpeningSlidesThePanelInOverTheDimAndClosingTakesItOutAga
     if (m == "Visible" || m == "Hidden" || m == E::NewGameMenuWillAppear) { order.push_back(m); }
   }
   EXPECT_EQ(order, (std::vector<std::string>{std::string(E::NewGameMenuWillAppear), "Visible", "Hidden"}));
+}
+
+TEST_F(NewGameMenuTest, TheBackKeyClosesTheOpenMenuAndOpeningAgainDoesNotEnterItTwice) {
+  Start(false, true);
+  menu->Open();
+  Slide();
+  menu->Open();
+  EXPECT_EQ(backKeys->GetHandlers().size(), 1u);
+  backKeys->OnBackKey();
+  EXPECT_TRUE(backKeys->GetHandlers().empty());
+  Slide();
+  EXPECT_FALSE(menu->IsActive());
 }
 
 TEST_F(NewGameMenuTest, WhileAShuffleRunsPlayDoesNotOpenTheMenu) {
