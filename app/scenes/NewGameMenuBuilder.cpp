@@ -76,8 +76,9 @@ void BuildEasyToWinViews(const UiParts::PillButton& entry) {
   view->_watchParent = watch->GetGameObject();
   view->_watchSkipText = AddText(Stretch(watch->GetGameObject(), "Text"), 24, UI::HorizontalAlignment::Center, true);
   RectTransform* loading = Rect(closed->GetGameObject(), "Loading", {0.6f, 0}, {1, 1}, {0.5f, 0.5f}, {-16, -16});
+  AddImage(loading, "pill", Engine::Color{1, 1, 1, 0.12f}, true)->SetRaycastTarget(false);
   view->_loadingParent = loading->GetGameObject();
-  view->_loadingAdText = AddText(loading, 24, UI::HorizontalAlignment::Center);
+  view->_loadingAdText = AddText(Stretch(loading->GetGameObject(), "Text"), 24, UI::HorizontalAlignment::Center);
   closed->GetGameObject()->SetActive(false);
 }
 
