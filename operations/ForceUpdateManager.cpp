@@ -89,6 +89,10 @@ void ForceUpdateManager::ShowForceUpdatePopup() {
 
 void ForceUpdateManager::OnUpdate() {
   if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
+  OpenStorePage();
+}
+
+void ForceUpdateManager::OpenStorePage() {
   std::string url = !BuildInfo::isAndroid()       ? iOSStoreURL()
                     : BuildInfo::isAmazonMarket() ? AmazonStoreURL()
                                                   : AndroidStoreURL();

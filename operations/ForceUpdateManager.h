@@ -49,7 +49,9 @@ class ForceUpdateManager : public Engine::Component {
 
   bool NonImmediateForceUpdateRequired() const { return _nonImmediateForceUpdateRequired; }
   void ShowForceUpdatePopup();
-  void OnUpdate();
+  // The alert's button: ends the popup action, then opens the store page.
+  static void OnUpdate();
+  static void OpenStorePage();
 
  private:
   static Engine::Handle<ForceUpdateManager>& Cached();

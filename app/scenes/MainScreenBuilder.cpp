@@ -1,6 +1,7 @@
 #include "app/scenes/MainScreenBuilder.h"
 
-#include "core/art/ArtLibrary.h"
+#include "app/scenes/NewGameMenuBuilder.h"
+#include "app/scenes/UiParts.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@
 #include "shell/main/SafeAreaToolbar.h"
 #include "shell/main/Scoreboard.h"
 #include "shell/main/ToolbarHelper.h"
+#include "shell/menu/NewGameMenu.h"
 
 #include <functional>
 #include <vector>
@@ -32,42 +34,10 @@ constexpr float ToolbarHeight = 132.0f;
 constexpr float ScoreboardHeight = 58.0f;
 constexpr float SplitPieceWidth = 290.0f;
 
-Engine::Render::SpritePtr UiSprite(const char* name) {
-  return ArtLibrary::Instance().GetSprite("UI", name);
-}
-
-RectTransform* Rect(GameObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                    Vector2 size, Vector2 position = {0, 0}) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-RectTransform* Stretch(GameObject* parent, const char* name) {
-  return Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
-}
-
-UI::Label* AddText(RectTransform* rt, float size, UI::HorizontalAlignment h, bool bold = false) {
-  auto* label = rt->GetGameObject()->AddComponent<UI::Label>();
-  label->SetFontSize(size);
-  label->SetBold(bold);
-  label->SetAlignment(h, UI::VerticalAlignment::Middle);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-UI::Image* AddImage(RectTransform* rt, const char* sprite, Engine::Color color, bool sliced = false) {
-  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
-  if (sprite) { image->SetSprite(UiSprite(sprite)); }
-  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
-  image->SetColor(color);
-  return image;
-}
+using UiParts::AddImage;
+using UiParts::AddText;
+using UiParts::Rect;
+using UiParts::Stretch;
 
 struct ToolbarButton {
   UI::Button* button = nullptr;
@@ -130,7 +100,7 @@ void SpreadCells(const std::vector<RectTransform*>& cells, float margin) {
 Buttons FillBar(GameObject* bar, bool withBadges) {
   Buttons b;
   b.settings = AddToolbarButton(bar, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); });
-  b.play = AddToolbarButton(bar, "Play", "icon_new_game", [] { CanvasActions::NewGame(); });
+  b.play = AddToolbarButton(bar, "Play", "icon_new_game", [] { NewGameMenu::OpenMain(); });
   b.daily = AddToolbarButton(bar, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); });
   b.hint = AddToolbarButton(bar, "Hint", "icon_hint", [] { CanvasActions::Hint(); });
   b.shuffle = AddToolbarButton(bar, "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); });
@@ -196,7 +166,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
     std::vector<ToolbarButton> cells;
     if (left) {
       cells.push_back(AddToolbarButton(o, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); }));
-      cells.push_back(AddToolbarButton(o, "Play", "icon_new_game", [] { CanvasActions::NewGame(); }));
+      cells.push_back(AddToolbarButton(o, "Play", "icon_new_game", [] { NewGameMenu::OpenMain(); }));
       cells.push_back(AddToolbarButton(o, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); }));
     } else {
       cells.push_back(AddToolbarButton(o, "Hint", "icon_hint", [] { CanvasActions::Hint(); }));
@@ -264,6 +234,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   main->_scoreboardRectTransform = scoreRect;
   main->_timerRectTransform = timeRect;
   main->_toolbarBackgrounds = {barBackground, leftBackground, rightBackground};
+  NewGameMenuBuilder::Build(screen, ToolbarHeight);
   return screen;
 }
 

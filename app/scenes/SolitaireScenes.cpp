@@ -6,6 +6,7 @@
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
+#include "app/scenes/PopupsBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -181,6 +182,7 @@ void BuildGameScene() {
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
+  PopupsBuilder::BuildPopupLayer();
   GameObject* mainScreen = MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();

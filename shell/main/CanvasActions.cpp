@@ -7,11 +7,16 @@
 #include "core/board/Board.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/bus/SolitaireTaskQueue.h"
 #include "core/game/SettingsManager.h"
 #include "core/log/Logger.h"
 #include "customization/DeckCustomizationCanvas.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "engine/runtime/Handle.h"
+#include "operations/AdConsentManager.h"
+#include "operations/ForceUpdateManager.h"
+#include "operations/OperationServices.h"
 
 void CanvasActions::Undo() {
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
@@ -45,6 +50,35 @@ void CanvasActions::ReplayGame() {
   if (CheckForceUpdate() || CheckAdConsent()) { return; }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ReplayGameClicked);
   Board::MenuReplay();
+}
+
+void CanvasActions::EasyToWinGame() {
+  Logger::Info("Easy to Win Game Tapped");
+  if (CheckForceUpdate() || CheckAdConsent()) { return; }
+  EasyToWinManager& easy = EasyToWinManager::Instance();
+  if (easy.RemainingHandAmount() <= 0) {
+    easy.StartRewardedAdFlow();
+  } else {
+    easy.StartFlow();
+  }
+}
+
+bool CanvasActions::CheckForceUpdate() {
+  ForceUpdateManager* manager = ForceUpdateManager::MainManager();
+  if (!manager || !manager->NonImmediateForceUpdateRequired()) { return false; }
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+    Engine::Handle<ForceUpdateManager> handle = manager;
+    queue->AddAction([handle] {
+      if (ForceUpdateManager* m = handle.Get()) { m->ShowForceUpdatePopup(); }
+    });
+  }
+  return true;
+}
+
+bool CanvasActions::CheckAdConsent() {
+  OperationServices* services = OperationServices::MainOperationServices();
+  AdConsentManager* consent = services ? services->AdConsentManager() : nullptr;
+  return consent && consent->ShouldShowAdConsent() && !consent->IsVisibleAdConsent();
 }
 
 void CanvasActions::AutoWinButtonTapped() {

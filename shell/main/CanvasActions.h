@@ -11,13 +11,14 @@ class CanvasActions : public Engine::Component {
   static void Shuffle();
   static void NewGame();
   static void ReplayGame();
+  static void EasyToWinGame();
   static void AutoWinButtonTapped();
   static void OpenSettings();
   static void CloseSettings();
   static void ToggleVolume();
   static void OpenDailyChallenge();
-  // A deferred forced update or the ad-consent notice still due stops a game start. Neither
-  // exists before the operations layer has an answer, so both pass.
-  static bool CheckForceUpdate() { return false; }
-  static bool CheckAdConsent() { return false; }
+  // A deferred forced update (which queues its alert once more) or an ad-consent notice not yet
+  // displayed stops a game start; the new-game menu then displays the notice.
+  static bool CheckForceUpdate();
+  static bool CheckAdConsent();
 };

@@ -19,6 +19,7 @@
 #include "shell/main/SafeAreaEdges.h"
 #include "shell/main/SafeAreaRect.h"
 #include "shell/main/SafeAreaToolbar.h"
+#include "shell/menu/NewGameMenu.h"
 
 #include <limits>
 #include <string>
@@ -125,6 +126,12 @@ void MainCanvas::UpdateLayout() {
   float bottomInset = _safeAreaCanvas->Bounds().y;
   for (const auto& toolbar : _toolbars) {
     if (toolbar) { toolbar->UpdateForSafeArea(bottomInset); }
+  }
+  // The new-game menu begins at the toolbar's upper edge, which the bottom inset moves up.
+  if (auto* menu = GetComponentInChildren<NewGameMenu>(true); menu && !_toolbars.empty() && _toolbars[0]) {
+    if (auto* bar = _toolbars[0]->GetComponent<Engine::RectTransform>()) {
+      menu->UpdateVerticalOffset(bar->Size().y + NewGameMenuOffset);
+    }
   }
   SafeAreaRect::ApplyToRectTransform(_safeAreaContainer.Get(), SafeAreaEdges::All);
   StartRoutine(PostLayoutUpdated());

@@ -53,6 +53,7 @@ class MainScreenTest : public GameFolderTest<::testing::Test> {
     return all;
   }
   static std::string Button(const char* name) { return std::string("ScreenCanvas/Toolbar/Buttons/") + name; }
+  static inline const std::string Menu = "ScreenCanvas/NewGameMenu/Container/Panel/";
 };
 
 TEST_F(MainScreenTest, TheSplashStaysItsSecondThenTheGameScreenShowsWithItsFileLog) {
@@ -121,14 +122,27 @@ TEST_F(MainScreenTest, ToolbarAndScoreboardSitAtTheEdgesInBothOrientations) {
 TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
   // A draw from the stock is one move; the toolbar's Undo takes it back.
   ASSERT_EQ(Run("wait 1.5\ntap #Stock\nwait 0.5\ndump " + Path("moved.json") + "\ntap " + Button("Undo") +
-                "\nwait 0.5\ndump " + Path("undone.json") + "\ntap " + Button("Play") + "\nframes 2\ndump " +
-                Path("dealing.json") + "\nwait 3\ndump " + Path("dealt.json") + "\nquit\n"),
+                "\nwait 0.5\ndump " + Path("undone.json") + "\ntap " + Button("Play") + "\nwait 0.5\ndump " +
+                Path("menu.json") + "\ntap " + Menu + "NewGame\nframes 2\ndump " + Path("dealing.json") +
+                "\nwait 3\ndump " + Path("dealt.json") + "\nquit\n"),
             0)
       << Read(dir / "err.txt");
   EXPECT_EQ(Dump("moved.json").at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 1");
   EXPECT_EQ(Dump("undone.json").at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 2")
       << "an undo counts as a move";
+  // Play opens the new-game menu: its three entries under the terms notice of a first run.
+  auto menu = Dump("menu.json");
+  for (auto [entry, text] : {std::pair{"NewGame", "New Game"}, {"Replay", "Replay"}}) {
+    SCOPED_TRACE(entry);
+    EXPECT_TRUE(menu.at(Menu + entry)["active"].get<bool>());
+    EXPECT_EQ(menu.at(Menu + entry + "/Text")["text"], text);
+  }
+  EXPECT_TRUE(menu.at(Menu + "EasyToWin")["active"].get<bool>());
+  EXPECT_TRUE(menu.at(Menu + "TermsNotice")["active"].get<bool>());
+  EXPECT_FALSE(menu.at(Menu + "AdConsentNotice")["active"].get<bool>()) << "no consent is asked offline";
   auto dealing = Dump("dealing.json");
+  EXPECT_FALSE(dealing.at("ScreenCanvas/NewGameMenu/Container/Panel/TermsNotice")["active"].get<bool>())
+      << "starting a game from the menu accepted the terms";
   for (const char* name : {"Play", "Daily", "Hint", "Shuffle", "Undo"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(dealing.at(Button(name))["interactable"].get<bool>()) << "off while the deal runs";

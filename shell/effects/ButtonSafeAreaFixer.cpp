@@ -1,0 +1,14 @@
+#include "shell/effects/ButtonSafeAreaFixer.h"
+
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "shell/main/SafeAreaCanvas.h"
+
+void ButtonSafeAreaFixer::Awake() {
+  if (!_safeAreaCanvas) { return; }
+  auto* scaler = _safeAreaCanvas->GetComponent<Engine::UI::CanvasScaler>();
+  float scale = scaler ? scaler->ScaleFactor() : 1.0f;
+  Engine::Transform* transform = GetTransform();
+  Engine::Vector3 p = transform->Position();
+  transform->SetPosition({p.x, p.y + _safeAreaCanvas->Bottom() * scale, p.z});
+}

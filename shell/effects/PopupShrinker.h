@@ -1,0 +1,23 @@
+#pragma once
+
+// Shrinks a popup on tablets of platforms other than Android: 0.8 on all axes, and the optional
+// position rect's world y times 0.85. Android tablets keep the full size, and the device measures
+// count only Android devices as tablets, so on this game's builds it changes nothing.
+
+#include "engine/runtime/Component.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+class PopupShrinker : public Engine::Component {
+ public:
+  // Scene data.
+  Engine::RectTransform* _rectTransform = nullptr;
+  Engine::RectTransform* _yPositionRectTransform = nullptr;
+
+  static bool ShouldShrink(bool android, bool tablet) { return !android && tablet; }
+
+  void Awake() override;
+  void RemapReferences(const Engine::ObjectRemap& map) override;
+};

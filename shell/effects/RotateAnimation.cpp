@@ -1,0 +1,23 @@
+#include "shell/effects/RotateAnimation.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+
+void RotateAnimation::RemapReferences(const Engine::ObjectRemap& map) {
+  _image = map(_image);
+}
+
+void RotateAnimation::OnEnable() {
+  _tweener.Kill(false);
+  if (!_image || _rotateSpeed <= 0) { return; }
+  Engine::Transform& transform = *_image->GetTransform();
+  transform.SetLocalEulerAngles({0, 0, 0});
+  _tweener =
+      Engine::Tweens::LocalRotate(transform, {0, 0, 360}, 360.0f / _rotateSpeed, Engine::RotateMode::FastBeyond360)
+          .SetLoops(_rotateCount)
+          .SetEase(Engine::Ease::Linear);
+}
+
+void RotateAnimation::OnDisable() {
+  _tweener.Kill(false);
+}
