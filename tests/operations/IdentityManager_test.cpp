@@ -50,19 +50,25 @@ TEST_F(IdentityManagerTest, AStoredTokenIsReusedFromFiveSecondsOfValidityAndRefr
     double validFor;
     bool refreshed;
   };
+  std::size_t refreshesAtLogin = 0;
+  SolitaireMessenger::AddListener(SolitaireMessengerEvents::LoginCompleted,
+                                  Callback<>(this, [&] { refreshesAtLogin = _server->RequestsTo(kRefresh).size(); }));
   for (Case c : {Case{5.0, false}, Case{3600.0, false}, Case{4.9, true}, Case{-60.0, true}}) {
     SCOPED_TRACE(c.validFor);
     const DateTime expires = OperationsPersistentStore::GetPlayerIdExpiresAt();
     IdentityManager::UtcNow() = [expires, c] { return expires.AddSeconds(-c.validFor); };
     _heard.clear();
     _server->ClearRequests();
+    refreshesAtLogin = 0;
     Launch();
     if (!c.refreshed) {
       EXPECT_EQ(Heard(SolitaireMessengerEvents::LoginCompleted), 1) << "the login completes inside the start step";
       EXPECT_TRUE(_server->RequestsTo(kRefresh).empty());
     } else {
-      EXPECT_EQ(Heard(SolitaireMessengerEvents::LoginCompleted), 0);
+      // The loopback reply can arrive within the start step itself, so what is checked is the order:
+      // the refresh had reached the server when the login completed.
       ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) == 1; }));
+      EXPECT_EQ(refreshesAtLogin, 1u);
       EXPECT_EQ(_server->RequestsTo(kRefresh).size(), 1u);
     }
     EXPECT_TRUE(_server->RequestsTo(kCreate).empty());

@@ -103,8 +103,10 @@ class TaskUtil {
   static Engine::Routine ToFrameRoutineInternal(const Task<>& task, std::optional<std::chrono::nanoseconds> timeout);
   static Engine::Routine ToFrameRoutineHelper(Task<> task, std::function<void()> onComplete,
                                               std::optional<std::chrono::nanoseconds> timeout);
-  // Passes `routine`'s waits through unchanged and reports its end (none) or its exception.
-  static Engine::Routine FrameRoutineRunner(Engine::Routine routine, std::function<void(std::exception_ptr)> callback);
+  // Passes `routine`'s waits through unchanged and reports its end (none) or its exception; a runner
+  // destroyed before its routine ended (its owner went away) reports that through `abandoned`.
+  static Engine::Routine FrameRoutineRunner(Engine::Routine routine, std::function<void(std::exception_ptr)> callback,
+                                            std::function<void()> abandoned = nullptr);
   static FrameRoutineId NewFrameRoutineId();
   static bool AddFrameRoutine(FrameRoutineId routine);
   static void RemoveFrameRoutine(FrameRoutineId routine);

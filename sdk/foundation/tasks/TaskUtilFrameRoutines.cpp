@@ -69,8 +69,15 @@ void TaskUtil::Cleanup() {
   ClearFrameRoutines();
 }
 
-Engine::Routine TaskUtil::FrameRoutineRunner(Engine::Routine routine,
-                                             std::function<void(std::exception_ptr)> callback) {
+Engine::Routine TaskUtil::FrameRoutineRunner(Engine::Routine routine, std::function<void(std::exception_ptr)> callback,
+                                             std::function<void()> abandoned) {
+  // Lives in the routine's frame: destroying the frame while suspended runs it.
+  struct AbandonGuard {
+    std::function<void()> action;
+    ~AbandonGuard() {
+      if (action) action();
+    }
+  } guard{std::move(abandoned)};
   for (;;) {
     bool more = false;
     std::exception_ptr failure;
@@ -78,10 +85,12 @@ Engine::Routine TaskUtil::FrameRoutineRunner(Engine::Routine routine,
       more = routine.MoveNext();
     } catch (...) { failure = std::current_exception(); }
     if (failure) {
+      guard.action = nullptr;
       callback(failure);
       co_return;
     }
     if (!more) {
+      guard.action = nullptr;
       callback(nullptr);
       co_return;
     }
@@ -92,14 +101,22 @@ Engine::Routine TaskUtil::FrameRoutineRunner(Engine::Routine routine,
 Task<bool> TaskUtil::RunFrameRoutine(Engine::Routine routine) {
   TaskCompletionSource<bool> continuationTaskSource;
   const FrameRoutineId id = NewFrameRoutineId();
-  auto wrapper = FrameRoutineRunner(std::move(routine), [continuationTaskSource, id](std::exception_ptr e) mutable {
-    RemoveFrameRoutine(id);
-    if (e) {
-      continuationTaskSource.TrySetException(e);
-    } else {
-      continuationTaskSource.TrySetResult(true);
-    }
-  });
+  // A routine whose owner is destroyed before it ends cancels the task: left unfinished, its waiters
+  // (and whatever they hold) would never be released.
+  auto wrapper = FrameRoutineRunner(
+      std::move(routine),
+      [continuationTaskSource, id](std::exception_ptr e) mutable {
+        RemoveFrameRoutine(id);
+        if (e) {
+          continuationTaskSource.TrySetException(e);
+        } else {
+          continuationTaskSource.TrySetResult(true);
+        }
+      },
+      [continuationTaskSource, id]() mutable {
+        RemoveFrameRoutine(id);
+        continuationTaskSource.TrySetCanceled();
+      });
   if (!AddFrameRoutine(id)) {
     continuationTaskSource.SetException(
         std::make_exception_ptr(GeneralException("Too many Engine frame routines are created.")));

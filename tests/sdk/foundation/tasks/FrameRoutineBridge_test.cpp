@@ -70,6 +70,22 @@ TEST_F(FrameRoutineBridgeTest, ThrowingRoutineFaultsTheTaskNotTheEngine) {
   EXPECT_EQ(TaskUtil::FrameRoutineCount(), 0);
 }
 
+// The runner's object going away (a scene unload, the end of the run) ends the routine unfinished by the next frame;
+// its task is cancelled rather than left waiting with everything its continuations hold.
+TEST_F(FrameRoutineBridgeTest, ARoutineDestroyedWithItsRunnerCancelsTheTask) {
+  bool never = false;
+  auto task = TaskUtil::RunFrameRoutine(WaitFor(never));
+  bool continued = false;
+  task.ContinueWith([&](const Task<bool>&) { continued = true; });
+  app.Step();
+  ASSERT_FALSE(task.IsCompleted());
+  TaskUtil::Cleanup();
+  app.Step();
+  EXPECT_TRUE(task.IsCanceled());
+  EXPECT_TRUE(continued);
+  EXPECT_EQ(TaskUtil::FrameRoutineCount(), 0);
+}
+
 TEST_F(FrameRoutineBridgeTest, RegistryHoldsAtMost256Routines) {
   bool release = false;
   std::vector<Task<bool>> running;
