@@ -47,6 +47,17 @@ void CanvasActions::ReplayGame() {
   Board::MenuReplay();
 }
 
+void CanvasActions::EasyToWinGame() {
+  Logger::Info("Easy to Win Game Tapped");
+  if (CheckForceUpdate() || CheckAdConsent()) { return; }
+  EasyToWinManager& manager = EasyToWinManager::Instance();
+  if (manager.RemainingHandAmount() <= 0) {
+    manager.StartRewardedAdFlow();
+  } else {
+    manager.StartFlow();
+  }
+}
+
 void CanvasActions::AutoWinButtonTapped() {
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinClicked);

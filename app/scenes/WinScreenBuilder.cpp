@@ -1,0 +1,280 @@
+#include "app/scenes/WinScreenBuilder.h"
+
+#include "core/aids/EasyToWinCountdownText.h"
+#include "core/art/ArtLibrary.h"
+#include "engine/effects/ParticleEmitter.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/win/EndGameCanvas.h"
+#include "shell/win/EndGamePanel.h"
+#include "shell/win/EndGameStat.h"
+
+#include <string>
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+namespace UI = Engine::UI;
+
+const Color Gold = Color::FromBytes(242, 178, 36);
+const Color Ink = Color::FromBytes(40, 28, 8);
+const Color Panel = Color{0, 0, 0, 0.32f};
+
+Engine::Render::SpritePtr UiSprite(const char* name) {
+  return ArtLibrary::Instance().GetSprite("UI", name);
+}
+
+RectTransform* Rect(GameObject* parent, const char* name, Vector2 anchor, Vector2 size, Vector2 position = {0, 0}) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+RectTransform* Stretch(GameObject* parent, const char* name) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({0, 0});
+  return rt;
+}
+
+UI::Label* Text(RectTransform* rt, float size, bool bold = false,
+                UI::HorizontalAlignment h = UI::HorizontalAlignment::Center, Color color = Color::White()) {
+  auto* label = rt->GetGameObject()->AddComponent<UI::Label>();
+  label->SetFontSize(size);
+  label->SetBold(bold);
+  label->SetAlignment(h, UI::VerticalAlignment::Middle);
+  label->SetColor(color);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+UI::Image* Picture(RectTransform* rt, const char* sprite, Color color, bool sliced = false) {
+  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
+  if (sprite) { image->SetSprite(UiSprite(sprite)); }
+  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+struct MenuButton {
+  UI::Button* button = nullptr;
+  UI::Label* text = nullptr;
+  UI::CanvasGroup* group = nullptr;
+  RectTransform* rect = nullptr;
+};
+
+MenuButton AddButton(GameObject* parent, const char* name, Vector2 anchor, Vector2 size, Vector2 position, Color color,
+                     const char* icon) {
+  MenuButton out;
+  out.rect = Rect(parent, name, anchor, size, position);
+  UI::Image* background = Picture(out.rect, "pill", color, true);
+  background->SetRaycastTarget(true);
+  out.group = out.rect->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  out.button = out.rect->GetGameObject()->AddComponent<UI::Button>();
+  out.button->SetTargetGraphic(background);
+  float textLeft = 0;
+  if (icon) {
+    RectTransform* iconRect =
+        Rect(out.rect->GetGameObject(), "Icon", {0, 0.5f}, {size.y * 0.6f, size.y * 0.6f}, {size.y * 0.55f, 0});
+    Picture(iconRect, icon, Ink);
+    textLeft = size.y * 0.5f;
+  }
+  RectTransform* textRect = Stretch(out.rect->GetGameObject(), "Text");
+  textRect->SetAnchoredPosition({textLeft, 0});
+  out.text = Text(textRect, size.y * 0.34f, true, UI::HorizontalAlignment::Center, Ink);
+  return out;
+}
+
+// One result row: icon, caption, value, and the record look (a gold band, a star and a rising arrow).
+EndGameStat* AddStat(GameObject* parent, const char* name, const char* icon, const char* key, const char* bestKey,
+                     Vector2 position, float width) {
+  constexpr float Height = 140.0f;
+  RectTransform* row = Rect(parent, name, {0.5f, 1}, {width, Height}, position);
+  Picture(row, "pill", Panel, true);
+  auto* stat = row->GetGameObject()->AddComponent<EndGameStat>();
+  stat->_key = key;
+  stat->_bestKey = bestKey;
+  stat->_bestBackground = Picture(Stretch(row->GetGameObject(), "BestBackground"), "pill", Gold, true);
+  stat->_icon = Picture(Rect(row->GetGameObject(), "Icon", {0, 0.5f}, {84, 84}, {80, 0}), icon, Color::White());
+  stat->_bestIcon =
+      Picture(Rect(row->GetGameObject(), "BestIcon", {0, 0.5f}, {92, 92}, {80, 0}), "icon_star", Color::White());
+  RectTransform* caption = Rect(row->GetGameObject(), "Caption", {0, 0.5f}, {width * 0.5f, Height}, {150, 0});
+  caption->SetPivot({0, 0.5f});
+  stat->_contentText = Text(caption, 50, true, UI::HorizontalAlignment::Left);
+  RectTransform* value = Rect(row->GetGameObject(), "Value", {1, 0.5f}, {width * 0.4f, Height}, {-50, 0});
+  value->SetPivot({1, 0.5f});
+  stat->_valueText = Text(value, 64, true, UI::HorizontalAlignment::Right);
+  // The arrow's x is set from the widest record value, measured from the value's right edge.
+  RectTransform* increase = Rect(value->GetGameObject(), "Increase", {1, 0.5f}, {56, 56}, {-95, 0});
+  increase->SetLocalEulerAngles({0, 0, 90});
+  stat->_bestIncreaseImage = Picture(increase, "icon_forward", Color::White());
+  for (auto* o : {stat->_bestBackground.Get(), stat->_bestIcon.Get(), stat->_bestIncreaseImage.Get()}) {
+    o->GetGameObject()->SetActive(false);
+  }
+  return stat;
+}
+
+Engine::Effects::ParticleEmitter* AddConfetti(GameObject* parent, const char* name, Vector2 anchor, float direction,
+                                              uint32_t seed) {
+  RectTransform* area = Rect(parent, name, anchor, {40, 40});
+  auto* confetti = area->GetGameObject()->AddComponent<Engine::Effects::ParticleEmitter>();
+  confetti->SetSprite(UiSprite("confetti"));
+  Engine::Effects::ParticleSettings s;
+  s.duration = 0.4f;
+  s.burst = 90;
+  s.rate = 40;
+  s.speedMin = 700;
+  s.speedMax = 1500;
+  s.sizeMin = 18;
+  s.sizeMax = 34;
+  s.lifetimeMin = 2.0f;
+  s.lifetimeMax = 3.0f;
+  s.directionDegrees = direction;
+  s.spreadDegrees = 40;
+  s.gravity = -900;
+  s.colors = {Gold, Color::FromBytes(214, 40, 40), Color::FromBytes(60, 140, 230), Color::FromBytes(90, 200, 90),
+              Color::White()};
+  s.seed = seed;
+  confetti->SetSettings(s);
+  confetti->SetRaycastTarget(false);
+  return confetti;
+}
+
+EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
+  const Vector2 size = portrait ? Vector2{1080, 1920} : Vector2{1920, 1080};
+  RectTransform* root = Stretch(parent, portrait ? "Portrait" : "Landscape");
+  RectTransform* safe = Stretch(root->GetGameObject(), "SafeArea");
+  RectTransform* content = Rect(safe->GetGameObject(), "Content", {0.5f, 0.5f}, size);
+  GameObject* c = content->GetGameObject();
+  auto* panel = root->GetGameObject()->AddComponent<EndGamePanel>();
+  panel->_safeAreaRectTransform = safe;
+
+  // Portrait stacks everything in one column; landscape puts the figure and header on the left and
+  // the results or menu on the right.
+  const float columnX = portrait ? 0.0f : 430.0f;
+  const float headerX = portrait ? 0.0f : -480.0f;
+  const Vector2 column = {0.5f, 1};
+  const float kingY = portrait ? -330.0f : -300.0f;
+  const float headerY = portrait ? -600.0f : -600.0f;
+
+  RectTransform* sun = Rect(c, "SunBurst", column, {520, 520}, {headerX, kingY});
+  Picture(sun, "circle", Color{1.0f, 0.86f, 0.4f, 0.22f});
+  panel->_sunBurstObject = sun->GetGameObject();
+  RectTransform* king = Rect(c, "King", column, {300, 300}, {headerX, kingY});
+  Picture(king, "icon_trophy", Gold);
+  panel->_kingParent = king->GetGameObject();
+  panel->_headerText = Text(Rect(c, "Header", column, {900, 130}, {headerX, headerY}), 104, true);
+  panel->_gameModeText = Text(Rect(c, "GameMode", column, {900, 70}, {headerX, headerY - 100}), 48, false,
+                              UI::HorizontalAlignment::Center, Color{1, 1, 1, 0.8f});
+
+  // Results.
+  const float statsTop = portrait ? -860.0f : -200.0f;
+  RectTransform* stats = Stretch(c, "Stats");
+  panel->_statsObject = stats->GetGameObject();
+  panel->_statsGroup = stats->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  const float rowWidth = 820;
+  panel->_time =
+      AddStat(stats->GetGameObject(), "Time", "icon_daily", "Time", "BestTime", {columnX, statsTop}, rowWidth);
+  panel->_score =
+      AddStat(stats->GetGameObject(), "Score", "icon_star", "Score", "BestScore", {columnX, statsTop - 170}, rowWidth);
+  panel->_move =
+      AddStat(stats->GetGameObject(), "Moves", "icon_cards", "Moves", "BestMoves", {columnX, statsTop - 340}, rowWidth);
+  MenuButton play =
+      AddButton(stats->GetGameObject(), "Play", column, {620, 150}, {columnX, statsTop - 620}, Gold, "icon_play");
+  panel->_playButton = play.button;
+  panel->_playButtonText = play.text;
+
+  // End menu.
+  const float menuTop = portrait ? -960.0f : -330.0f;
+  RectTransform* menu = Stretch(c, "Menu");
+  panel->_menuObject = menu->GetGameObject();
+  RectTransform* tos = Rect(menu->GetGameObject(), "TermsNotice", column, {820, 150}, {columnX, menuTop + 170});
+  Picture(tos, "pill", Panel, true);
+  Text(Stretch(tos->GetGameObject(), "Text"), 34)
+      ->SetText("By playing you accept the Terms of Service and the Privacy Policy.");
+  panel->_tosPpPanel = tos->GetGameObject();
+  RectTransform* consent = Rect(menu->GetGameObject(), "AdConsentNotice", column, {820, 150}, {columnX, menuTop + 170});
+  Picture(consent, "pill", Panel, true);
+  Text(Stretch(consent->GetGameObject(), "Text"), 34)->SetText("We show ads to keep the game free.");
+  panel->_adConsentPanel = consent->GetGameObject();
+  MenuButton easy =
+      AddButton(menu->GetGameObject(), "EasyToWin", column, {820, 150}, {columnX, menuTop}, Gold, "icon_gift");
+  MenuButton fresh = AddButton(menu->GetGameObject(), "NewGame", column, {820, 150}, {columnX, menuTop - 190},
+                               Color::White(), "icon_new_game");
+  MenuButton replay = AddButton(menu->GetGameObject(), "Replay", column, {820, 150}, {columnX, menuTop - 380},
+                                Color::White(), "icon_undo");
+  panel->_easyToPlayButton = easy.button;
+  panel->_easyToWinButtonText = easy.text;
+  panel->_easyToWinGroup = easy.group;
+  panel->_newGameButton = fresh.button;
+  panel->_newGameButtonText = fresh.text;
+  panel->_newGameGroup = fresh.group;
+  panel->_replayButton = replay.button;
+  panel->_replayButtonText = replay.text;
+  panel->_replayGroup = replay.group;
+  panel->_topButtonSprite = UiSprite("pill");
+  panel->_midButtonSprite = UiSprite("rounded_rect");
+  // The watch-ad area of the easy-to-win button: the countdown to the refill, a video or a loading look.
+  RectTransform* ad = Rect(easy.rect->GetGameObject(), "WatchAd", {1, 0.5f}, {200, 110}, {-120, 0});
+  panel->_easyToWinAdParent = ad->GetGameObject();
+  RectTransform* watch = Rect(ad->GetGameObject(), "Watch", {0.5f, 0.5f}, {70, 70}, {0, 16});
+  Picture(watch, "icon_video", Ink);
+  panel->_adWatchObject = watch->GetGameObject();
+  RectTransform* loading = Rect(ad->GetGameObject(), "Loading", {0.5f, 0.5f}, {60, 60}, {0, 16});
+  Picture(loading, "ring", Ink);
+  panel->_loadingObject = loading->GetGameObject();
+  RectTransform* countdown = Rect(ad->GetGameObject(), "Countdown", {0.5f, 0}, {220, 40}, {0, 18});
+  auto* counter = countdown->GetGameObject()->AddComponent<EasyToWinCountdownText>();
+  counter->_countdownText = Text(countdown, 26, false, UI::HorizontalAlignment::Center, Ink);
+  panel->_easyToWinCountdownText = counter;
+  ad->GetGameObject()->SetActive(false);
+  menu->GetGameObject()->SetActive(false);
+
+  panel->_particles = {AddConfetti(c, "ConfettiLeft", {0, 0.35f}, 60, 7),
+                       AddConfetti(c, "ConfettiRight", {1, 0.35f}, 120, 11)};
+  return panel;
+}
+
+}  // namespace
+
+GameObject* WinScreenBuilder::BuildWinScreen() {
+  GameObject* screen = GameObject::Create(EndGameCanvas::Tag);
+  screen->SetTag(EndGameCanvas::Tag);
+  screen->AddComponent<RectTransform>();
+  auto* canvas = screen->AddComponent<UI::Canvas>();
+  canvas->SetSortingOrder(40);
+  auto* scaler = screen->AddComponent<UI::CanvasScaler>();
+  scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({EndGameCanvas::ReferenceWidth, EndGameCanvas::ReferenceHeight});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  auto* group = screen->AddComponent<UI::CanvasGroup>();
+  // The screen covers the table and takes every tap that misses its buttons.
+  UI::Image* cover = Picture(Stretch(screen, "Background"), nullptr, Color::FromBytes(14, 74, 44));
+  cover->SetRaycastTarget(true);
+  EndGamePanel* portrait = BuildPanel(screen, true);
+  EndGamePanel* landscape = BuildPanel(screen, false);
+  auto* end = screen->AddComponent<EndGameCanvas>();
+  end->_portraitPanel = portrait;
+  end->_landscapePanel = landscape;
+  end->_canvas = canvas;
+  end->_scaler = scaler;
+  end->_group = group;
+  return screen;
+}

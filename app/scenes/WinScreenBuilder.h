@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+// The screens between games and over the toolbar: the win screen, the toolbar's action and tooltip
+// bubbles and the easy-to-win popup. Building them also connects the player aids' popup outlets.
+class WinScreenBuilder {
+ public:
+  static Engine::GameObject* BuildWinScreen();
+};
