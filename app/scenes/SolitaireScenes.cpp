@@ -181,9 +181,10 @@ void BuildGameScene() {
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
-  MainScreenBuilder::BuildMainScreen();
+  GameObject* mainScreen = MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
   WinScreenBuilder::BuildWinScreen();
+  WinScreenBuilder::BuildToolbarPopups(mainScreen);
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");

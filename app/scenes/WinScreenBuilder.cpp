@@ -2,6 +2,7 @@
 
 #include "core/aids/EasyToWinCountdownText.h"
 #include "core/art/ArtLibrary.h"
+#include "core/platform/BackButtonHandler.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/main/MainCanvas.h"
+#include "shell/main/SafeAreaCanvas.h"
+#include "shell/toolbar/ToolbarPopupOutlets.h"
+#include "shell/toolbar/ToolbarTooltipPopup.h"
+#include "shell/win/EasyToWinPopup.h"
 #include "shell/win/EndGameCanvas.h"
 #include "shell/win/EndGamePanel.h"
 #include "shell/win/EndGameStat.h"
@@ -277,4 +283,95 @@ GameObject* WinScreenBuilder::BuildWinScreen() {
   end->_scaler = scaler;
   end->_group = group;
   return screen;
+}
+
+namespace {
+
+RectTransform* RectOf(const Engine::Handle<UI::Button>& button) {
+  return button ? button->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+ToolbarTooltipPopup* BuildTooltip(GameObject* mainScreen) {
+  constexpr float ToolbarTop = 132.0f;
+  RectTransform* container = Stretch(mainScreen, "TooltipPopup");
+  RectTransform* dim = Stretch(container->GetGameObject(), "Dimming");
+  UI::Image* dimming = Picture(dim, nullptr, Color{0, 0, 0, 0});
+  dimming->SetRaycastTarget(true);
+  auto* dimGroup = dim->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  dimGroup->SetAlpha(0.0f);
+  RectTransform* bubble = Rect(container->GetGameObject(), "Bubble", {0.5f, 0}, {500, 190}, {0, ToolbarTop + 120});
+  auto* bubbleGroup = bubble->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  bubbleGroup->SetAlpha(0.0f);
+  UI::Image* background = Picture(bubble, "panel", Color::White(), true);
+  RectTransform* arrow = Rect(bubble->GetGameObject(), "Arrow", {0.5f, 0}, {34, 34}, {0, -4});
+  arrow->SetLocalEulerAngles({0, 0, 45});
+  Picture(arrow, nullptr, Color::FromBytes(44, 110, 200));
+  RectTransform* title = Rect(bubble->GetGameObject(), "Title", {0.5f, 1}, {460, 56}, {0, -40});
+  RectTransform* text = Rect(bubble->GetGameObject(), "Text", {0.5f, 0.5f}, {460, 100}, {0, -22});
+  UI::Label* titleText = Text(title, 30, true);
+  UI::Label* contentText = Text(text, 24);
+  contentText->SetWordWrapping(true);
+  auto* tooltip = bubble->GetGameObject()->AddComponent<ToolbarTooltipPopup>();
+  tooltip->_container = container->GetGameObject();
+  tooltip->_containerBackground = dimming;
+  tooltip->_background = background;
+  // One bubble sprite in two tints: the look follows the message's colour.
+  tooltip->_blueBackgroundSprite = UiSprite("panel");
+  tooltip->_redBackgroundSprite = UiSprite("panel");
+  tooltip->_blueColor = Color::FromBytes(44, 110, 200);
+  tooltip->_redColor = Color::FromBytes(196, 52, 52);
+  tooltip->_titleText = titleText;
+  tooltip->_contentText = contentText;
+  tooltip->_arrowDownRectTransform = arrow;
+  auto* main = mainScreen->GetComponent<MainCanvas>();
+  if (main) {
+    tooltip->_playRectTransform = RectOf(main->_playButton);
+    tooltip->_dailyChallengeButtonTransform = RectOf(main->_dailyButton);
+    tooltip->_settingsButtonTransform = RectOf(main->_settingsButton);
+    tooltip->_hintRectTransform = nullptr;
+  }
+  tooltip->_safeAreaCanvas = mainScreen->GetComponent<SafeAreaCanvas>();
+  tooltip->_backButtonHandler = bubble->GetGameObject()->AddComponent<BackButtonHandler>();
+  return tooltip;
+}
+
+EasyToWinPopup* BuildEasyToWinPopup() {
+  GameObject* screen = GameObject::Create("EasyToWinPopup");
+  screen->AddComponent<RectTransform>();
+  screen->AddComponent<UI::Canvas>()->SetSortingOrder(45);
+  auto* scaler = screen->AddComponent<UI::CanvasScaler>();
+  scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({EndGameCanvas::ReferenceWidth, EndGameCanvas::ReferenceHeight});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  RectTransform* container = Stretch(screen, "Container");
+  Picture(container, nullptr, Color{0, 0, 0, 159.0f / 255.0f})->SetRaycastTarget(true);
+  container->GetGameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.0f);
+  RectTransform* box = Rect(container->GetGameObject(), "Popup", {0.5f, 0.5f}, {900, 760});
+  Picture(box, "panel", Color::FromBytes(22, 105, 62), true)->SetRaycastTarget(true);
+  box->GetGameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.0f);
+  auto* popup = box->GetGameObject()->AddComponent<EasyToWinPopup>();
+  popup->_container = container->GetGameObject();
+  popup->_titleText = Text(Rect(box->GetGameObject(), "Title", {0.5f, 1}, {820, 120}, {0, -110}), 72, true);
+  Picture(Rect(box->GetGameObject(), "Icon", {0.5f, 1}, {180, 180}, {0, -290}), "icon_gift", Gold);
+  UI::Label* content = Text(Rect(box->GetGameObject(), "Text", {0.5f, 1}, {780, 160}, {0, -470}), 44);
+  content->SetWordWrapping(true);
+  popup->_contentText = content;
+  MenuButton watch = AddButton(box->GetGameObject(), "Watch", {0.5f, 0}, {560, 140}, {0, 130}, Gold, "icon_video");
+  popup->_buttonText = watch.text;
+  watch.button->OnClick().AddListener([popup] { popup->OnWatchButtonTapped(); });
+  MenuButton close = AddButton(box->GetGameObject(), "Close", {1, 1}, {110, 110}, {-70, -70}, Color::White(), nullptr);
+  Picture(Stretch(close.rect->GetGameObject(), "X"), "icon_close", Ink);
+  close.button->OnClick().AddListener([popup] { popup->OnCloseButtonTapped(); });
+  popup->_backButtonHandler = box->GetGameObject()->AddComponent<BackButtonHandler>();
+  return popup;
+}
+
+}  // namespace
+
+void WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen) {
+  ToolbarTooltipPopup* tooltip = BuildTooltip(mainScreen);
+  EasyToWinPopup* popup = BuildEasyToWinPopup();
+  auto* outlets = GameObject::Create("ToolbarPopupOutlets")->AddComponent<ToolbarPopupOutlets>();
+  outlets->_tooltip = tooltip;
+  outlets->_easyToWinPopup = popup;
 }

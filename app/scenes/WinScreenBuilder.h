@@ -9,4 +9,7 @@ class GameObject;
 class WinScreenBuilder {
  public:
   static Engine::GameObject* BuildWinScreen();
+  // The tooltip bubble over the main screen's toolbar and the easy-to-win popup, with the outlets
+  // that show them.
+  static void BuildToolbarPopups(Engine::GameObject* mainScreen);
 };
