@@ -48,11 +48,13 @@ void EndGameStat::RebuildParentOf(Engine::UI::Label* label) {
 }
 
 void EndGameStat::UpdateStat(int value, bool isBest, StatDataType dataType, float duration, float delay) {
+  // A count that is replaced still finishes: its completion (a record and its listeners) runs once.
+  if (_tweener.IsActive()) { _tweener.Complete(); }
+  _tweener.Kill();
   ResetStat(dataType);
   if (_contentTextLayoutElement) { _contentTextLayoutElement->SetEnabled(false); }
   RebuildParentOf(_contentText.Get());
   _tweenValue = 0;
-  _tweener.Kill();
   _tweener = Tweens::To([this] { return _tweenValue; },
                         [this, dataType](int v) {
                           _tweenValue = v;
