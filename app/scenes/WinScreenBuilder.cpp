@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/main/MainCanvas.h"
 #include "shell/main/SafeAreaCanvas.h"
+#include "shell/toolbar/ToolbarActionPopup.h"
+#include "shell/toolbar/ToolbarPopupContainer.h"
 #include "shell/toolbar/ToolbarPopupOutlets.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "shell/win/EasyToWinPopup.h"
@@ -291,48 +293,147 @@ RectTransform* RectOf(const Engine::Handle<UI::Button>& button) {
   return button ? button->GetGameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
+// A copy of a toolbar button drawn above a bubble's dimming: it takes its source's place on screen
+// whenever it is shown, whatever the toolbar's layout is then.
+class ToolbarButtonCopy : public Engine::Component {
+ public:
+  Engine::Handle<RectTransform> _source;
+
+  void OnEnable() override {
+    auto* rect = GetGameObject()->GetComponent<RectTransform>();
+    if (!_source || !rect) { return; }
+    rect->SetPivot(_source->Pivot());
+    rect->SetSizeDelta(_source->Size());
+    GetGameObject()->GetTransform()->SetPosition(_source->GetGameObject()->GetTransform()->Position());
+  }
+};
+
+struct Copies {
+  RectTransform *hint = nullptr, *shuffle = nullptr, *settings = nullptr;
+};
+
+RectTransform* AddCopy(GameObject* parent, const char* name, const char* icon, const Engine::Handle<UI::Button>& source,
+                       UI::Label*& caption) {
+  RectTransform* rect = Rect(parent, name, {0.5f, 0.5f}, {90, 132});
+  Picture(rect, nullptr, Color{1, 1, 1, 0})->SetRaycastTarget(true);
+  Picture(Rect(rect->GetGameObject(), "Icon", {0.5f, 1}, {66, 66}, {0, -47}), icon, Color::White());
+  caption = Text(Rect(rect->GetGameObject(), "Caption", {0.5f, 0}, {110, 40}, {0, 32}), 24);
+  rect->GetGameObject()->AddComponent<UI::Button>();
+  rect->GetGameObject()->AddComponent<ToolbarButtonCopy>()->_source = RectOf(source);
+  rect->GetGameObject()->SetActive(false);
+  return rect;
+}
+
+Copies AddCopies(GameObject* container, MainCanvas* main) {
+  Copies copies;
+  if (!main) { return copies; }
+  auto* labels = container->AddComponent<ToolbarPopupContainer>();
+  UI::Label *hint = nullptr, *shuffle = nullptr, *settings = nullptr;
+  copies.hint = AddCopy(container, "HintCopy", "icon_hint", main->_hintButton, hint);
+  copies.shuffle = AddCopy(container, "ShuffleCopy", "icon_shuffle", main->_shuffleButton, shuffle);
+  copies.settings = AddCopy(container, "SettingsCopy", "icon_settings", main->_settingsButton, settings);
+  labels->_hintText = hint;
+  labels->_shuffleText = shuffle;
+  labels->_settingsText = settings;
+  return copies;
+}
+
+const Color BubbleBlue = Color::FromBytes(44, 110, 200);
+
+// The full-screen layer of a bubble: a dimming that takes stray taps, the button copies, the bubble.
+struct BubbleLayer {
+  RectTransform* container = nullptr;
+  UI::Image* dimming = nullptr;
+  RectTransform* bubble = nullptr;
+  RectTransform* arrow = nullptr;
+  Copies copies;
+};
+
+BubbleLayer AddBubbleLayer(GameObject* mainScreen, const char* name, Vector2 bubbleSize, float bubbleY, Color color,
+                           bool withCopies) {
+  BubbleLayer layer;
+  layer.container = Stretch(mainScreen, name);
+  RectTransform* dim = Stretch(layer.container->GetGameObject(), "Dimming");
+  layer.dimming = Picture(dim, nullptr, Color{0, 0, 0, 0});
+  layer.dimming->SetRaycastTarget(true);
+  dim->GetGameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.0f);
+  if (withCopies) {
+    layer.copies = AddCopies(layer.container->GetGameObject(), mainScreen->GetComponent<MainCanvas>());
+  }
+  layer.bubble = Rect(layer.container->GetGameObject(), "Bubble", {0.5f, 0}, bubbleSize, {0, bubbleY});
+  layer.bubble->GetGameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.0f);
+  Picture(layer.bubble, "panel", color, true)->SetRaycastTarget(true);
+  layer.arrow = Rect(layer.bubble->GetGameObject(), "Arrow", {0.5f, 0}, {34, 34}, {0, 2});
+  layer.arrow->SetLocalEulerAngles({0, 0, 45});
+  Picture(layer.arrow, nullptr, color);
+  return layer;
+}
+
+constexpr float ToolbarTop = 132.0f;
+
 ToolbarTooltipPopup* BuildTooltip(GameObject* mainScreen) {
-  constexpr float ToolbarTop = 132.0f;
-  RectTransform* container = Stretch(mainScreen, "TooltipPopup");
-  RectTransform* dim = Stretch(container->GetGameObject(), "Dimming");
-  UI::Image* dimming = Picture(dim, nullptr, Color{0, 0, 0, 0});
-  dimming->SetRaycastTarget(true);
-  auto* dimGroup = dim->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  dimGroup->SetAlpha(0.0f);
-  RectTransform* bubble = Rect(container->GetGameObject(), "Bubble", {0.5f, 0}, {500, 190}, {0, ToolbarTop + 120});
-  auto* bubbleGroup = bubble->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  bubbleGroup->SetAlpha(0.0f);
-  UI::Image* background = Picture(bubble, "panel", Color::White(), true);
-  RectTransform* arrow = Rect(bubble->GetGameObject(), "Arrow", {0.5f, 0}, {34, 34}, {0, -4});
-  arrow->SetLocalEulerAngles({0, 0, 45});
-  Picture(arrow, nullptr, Color::FromBytes(44, 110, 200));
-  RectTransform* title = Rect(bubble->GetGameObject(), "Title", {0.5f, 1}, {460, 56}, {0, -40});
-  RectTransform* text = Rect(bubble->GetGameObject(), "Text", {0.5f, 0.5f}, {460, 100}, {0, -22});
-  UI::Label* titleText = Text(title, 30, true);
-  UI::Label* contentText = Text(text, 24);
+  BubbleLayer layer = AddBubbleLayer(mainScreen, "TooltipPopup", {500, 190}, ToolbarTop + 120, BubbleBlue, true);
+  GameObject* b = layer.bubble->GetGameObject();
+  UI::Label* titleText = Text(Rect(b, "Title", {0.5f, 1}, {460, 56}, {0, -40}), 30, true);
+  UI::Label* contentText = Text(Rect(b, "Text", {0.5f, 0.5f}, {460, 100}, {0, -22}), 24);
   contentText->SetWordWrapping(true);
-  auto* tooltip = bubble->GetGameObject()->AddComponent<ToolbarTooltipPopup>();
-  tooltip->_container = container->GetGameObject();
-  tooltip->_containerBackground = dimming;
-  tooltip->_background = background;
+  auto* tooltip = b->AddComponent<ToolbarTooltipPopup>();
+  tooltip->_container = layer.container->GetGameObject();
+  tooltip->_containerBackground = layer.dimming;
+  tooltip->_background = b->GetComponent<UI::Image>();
   // One bubble sprite in two tints: the look follows the message's colour.
   tooltip->_blueBackgroundSprite = UiSprite("panel");
   tooltip->_redBackgroundSprite = UiSprite("panel");
-  tooltip->_blueColor = Color::FromBytes(44, 110, 200);
+  tooltip->_blueColor = BubbleBlue;
   tooltip->_redColor = Color::FromBytes(196, 52, 52);
   tooltip->_titleText = titleText;
   tooltip->_contentText = contentText;
-  tooltip->_arrowDownRectTransform = arrow;
-  auto* main = mainScreen->GetComponent<MainCanvas>();
-  if (main) {
+  tooltip->_arrowDownRectTransform = layer.arrow;
+  tooltip->_hintRectTransform = layer.copies.hint;
+  tooltip->_shuffleRectTransform = layer.copies.shuffle;
+  if (auto* main = mainScreen->GetComponent<MainCanvas>()) {
     tooltip->_playRectTransform = RectOf(main->_playButton);
     tooltip->_dailyChallengeButtonTransform = RectOf(main->_dailyButton);
     tooltip->_settingsButtonTransform = RectOf(main->_settingsButton);
-    tooltip->_hintRectTransform = nullptr;
   }
   tooltip->_safeAreaCanvas = mainScreen->GetComponent<SafeAreaCanvas>();
-  tooltip->_backButtonHandler = bubble->GetGameObject()->AddComponent<BackButtonHandler>();
+  tooltip->_backButtonHandler = b->AddComponent<BackButtonHandler>();
   return tooltip;
+}
+
+ToolbarActionPopup* BuildActionPopup(GameObject* mainScreen) {
+  BubbleLayer layer =
+      AddBubbleLayer(mainScreen, "ActionPopup", {500, 300}, ToolbarTop + 175, Color::FromBytes(22, 105, 62), true);
+  GameObject* b = layer.bubble->GetGameObject();
+  b->SetTag(ToolbarActionPopup::Tag);
+  auto* popup = b->AddComponent<ToolbarActionPopup>();
+  popup->_titleText = Text(Rect(b, "Title", {0.5f, 1}, {400, 60}, {0, -44}), 32, true);
+  UI::Label* content = Text(Rect(b, "Text", {0.5f, 0.5f}, {440, 100}, {0, 12}), 24);
+  content->SetWordWrapping(true);
+  popup->_contentText = content;
+  MenuButton action = AddButton(b, "Action", {0.5f, 0}, {300, 76}, {0, 62}, Gold, "icon_video");
+  action.text->SetFontSize(28);
+  popup->_actionButtonText = action.text;
+  popup->_actionButton = action.button;
+  // The watch offers of hint and shuffle; a customization notice binds its own action to this button.
+  action.button->OnClick().AddPersistentListener([popup] {
+    if (popup->ShownContent() == ToolbarActionPopupContent::Hint ||
+        popup->ShownContent() == ToolbarActionPopupContent::Shuffle) {
+      popup->ActionButtonTapped();
+    }
+  });
+  MenuButton close = AddButton(b, "Close", {1, 1}, {56, 56}, {-36, -36}, Color{1, 1, 1, 0.9f}, nullptr);
+  Picture(Stretch(close.rect->GetGameObject(), "X"), "icon_close", Ink);
+  close.button->OnClick().AddListener([popup] { popup->CloseButtonTapped(); });
+  popup->_container = layer.container->GetGameObject();
+  popup->_containerBackground = layer.dimming;
+  popup->_arrowDownRectTransform = layer.arrow;
+  popup->_hintRectTransform = layer.copies.hint;
+  popup->_shuffleRectTransform = layer.copies.shuffle;
+  popup->_settingRectTransform = layer.copies.settings;
+  popup->_safeAreaCanvas = mainScreen->GetComponent<SafeAreaCanvas>();
+  popup->_backButtonHandler = b->AddComponent<BackButtonHandler>();
+  return popup;
 }
 
 EasyToWinPopup* BuildEasyToWinPopup() {
@@ -370,8 +471,10 @@ EasyToWinPopup* BuildEasyToWinPopup() {
 
 void WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen) {
   ToolbarTooltipPopup* tooltip = BuildTooltip(mainScreen);
+  ToolbarActionPopup* action = BuildActionPopup(mainScreen);
   EasyToWinPopup* popup = BuildEasyToWinPopup();
   auto* outlets = GameObject::Create("ToolbarPopupOutlets")->AddComponent<ToolbarPopupOutlets>();
   outlets->_tooltip = tooltip;
   outlets->_easyToWinPopup = popup;
+  outlets->_actionPopup = action;
 }

@@ -2,6 +2,7 @@
 
 #include "core/aids/AidsOutlets.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "shell/toolbar/ToolbarActionPopup.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "shell/win/EasyToWinPopup.h"
 
@@ -44,6 +45,13 @@ void ToolbarPopupOutlets::Awake() {
   outlets.showTooltip = [tooltip](AidsOutlets::TooltipType type, AidsOutlets::TooltipContent content, bool forButton) {
     if (tooltip) { tooltip->ShowPopup(TypeOf(type), ContentOf(content), forButton, true, nullptr, nullptr); }
   };
+  Engine::Handle<ToolbarActionPopup> action = _actionPopup;
+  outlets.showActionPopup = [action](AidsOutlets::ActionPopupContent content) {
+    if (action) {
+      action->ShowPopup(content == AidsOutlets::ActionPopupContent::Shuffle ? ToolbarActionPopupContent::Shuffle
+                                                                            : ToolbarActionPopupContent::Hint);
+    }
+  };
   outlets.showEasyToWinPopup = [popup] {
     if (popup) {
       popup->ShowPopup();
@@ -56,5 +64,6 @@ void ToolbarPopupOutlets::Awake() {
 void ToolbarPopupOutlets::OnDestroy() {
   AidsOutlets& outlets = AidsOutlets::Current();
   outlets.showTooltip = nullptr;
+  outlets.showActionPopup = nullptr;
   outlets.showEasyToWinPopup = nullptr;
 }

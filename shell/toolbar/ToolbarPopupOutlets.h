@@ -4,9 +4,10 @@
 #include "engine/runtime/Handle.h"
 
 class EasyToWinPopup;
+class ToolbarActionPopup;
 class ToolbarTooltipPopup;
 
-// Connects the player aids' popup outlets to the scene's tooltip bubble and easy-to-win popup while
+// Connects the player aids' popup outlets to the scene's tooltip bubble, action popup and easy-to-win popup while
 // the scene lives. Without a popup to show, the easy-to-win task completes at once, so the
 // between-games queue never waits on a screen that is not there.
 class ToolbarPopupOutlets : public Engine::Component {
@@ -14,6 +15,7 @@ class ToolbarPopupOutlets : public Engine::Component {
   // Scene data.
   Engine::Handle<ToolbarTooltipPopup> _tooltip;
   Engine::Handle<EasyToWinPopup> _easyToWinPopup;
+  Engine::Handle<ToolbarActionPopup> _actionPopup;
 
   ToolbarPopupOutlets() = default;
   ToolbarPopupOutlets(const ToolbarPopupOutlets&) = delete;

@@ -11,11 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaCanvas.h"
+#include "shell/toolbar/ToolbarPopupPlacement.h"
 
 #include <utility>
 
@@ -34,13 +33,7 @@ void PostBlocker(std::string_view message) {
 }  // namespace
 
 void ToolbarTooltipPopup::Awake() {
-  if (_safeAreaCanvas) {
-    auto* scaler = _safeAreaCanvas->GetGameObject()->GetComponent<Engine::UI::CanvasScaler>();
-    float factor = scaler ? scaler->ScaleFactor() : 1.0f;
-    Engine::Transform* t = GetGameObject()->GetTransform();
-    Engine::Vector3 p = t->Position();
-    t->SetPosition({p.x, p.y + _safeAreaCanvas->Bottom() * factor, p.z});
-  }
+  ToolbarPopupPlacement::LiftAboveBottomInset(GetGameObject(), _safeAreaCanvas.Get());
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &ToolbarTooltipPopup::OnOrientationChanged));
   if (_button) {
@@ -183,6 +176,12 @@ void ToolbarTooltipPopup::UpdateBackground(Type type) {
     _background->SetSprite(blueSprite ? _blueBackgroundSprite : _redBackgroundSprite);
     _background->SetColor(blueSprite ? _blueColor : _redColor);
   }
+  // The arrow is part of the bubble's look.
+  if (auto* arrow = _arrowDownRectTransform
+                        ? _arrowDownRectTransform->GetGameObject()->GetComponent<Engine::UI::Image>()
+                        : nullptr) {
+    arrow->SetColor(blueSprite ? _blueColor : _redColor);
+  }
 }
 
 void ToolbarTooltipPopup::UpdateTitle(Type type) {
@@ -271,11 +270,7 @@ void ToolbarTooltipPopup::FinishPresenting(bool autoClose) {
     _dismissPopupFrameRoutine = StartRoutine(CloseAfter5Seconds());
   }
   if (_backButtonHandler) { _backButtonHandler->Register(this); }
-  auto* container = _container ? _container->GetComponent<Engine::RectTransform>() : nullptr;
-  auto* bubble = GetGameObject()->GetComponent<Engine::RectTransform>();
-  if (container && bubble && container->GetRect().width < bubble->SizeDelta().x) {
-    bubble->SetSizeDelta({container->GetRect().width, bubble->SizeDelta().y});
-  }
+  ToolbarPopupPlacement::FitWidth(_container.Get(), GetGameObject(), 0.0f);
 }
 
 void ToolbarTooltipPopup::PresentPopup(Content content, bool autoClose) {
@@ -285,11 +280,7 @@ void ToolbarTooltipPopup::PresentPopup(Content content, bool autoClose) {
   if (_containerBackground) {
     _containerBackground->SetColor(_isTypeBlue ? Engine::Color{0, 0, 0, 0} : Engine::Color{0, 0, 0, DimmingAlpha});
   }
-  if (anchor && _arrowDownRectTransform) {
-    Engine::Transform* arrow = _arrowDownRectTransform->GetGameObject()->GetTransform();
-    Engine::Vector3 p = arrow->Position();
-    arrow->SetPosition({anchor->GetGameObject()->GetTransform()->Position().x, p.y, p.z});
-  }
+  ToolbarPopupPlacement::PointArrowAt(_arrowDownRectTransform.Get(), anchor);
   if (!_isTypeBlue) {
     SetAnchorInteractable(anchor, false);
     _disabledAnchor = anchor;
