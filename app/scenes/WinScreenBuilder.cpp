@@ -210,15 +210,18 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   panel->_playButtonText = play.text;
 
   // End menu.
-  const float menuTop = portrait ? -960.0f : -330.0f;
+  const float menuTop = portrait ? -960.0f : -250.0f;
   RectTransform* menu = Stretch(c, "Menu");
   panel->_menuObject = menu->GetGameObject();
-  RectTransform* tos = Rect(menu->GetGameObject(), "TermsNotice", column, {820, 150}, {columnX, menuTop + 170});
+  // The notices take the place of the figure and header, which they hide: above the buttons in portrait,
+  // on the left in landscape.
+  const Vector2 noticeAt = portrait ? Vector2{columnX, menuTop + 170} : Vector2{headerX, -440};
+  RectTransform* tos = Rect(menu->GetGameObject(), "TermsNotice", column, {820, 150}, noticeAt);
   Picture(tos, "pill", Panel, true);
   Text(Stretch(tos->GetGameObject(), "Text"), 34)
       ->SetText("By playing you accept the Terms of Service and the Privacy Policy.");
   panel->_tosPpPanel = tos->GetGameObject();
-  RectTransform* consent = Rect(menu->GetGameObject(), "AdConsentNotice", column, {820, 150}, {columnX, menuTop + 170});
+  RectTransform* consent = Rect(menu->GetGameObject(), "AdConsentNotice", column, {820, 150}, noticeAt);
   Picture(consent, "pill", Panel, true);
   Text(Stretch(consent->GetGameObject(), "Text"), 34)->SetText("We show ads to keep the game free.");
   panel->_adConsentPanel = consent->GetGameObject();
