@@ -22,6 +22,8 @@ void EndGameCanvas::Awake() {
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &EndGameCanvas::OnOrientationChanged));
   _listeners.Add(SolitaireMessengerEvents::EndGamePanelShow, Callback<>(this, &EndGameCanvas::Show));
+  _listeners.Add(SolitaireMessengerEvents::NewGameClicked, Callback<>(this, &EndGameCanvas::OnGameStarted));
+  _listeners.Add(SolitaireMessengerEvents::ReplayGameClicked, Callback<>(this, &EndGameCanvas::OnGameStarted));
   if (_canvas) { _canvas->SetEnabled(false); }
   for (EndGamePanel* panel : {_portraitPanel.Get(), _landscapePanel.Get()}) {
     if (panel) {
@@ -67,6 +69,11 @@ void EndGameCanvas::ShowInternal(SolitaireOrientation orientation) {
 
 void EndGameCanvas::OnOrientationChanged(SolitaireOrientation orientation) {
   if (IsShown()) { ShowInternal(orientation); }
+}
+
+// A game started some other way (a keyboard shortcut) must not stay hidden under the win screen.
+void EndGameCanvas::OnGameStarted() {
+  if (IsShown()) { Hide(); }
 }
 
 void EndGameCanvas::Hide() {

@@ -17,7 +17,8 @@ class EndGamePanel;
 // The win screen: a full-screen canvas, disabled until the board announces a won game that no
 // automatic new game follows ("EndGamePanelShow"). It fades in over the main screen and shows the
 // panel of the current orientation; a rotation while shown restarts the results on the other panel.
-// It registers no back-key handler: only the end menu's buttons close it.
+// It registers no back-key handler: the end menu's buttons close it, and so does any other start of
+// a game (the keyboard's shortcuts), which would otherwise run unseen under it.
 class EndGameCanvas : public Engine::Component {
  public:
   static constexpr float ReferenceWidth = 1080.0f;
@@ -43,6 +44,7 @@ class EndGameCanvas : public Engine::Component {
   void OnOrientationChanged(SolitaireOrientation orientation);
 
   bool IsShown() const;
+  void OnGameStarted();
 
  private:
   BusListeners _listeners;

@@ -347,15 +347,21 @@ void EndGamePanel::OnEasyToWinTapped() {
     return;
   }
   CanvasActions::EasyToWinGame();
-  if (_endGameCanvas) { _endGameCanvas->Hide(); }
+  HideCanvas();
+}
+
+// The started game usually closed the screen already (it hears the game start); a start that was
+// stopped (a notice still due) closes it here.
+void EndGamePanel::HideCanvas() {
+  if (_endGameCanvas && _endGameCanvas->IsShown()) { _endGameCanvas->Hide(); }
 }
 
 void EndGamePanel::OnNewGameTapped() {
   CanvasActions::NewGame();
-  if (_endGameCanvas) { _endGameCanvas->Hide(); }
+  HideCanvas();
 }
 
 void EndGamePanel::OnReplayTapped() {
   CanvasActions::ReplayGame();
-  if (_endGameCanvas) { _endGameCanvas->Hide(); }
+  HideCanvas();
 }

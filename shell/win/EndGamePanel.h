@@ -98,6 +98,7 @@ class EndGamePanel : public Engine::Component {
   Engine::Routine DelayedConfettiAnimation(float delay);
   Engine::Routine DelayedStatsUpdate(float delay);
   void SetEasyToWinSprite(const Engine::Render::SpritePtr& sprite);
+  void HideCanvas();
   std::vector<EndGameStat*> Stats() const;
 
   BusListeners _listeners;

@@ -119,6 +119,10 @@ class EndGameCanvasTest : public ::testing::Test {
     play->AddComponent<RectTransform>();
     play->AddComponent<Engine::UI::Image>();
     panel->_playButton = play->AddComponent<Engine::UI::Button>();
+    GameObject* fresh = GameObject::Create("NewGame", menu);
+    fresh->AddComponent<RectTransform>();
+    fresh->AddComponent<Engine::UI::Image>();
+    panel->_newGameButton = fresh->AddComponent<Engine::UI::Button>();
     return panel;
   }
   Engine::UI::Label* Label(GameObject* parent, const char* name) {
@@ -206,6 +210,24 @@ TEST_F(EndGameCanvasTest, PlaySwapsTheResultsForTheMenuAndARotationBringsTheResu
   SolitaireMessenger::Broadcast<SolitaireOrientation>(E::OrientationChanged, SolitaireOrientation::Portrait);
   EXPECT_FALSE(portrait->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(landscape->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EndGameCanvasTest, AnyStartOfAGameClosesTheWinScreenOnce) {
+  // The menu's own button, then the keyboard's new game and replay, which reach the board directly.
+  for (std::string_view start : {std::string_view{}, E::NewGameClicked, E::ReplayGameClicked}) {
+    SCOPED_TRACE(start.empty() ? "menu button" : std::string(start));
+    SolitaireMessenger::Broadcast<>(E::EndGamePanelShow);
+    Seconds(1.0f);
+    VisibilityLog log;
+    if (start.empty()) {
+      portrait->ShowMenu();
+      ASSERT_TRUE(portrait->_newGameButton->Click());
+    } else {
+      SolitaireMessenger::Broadcast<>(start);
+    }
+    EXPECT_FALSE(end->IsShown());
+    EXPECT_EQ(log.posts, (std::vector<std::string>{"showBanner", "main:1", "background:1"}));
+  }
 }
 
 }  // namespace
