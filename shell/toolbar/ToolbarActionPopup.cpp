@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
 #include "shell/toolbar/ToolbarPopupPlacement.h"
+#include "shell/toolbar/UpperTranslation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,11 +30,6 @@ using Engine::Localization;
 using Engine::Tweens;
 using Content = ToolbarActionPopupContent;
 using Blocker = SolitaireStopwatch::StopwatchBlocker;
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 Engine::UI::CanvasGroup* GroupOf(Engine::Component* c) {
   return c ? c->GetGameObject()->GetComponent<Engine::UI::CanvasGroup>() : nullptr;
@@ -75,7 +71,7 @@ void ToolbarActionPopup::OnDestroy() {
 ToolbarActionPopup::Texts ToolbarActionPopup::TextsFor(Content content, const std::string& callerText) {
   auto offer = [](int gift, const char* aid) {
     return Localization::FormatText(Localization::Translate("ActionPopupContentF"),
-                                    {std::to_string(gift), Upper(Localization::Translate(aid))});
+                                    {std::to_string(gift), UpperTranslation(aid)});
   };
   switch (content) {
     case Content::Hint:
@@ -85,15 +81,13 @@ ToolbarActionPopup::Texts ToolbarActionPopup::TextsFor(Content content, const st
       return {Localization::Translate("AreYouStuck"), Localization::Translate("Watch"),
               offer(ShuffleManager::Instance().GiftAmountPerAd(), "Shuffle")};
     case Content::DeckNewItem:
-      return {Upper(Localization::Translate("DCNewDecks")), Localization::Translate("TryNow"), callerText};
+      return {UpperTranslation("DCNewDecks"), Localization::Translate("TryNow"), callerText};
     case Content::BackgroundNewItem:
-      return {Upper(Localization::Translate("BackgroundCustomizationFirstTime")), Localization::Translate("TryNow"),
-              callerText};
+      return {UpperTranslation("BackgroundCustomizationFirstTime"), Localization::Translate("TryNow"), callerText};
     case Content::DeckDrained:
-      return {Upper(Localization::Translate("DCDeckDurability")), Localization::Translate("GoNow"), callerText};
+      return {UpperTranslation("DCDeckDurability"), Localization::Translate("GoNow"), callerText};
     case Content::BackgroundDrained:
-      return {Upper(Localization::Translate("BackgroundCustomizationDrained")), Localization::Translate("GoNow"),
-              callerText};
+      return {UpperTranslation("BackgroundCustomizationDrained"), Localization::Translate("GoNow"), callerText};
   }
   return {};
 }

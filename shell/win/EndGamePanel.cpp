@@ -27,6 +27,7 @@
 #include "operations/TosPpManager.h"
 #include "shell/main/CanvasActions.h"
 #include "shell/main/SafeAreaRect.h"
+#include "shell/toolbar/UpperTranslation.h"
 #include "shell/win/EndGameCanvas.h"
 
 #include <algorithm>
@@ -40,11 +41,6 @@ using Type = EndGameStat::StatDataType;
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
   if (object) { object->SetActive(active); }
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void EndGamePanel::Awake() {
   if (_playButton) {
     _playButton->OnClick().AddListener([this] { ShowMenu(); });
   }
-  if (_headerText) { _headerText->SetText(Upper(Localization::Translate("Results"))); }
+  if (_headerText) { _headerText->SetText(UpperTranslation("Results")); }
   if (_playButtonText) { _playButtonText->SetText(Localization::Translate("DailyChallengePlay")); }
   if (_newGameButtonText) { _newGameButtonText->SetText(Localization::Translate("NewGame")); }
   if (_replayButtonText) { _replayButtonText->SetText(Localization::Translate("ReplayGame")); }
