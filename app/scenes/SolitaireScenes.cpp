@@ -38,6 +38,7 @@
 #include "engine/text/WorldLabel.h"
 #include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
+#include "shell/toolbar/ToolbarTooltipPopup.h"
 
 #include <string>
 
@@ -184,7 +185,7 @@ void BuildGameScene() {
   GameObject* mainScreen = MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
   WinScreenBuilder::BuildWinScreen();
-  WinScreenBuilder::BuildToolbarPopups(mainScreen);
+  ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");
@@ -238,7 +239,7 @@ void BuildGameScene() {
   stock->RegisterTalon(talon);
 
   boardObject->AddComponent<DailyMissionCoordinator>();
-  boardObject->AddComponent<DailyChallengeCoordinator>();
+  boardObject->AddComponent<DailyChallengeCoordinator>()->toolbarTooltip = tooltip;
   boardObject->AddComponent<DeckCustomizationCoordinator>();
   DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();

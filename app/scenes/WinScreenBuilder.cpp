@@ -472,7 +472,7 @@ EasyToWinPopup* BuildEasyToWinPopup() {
 
 }  // namespace
 
-void WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen) {
+ToolbarTooltipPopup* WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen) {
   ToolbarTooltipPopup* tooltip = BuildTooltip(mainScreen);
   ToolbarActionPopup* action = BuildActionPopup(mainScreen);
   EasyToWinPopup* popup = BuildEasyToWinPopup();
@@ -480,4 +480,5 @@ void WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen) {
   outlets->_tooltip = tooltip;
   outlets->_easyToWinPopup = popup;
   outlets->_actionPopup = action;
+  return tooltip;
 }

@@ -3,7 +3,8 @@
 #   tests/harness/between-games.sh [GAME_BINARY] [OUTPUT_FOLDER]
 # A game one card from its end is won (the win screen counts up, marks its records, shows its menu
 # and deals the next game), in portrait and in landscape; a stuck board shows the hint refusal
-# bubble and a board with no hints left the hint video offer.
+# bubble, the daily challenge's fetching notice the information bubble, and a board with no hints
+# left the hint video offer.
 set -euo pipefail
 bin="${1:-build/asan/ruzaruvi}"
 out="${2:-$(mktemp -d /tmp/between-games-XXXXXX)}"
@@ -63,6 +64,11 @@ for screen in 540x960 960x540; do
 tap ScreenCanvas/Toolbar/Buttons/Hint
 wait 0.6
 screenshot $out/tooltip-refusal-$screen.png
+quit"
+  run "news-$screen" "$screen" '{"int":{},"float":{},"string":{}}' "wait 1.5
+tap ScreenCanvas/Toolbar/Buttons/Daily
+wait 0.6
+screenshot $out/tooltip-information-$screen.png
 quit"
   run "offer-$screen" "$screen" "$no_hints" "wait 1.5
 tap ScreenCanvas/Toolbar/Buttons/Hint
