@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/PostCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,19 @@ class ToolbarTooltipPopupTest : public ::testing::Test {
     tooltip->_containerBackground = dimming;
     tooltip->_titleText = title;
     tooltip->_hintRectTransform = hintObject->GetComponent<RectTransform>();
+    // The menu's easy-to-win button, lifted above the dimming while its bubble shows.
+    GameObject* menu = GameObject::Create("Menu");
+    menuRect = menu->AddComponent<RectTransform>();
+    GameObject* easy = GameObject::Create("EasyToWin", menu);
+    easyRect = easy->AddComponent<RectTransform>();
+    easyRect->SetAnchorMin({0.1f, 0.2f});
+    easyRect->SetAnchorMax({0.9f, 0.4f});
+    easyRect->SetOffsetMin({4, 6});
+    easyRect->SetOffsetMax({-8, -10});
+    easy->AddComponent<Engine::UI::Image>();
+    easyButton = easy->AddComponent<Engine::UI::Button>();
+    tooltip->_easyToWinButton = easyRect;
+    tooltip->_easyToWinButtonParent = menuRect;
     app->Step();
   }
   ~ToolbarTooltipPopupTest() override { app.reset(); }
@@ -118,6 +132,9 @@ class ToolbarTooltipPopupTest : public ::testing::Test {
   Engine::UI::CanvasGroup* bubbleGroup = nullptr;
   Engine::UI::Button* hintButton = nullptr;
   Engine::UI::Label* title = nullptr;
+  RectTransform* menuRect = nullptr;
+  RectTransform* easyRect = nullptr;
+  Engine::UI::Button* easyButton = nullptr;
   ToolbarTooltipPopup* tooltip = nullptr;
 };
 
@@ -173,6 +190,35 @@ TEST_F(ToolbarTooltipPopupTest, EveryCallbackRunsOnceWhetherItsBubbleIsReplacedO
   Seconds(1.0f);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+}
+
+TEST_F(ToolbarTooltipPopupTest, ABubbleShownWhilePresentedTakesOverItsTextsButNotItsTiming) {
+  tooltip->ShowPopup(Type::AdLimit, Content::Hint, false, true, nullptr, nullptr);
+  Seconds(3.0f);
+  tooltip->ShowPopup(Type::NoFill, Content::Hint, false, true, nullptr, nullptr);
+  EXPECT_EQ(tooltip->Shown()->type, Type::NoFill);
+  Seconds(2.1f);
+  EXPECT_FALSE(tooltip->IsPresented()) << "closed 5 s after the first, not the second";
+}
+
+TEST_F(ToolbarTooltipPopupTest, TheOfflineEasyToWinBubbleLiftsItsButtonAndPutsItBackAsItWas) {
+  PostCounter hideBanner(SolitaireMessengerEvents::ShouldHideMenuBannerAd);
+  PostCounter showBanner(SolitaireMessengerEvents::ShouldShowMenuBannerAd);
+  const Engine::Vector2 offsetMin = easyRect->OffsetMin(), offsetMax = easyRect->OffsetMax();
+  const Engine::Vector2 size = easyRect->SizeDelta();
+  tooltip->ShowPopup(Type::Offline, Content::EasyToWin, true, true, nullptr, nullptr);
+  EXPECT_EQ(hideBanner.count, 1);
+  EXPECT_EQ(easyRect->GetGameObject()->GetTransform()->Parent(), tooltip->GetGameObject()->GetTransform()->Parent());
+  EXPECT_FALSE(easyButton->Interactable());
+  EXPECT_NEAR(dimming->GetColor().a, 159.0f / 255.0f, 1e-6);
+  Seconds(5.1f);
+  EXPECT_FALSE(tooltip->IsPresented());
+  EXPECT_EQ(easyRect->GetGameObject()->GetTransform()->Parent(), menuRect->GetGameObject()->GetTransform());
+  EXPECT_TRUE(easyButton->Interactable());
+  EXPECT_EQ(easyRect->OffsetMin(), offsetMin);
+  EXPECT_EQ(easyRect->OffsetMax(), offsetMax);
+  EXPECT_EQ(easyRect->SizeDelta(), size);
+  EXPECT_EQ(showBanner.count, 1);
 }
 
 }  // namespace
