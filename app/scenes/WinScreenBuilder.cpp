@@ -401,6 +401,10 @@ ToolbarTooltipPopup* BuildTooltip(GameObject* mainScreen) {
   }
   tooltip->_safeAreaCanvas = mainScreen->GetComponent<SafeAreaCanvas>();
   tooltip->_backButtonHandler = b->AddComponent<BackButtonHandler>();
+  // A tap on the dimming closes a refusal at once, as a tap beside a desktop bubble does.
+  auto* dismiss = layer.dimming->GetGameObject()->AddComponent<UI::Button>();
+  dismiss->SetTransition(UI::Selectable::Transition::None);
+  dismiss->OnClick().AddListener([tooltip] { tooltip->ClosePopup(); });
   return tooltip;
 }
 

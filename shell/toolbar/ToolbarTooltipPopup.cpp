@@ -253,10 +253,11 @@ void ToolbarTooltipPopup::BeginPresenting() {
   Bubble()->SetActive(true);
 }
 
-void ToolbarTooltipPopup::FadeIn() {
+void ToolbarTooltipPopup::FadeIn(bool dimmed) {
   if (Engine::UI::CanvasGroup* background = BackgroundGroup()) {
     background->SetInteractable(true);
-    background->SetBlocksRaycasts(true);
+    // A refusal holds the screen behind its dimming; information lets taps through to the game.
+    background->SetBlocksRaycasts(dimmed);
     _backgroundFade = Tweens::Fade(*background, 1.0f, 0.2f).SetLink(this);
   }
   if (Engine::UI::CanvasGroup* bubble = BubbleGroup()) {
@@ -285,7 +286,7 @@ void ToolbarTooltipPopup::PresentPopup(Content content, bool autoClose) {
     SetAnchorInteractable(anchor, false);
     _disabledAnchor = anchor;
   }
-  FadeIn();
+  FadeIn(!_isTypeBlue);
   FinishPresenting(autoClose);
 }
 
@@ -306,7 +307,7 @@ void ToolbarTooltipPopup::PresentPopupForButton(bool autoClose) {
     SetAnchorInteractable(_easyToWinButton.Get(), false);
   }
   if (_containerBackground) { _containerBackground->SetColor({0, 0, 0, DimmingAlpha}); }
-  FadeIn();
+  FadeIn(true);
   FinishPresenting(autoClose);
 }
 

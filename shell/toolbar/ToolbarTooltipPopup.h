@@ -131,7 +131,7 @@ class ToolbarTooltipPopup : public Engine::Component, public IBackButtonHandler 
   void PresentPopup(ToolbarTooltipPopupContent content, bool autoClose);
   void PresentPopupForButton(bool autoClose);
   void BeginPresenting();
-  void FadeIn();
+  void FadeIn(bool dimmed);
   void FinishPresenting(bool autoClose);
   Engine::RectTransform* GetRectTransformForPosition(ToolbarTooltipPopupContent content);
   Engine::Routine CloseAfter5Seconds();

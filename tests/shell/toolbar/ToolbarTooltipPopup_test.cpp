@@ -146,6 +146,7 @@ TEST_F(ToolbarTooltipPopupTest, ARefusalDimsDisablesItsButtonAndClosesAfterFiveS
   EXPECT_TRUE(tooltip->IsPresented());
   EXPECT_FALSE(stopwatch->IsRunning());
   EXPECT_NEAR(dimming->GetColor().a, 159.0f / 255.0f, 1e-6);
+  EXPECT_TRUE(dimGroup->BlocksRaycasts());
   EXPECT_FALSE(hintButton->Interactable());
   EXPECT_EQ(title->GetText(), Engine::Localization::Translate("LimitReached"));
   Seconds(4.9f);
@@ -163,6 +164,7 @@ TEST_F(ToolbarTooltipPopupTest, ARefusalDimsDisablesItsButtonAndClosesAfterFiveS
 TEST_F(ToolbarTooltipPopupTest, InformationLeavesTheScreenUndimmedAndClosesAfterFourSeconds) {
   tooltip->ShowPopup(Type::DeckCustomizationDrained, Content::DeckCustomization, false, true, nullptr, nullptr);
   EXPECT_EQ(dimming->GetColor().a, 0.0f);
+  EXPECT_FALSE(dimGroup->BlocksRaycasts()) << "taps reach the game behind an information bubble";
   EXPECT_TRUE(hintButton->Interactable());
   Seconds(3.9f);
   EXPECT_TRUE(tooltip->IsPresented());
