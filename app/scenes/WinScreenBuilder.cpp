@@ -4,6 +4,8 @@
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "shell/win/EndGamePanel.h"
 #include "shell/win/EndGameStat.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -418,7 +421,7 @@ ToolbarActionPopup* BuildActionPopup(GameObject* mainScreen) {
   UI::Label* content = Text(Rect(b, "Text", {0.5f, 0.5f}, {440, 100}, {0, 12}), 24);
   content->SetWordWrapping(true);
   popup->_contentText = content;
-  MenuButton action = AddButton(b, "Action", {0.5f, 0}, {300, 76}, {0, 62}, Gold, "icon_video");
+  MenuButton action = AddButton(b, "Action", {0.5f, 0}, {300, 76}, {0, 62}, Gold, nullptr);
   action.text->SetFontSize(28);
   popup->_actionButtonText = action.text;
   popup->_actionButton = action.button;
@@ -459,7 +462,7 @@ EasyToWinPopup* BuildEasyToWinPopup() {
   box->GetGameObject()->AddComponent<UI::CanvasGroup>()->SetAlpha(0.0f);
   auto* popup = box->GetGameObject()->AddComponent<EasyToWinPopup>();
   popup->_container = container->GetGameObject();
-  popup->_titleText = Text(Rect(box->GetGameObject(), "Title", {0.5f, 1}, {820, 120}, {0, -110}), 72, true);
+  popup->_titleText = Text(Rect(box->GetGameObject(), "Title", {0.5f, 1}, {640, 120}, {0, -110}), 64, true);
   Picture(Rect(box->GetGameObject(), "Icon", {0.5f, 1}, {180, 180}, {0, -290}), "icon_gift", Gold);
   UI::Label* content = Text(Rect(box->GetGameObject(), "Text", {0.5f, 1}, {780, 160}, {0, -470}), 44);
   content->SetWordWrapping(true);
@@ -474,6 +477,29 @@ EasyToWinPopup* BuildEasyToWinPopup() {
   return popup;
 }
 
+// Developer aid for harness runs: small buttons that show the popups whose real occasions take
+// many games to arise.
+void BuildDeveloperTriggers(EasyToWinPopup* popup, ToolbarActionPopup* action) {
+  GameObject* root = GameObject::Create("BetweenGamesTriggers");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<UI::Canvas>()->SetSortingOrder(46);
+  root->AddComponent<UI::CanvasScaler>();
+  root->AddComponent<SafeAreaCanvas>();
+  auto trigger = [root](const char* tag, const char* caption, int index, std::function<void()> run) {
+    RectTransform* rt = Rect(root, tag, {1, 1}, {56, 40}, {-36.0f - 60.0f * static_cast<float>(index), -130});
+    rt->GetGameObject()->SetTag(tag);
+    Picture(rt, nullptr, Color{0, 0, 0, 0.35f})->SetRaycastTarget(true);
+    rt->GetGameObject()->AddComponent<UI::Button>()->OnClick().AddListener(std::move(run));
+    Text(Stretch(rt->GetGameObject(), "Text"), 20)->SetText(caption);
+  };
+  trigger("ShowEasyToWinPopup", "W", 0, [popup] { popup->ShowPopup(); });
+  trigger("ShowDeckDrainedNotice", "D", 1, [action] {
+    action->ShowPopup(
+        ToolbarActionPopupContent::DeckDrained, Engine::Localization::Translate("DCDeckDurabilityContent"), [] {},
+        [] {});
+  });
+}
+
 }  // namespace
 
 ToolbarTooltipPopup* WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen) {
@@ -484,5 +510,6 @@ ToolbarTooltipPopup* WinScreenBuilder::BuildToolbarPopups(GameObject* mainScreen
   outlets->_tooltip = tooltip;
   outlets->_easyToWinPopup = popup;
   outlets->_actionPopup = action;
+  if (Engine::Settings::GetBool(DeveloperTriggersSetting)) { BuildDeveloperTriggers(popup, action); }
   return tooltip;
 }

@@ -162,7 +162,7 @@ void ToolbarActionPopup::PresentPopup(Content content) {
   GetGameObject()->SetActive(true);
   SetAnchorInteractable(true);
   _anchor = GetRectTransformForPosition(content);
-  ToolbarPopupPlacement::PointArrowAt(_arrowDownRectTransform.Get(), _anchor.Get());
+  ToolbarPopupPlacement::PointArrowAt(_arrowDownRectTransform.Get(), _anchor.Get(), GetGameObject(), _container.Get());
   SetAnchorInteractable(false);
   if (_containerBackground) { _containerBackground->SetColor({0, 0, 0, DimmingAlpha}); }
   if (auto* background = GroupOf(_containerBackground.Get())) {

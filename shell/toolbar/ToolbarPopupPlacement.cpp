@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/main/SafeAreaCanvas.h"
 
+#include <algorithm>
+
 namespace ToolbarPopupPlacement {
 
 void LiftAboveBottomInset(Engine::GameObject* bubble, SafeAreaCanvas* safeAreaCanvas) {
@@ -16,11 +18,30 @@ void LiftAboveBottomInset(Engine::GameObject* bubble, SafeAreaCanvas* safeAreaCa
   t->SetPosition({p.x, p.y + safeAreaCanvas->Bottom() * factor, p.z});
 }
 
-void PointArrowAt(Engine::RectTransform* arrow, Engine::RectTransform* anchor) {
+void PointArrowAt(Engine::RectTransform* arrow, Engine::RectTransform* anchor, Engine::GameObject* bubble,
+                  Engine::GameObject* container) {
   if (!arrow || !anchor) { return; }
+  const float x = anchor->GetGameObject()->GetTransform()->Position().x;
+  auto* bubbleRect = bubble ? bubble->GetComponent<Engine::RectTransform>() : nullptr;
+  auto* outer = container ? container->GetComponent<Engine::RectTransform>() : nullptr;
+  if (bubbleRect && outer) {
+    Engine::Rect area = outer->WorldRect();
+    Engine::Rect box = bubbleRect->WorldRect();
+    Engine::Transform* b = bubble->GetTransform();
+    Engine::Vector3 p = b->Position();
+    // The bubble's centre under the anchor, its sides kept inside the container.
+    float centre = box.x + box.width * 0.5f;
+    // A sliver of the screen's width stays free beside the bubble.
+    const float margin = area.width * 0.02f;
+    float wanted = area.x + area.width * 0.5f;
+    if (box.width + 2.0f * margin < area.width) {
+      wanted = std::clamp(x, area.x + margin + box.width * 0.5f, area.x + area.width - margin - box.width * 0.5f);
+    }
+    b->SetPosition({p.x + (wanted - centre), p.y, p.z});
+  }
   Engine::Transform* t = arrow->GetGameObject()->GetTransform();
   Engine::Vector3 p = t->Position();
-  t->SetPosition({anchor->GetGameObject()->GetTransform()->Position().x, p.y, p.z});
+  t->SetPosition({x, p.y, p.z});
 }
 
 void FitWidth(Engine::GameObject* container, Engine::GameObject* bubble, float margin) {

@@ -281,7 +281,7 @@ void ToolbarTooltipPopup::PresentPopup(Content content, bool autoClose) {
   if (_containerBackground) {
     _containerBackground->SetColor(_isTypeBlue ? Engine::Color{0, 0, 0, 0} : Engine::Color{0, 0, 0, DimmingAlpha});
   }
-  ToolbarPopupPlacement::PointArrowAt(_arrowDownRectTransform.Get(), anchor);
+  ToolbarPopupPlacement::PointArrowAt(_arrowDownRectTransform.Get(), anchor, GetGameObject(), _container.Get());
   if (!_isTypeBlue) {
     SetAnchorInteractable(anchor, false);
     _disabledAnchor = anchor;

@@ -4,7 +4,7 @@
 # A game one card from its end is won (the win screen counts up, marks its records, shows its menu
 # and deals the next game), in portrait and in landscape; a stuck board shows the hint refusal
 # bubble, the daily challenge's fetching notice the information bubble, and a board with no hints
-# left the hint video offer.
+# left the hint video offer; developer triggers show the easy-to-win popup and a worn-out deck notice.
 set -euo pipefail
 bin="${1:-build/asan/ruzaruvi}"
 out="${2:-$(mktemp -d /tmp/between-games-XXXXXX)}"
@@ -31,11 +31,11 @@ print(json.dumps({"int": {"SeedNumber": 77, "BackupSeedNumber": -1, "GameScore":
 PY
 }
 
-run() {  # name screen prefs script
+run() {  # name screen prefs script [game options...]
   rm -rf "$work/$1" && mkdir -p "$work/$1"
   echo "$3" >"$work/$1/prefs.json"
   printf '%s\n' "$4" >"$work/$1/script.txt"
-  "$bin" --headless --screen "$2" --data-dir "$work/$1" --script "$work/$1/script.txt"
+  "$bin" --headless --screen "$2" --data-dir "$work/$1" --script "$work/$1/script.txt" "${@:5}"
 }
 
 near_won="$(saved_game '[52]' '[{"closeCards":[],"openCards":[52]}]' 3)"
@@ -75,5 +75,18 @@ tap ScreenCanvas/Toolbar/Buttons/Hint
 wait 1.5
 screenshot $out/hint-offer-$screen.png
 quit"
+done
+# The easy-to-win popup and a worn-out deck notice, through the developer triggers.
+for screen in 540x960 960x540; do
+  run "popups-$screen" "$screen" '{"int":{},"float":{},"string":{}}' "wait 1.5
+tap #ShowEasyToWinPopup
+wait 0.6
+screenshot $out/easy-to-win-popup-$screen.png
+key back
+wait 0.5
+tap #ShowDeckDrainedNotice
+wait 0.6
+screenshot $out/deck-drained-notice-$screen.png
+quit" --set betweenGames.developerTriggers=true
 done
 echo "screenshots in $out"
