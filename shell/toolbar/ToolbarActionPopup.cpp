@@ -105,6 +105,10 @@ void ToolbarActionPopup::UpdateContentText(Content content, const std::string& t
 }
 
 void ToolbarActionPopup::ShowPopup(Content content) {
+  // A notice this offer replaces is done with; its action no longer belongs on the button.
+  RunCallback();
+  _buttonAction = nullptr;
+  if (_actionButton) { _actionButton->OnClick().RemoveAllListeners(); }
   _content = content;
   UpdateContentText(content, {});
   PresentPopup(content);

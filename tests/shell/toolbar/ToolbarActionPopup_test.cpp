@@ -181,6 +181,18 @@ TEST_F(ToolbarActionPopupTest, TheNoticesActionRunsThenClosesIt) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ToolbarActionPopupTest, AnOfferReplacingANoticeEndsItAndDropsItsAction) {
+  int closed = 0, actions = 0;
+  popup->ShowPopup(
+      Content::DeckDrained, "Worn out", [&] { ++closed; }, [&] { ++actions; });
+  popup->ShowPopup(Content::Hint);
+  EXPECT_EQ(closed, 1);
+  popup->_actionButton->Click();
+  EXPECT_EQ(actions, 0) << "the notice's action is not the offer's";
+  Seconds(0.5f);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ToolbarActionPopupTest, APopupWiderThanItsContainerIsNarrowedToItLessThirty) {
   popup->ShowPopup(Content::Shuffle);
   float width = popup->_container->GetComponent<RectTransform>()->GetRect().width;
