@@ -246,15 +246,18 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   panel->_topButtonSprite = UiSprite("pill");
   panel->_midButtonSprite = UiSprite("rounded_rect");
   // The watch-ad area of the easy-to-win button: the countdown to the refill, a video or a loading look.
-  RectTransform* ad = Rect(easy.rect->GetGameObject(), "WatchAd", {1, 0.5f}, {200, 110}, {-120, 0});
+  // The label keeps clear of it.
+  auto* easyText = easy.text->GetGameObject()->GetComponent<RectTransform>();
+  easyText->SetOffsetMax({easyText->OffsetMax().x - 190.0f, easyText->OffsetMax().y});
+  RectTransform* ad = Rect(easy.rect->GetGameObject(), "WatchAd", {1, 0.5f}, {200, 130}, {-110, 0});
   panel->_easyToWinAdParent = ad->GetGameObject();
-  RectTransform* watch = Rect(ad->GetGameObject(), "Watch", {0.5f, 0.5f}, {70, 70}, {0, 16});
+  RectTransform* watch = Rect(ad->GetGameObject(), "Watch", {0.5f, 0.5f}, {64, 64}, {0, 20});
   Picture(watch, "icon_video", Ink);
   panel->_adWatchObject = watch->GetGameObject();
-  RectTransform* loading = Rect(ad->GetGameObject(), "Loading", {0.5f, 0.5f}, {60, 60}, {0, 16});
+  RectTransform* loading = Rect(ad->GetGameObject(), "Loading", {0.5f, 0.5f}, {56, 56}, {0, 20});
   Picture(loading, "ring", Ink);
   panel->_loadingObject = loading->GetGameObject();
-  RectTransform* countdown = Rect(ad->GetGameObject(), "Countdown", {0.5f, 0}, {220, 40}, {0, 18});
+  RectTransform* countdown = Rect(ad->GetGameObject(), "Countdown", {0.5f, 0}, {200, 40}, {0, 22});
   auto* counter = countdown->GetGameObject()->AddComponent<EasyToWinCountdownText>();
   counter->_countdownText = Text(countdown, 26, false, UI::HorizontalAlignment::Center, Ink);
   panel->_easyToWinCountdownText = counter;
