@@ -4,7 +4,7 @@
 #include "engine/runtime/Component.h"
 
 // Passes the declining turns of the between-games task sources whose screens are not part of the
-// game scene yet (win screen, popups, offers and the like), so that a game start requested by the
+// game scene yet (the exclusive offer), so that a game start requested by the
 // board completes its cycle. Each such source passes one empty task per game start.
 class GameStartSources : public Engine::Component {
  public:

@@ -7,6 +7,7 @@
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
+#include "app/scenes/WinScreenBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -39,6 +40,7 @@
 #include "engine/text/WorldLabel.h"
 #include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
+#include "shell/toolbar/ToolbarTooltipPopup.h"
 
 #include <string>
 
@@ -185,6 +187,8 @@ void BuildGameScene() {
   PopupsBuilder::BuildPopupLayer();
   GameObject* mainScreen = MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
+  WinScreenBuilder::BuildWinScreen();
+  ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");
@@ -238,7 +242,7 @@ void BuildGameScene() {
   stock->RegisterTalon(talon);
 
   boardObject->AddComponent<DailyMissionCoordinator>();
-  boardObject->AddComponent<DailyChallengeCoordinator>();
+  boardObject->AddComponent<DailyChallengeCoordinator>()->toolbarTooltip = tooltip;
   boardObject->AddComponent<DeckCustomizationCoordinator>();
   DeckCustomizationCanvas* customizationCanvas = DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();

@@ -11,6 +11,7 @@ class CanvasActions : public Engine::Component {
   static void Shuffle();
   static void NewGame();
   static void ReplayGame();
+  // Deals the next easy-to-win hand, or offers the video that refills them when none is left.
   static void EasyToWinGame();
   static void AutoWinButtonTapped();
   static void OpenSettings();

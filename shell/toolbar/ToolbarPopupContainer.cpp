@@ -1,0 +1,11 @@
+#include "shell/toolbar/ToolbarPopupContainer.h"
+
+#include "engine/resources/Localization.h"
+#include "engine/ui/Label.h"
+
+void ToolbarPopupContainer::Awake() {
+  using Engine::Localization;
+  if (_hintText) { _hintText->SetText(Localization::Translate("Hint")); }
+  if (_shuffleText) { _shuffleText->SetText(Localization::Translate("Shuffle")); }
+  if (_settingsText) { _settingsText->SetText(Localization::Translate("Settings")); }
+}
