@@ -3,6 +3,7 @@
 #include "ads/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
+#include "app/scenes/DailyMissionScreenBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
@@ -234,7 +235,7 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
-  boardObject->AddComponent<DailyMissionCoordinator>();
+  DailyMissionScreenBuilder::Build(*boardObject->AddComponent<DailyMissionCoordinator>());
   boardObject->AddComponent<DailyChallengeCoordinator>();
   boardObject->AddComponent<DeckCustomizationCoordinator>();
   DeckCustomizationCanvas::Build();
