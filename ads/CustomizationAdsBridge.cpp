@@ -30,19 +30,19 @@ AdRewardReceiver ItemReceiver() {
           }};
 }
 
+void FinishMissionSkip() {
+  if (DailyMissionCoordinator* missions = DailyMissionCoordinator::MainCoordinator()) {
+    missions->FinishRewardedAdFlow();
+  }
+}
+
 }  // namespace
 
 void Install() {
   AdRewardReceivers::Register(RewardedVideoTarget::DeckCustomization, ItemReceiver<DeckCustomizationCoordinator>());
   AdRewardReceivers::Register(RewardedVideoTarget::BackgroundCustomization,
                               ItemReceiver<BackgroundCustomizationCoordinator>());
-  AdRewardReceivers::Register(RewardedVideoTarget::DailyMission, {[] {
-                                                                    if (DailyMissionCoordinator* c =
-                                                                            DailyMissionCoordinator::MainCoordinator()) {
-                                                                      c->FinishRewardedAdFlow();
-                                                                    }
-                                                                  },
-                                                                  nullptr, nullptr, nullptr});
+  AdRewardReceivers::Register(RewardedVideoTarget::DailyMission, {FinishMissionSkip, nullptr, nullptr, nullptr});
 }
 
 void Remove() {

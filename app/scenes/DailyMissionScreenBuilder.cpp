@@ -20,8 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <string>
@@ -136,8 +136,8 @@ DailyMissionCell* BuildRowTemplate(GameObject* parent) {
   cell->_descriptionText = Caption(Ui::Rect(c, "Description", {0, 1}, {1, 1}, {24, -96}, {-230, -12}), "", 30,
                                    Color::White(), true, Engine::Text::HorizontalAlignment::Left);
   cell->_progressContainer = ProgressTrack(c, &cell->_progressMask, {0, 0}, {24, 112}, TrackWidth);
-  cell->_progressText = Caption(Fixed(c, "ProgressText", {0, 0}, {0, 0.5f}, {120, 40}, {TrackWidth + 36, 112}), "",
-                                26, Dim, true, Engine::Text::HorizontalAlignment::Left);
+  cell->_progressText = Caption(Fixed(c, "ProgressText", {0, 0}, {0, 0.5f}, {120, 40}, {TrackWidth + 36, 112}), "", 26,
+                                Dim, true, Engine::Text::HorizontalAlignment::Left);
   cell->_rewardGroups = {RewardGroup(c, "Rewards1", 1, cell->_rewardTexts1, cell->_rewardImages1),
                          RewardGroup(c, "Rewards2", 2, cell->_rewardTexts2, cell->_rewardImages2),
                          RewardGroup(c, "Rewards3", 3, cell->_rewardTexts3, cell->_rewardImages3)};
@@ -147,7 +147,8 @@ DailyMissionCell* BuildRowTemplate(GameObject* parent) {
   const Vector2 buttonSize{190, 84};
   const Vector2 buttonAt{-20, 0};
   RectTransform* collect = Fixed(c, "CollectButton", right, {1, 0.5f}, buttonSize, buttonAt);
-  cell->_collectButton = Ui::Button(collect, "", CollectColour, [] {}, &cell->_collectButtonText);
+  cell->_collectButton = Ui::Button(
+      collect, "", CollectColour, [] {}, &cell->_collectButtonText);
   RectTransform* inactive = Fixed(c, "InactiveCollectButton", right, {1, 0.5f}, buttonSize, buttonAt);
   Ui::Panel(inactive, InactiveColour)->SetRaycastTarget(false);
   Caption(Ui::Rect(inactive->GetGameObject(), "Label", {0, 0}, {1, 1}), Ui::Term("DMCollect", "Collect"), 26, Dim,
@@ -158,10 +159,9 @@ DailyMissionCell* BuildRowTemplate(GameObject* parent) {
   auto* video = skip->GetGameObject()->AddComponent<RewardedAdButton>();
   RectTransform* watch = Ui::Rect(skip->GetGameObject(), "Watch", {0, 0}, {1, 1});
   UI::Label* watchText = nullptr;
-  video->WatchButton = Ui::Button(watch, "", SkipColour, [] {}, &watchText);
-  if (auto* watchRect = dynamic_cast<RectTransform*>(watchText->GetTransform())) {
-    watchRect->SetOffsetMin({56, 0});
-  }
+  video->WatchButton = Ui::Button(
+      watch, "", SkipColour, [] {}, &watchText);
+  if (auto* watchRect = dynamic_cast<RectTransform*>(watchText->GetTransform())) { watchRect->SetOffsetMin({56, 0}); }
   RectTransform* videoIcon = Fixed(watch->GetGameObject(), "VideoIcon", {0, 0.5f}, {0, 0.5f}, {44, 44}, {18, 0});
   Icon(videoIcon, "icon_video");
   video->_videoIcon = videoIcon->GetGameObject();
@@ -180,15 +180,14 @@ DailyMissionCell* BuildRowTemplate(GameObject* parent) {
 
   RectTransform* completed = Fixed(c, "Completed", right, {1, 0.5f}, {buttonSize.x + 30, buttonSize.y}, buttonAt);
   Icon(Fixed(completed->GetGameObject(), "Check", {0, 0.5f}, {0, 0.5f}, {48, 48}, {0, 0}), "icon_check");
-  cell->_completedText = Caption(Ui::Rect(completed->GetGameObject(), "Label", {0, 0}, {1, 1}, {52, 0}, {0, 0}), "",
-                                 24, Color::White(), true);
+  cell->_completedText = Caption(Ui::Rect(completed->GetGameObject(), "Label", {0, 0}, {1, 1}, {52, 0}, {0, 0}), "", 24,
+                                 Color::White(), true);
   cell->_completedContainer = completed->GetGameObject();
 
   // The reward layer fades in over the content while a collect plays.
   RectTransform* reward = Ui::Rect(o, "Reward", {0, 0}, {1, 1});
   cell->_rewardCanvasGroup = reward->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  cell->_rewardAnimationText =
-      Caption(Ui::Rect(reward->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 40, Fill, true);
+  cell->_rewardAnimationText = Caption(Ui::Rect(reward->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 40, Fill, true);
   return cell;
 }
 
@@ -221,18 +220,21 @@ void BuildMissionTab() {
           Ui::Term("DMHeader", "Daily Missions"), 42, Color::White(), true);
   RectTransform* back = Fixed(panelObject, "BackButton", {0, 1}, {0, 1}, {96, 72}, {16, -20});
   back->SetPivot({0, 1});
-  Ui::Button(back, "", Color{1, 1, 1, 0.15f}, [] {}, nullptr);
+  Ui::Button(
+      back, "", Color{1, 1, 1, 0.15f}, [] {}, nullptr);
   Icon(Ui::Rect(back->GetGameObject(), "Icon", {0, 0}, {1, 1}, {20, 12}, {-20, -12}), "icon_back");
 
   // The body keeps a row's width in landscape too; the countdown takes its top, the list the rest.
-  RectTransform* body = Ui::Rect(panelObject, "Body", {0.5f, 0}, {0.5f, 1}, {-RowWidth / 2, 16},
-                                 {RowWidth / 2, -HeaderHeight});
+  RectTransform* body =
+      Ui::Rect(panelObject, "Body", {0.5f, 0}, {0.5f, 1}, {-RowWidth / 2, 16}, {RowWidth / 2, -HeaderHeight});
   GameObject* b = body->GetGameObject();
-  RectTransform* countdownRect = Ui::Rect(b, "Countdown", {0, 1}, {1, 1}, {0, DailyMissionCountdown::OpenListTop}, {0, 0});
+  RectTransform* countdownRect =
+      Ui::Rect(b, "Countdown", {0, 1}, {1, 1}, {0, DailyMissionCountdown::OpenListTop}, {0, 0});
   GameObject* countdownObject = countdownRect->GetGameObject();
   RectTransform* timer = Ui::Rect(countdownObject, "Timer", {0, 0}, {1, 1}, {0, 12}, {0, -12});
   Ui::Panel(timer, Color{0, 0, 0, 0.25f})->SetRaycastTarget(false);
-  UI::Label* timerText = Caption(Ui::Rect(timer->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 30, Color::White(), true);
+  UI::Label* timerText =
+      Caption(Ui::Rect(timer->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 30, Color::White(), true);
   RectTransform* completedTimer = Ui::Rect(countdownObject, "CompletedTimer", {0, 0}, {1, 1}, {0, -28}, {0, -8});
   Ui::Panel(completedTimer, RowDone)->SetRaycastTarget(false);
   UI::Label* completedDesc =
@@ -293,15 +295,15 @@ void BuildNotifications(DailyMissionCoordinator& coordinator) {
   GameObject* c = container->GetGameObject();
 
   RectTransform* toastPanel = nullptr;
-  auto* toast = NotificationHost<DailyMissionProgressNotification>(c, "ProgressNotification", {560, 120},
-                                                                   NotificationY, &toastPanel);
+  auto* toast = NotificationHost<DailyMissionProgressNotification>(c, "ProgressNotification", {560, 120}, NotificationY,
+                                                                   &toastPanel);
   GameObject* t = toastPanel->GetGameObject();
   toast->_descriptionText = Caption(Ui::Rect(t, "Description", {0, 0.5f}, {1, 1}, {28, 0}, {-24, -8}), "", 28,
                                     Color::White(), true, Engine::Text::HorizontalAlignment::Left);
   toast->_progressContainer = ProgressTrack(t, &toast->_progressMask, {0, 0}, {28, 34}, TrackWidth);
   toast->_trackWidth = TrackWidth;
-  toast->_progressText = Caption(Fixed(t, "ProgressText", {0, 0}, {0, 0.5f}, {140, 40}, {TrackWidth + 44, 34}), "",
-                                 26, Dim, true, Engine::Text::HorizontalAlignment::Left);
+  toast->_progressText = Caption(Fixed(t, "ProgressText", {0, 0}, {0, 0.5f}, {140, 40}, {TrackWidth + 44, 34}), "", 26,
+                                 Dim, true, Engine::Text::HorizontalAlignment::Left);
   t->SetActive(false);
 
   RectTransform* bannerPanel = nullptr;
@@ -314,7 +316,8 @@ void BuildNotifications(DailyMissionCoordinator& coordinator) {
   banner->_descriptionText = Caption(Ui::Rect(n, "Description", {0, 0}, {1, 0.5f}, {96, 10}, {-230, 0}), "", 28,
                                      Color::White(), true, Engine::Text::HorizontalAlignment::Left);
   RectTransform* collect = Fixed(n, "CollectButton", {1, 0.5f}, {1, 0.5f}, {190, 84}, {-24, 0});
-  banner->_collectButton = Ui::Button(collect, "", CollectColour, [] {}, &banner->_collectButtonText);
+  banner->_collectButton = Ui::Button(
+      collect, "", CollectColour, [] {}, &banner->_collectButtonText);
   n->SetActive(false);
 
   coordinator.progressNotification = toast;

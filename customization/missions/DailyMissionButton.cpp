@@ -50,7 +50,8 @@ int DailyMissionButton::CountCollectable() {
 
 void DailyMissionButton::Refresh() {
   DailyMissionCoordinator* coordinator = DailyMissionCoordinator::MainCoordinator();
-  const bool listed = coordinator && coordinator->CurrentDailyMissions() && !coordinator->CurrentDailyMissions()->empty();
+  const bool listed =
+      coordinator && coordinator->CurrentDailyMissions() && !coordinator->CurrentDailyMissions()->empty();
   if (_content) { _content->SetActive(listed); }
   _collectable = CountCollectable();
   if (_badge) { _badge->SetActive(_collectable > 0); }

@@ -5,8 +5,8 @@
 #include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionCell.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "operations/QTrackEvents.h"
 

@@ -22,9 +22,7 @@ class DailyMissionCell;
 // open (progress then queues no notification), counts the "open the missions" mission and reports
 // the view. The list reloads on every change of the missions, except while a row's collect
 // animation runs; the reload follows the animation.
-class DailyMissionPanel : public Engine::Component,
-                          public Engine::UI::IListViewDataSource,
-                          public IBackButtonHandler {
+class DailyMissionPanel : public Engine::Component, public Engine::UI::IListViewDataSource, public IBackButtonHandler {
  public:
   static constexpr const char* Tag = "MainDailyMissionPanel";
   static constexpr float CellViewSize = 245.0f;
