@@ -194,6 +194,12 @@ TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVid
       << Read(dir / "err.txt");
   const json tab = Dump("tab.json");
   EXPECT_EQ(Descriptions(tab).size(), 4u);
+  // A list shorter than its view starts right under the countdown.
+  std::vector<json> rowRects = Active(tab, Row);
+  ASSERT_FALSE(rowRects.empty());
+  double top = 1e9;
+  for (const json& r : rowRects) { top = std::min(top, r["rect"][1].get<double>()); }
+  EXPECT_NEAR(top, Active(tab, "DailyMissionScreen/Panel/Body/List").at(0)["rect"][1].get<double>(), 1.0);
   const json banner = Dump("banner.json");
   EXPECT_EQ(Text(banner, Banner + "/Description"), "Use 1 hint");
   EXPECT_EQ(Text(banner, HintCount), "2");
