@@ -235,9 +235,10 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
+  // The decks take their catalogue from the experiments before the missions draw durability rewards from it.
+  boardObject->AddComponent<DeckCustomizationCoordinator>();
   DailyMissionScreenBuilder::Build(*boardObject->AddComponent<DailyMissionCoordinator>());
   boardObject->AddComponent<DailyChallengeCoordinator>();
-  boardObject->AddComponent<DeckCustomizationCoordinator>();
   DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;

@@ -2,6 +2,7 @@
 // clock the test sets, so the mission day is the server's and nothing waits on the wall clock.
 
 #include "tests/app/GameFolderTest.h"
+#include "tools/loopback/ContentService.h"
 #include "tools/loopback/GameExperiments.h"
 #include "tools/loopback/ServicesServer.h"
 
@@ -69,8 +70,8 @@ class DailyMissionsGameTest : public GameFolderTest<::testing::Test> {
                           {"S", json::parse(bundle)}}
                          .dump()}},
         ""};
-    Loopback::GameExperiments::Register(server, overrides);
     ASSERT_TRUE(server.Start());
+    Loopback::GameExperiments::Register(server, overrides);
   }
   void TearDown() override {
     server.Stop();
@@ -226,6 +227,48 @@ TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVid
   const std::string codes = Prefs()["string"]["DailyMissionSelectedMissionCodes"];
   EXPECT_EQ(codes.find(",P"), std::string::npos) << codes;
   EXPECT_EQ(codes.rfind("C,", 0), 0u) << codes;
+}
+
+TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) {
+  server.SetNow(March10 + 12 * Hour);
+  const std::string base = server.BaseUrl();
+  server.SetExperiment(
+      Loopback::ContentService::DeckExperiment,
+      {"Variant1",
+       {{"decks", Loopback::ContentService::DecksCatalogue(3, 1)}, {"endpoint", base.substr(0, base.size() - 1)}},
+       ""});
+  Loopback::ExperimentConfig lists{"Variant1", {}, ""};
+  lists.variables["startMissions"] = TypeList({{"H", "UseHint"}});
+  const std::string deck = R"([{"rewards":[{"type":"Deck","amount":2}]}])";
+  lists.variables["rewards"] = json{
+      {"D", json::parse(deck)},
+      {"C", json::parse(deck)},
+      {"B", json::parse(deck)},
+      {"A", json::parse(deck)},
+      {"S", json::parse(deck)}}.dump();
+  server.SetExperiment("Ruzaruvi_DailyMission_List", lists);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.json") << R"({"int":{"HintRemainingAmount":3}})";
+
+  ASSERT_EQ(Run("wait 4\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") + "tap " + Banner +
+                "/CollectButton\nwait 2\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  EXPECT_EQ(Text(Dump("banner.json"), Banner + "/Description"), "Use 1 hint");
+  const json prefs = Prefs();
+  const json stored = json::parse(prefs["string"]["DailyMissionCurrentMissionList"].get<std::string>());
+  const std::string key = stored["missions"][1]["dailyMissionRewards"][0]["optionalKey"];
+  const std::vector<std::string>& keys = Loopback::ContentService::DeckKeys();
+  ASSERT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+  EXPECT_TRUE(stored["missions"][1]["isRewardCollected"].get<bool>());
+  // Two uses of durability on top of the item's own.
+  const std::string progress = prefs["string"]["DeckCustomizationProgress"];
+  bool granted = false;
+  const json states = json::parse(progress);
+  for (const json& state : states["deckStates"]) {
+    if (state["key"] == key) { granted = state["usedAmount"] == -2 && state["adUnlocked"] == true; }
+  }
+  EXPECT_TRUE(granted) << progress;
 }
 
 }  // namespace
