@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 using Events = SolitaireMessengerEvents;
@@ -33,24 +36,32 @@ TEST_F(CustomizationMissionRewardsTest, DurabilityRewardsNameAThemedItemAndGrant
   ExperimentsArrive();
   ASSERT_TRUE(Settle([] { return ContentUpdateManager::Instance().ContentManagerInitialized(); }));
   SettleAll();
-  PostCounter deckGrants(Events::DailyMissionDeckDurabilityIncreased);
-  PostCounter backgroundGrants(Events::DailyMissionBackgroundDurabilityIncreased);
-
-  const std::string deckKey = rewards.GetRandomDeckKey();
-  CustomizationItemState* deckState = deck->ProgressKeeper().GetState(deckKey);
-  ASSERT_NE(deckState, nullptr) << deckKey;
-  const int deckBefore = deckState->RemainingDurability();
-  rewards.AddDeckAmount(deckKey, 2);
-  EXPECT_EQ(deckState->RemainingDurability(), deckBefore + 2);
-  EXPECT_EQ(deckGrants.count, 1);
-
-  const std::string backgroundKey = rewards.GetRandomBackgroundKey();
-  CustomizationItemState* backgroundState = background->ProgressKeeper().GetState(backgroundKey);
-  ASSERT_NE(backgroundState, nullptr) << backgroundKey;
-  const int backgroundBefore = backgroundState->RemainingDurability();
-  rewards.AddBackgroundAmount(backgroundKey, 1);
-  EXPECT_EQ(backgroundState->RemainingDurability(), backgroundBefore + 1);
-  EXPECT_EQ(backgroundGrants.count, 1);
+  struct Case {
+    const char* kind;
+    std::string_view message;
+    CustomizationCoordinator* coordinator;
+    std::function<std::string()> draw;
+    std::function<void(const std::string&, int)> grant;
+    int amount;
+  };
+  const Case cases[] = {
+      {"deck", Events::DailyMissionDeckDurabilityIncreased, deck, [&] { return rewards.GetRandomDeckKey(); },
+       [&](const std::string& key, int amount) { rewards.AddDeckAmount(key, amount); }, 2},
+      {"background", Events::DailyMissionBackgroundDurabilityIncreased, background,
+       [&] { return rewards.GetRandomBackgroundKey(); },
+       [&](const std::string& key, int amount) { rewards.AddBackgroundAmount(key, amount); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    PostCounter grants(c.message);
+    const std::string key = c.draw();
+    CustomizationItemState* state = c.coordinator->ProgressKeeper().GetState(key);
+    ASSERT_NE(state, nullptr) << key;
+    const int before = state->RemainingDurability();
+    c.grant(key, c.amount);
+    EXPECT_EQ(state->RemainingDurability(), before + c.amount);
+    EXPECT_EQ(grants.count, 1);
+  }
 }
 
 }  // namespace
