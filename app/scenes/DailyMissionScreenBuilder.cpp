@@ -212,10 +212,6 @@ void BuildMissionTab() {
   auto* backdrop = panelObject->AddComponent<UI::Image>();
   backdrop->SetColor(Backdrop);
 
-  GameObject* rowTemplates = Ui::Rect(panelObject, "Templates", {0, 0}, {1, 1})->GetGameObject();
-  DailyMissionCell* rowTemplate = BuildRowTemplate(rowTemplates);
-  rowTemplates->SetActive(false);
-
   Caption(Ui::Rect(panelObject, "Title", {0, 1}, {1, 1}, {120, -HeaderHeight + 10}, {-120, -10}),
           Ui::Term("DMHeader", "Daily Missions"), 42, Color::White(), true);
   RectTransform* back = Fixed(panelObject, "BackButton", {0, 1}, {0, 1}, {96, 72}, {16, -20});
@@ -227,49 +223,9 @@ void BuildMissionTab() {
   // The body keeps a row's width in landscape too; the countdown takes its top, the list the rest.
   RectTransform* body =
       Ui::Rect(panelObject, "Body", {0.5f, 0}, {0.5f, 1}, {-RowWidth / 2, 16}, {RowWidth / 2, -HeaderHeight});
-  GameObject* b = body->GetGameObject();
-  RectTransform* countdownRect =
-      Ui::Rect(b, "Countdown", {0, 1}, {1, 1}, {0, DailyMissionCountdown::OpenListTop}, {0, 0});
-  GameObject* countdownObject = countdownRect->GetGameObject();
-  RectTransform* timer = Ui::Rect(countdownObject, "Timer", {0, 0}, {1, 1}, {0, 12}, {0, -12});
-  Ui::Panel(timer, Color{0, 0, 0, 0.25f})->SetRaycastTarget(false);
-  UI::Label* timerText =
-      Caption(Ui::Rect(timer->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 30, Color::White(), true);
-  RectTransform* completedTimer = Ui::Rect(countdownObject, "CompletedTimer", {0, 0}, {1, 1}, {0, -28}, {0, -8});
-  Ui::Panel(completedTimer, RowDone)->SetRaycastTarget(false);
-  UI::Label* completedDesc =
-      Caption(Ui::Rect(completedTimer->GetGameObject(), "Caption", {0, 0.5f}, {1, 1}), "", 26, Dim, false);
-  UI::Label* completedText =
-      Caption(Ui::Rect(completedTimer->GetGameObject(), "Text", {0, 0}, {1, 0.5f}), "", 32, Color::White(), true);
-
-  RectTransform* viewport = Ui::Rect(b, "List", {0, 0}, {1, 1}, {0, 0}, {0, DailyMissionCountdown::OpenListTop});
-  viewport->GetGameObject()->AddComponent<UI::Image>()->SetColor(Color{1, 1, 1, 0.01f});
-  viewport->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
-  RectTransform* listContent = Ui::Rect(viewport->GetGameObject(), "Content", {0, 1}, {1, 1});
-  listContent->SetPivot({0.5f, 1});
-  auto* scroll = viewport->GetGameObject()->AddComponent<UI::ScrollRect>();
-  scroll->SetViewport(viewport);
-  scroll->SetContent(listContent);
-  scroll->SetHorizontal(false);
-  auto* list = viewport->GetGameObject()->AddComponent<UI::RecyclingListView>();
-  list->SetScrollRect(scroll);
-  list->SetSpacing(0);
-  list->SetPadding(0, 16);
-
-  auto* countdown = countdownObject->AddComponent<DailyMissionCountdown>();
-  countdown->_timer = timer->GetGameObject();
-  countdown->_completedTimer = completedTimer->GetGameObject();
-  countdown->_timerText = timerText;
-  countdown->_completedTimerText = completedText;
-  countdown->_completedTimerDescText = completedDesc;
-  countdown->_scrollerRectTransform = viewport;
-  completedTimer->GetGameObject()->SetActive(false);
-
   auto* panel = root->AddComponent<DailyMissionPanel>();
+  DailyMissionScreenBuilder::FillMissionsTab(body->GetGameObject(), *panel);
   panel->_root = panelObject;
-  panel->_scroller = list;
-  panel->_scrollrect = scroll;
-  panel->_cellTemplate = rowTemplate;
   back->GetGameObject()->GetComponent<UI::Button>()->OnClick().AddListener([panel] { panel->Close(); });
   panelObject->SetActive(false);
 }
@@ -344,6 +300,55 @@ void BuildNotifications(DailyMissionCoordinator& coordinator) {
 }
 
 }  // namespace
+
+void DailyMissionScreenBuilder::FillMissionsTab(GameObject* body, DailyMissionPanel& panel) {
+  GameObject* rowTemplates = Ui::Rect(body, "Templates", {0, 0}, {1, 1})->GetGameObject();
+  DailyMissionCell* rowTemplate = BuildRowTemplate(rowTemplates);
+  rowTemplates->SetActive(false);
+  GameObject* b = body;
+  RectTransform* countdownRect =
+      Ui::Rect(b, "Countdown", {0, 1}, {1, 1}, {0, DailyMissionCountdown::OpenListTop}, {0, 0});
+  GameObject* countdownObject = countdownRect->GetGameObject();
+  RectTransform* timer = Ui::Rect(countdownObject, "Timer", {0, 0}, {1, 1}, {0, 12}, {0, -12});
+  Ui::Panel(timer, Color{0, 0, 0, 0.25f})->SetRaycastTarget(false);
+  UI::Label* timerText =
+      Caption(Ui::Rect(timer->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 30, Color::White(), true);
+  RectTransform* completedTimer = Ui::Rect(countdownObject, "CompletedTimer", {0, 0}, {1, 1}, {0, -28}, {0, -8});
+  Ui::Panel(completedTimer, RowDone)->SetRaycastTarget(false);
+  UI::Label* completedDesc =
+      Caption(Ui::Rect(completedTimer->GetGameObject(), "Caption", {0, 0.5f}, {1, 1}), "", 26, Dim, false);
+  UI::Label* completedText =
+      Caption(Ui::Rect(completedTimer->GetGameObject(), "Text", {0, 0}, {1, 0.5f}), "", 32, Color::White(), true);
+
+  RectTransform* viewport = Ui::Rect(b, "List", {0, 0}, {1, 1}, {0, 0}, {0, DailyMissionCountdown::OpenListTop});
+  viewport->GetGameObject()->AddComponent<UI::Image>()->SetColor(Color{1, 1, 1, 0.01f});
+  viewport->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+  RectTransform* listContent = Ui::Rect(viewport->GetGameObject(), "Content", {0, 1}, {1, 1});
+  listContent->SetPivot({0.5f, 1});
+  auto* scroll = viewport->GetGameObject()->AddComponent<UI::ScrollRect>();
+  scroll->SetViewport(viewport);
+  scroll->SetContent(listContent);
+  scroll->SetHorizontal(false);
+  auto* list = viewport->GetGameObject()->AddComponent<UI::RecyclingListView>();
+  list->SetScrollRect(scroll);
+  list->SetSpacing(0);
+  list->SetPadding(0, 16);
+
+  auto* countdown = countdownObject->AddComponent<DailyMissionCountdown>();
+  countdown->_timer = timer->GetGameObject();
+  countdown->_completedTimer = completedTimer->GetGameObject();
+  countdown->_timerText = timerText;
+  countdown->_completedTimerText = completedText;
+  countdown->_completedTimerDescText = completedDesc;
+  countdown->_scrollerRectTransform = viewport;
+  completedTimer->GetGameObject()->SetActive(false);
+
+  panel._scroller = list;
+  panel._scrollrect = scroll;
+  panel._cellTemplate = rowTemplate;
+  // The panel may already be awake when its content is laid in.
+  list->SetDelegate(&panel);
+}
 
 void DailyMissionScreenBuilder::Build(DailyMissionCoordinator& coordinator) {
   CustomizationMissionRewards::Install();
