@@ -3,12 +3,15 @@
 #include "ads/RewardedAdButton.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "customization/BackgroundCustomizationManager.h"
 #include "customization/DailyMissionCoordinator.h"
+#include "customization/DeckCustomizationManager.h"
 #include "customization/missions/DailyMissionPersistentStore.h"
 #include "customization/missions/MissionNotificationBase.h"
 #include "customization/missions/MissionProgressBar.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,6 +29,12 @@ void SetLabel(Engine::UI::Label* label, const std::string& text) {
 
 void SetShown(Engine::GameObject* object, bool shown) {
   if (object) { object->SetActive(shown); }
+}
+
+// An image without art draws nothing rather than a blank block.
+void SetArt(Engine::UI::Image* image, Engine::Render::SpritePtr sprite) {
+  image->SetEnabled(sprite != nullptr);
+  image->SetSprite(std::move(sprite));
 }
 
 void SetAlpha(Engine::UI::CanvasGroup* group, float alpha) {
@@ -95,6 +104,26 @@ Engine::Render::SpritePtr DailyMissionCell::RewardSprite(const DailyMissionRewar
   return _shuffleSprite;
 }
 
+void DailyMissionCell::ShowRewardArt(Engine::UI::Image* image, const DailyMissionReward& reward) {
+  SetArt(image, RewardSprite(reward));
+  const bool deck = reward.type == "Deck";
+  if ((!deck && reward.type != "Background") || reward.optionalKey.empty()) { return; }
+  // The item's own art replaces the icon when it arrives, unless the row shows another mission by then.
+  Engine::Handle<DailyMissionCell> self(this);
+  Engine::Handle<Engine::UI::Image> target(image);
+  const int generation = _artGeneration;
+  auto arrived = [self, target, generation](Engine::Render::SpritePtr sprite) {
+    DailyMissionCell* cell = self.Get();
+    Engine::UI::Image* shown = target.Get();
+    if (cell && shown && cell->_artGeneration == generation) { SetArt(shown, std::move(sprite)); }
+  };
+  if (deck) {
+    DeckCustomizationManager::Instance().GetDeckPreviewSprite(reward.optionalKey + "Box", arrived);
+  } else {
+    BackgroundCustomizationManager::Instance().GetBackgroundSprite(reward.optionalKey, arrived);
+  }
+}
+
 void DailyMissionCell::UpdateCell(const DailyMissionData& m) {
   _dailyMissionData = m;
   DailyMissionCoordinator* coordinator = DailyMissionCoordinator::MainCoordinator();
@@ -115,8 +144,9 @@ void DailyMissionCell::UpdateCell(const DailyMissionData& m) {
     for (std::size_t i = 0; i < _rewardGroups.size(); ++i) { SetShown(_rewardGroups[i], i == count - 1); }
     std::vector<Engine::UI::Image*>* images[] = {&_rewardImages1, &_rewardImages2, &_rewardImages3};
     std::vector<Engine::UI::Image*>& icons = *images[count - 1];
+    ++_artGeneration;
     for (std::size_t i = 0; i < icons.size() && i < count; ++i) {
-      if (icons[i]) { icons[i]->SetSprite(RewardSprite(m.dailyMissionRewards[i])); }
+      if (icons[i]) { ShowRewardArt(icons[i], m.dailyMissionRewards[i]); }
     }
   }
   _rewardAnimation.clear();

@@ -250,8 +250,9 @@ TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) 
   fs::create_directories(dir / "data");
   std::ofstream(dir / "data" / "prefs.json") << R"({"int":{"HintRemainingAmount":3}})";
 
-  ASSERT_EQ(Run("wait 4\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") + "tap " + Banner +
-                "/CollectButton\nwait 2\nquit\n"),
+  ASSERT_EQ(Run("wait 4\n" + OpenTab + "wait 6\nscreenshot " + Shot("missions-deck-reward") +
+                "\nkey back\nwait 0.5\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") +
+                "tap " + Banner + "/CollectButton\nwait 2\nquit\n"),
             0)
       << Read(dir / "err.txt");
   EXPECT_EQ(Text(Dump("banner.json"), Banner + "/Description"), "Use 1 hint");

@@ -201,10 +201,15 @@ TEST_F(DailyMissionPanelTest, ARowCopiedFromItsTemplateShowsOneRewardGroupAndIts
     for (Engine::GameObject* group : copy->_rewardGroups) { shown.push_back(group->ActiveSelf()); }
     return shown;
   };
-  copy->UpdateCell(Mission("W", 0, 2, {{"Deck", 1, "k"}, {"Hint", 2, ""}}));
+  // A deck reward without a key keeps the deck icon; one whose art is not in the content shows none.
+  copy->UpdateCell(Mission("W", 0, 2, {{"Deck", 1, ""}, {"Hint", 2, ""}}));
   EXPECT_EQ(shownGroups(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(copy->_rewardImages2[0]->GetSprite(), rowTemplate->_deckSprite);
   EXPECT_EQ(copy->_rewardImages2[1]->GetSprite(), rowTemplate->_hintSprite);
+  copy->UpdateCell(Mission("W", 0, 2, {{"Deck", 1, "NoSuchDeck"}, {"Hint", 2, ""}}));
+  Step();
+  EXPECT_EQ(copy->_rewardImages2[0]->GetSprite(), nullptr);
+  EXPECT_FALSE(copy->_rewardImages2[0]->Enabled());
   copy->UpdateCell(Mission("W", 0, 2, {{"Shuffle", 1, ""}}));
   EXPECT_EQ(shownGroups(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(copy->_rewardImages1[0]->GetSprite(), rowTemplate->_shuffleSprite);
