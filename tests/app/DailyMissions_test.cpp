@@ -252,7 +252,8 @@ TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) 
 
   ASSERT_EQ(Run("wait 4\n" + OpenTab + "wait 6\nscreenshot " + Shot("missions-deck-reward") +
                 "\nkey back\nwait 0.5\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") +
-                "tap " + Banner + "/CollectButton\nwait 2\nquit\n"),
+                "tap " + Banner + "/CollectButton\nwait 6\n" + OpenTab + DumpTo("done.json") + "screenshot " +
+                Shot("missions-all-done") + "\nquit\n"),
             0)
       << Read(dir / "err.txt");
   EXPECT_EQ(Text(Dump("banner.json"), Banner + "/Description"), "Use 1 hint");
@@ -270,6 +271,12 @@ TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) 
     if (state["key"] == key) { granted = state["usedAmount"] == -2 && state["adUnlocked"] == true; }
   }
   EXPECT_TRUE(granted) << progress;
+
+  // With the only mission collected the complete-all mission is done too: the countdown turns to the
+  // next day's missions.
+  const json done = Dump("done.json");
+  EXPECT_TRUE(Active(done, "DailyMissionScreen/Panel/Body/Countdown/Timer").empty());
+  EXPECT_EQ(Text(done, "DailyMissionScreen/Panel/Body/Countdown/CompletedTimer/Caption"), "New missions in:");
 }
 
 }  // namespace
