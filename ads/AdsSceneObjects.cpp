@@ -3,6 +3,7 @@
 #include "ads/AdSdkHelper.h"
 #include "ads/AidsAdsBridge.h"
 #include "ads/BrindlowCrossPromoCoordinator.h"
+#include "ads/CustomizationAdsBridge.h"
 #include "ads/IdfaPopupsCoordinator.h"
 #include "ads/IdfaPopupsVariant1Manager.h"
 #include "ads/IdfaPopupsVariant2Manager.h"
@@ -27,4 +28,5 @@ void AdsSceneObjects::Build(Engine::GameObject* boardObject) {
   if (boardObject) { boardObject->AddComponent<BrindlowCrossPromoCoordinator>(); }
   // The aids' videos and their payouts go through the ad service built above.
   AidsAdsBridge::Install();
+  CustomizationAdsBridge::Install();
 }

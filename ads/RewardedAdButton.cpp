@@ -32,6 +32,16 @@ void RewardedAdButton::Awake() {
   }
 }
 
+void RewardedAdButton::RemapReferences(const Engine::ObjectRemap& map) {
+  WatchButton = map(WatchButton);
+  _loadingObject = map(_loadingObject);
+  _noConnectionObject = map(_noConnectionObject);
+  _videoIcon = map(_videoIcon);
+  _loadingText = map(_loadingText);
+  _noConnectionText = map(_noConnectionText);
+  _watchText = map(_watchText);
+}
+
 void RewardedAdButton::OnDestroy() {
   _listeners.RemoveAll();
 }

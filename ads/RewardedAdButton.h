@@ -24,6 +24,8 @@ class RewardedAdButton : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // A button copied with its row points at the copy's faces.
+  void RemapReferences(const Engine::ObjectRemap& map) override;
 
   State UpdateAdButtonState();
   void SetWatchText(std::string_view content);

@@ -12,6 +12,7 @@
 #include "operations/AidsRemoteConfigFeed.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
+#include "operations/CustomizationOperationsFeed.h"
 #include "operations/DataTransitionOperation.h"
 #include "operations/ForceUpdateManager.h"
 #include "operations/GDPRManager.h"
@@ -93,6 +94,7 @@ void OperationServices::BuildServices() {
   _gdprManager = std::make_unique<::GDPRManager>();
   IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
   AidsRemoteConfigFeed::Install(*this);
+  CustomizationOperationsFeed::Install(*this);
   // The start-up wiring reports frame times, pauses and interactivity to this root's analytics and
   // names this root's player.
   Initializer::AnalyticsSource = [this]() -> std::shared_ptr<IStartupAnalytics> {
@@ -133,6 +135,7 @@ void OperationServices::ReleaseServices() {
   OperationServiceUtils::ActiveRequests().clear();
   IDailyChallengeOperations::Install(nullptr);
   AidsRemoteConfigFeed::Remove();
+  CustomizationOperationsFeed::Remove();
   Initializer::AnalyticsSource = nullptr;
   Initializer::PlayerIdSource = nullptr;
   _gdprManager.reset();

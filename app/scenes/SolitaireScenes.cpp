@@ -3,6 +3,7 @@
 #include "ads/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
+#include "app/scenes/DailyMissionScreenBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
@@ -241,9 +242,10 @@ void BuildGameScene() {
   stock->_themedDeckRemainingTextColor = Engine::Color::White();
   stock->RegisterTalon(talon);
 
-  boardObject->AddComponent<DailyMissionCoordinator>();
-  boardObject->AddComponent<DailyChallengeCoordinator>()->toolbarTooltip = tooltip;
+  // The decks take their catalogue from the experiments before the missions draw durability rewards from it.
   boardObject->AddComponent<DeckCustomizationCoordinator>();
+  DailyMissionScreenBuilder::Build(*boardObject->AddComponent<DailyMissionCoordinator>());
+  boardObject->AddComponent<DailyChallengeCoordinator>()->toolbarTooltip = tooltip;
   DeckCustomizationCanvas* customizationCanvas = DeckCustomizationCanvas::Build();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;

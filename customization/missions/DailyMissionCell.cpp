@@ -1,15 +1,20 @@
 #include "customization/missions/DailyMissionCell.h"
 
+#include "ads/RewardedAdButton.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "customization/BackgroundCustomizationManager.h"
 #include "customization/DailyMissionCoordinator.h"
+#include "customization/DeckCustomizationManager.h"
 #include "customization/missions/DailyMissionPersistentStore.h"
 #include "customization/missions/MissionNotificationBase.h"
 #include "customization/missions/MissionProgressBar.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
@@ -24,6 +29,12 @@ void SetLabel(Engine::UI::Label* label, const std::string& text) {
 
 void SetShown(Engine::GameObject* object, bool shown) {
   if (object) { object->SetActive(shown); }
+}
+
+// An image without art draws nothing rather than a blank block.
+void SetArt(Engine::UI::Image* image, Engine::Render::SpritePtr sprite) {
+  image->SetEnabled(sprite != nullptr);
+  image->SetSprite(std::move(sprite));
 }
 
 void SetAlpha(Engine::UI::CanvasGroup* group, float alpha) {
@@ -41,6 +52,7 @@ void DailyMissionCell::RemapReferences(const Engine::ObjectRemap& map) {
   _collectButton = map(_collectButton);
   _inactiveCollectButton = map(_inactiveCollectButton);
   _skipButton = map(_skipButton);
+  _skipWatchButton = map(_skipWatchButton);
   _completedContainer = map(_completedContainer);
   _progressContainer = map(_progressContainer);
   _progressMask = map(_progressMask);
@@ -51,20 +63,31 @@ void DailyMissionCell::RemapReferences(const Engine::ObjectRemap& map) {
   for (auto* texts : {&_rewardTexts1, &_rewardTexts2, &_rewardTexts3}) {
     for (Engine::UI::Label*& label : *texts) { label = map(label); }
   }
+  for (Engine::GameObject*& group : _rewardGroups) { group = map(group); }
+  for (auto* images : {&_rewardImages1, &_rewardImages2, &_rewardImages3}) {
+    for (Engine::UI::Image*& image : *images) { image = map(image); }
+  }
   _rewardAnimationText = map(_rewardAnimationText);
 }
 
 void DailyMissionCell::Awake() {
   SetAlpha(_rewardCanvasGroup, 0.0f);
-  SetLabel(_completedText, "DMCompleted");
-  SetLabel(_collectButtonText, "DMCollect");
+  SetLabel(_completedText, Engine::Localization::Translate("DMCompleted"));
+  SetLabel(_collectButtonText, Engine::Localization::Translate("DMCollect"));
   if (_collectButton) {
     _collectButton->OnClick().AddListener([this] { OnCollectButtonTapped(); });
+  }
+  if (_skipWatchButton) {
+    _skipWatchButton->OnClick().AddListener([this] { OnSkipButtonTapped(); });
   }
 }
 
 void DailyMissionCell::Start() {
   SetLabel(_skipButtonText, Engine::Localization::Translate("DMSkip"));
+  // A row made from its template shows the video's state from the start; changes follow by message.
+  if (_skipButton) {
+    if (auto* video = _skipButton->GetComponent<RewardedAdButton>()) { video->UpdateAdButtonState(); }
+  }
 }
 
 std::string DailyMissionCell::RewardText(const DailyMissionReward& reward, bool longForm) {
@@ -72,6 +95,33 @@ std::string DailyMissionCell::RewardText(const DailyMissionReward& reward, bool 
   if (!longForm) { return amount; }
   const bool durability = reward.type == "Deck" || reward.type == "Background";
   return (durability ? std::string("Durability") : reward.type) + amount;
+}
+
+Engine::Render::SpritePtr DailyMissionCell::RewardSprite(const DailyMissionReward& reward) const {
+  if (reward.type == "Hint") { return _hintSprite; }
+  if (reward.type == "Deck") { return _deckSprite; }
+  if (reward.type == "Background") { return _backgroundSprite; }
+  return _shuffleSprite;
+}
+
+void DailyMissionCell::ShowRewardArt(Engine::UI::Image* image, const DailyMissionReward& reward) {
+  SetArt(image, RewardSprite(reward));
+  const bool deck = reward.type == "Deck";
+  if ((!deck && reward.type != "Background") || reward.optionalKey.empty()) { return; }
+  // The item's own art replaces the icon when it arrives, unless the row shows another mission by then.
+  Engine::Handle<DailyMissionCell> self(this);
+  Engine::Handle<Engine::UI::Image> target(image);
+  const int generation = _artGeneration;
+  auto arrived = [self, target, generation](Engine::Render::SpritePtr sprite) {
+    DailyMissionCell* cell = self.Get();
+    Engine::UI::Image* shown = target.Get();
+    if (cell && shown && cell->_artGeneration == generation) { SetArt(shown, std::move(sprite)); }
+  };
+  if (deck) {
+    DeckCustomizationManager::Instance().GetDeckPreviewSprite(reward.optionalKey + "Box", arrived);
+  } else {
+    BackgroundCustomizationManager::Instance().GetBackgroundSprite(reward.optionalKey, arrived);
+  }
 }
 
 void DailyMissionCell::UpdateCell(const DailyMissionData& m) {
@@ -91,6 +141,13 @@ void DailyMissionCell::UpdateCell(const DailyMissionData& m) {
     std::vector<Engine::UI::Label*>* groups[] = {&_rewardTexts1, &_rewardTexts2, &_rewardTexts3};
     std::vector<Engine::UI::Label*>& shown = *groups[count - 1];
     for (std::size_t i = 0; i < shown.size() && i < _rewards.size(); ++i) { SetLabel(shown[i], _rewards[i]); }
+    for (std::size_t i = 0; i < _rewardGroups.size(); ++i) { SetShown(_rewardGroups[i], i == count - 1); }
+    std::vector<Engine::UI::Image*>* images[] = {&_rewardImages1, &_rewardImages2, &_rewardImages3};
+    std::vector<Engine::UI::Image*>& icons = *images[count - 1];
+    ++_artGeneration;
+    for (std::size_t i = 0; i < icons.size() && i < count; ++i) {
+      if (icons[i]) { ShowRewardArt(icons[i], m.dailyMissionRewards[i]); }
+    }
   }
   _rewardAnimation.clear();
   for (const DailyMissionReward& reward : m.dailyMissionRewards) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customization/missions/DailyMissionData.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ListRowView.h"
 
 #include <string>
@@ -12,6 +13,7 @@ class RectTransform;
 namespace UI {
 class Button;
 class CanvasGroup;
+class Image;
 class Label;
 }  // namespace UI
 }  // namespace Engine
@@ -33,6 +35,8 @@ class DailyMissionCell : public Engine::UI::ListRowView {
   Engine::UI::Button* _collectButton = nullptr;
   Engine::GameObject* _inactiveCollectButton = nullptr;
   Engine::GameObject* _skipButton = nullptr;
+  // The skip button's watch button; a tap asks for the skip video.
+  Engine::UI::Button* _skipWatchButton = nullptr;
   Engine::GameObject* _completedContainer = nullptr;
   Engine::RectTransform* _progressContainer = nullptr;
   Engine::RectTransform* _progressMask = nullptr;
@@ -42,6 +46,11 @@ class DailyMissionCell : public Engine::UI::ListRowView {
   Engine::UI::Label* _skipButtonText = nullptr;
   // The reward slots' captions, one list of labels per group of one, two and three rewards.
   std::vector<Engine::UI::Label*> _rewardTexts1, _rewardTexts2, _rewardTexts3;
+  // The three groups' objects (only the one for the row's reward count shows) and their slot icons;
+  // a themed deck or background shows its own art once it has arrived, the generic icon until then.
+  std::vector<Engine::GameObject*> _rewardGroups;
+  std::vector<Engine::UI::Image*> _rewardImages1, _rewardImages2, _rewardImages3;
+  Engine::Render::SpritePtr _hintSprite, _shuffleSprite, _deckSprite, _backgroundSprite;
   Engine::UI::Label* _rewardAnimationText = nullptr;
 
   DailyMissionCell() = default;
@@ -73,12 +82,15 @@ class DailyMissionCell : public Engine::UI::ListRowView {
 
  private:
   void SetCollectResponds(bool responds);
+  Engine::Render::SpritePtr RewardSprite(const DailyMissionReward& reward) const;
+  void ShowRewardArt(Engine::UI::Image* image, const DailyMissionReward& reward);
   Engine::Routine CollectAnimation();
 
   DailyMissionData _dailyMissionData;
   std::string _description, _progress, _rewardAnimation;
   std::vector<std::string> _rewards;
   float _fill = 0.0f;
+  int _artGeneration = 0;
   bool _showsSkip = false, _showsCollect = false, _showsInactiveCollect = false, _showsCompleted = false;
   bool _collectResponds = false;
 };

@@ -1,9 +1,11 @@
 #include "customization/missions/DailyMissionPanel.h"
 
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/BackButtonHandler.h"
 #include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionCell.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "operations/QTrackEvents.h"
@@ -72,12 +74,16 @@ void DailyMissionPanel::Open() {
   TakeList();
   Reload();
   if (!wasOpen) {
+    if (auto* back = GetGameObject()->GetComponent<BackButtonHandler>()) { back->Register(this); }
     QTrackEvents::SendMissionPanelViewEvent();
     SolitaireMessenger::Broadcast<>(Events::DailyMissionPanelOpened);
   }
 }
 
 void DailyMissionPanel::Close() {
+  if (_open) {
+    if (auto* back = GetGameObject()->GetComponent<BackButtonHandler>()) { back->Unregister(this); }
+  }
   _open = false;
   if (DailyMissionCoordinator* coordinator = DailyMissionCoordinator::MainCoordinator()) {
     coordinator->SetMissionTabOpen(false);
@@ -93,7 +99,13 @@ void DailyMissionPanel::TakeList() {
 
 void DailyMissionPanel::Reload() {
   ++_reloads;
-  if (_scroller && _scroller->IsActiveAndEnabled()) { _scroller->ReloadData(); }
+  if (!_scroller || !_scroller->IsActiveAndEnabled()) { return; }
+  _scroller->ReloadData();
+  // A list shorter than its view starts at the view's top edge, under the countdown.
+  Engine::RectTransform* content = _scrollrect ? _scrollrect->Content() : nullptr;
+  if (content && _scroller->ScrollSize() <= 0.0f) {
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
+  }
 }
 
 void DailyMissionPanel::OnMissionsUpdated() {

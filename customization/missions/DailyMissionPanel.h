@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/board/BusListeners.h"
+#include "core/platform/IBackButtonHandler.h"
 #include "customization/missions/DailyMissionData.h"
 #include "engine/runtime/Component.h"
 #include "engine/ui/IListViewDataSource.h"
@@ -21,7 +22,7 @@ class DailyMissionCell;
 // open (progress then queues no notification), counts the "open the missions" mission and reports
 // the view. The list reloads on every change of the missions, except while a row's collect
 // animation runs; the reload follows the animation.
-class DailyMissionPanel : public Engine::Component, public Engine::UI::IListViewDataSource {
+class DailyMissionPanel : public Engine::Component, public Engine::UI::IListViewDataSource, public IBackButtonHandler {
  public:
   static constexpr const char* Tag = "MainDailyMissionPanel";
   static constexpr float CellViewSize = 245.0f;
@@ -43,6 +44,8 @@ class DailyMissionPanel : public Engine::Component, public Engine::UI::IListView
 
   void Open();
   void Close();
+  // The back key closes the open tab (when a BackButtonHandler sits beside the panel).
+  void HandleBackButton() override { Close(); }
   bool IsOpen() const { return _open; }
 
   int GetNumberOfCells(Engine::UI::RecyclingListView& list) override;

@@ -60,6 +60,10 @@ void LoadingScreen::OnBackgroundApplied() {
 }
 
 void LoadingScreen::OnVideoEnded() {
+  Hide();
+}
+
+void LoadingScreen::Hide() {
   _decksLoaded = true;
   _backgroundLoaded = true;
   CheckOperations();

@@ -31,6 +31,8 @@ class LoadingScreen : public Engine::Component {
 
   void ActivateLoadingScreen(LoadingScreenTheme theme, bool waitForDeck, bool waitForBackground);
   void CheckOperations();
+  // Takes the cover away without waiting for what it was shown for (a flow that could not start).
+  void Hide();
   bool IsShown() const;
 
  private:

@@ -93,3 +93,27 @@ TEST_F(RewardedAdButtonTest, WithoutTheIconTheCaptionFillsTheButtonWithItsMargin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardedAdButtonTest, ACopyMadeWithItsRowSwitchesItsOwnFaces) {
+  scenario.LoadLatencySeconds = 3.0f;
+  Build();
+  RewardedAdButton& original = Button();
+  original.UpdateAdButtonState();
+  auto* copy = Engine::GameObject::Instantiate(&original, nullptr);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->_loadingObject, nullptr);
+  EXPECT_NE(copy->_loadingObject, loading);
+  EXPECT_NE(copy->WatchButton, watchButton);
+  Engine::Reachability::SetOnline(false);
+  EXPECT_EQ(copy->UpdateAdButtonState(), State::NoInternet);
+  EXPECT_TRUE(copy->_noConnectionObject->ActiveSelf());
+  EXPECT_FALSE(copy->_loadingObject->ActiveSelf());
+  // The original keeps what it showed.
+  EXPECT_TRUE(Shows(loading));
+  EXPECT_FALSE(Shows(noConnection));
+  Engine::Reachability::SetOnline(true);
+}
+
+}  // namespace

@@ -116,10 +116,10 @@ TEST_F(DailyMissionNotificationsTest, TheCountdownShowsTheTimeLeftAndSwitchesWhe
   Engine::GameObject* object = Engine::GameObject::Create("Countdown");
   DailyMissionCountdown* countdown = object->AddComponent<DailyMissionCountdown>();
   EXPECT_FALSE(countdown->IsMissionsCompleted());
-  EXPECT_EQ(countdown->VisibleText(), "DMTimeLeft: 0H 0M 10S");
+  EXPECT_EQ(countdown->VisibleText(), "Time left: 0H 0M 10S");
   EXPECT_FLOAT_EQ(countdown->ListTopOffset(), DailyMissionCountdown::OpenListTop);
   Wait(3.05f);
-  EXPECT_EQ(countdown->VisibleText(), "DMTimeLeft: 0H 0M 7S");
+  EXPECT_EQ(countdown->VisibleText(), "Time left: 0H 0M 7S");
   EXPECT_EQ(DailyMissionCountdown::DurationText(std::chrono::seconds(5 * 3600 + 3 * 60 + 9)), "5H 3M 9S");
 
   // Finish every mission, the complete-all one by collecting the others.

@@ -1,8 +1,11 @@
 #include "customization/missions/DailyMissionPanel.h"
 
+#include "core/art/ArtLibrary.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/missions/DailyMissionCell.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListView.h"
 #include "tests/customization/missions/MissionSceneSupport.h"
 
@@ -165,6 +168,57 @@ TEST_F(DailyMissionPanelTest, TheSkipButtonAsksForTheVideoWithItsMission) {
   cell->UpdateCell(Missions()[2]);
   cell->OnSkipButtonTapped();
   EXPECT_EQ(asked, std::vector<DailyMissionData>{Missions()[2]});
+}
+
+TEST_F(DailyMissionPanelTest, ARowCopiedFromItsTemplateShowsOneRewardGroupAndItsOwnSkipButtonAsksForTheVideo) {
+  // The template: three reward groups of one, two and three slots, a skip button with its watch button.
+  Engine::GameObject* row = Engine::GameObject::Create("Template");
+  row->SetActive(false);
+  auto* rowTemplate = row->AddComponent<DailyMissionCell>();
+  for (int slots = 1; slots <= 3; ++slots) {
+    Engine::GameObject* group = Engine::GameObject::Create("Group" + std::to_string(slots), row);
+    rowTemplate->_rewardGroups.push_back(group);
+    auto& images = slots == 1 ? rowTemplate->_rewardImages1
+                              : (slots == 2 ? rowTemplate->_rewardImages2 : rowTemplate->_rewardImages3);
+    for (int i = 0; i < slots; ++i) {
+      images.push_back(Engine::GameObject::Create("Icon", group)->AddComponent<Engine::UI::Image>());
+    }
+  }
+  Engine::GameObject* skip = Engine::GameObject::Create("Skip", row);
+  rowTemplate->_skipButton = skip;
+  rowTemplate->_skipWatchButton = Engine::GameObject::Create("Watch", skip)->AddComponent<Engine::UI::Button>();
+  rowTemplate->_hintSprite = ArtLibrary::Instance().GetSprite("UI", "icon_hint");
+  rowTemplate->_shuffleSprite = ArtLibrary::Instance().GetSprite("UI", "icon_shuffle");
+  rowTemplate->_deckSprite = ArtLibrary::Instance().GetSprite("UI", "icon_cards");
+  ASSERT_NE(rowTemplate->_hintSprite, rowTemplate->_deckSprite);
+
+  DailyMissionCell* copy = Engine::GameObject::Instantiate(rowTemplate);
+  copy->GetGameObject()->SetActive(true);
+  Step();
+  ASSERT_NE(copy->_skipWatchButton, rowTemplate->_skipWatchButton);
+  auto shownGroups = [&] {
+    std::vector<bool> shown;
+    for (Engine::GameObject* group : copy->_rewardGroups) { shown.push_back(group->ActiveSelf()); }
+    return shown;
+  };
+  // A deck reward without a key keeps the deck icon; one whose art is not in the content shows none.
+  copy->UpdateCell(Mission("W", 0, 2, {{"Deck", 1, ""}, {"Hint", 2, ""}}));
+  EXPECT_EQ(shownGroups(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(copy->_rewardImages2[0]->GetSprite(), rowTemplate->_deckSprite);
+  EXPECT_EQ(copy->_rewardImages2[1]->GetSprite(), rowTemplate->_hintSprite);
+  copy->UpdateCell(Mission("W", 0, 2, {{"Deck", 1, "NoSuchDeck"}, {"Hint", 2, ""}}));
+  Step();
+  EXPECT_EQ(copy->_rewardImages2[0]->GetSprite(), nullptr);
+  EXPECT_FALSE(copy->_rewardImages2[0]->Enabled());
+  copy->UpdateCell(Mission("W", 0, 2, {{"Shuffle", 1, ""}}));
+  EXPECT_EQ(shownGroups(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(copy->_rewardImages1[0]->GetSprite(), rowTemplate->_shuffleSprite);
+
+  std::vector<DailyMissionData> asked;
+  SolitaireMessenger::AddListener(Events::DailyMissionStartRewardedAdFlow,
+                                  Callback<DailyMissionData>(this, [&](DailyMissionData m) { asked.push_back(m); }));
+  copy->_skipWatchButton->OnClick().Invoke();
+  EXPECT_EQ(asked, std::vector<DailyMissionData>{copy->Mission()});
 }
 
 }  // namespace

@@ -207,6 +207,11 @@ TEST_F(LoadingScreenTest, AVideoCoverWaitsOnlyForWhatItWasAskedFor) {
   SolitaireMessenger::Broadcast<>(E::RewardedAdClosedWithoutReward);
   EXPECT_FALSE(cover->IsShown());
   EXPECT_EQ(hides, 3);
+  // A flow that could not start takes the cover away without waiting.
+  cover->ActivateLoadingScreen(LoadingScreenTheme::TranslucentBlack, true, false);
+  cover->Hide();
+  EXPECT_FALSE(cover->IsShown());
+  EXPECT_EQ(hides, 4);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "operations/CustomizationOperationsFeed.h"
+
+#include "core/log/Logger.h"
+#include "customization/ICustomizationOperations.h"
+#include "customization/missions/IDailyMissionConfiguration.h"
+#include "operations/OperationServices.h"
+#include "operations/QTrackEvents.h"
+#include "operations/VexoManager.h"
+#include "shell/main/LoadingScreen.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+using Text = QTrackEvents::Text;
+
+bool Bool(const std::string& text) {
+  return text == "true";
+}
+
+int Int(const std::string& text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// An empty text stands for a value the event leaves out.
+Text Optional(const std::string& text) {
+  return text.empty() ? Text() : Text(text);
+}
+
+struct EventForm {
+  std::size_t arity;
+  std::function<void(const Arguments&)> send;
+};
+
+// The customization catalogue's events by name, their arguments in the order the coordinators give them.
+const std::map<std::string, EventForm, std::less<>>& Catalogue() {
+  static const std::map<std::string, EventForm, std::less<>> catalogue = {
+      {"SendCustomizationUseEvent",
+       {6,
+        [](const Arguments& a) {
+          QTrackEvents::SendCustomizationUseEvent(Bool(a[0]), Bool(a[1]), a[2], Int(a[3]), a[4], Bool(a[5]));
+        }}},
+      {"SendPreviewTappedEvent",
+       {3, [](const Arguments& a) { QTrackEvents::SendPreviewTappedEvent(Bool(a[0]), a[1], Bool(a[2])); }}},
+      {"SendAdWatchClicked",
+       {3, [](const Arguments& a) { QTrackEvents::SendAdWatchClicked(a[0], Optional(a[1]), Optional(a[2])); }}},
+      {"SendAdStarted",
+       {3, [](const Arguments& a) { QTrackEvents::SendAdStarted(a[0], Optional(a[1]), Optional(a[2])); }}},
+      {"SendAdNotStarted",
+       {3, [](const Arguments& a) { QTrackEvents::SendAdNotStarted(a[0], Optional(a[1]), Optional(a[2])); }}},
+  };
+  return catalogue;
+}
+
+// The root outlives every call: Remove runs before its experiment client is released.
+class RootCustomizationOperations final : public ICustomizationOperations, public IDailyMissionConfiguration {
+ public:
+  explicit RootCustomizationOperations(OperationServices& root) : _root(root) {}
+
+  bool IsExperimentsAvailable() override {
+    const VexoManager* vexo = _root.VexoManager();
+    return vexo != nullptr && vexo->IsExperimentsAvailable();
+  }
+
+  std::optional<std::string> GetVariableValueForExperiment(const std::string& experiment,
+                                                           const std::string& variable) override {
+    VexoManager* vexo = _root.VexoManager();
+    return vexo ? vexo->GetVariableValueForExperiment(experiment, variable) : std::nullopt;
+  }
+
+  void SendEvent(const std::string& name, const Arguments& arguments) override {
+    const auto& catalogue = Catalogue();
+    const auto found = catalogue.find(name);
+    if (found == catalogue.end() || found->second.arity != arguments.size()) {
+      Logger::Error("Customization event \"" + name + "\" with " + std::to_string(arguments.size()) +
+                    " arguments is not in the catalogue");
+      return;
+    }
+    found->second.send(arguments);
+  }
+
+  void ActivateLoadingScreen(bool waitForDeck, bool waitForBackground) override {
+    if (LoadingScreen* cover = LoadingScreen::MainLoadingScreen()) {
+      cover->ActivateLoadingScreen(LoadingScreenTheme::TranslucentBlack, waitForDeck, waitForBackground);
+    }
+  }
+
+  void HideLoadingScreen() override {
+    if (LoadingScreen* cover = LoadingScreen::MainLoadingScreen()) { cover->Hide(); }
+  }
+
+ private:
+  OperationServices& _root;
+};
+
+}  // namespace
+
+namespace CustomizationOperationsFeed {
+
+void Install(OperationServices& root) {
+  auto operations = std::make_shared<RootCustomizationOperations>(root);
+  ICustomizationOperations::Install(operations);
+  IDailyMissionConfiguration::Install(operations);
+}
+
+void Remove() {
+  ICustomizationOperations::Install(nullptr);
+  IDailyMissionConfiguration::Install(nullptr);
+}
+
+}  // namespace CustomizationOperationsFeed

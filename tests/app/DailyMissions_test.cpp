@@ -1,0 +1,282 @@
+// The daily missions in the running game: the real executable against the loopback services, whose
+// clock the test sets, so the mission day is the server's and nothing waits on the wall clock.
+
+#include "tests/app/GameFolderTest.h"
+#include "tools/loopback/ContentService.h"
+#include "tools/loopback/GameExperiments.h"
+#include "tools/loopback/ServicesServer.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// 2026-03-10 00:00:00 UTC; the game runs in UTC, so the local day is the server's.
+constexpr std::int64_t March10 = 1773100800;
+constexpr std::int64_t Hour = 3600;
+
+std::string TypeList(const std::vector<std::pair<std::string, std::string>>& templates) {
+  json missions = json::array();
+  for (const auto& [code, key] : templates) {
+    json parameters = json::array();
+    int target = 1;
+    for (const char* grade : {"D", "C", "B", "A", "S"}) {
+      parameters.push_back({{"difficulty", grade}, {"parameter", target++}});
+    }
+    missions.push_back({{"code", code}, {"descriptionKey", key}, {"parameters", parameters}});
+  }
+  return json{{"missions", missions}}.dump();
+}
+
+class DailyMissionsGameTest : public GameFolderTest<::testing::Test> {
+ protected:
+  const char* FolderPrefix() const override { return "missions-test"; }
+
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    std::map<std::string, Loopback::ExperimentConfig> overrides;
+    overrides["Ruzaruvi_DailyMission"] = {
+        "Variant1",
+        {{"dailyMissionAmount", "3"},
+         {"missionResetHour", "5"},
+         {"daysToUpdateDifficultyLevel", "2"},
+         {"difficultyDistribution",
+          R"({"veryEasy":["D","D","D"],"easy":["C","C","C"],"normal":["B","B","B"],"hard":["A","A","A"],"veryHard":["S","S","S"]})"}},
+        ""};
+    const std::string bundle = R"([{"rewards":[{"type":"Hint","amount":2},{"type":"Shuffle","amount":1}]}])";
+    overrides["Ruzaruvi_DailyMission_List"] = {
+        "Variant1",
+        {{"startMissions", TypeList({{"P", "PlayGame"}, {"H", "UseHint"}, {"O", "OpenDailyMissions"}})},
+         {"engagementMissions", TypeList({{"S", "UseShuffle"}, {"O", "OpenDailyMissions"}})},
+         {"eventMissions", TypeList({{"EO", "EarnExclusiveOffer"}, {"H", "UseHint"}})},
+         {"playMissions", TypeList({{"W", "WinGame"}, {"WU", "WinGameWithoutUndo"}, {"P", "PlayGame"}})},
+         {"rewards", json{{"D", json::parse(bundle)},
+                          {"C", json::parse(bundle)},
+                          {"B", json::parse(bundle)},
+                          {"A", json::parse(bundle)},
+                          {"S", json::parse(bundle)}}
+                         .dump()}},
+        ""};
+    ASSERT_TRUE(server.Start());
+    Loopback::GameExperiments::Register(server, overrides);
+  }
+  void TearDown() override {
+    server.Stop();
+    GameFolderTest::TearDown();
+  }
+
+  int Run(const std::string& script, const std::string& screen = "540x960") {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string base = server.BaseUrl();
+    std::string cmd = "TZ=UTC " + std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --screen " + screen +
+                      " --data-dir " + (dir / "data").string() + " --set services.base=" + base +
+                      " --set game.webAddress=" + base + " --script " + (dir / "script.txt").string() + " >" +
+                      (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  json Dump(const std::string& name) const { return json::parse(Read(dir / name)); }
+  json Prefs() const { return json::parse(Read(dir / "data" / "prefs.json")); }
+  // Where a run puts its screenshots: RUZARUVI_MISSION_SHOTS keeps them for a look, else the test's folder.
+  std::string Shot(const std::string& name) const {
+    const char* keep = std::getenv("RUZARUVI_MISSION_SHOTS");
+    return ((keep && *keep) ? fs::path(keep) : dir) / (name + ".png");
+  }
+  std::string DumpTo(const std::string& name) const { return "dump " + (dir / name).string() + "\n"; }
+
+  // The active objects at a path, in scene order.
+  static std::vector<json> Active(const json& dump, const std::string& path) {
+    std::vector<json> found;
+    for (const auto& o : dump["objects"]) {
+      if (o["path"] == path && o["active"].get<bool>()) { found.push_back(o); }
+    }
+    return found;
+  }
+  // The mission rows' texts, top to bottom.
+  static std::vector<std::string> Descriptions(const json& dump) {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const json& o : Active(dump, Row + "/Content/Description")) {
+      rows.emplace_back(o["rect"][1].get<double>(), o["text"].get<std::string>());
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> texts;
+    for (auto& [y, text] : rows) { texts.push_back(text); }
+    return texts;
+  }
+  static std::string Text(const json& dump, const std::string& path) {
+    std::vector<json> found = Active(dump, path);
+    return found.empty() ? std::string() : found.front().value("text", "");
+  }
+  static std::string Centre(const json& o) {
+    const auto& r = o["rect"];
+    return "@" + std::to_string(static_cast<int>(r[0].get<double>() + r[2].get<double>() / 2)) + "," +
+           std::to_string(static_cast<int>(r[1].get<double>() + r[3].get<double>() / 2));
+  }
+
+  static inline const std::string Row = "DailyMissionScreen/Panel/Body/List/Content/MissionRow";
+  static inline const std::string OpenTab = "tap DailyMissionNotifications/SafeArea/MissionsButton/Face\nwait 1\n";
+  static inline const std::string Banner = "DailyMissionNotifications/SafeArea/CompletedNotification/Panel";
+  static inline const std::string HintCount = "ScreenCanvas/Toolbar/Buttons/Hint/Icon/Badge/Count";
+
+  static Loopback::ServicesServer::Options GameOptions() {
+    Loopback::ServicesServer::Options options;
+    options.appId = "7318642";  // the game's own, from its settings
+    return options;
+  }
+  Loopback::ServicesServer server{GameOptions()};
+};
+
+TEST_F(DailyMissionsGameTest, TheListRollsOverAtTheResetHourOfTheServerClock) {
+  // First launch at noon: the start missions, whatever the hour.
+  server.SetNow(March10 + 12 * Hour);
+  ASSERT_EQ(Run("wait 4\n" + OpenTab + DumpTo("first.json") + "quit\n"), 0) << Read(dir / "err.txt");
+  EXPECT_EQ(Descriptions(Dump("first.json")),
+            (std::vector<std::string>{"Complete 3 missions", "Play 1 game", "Use 1 hint", "Open the daily missions"}));
+  EXPECT_EQ(Prefs()["int"]["DailyMissionLastRecordedDayId"], 20260310);
+  EXPECT_EQ(Prefs()["string"]["DailyMissionSelectedMissionCodes"], "C,P,H,O");
+
+  json stored = Prefs();
+  stored["int"]["ShuffleRemainingAmount"] = 1;
+  std::ofstream(dir / "data" / "prefs.json") << stored.dump();
+  // Thirty seconds before the next day's reset hour the day is still the 10th; the end-of-day timer
+  // builds the 11th's list one second after 05:00.
+  server.SetNow(March10 + 24 * Hour + 5 * Hour - 30);
+  ASSERT_EQ(Run("wait 4\n" + OpenTab + DumpTo("before.json") + "screenshot " + Shot("missions-countdown") +
+                "\nwait 30\n" + DumpTo("after.json") + "screenshot " + Shot("missions-new-day") +
+                "\nkey back\nresize 960 540\nwait 1\ntap ScreenCanvas/Toolbar/Buttons/Shuffle\nwait 1.5\nscreenshot " +
+                Shot("missions-banner-landscape") + "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  const json before = Dump("before.json");
+  EXPECT_EQ(Descriptions(before)[1], "Play 1 game");
+  const std::string countdown = Text(before, "DailyMissionScreen/Panel/Body/Countdown/Timer/Text");
+  EXPECT_EQ(countdown.rfind("Time left: 0H 0M ", 0), 0u) << countdown;
+  const std::vector<std::string> after = Descriptions(Dump("after.json"));
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], "Complete 3 missions");
+  for (const char* old : {"Play 1 game", "Use 1 hint", "Open the daily missions"}) {
+    EXPECT_EQ(std::count(after.begin(), after.end(), old), 0) << old;
+  }
+  const json prefs = Prefs();
+  EXPECT_EQ(prefs["int"]["DailyMissionLastRecordedDayId"], 20260311);
+  EXPECT_EQ(prefs["int"]["DailyMissionTotalDaysInCurrentDifficultyLevel"], 1);
+  // No mission of the new day repeats a code of the day before.
+  const std::string codes = prefs["string"]["DailyMissionSelectedMissionCodes"];
+  EXPECT_EQ(codes.rfind("C,", 0), 0u) << codes;
+  for (const char* old : {",P", ",H", ",O"}) { EXPECT_EQ(codes.find(old), std::string::npos) << codes; }
+}
+
+TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVideoReplacesAMission) {
+  server.SetNow(March10 + 12 * Hour);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.json") << R"({"int":{"HintRemainingAmount":3,"ShuffleRemainingAmount":1}})";
+  // Opening the tab counts the "open" mission without a notification; a hint completes "use a hint",
+  // whose banner is collected for its hints and shuffle; the complete-all mission's toast follows.
+  ASSERT_EQ(Run("wait 4\n" + DumpTo("start.json") + "screenshot " + Shot("missions-button") + "\n" + OpenTab +
+                DumpTo("tab.json") + "screenshot " + Shot("missions-tab") +
+                "\nkey back\nwait 0.5\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") +
+                "screenshot " + Shot("missions-banner") + "\ntap " + Banner + "/CollectButton\nwait 1.2\n" +
+                DumpTo("collected.json") + "screenshot " + Shot("missions-toast") + "\nwait 5\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  const json tab = Dump("tab.json");
+  EXPECT_EQ(Descriptions(tab).size(), 4u);
+  // A list shorter than its view starts right under the countdown.
+  std::vector<json> rowRects = Active(tab, Row);
+  ASSERT_FALSE(rowRects.empty());
+  double top = 1e9;
+  for (const json& r : rowRects) { top = std::min(top, r["rect"][1].get<double>()); }
+  EXPECT_NEAR(top, Active(tab, "DailyMissionScreen/Panel/Body/List").at(0)["rect"][1].get<double>(), 1.0);
+  const json banner = Dump("banner.json");
+  EXPECT_EQ(Text(banner, Banner + "/Description"), "Use 1 hint");
+  EXPECT_EQ(Text(banner, HintCount), "2");
+  const json collected = Dump("collected.json");
+  EXPECT_EQ(Text(collected, HintCount), "4");
+  EXPECT_EQ(Prefs()["int"]["HintRemainingAmount"], 4);
+  EXPECT_EQ(Prefs()["int"]["ShuffleRemainingAmount"], 2);
+  EXPECT_EQ(Text(collected, "DailyMissionNotifications/SafeArea/ProgressNotification/Panel/ProgressText"), "1 / 3");
+
+  // The skip button of "play a game" starts a rewarded video; once it has paid out, another mission
+  // takes the row and the complete-all target stays.
+  std::vector<json> skips = Active(tab, Row + "/Content/SkipButton/Watch");
+  ASSERT_FALSE(skips.empty());
+  std::sort(skips.begin(), skips.end(), [](const json& a, const json& b) { return a["rect"][1] < b["rect"][1]; });
+  ASSERT_EQ(Run("wait 4\n" + OpenTab + "tap " + Centre(skips.front()) + "\nwait 7\n" + DumpTo("skipped.json") +
+                "screenshot " + Shot("missions-skipped") + "\nresize 960 540\nwait 1\nscreenshot " +
+                Shot("missions-tab-landscape") + "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  const std::vector<std::string> rows = Descriptions(Dump("skipped.json"));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "Complete 3 missions");
+  EXPECT_NE(rows[1], "Play 1 game");
+  const std::string codes = Prefs()["string"]["DailyMissionSelectedMissionCodes"];
+  EXPECT_EQ(codes.find(",P"), std::string::npos) << codes;
+  EXPECT_EQ(codes.rfind("C,", 0), 0u) << codes;
+}
+
+TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) {
+  server.SetNow(March10 + 12 * Hour);
+  const std::string base = server.BaseUrl();
+  server.SetExperiment(
+      Loopback::ContentService::DeckExperiment,
+      {"Variant1",
+       {{"decks", Loopback::ContentService::DecksCatalogue(3, 1)}, {"endpoint", base.substr(0, base.size() - 1)}},
+       ""});
+  Loopback::ExperimentConfig lists{"Variant1", {}, ""};
+  lists.variables["startMissions"] = TypeList({{"H", "UseHint"}});
+  const std::string deck = R"([{"rewards":[{"type":"Deck","amount":2}]}])";
+  lists.variables["rewards"] = json{
+      {"D", json::parse(deck)},
+      {"C", json::parse(deck)},
+      {"B", json::parse(deck)},
+      {"A", json::parse(deck)},
+      {"S", json::parse(deck)}}.dump();
+  server.SetExperiment("Ruzaruvi_DailyMission_List", lists);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.json") << R"({"int":{"HintRemainingAmount":3}})";
+
+  ASSERT_EQ(Run("wait 4\n" + OpenTab + "wait 6\nscreenshot " + Shot("missions-deck-reward") +
+                "\nkey back\nwait 0.5\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") +
+                "tap " + Banner + "/CollectButton\nwait 6\n" + OpenTab + DumpTo("done.json") + "screenshot " +
+                Shot("missions-all-done") + "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  EXPECT_EQ(Text(Dump("banner.json"), Banner + "/Description"), "Use 1 hint");
+  const json prefs = Prefs();
+  const json stored = json::parse(prefs["string"]["DailyMissionCurrentMissionList"].get<std::string>());
+  const std::string key = stored["missions"][1]["dailyMissionRewards"][0]["optionalKey"];
+  const std::vector<std::string>& keys = Loopback::ContentService::DeckKeys();
+  ASSERT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+  EXPECT_TRUE(stored["missions"][1]["isRewardCollected"].get<bool>());
+  // Two uses of durability on top of the item's own.
+  const std::string progress = prefs["string"]["DeckCustomizationProgress"];
+  bool granted = false;
+  const json states = json::parse(progress);
+  for (const json& state : states["deckStates"]) {
+    if (state["key"] == key) { granted = state["usedAmount"] == -2 && state["adUnlocked"] == true; }
+  }
+  EXPECT_TRUE(granted) << progress;
+
+  // With the only mission collected the complete-all mission is done too: the countdown turns to the
+  // next day's missions.
+  const json done = Dump("done.json");
+  EXPECT_TRUE(Active(done, "DailyMissionScreen/Panel/Body/Countdown/Timer").empty());
+  EXPECT_EQ(Text(done, "DailyMissionScreen/Panel/Body/Countdown/CompletedTimer/Caption"), "New missions in:");
+}
+
+}  // namespace
