@@ -67,6 +67,12 @@ void TcpClient::ReadSomeAsync(std::uint8_t* buffer, std::size_t size, Transferre
         asio::buffer(buffer, size),
         asio::bind_executor(self->_strand,
                             [self, done = std::move(done)](const std::error_code& error, std::size_t count) {
+                              // Close shuts the socket down before closing it, so a pending read can end
+                              // as end-of-stream; to its caller it was cut off by the close.
+                              if (self->_closed && (error || count == 0)) {
+                                done(asio::error::operation_aborted, 0);
+                                return;
+                              }
                               if (error == asio::error::eof) {
                                 self->_connected = false;
                                 done({}, 0);
