@@ -1,5 +1,6 @@
 #include "app/scenes/MainScreenBuilder.h"
 
+#include "app/scenes/SettingsScreenBuilder.h"
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -140,6 +141,8 @@ Buttons FillBar(GameObject* bar, bool withBadges) {
     AddBadge(b.hint, AccessoryViewType::AccessoryViewTypeHint);
     AddBadge(b.shuffle, AccessoryViewType::AccessoryViewTypeShuffle);
     AddBadge(b.settings, AccessoryViewType::AccessoryViewTypeSettings);
+    SettingsScreenBuilder::AddSettingsButtonParts(b.settings.rect->GetGameObject(),
+                                                  b.settings.rect->GetTransform()->GetChild(0)->GetGameObject());
   }
   return b;
 }

@@ -5,6 +5,7 @@
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
+#include "app/scenes/SettingsScreenBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -182,6 +183,7 @@ void BuildGameScene() {
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
   MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
+  SettingsScreenBuilder::Build();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");

@@ -9,7 +9,6 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/game/SettingsManager.h"
 #include "core/log/Logger.h"
-#include "customization/DeckCustomizationCanvas.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
 
@@ -57,8 +56,6 @@ void CanvasActions::OpenSettings() {
   Logger::Info("Settings Tapped");
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::SettingsOpen);
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ShouldHideBannerAd);
-  // The settings sheet is still to come; until then its customization row is the whole of it.
-  DeckCustomizationCanvas::Open(0);
 }
 
 void CanvasActions::CloseSettings() {

@@ -18,6 +18,7 @@
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/foundation/tasks/QTaskExtensions.h"
 #include "shell/build/BuildInfo.h"
+#include "shell/popups/PopupDisplayHandler.h"
 #include "shell/settings/SettingsServices.h"
 #include "shell/settings/SettingsTerms.h"
 
@@ -126,6 +127,7 @@ void FeedbackPopup::RemapReferences(const Engine::ObjectRemap& map) {
 }
 
 void FeedbackPopup::Awake() {
+  _popupDisplayHandler = GetGameObject()->GetComponent<PopupDisplayHandler>();
   if (_emailInputField) {
     _emailInputField->OnValueChanged().AddListener([this](const std::string& text) { OnEmailValueChanged(text); });
   }
@@ -164,7 +166,11 @@ void FeedbackPopup::UpdateSendButton() {
 }
 
 void FeedbackPopup::Close() {
-  GetGameObject()->SetActive(false);
+  if (_popupDisplayHandler) {
+    _popupDisplayHandler->OnClose();
+  } else {
+    GetGameObject()->SetActive(false);
+  }
 }
 
 void FeedbackPopup::SendButtonTapped() {

@@ -24,6 +24,7 @@ class Button;
 class InputField;
 class Label;
 }  // namespace Engine::UI
+class PopupDisplayHandler;
 
 struct FeedbackResult {
   std::optional<std::string> error;
@@ -75,4 +76,6 @@ class FeedbackPopup : public Engine::Component {
 
  private:
   void Close();
+
+  PopupDisplayHandler* _popupDisplayHandler = nullptr;
 };

@@ -137,6 +137,36 @@ int ScrollerController::GetNumberOfCells(Engine::UI::RecyclingListView& /*list*/
   return static_cast<int>(_settingItems.size());
 }
 
+std::string ScrollerController::ItemTypeName(SettingItemType type) {
+  switch (type) {
+    case SettingItemType::Draw3Card:
+      return "Draw3Card";
+    case SettingItemType::RightHand:
+      return "RightHand";
+    case SettingItemType::ShowScoreboard:
+      return "ShowScoreboard";
+    case SettingItemType::Animations:
+      return "Animations";
+    case SettingItemType::DeckCustomization:
+      return "DeckCustomization";
+    case SettingItemType::BackgroundCustomization:
+      return "BackgroundCustomization";
+    case SettingItemType::Scoring:
+      return "Scoring";
+    case SettingItemType::Statistics:
+      return "Statistics";
+    case SettingItemType::Sound:
+      return "Sound";
+    case SettingItemType::Feedback:
+      return "Feedback";
+    case SettingItemType::Share:
+      return "Share";
+    case SettingItemType::Legal:
+      return "Legal";
+  }
+  return "Item";
+}
+
 float ScrollerController::CellHeight(CellType type) {
   switch (type) {
     case CellType::Header:
@@ -203,7 +233,12 @@ Engine::UI::ListRowView* ScrollerController::GetCellView(Engine::UI::RecyclingLi
       if (view) { view->TapAction = nullptr; }
       break;
   }
-  if (view) { view->UpdateCell(record); }
+  if (!view) { return nullptr; }
+  // Switch and action rows are named after their item, so a script can find them wherever they scroll.
+  const bool named = record->CellType == CellType::Toggle || record->CellType == CellType::Segmented ||
+                     record->CellType == CellType::Action;
+  view->GetGameObject()->SetName(named ? ItemTypeName(record->ItemType) : view->cellIdentifier);
+  view->UpdateCell(record);
   return view;
 }
 

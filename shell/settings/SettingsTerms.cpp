@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <utility>
 
 namespace {
@@ -76,7 +77,16 @@ constexpr std::pair<std::string_view, std::string_view> EnglishTexts[] = {
     {"PdrDialogFooter", "or write to customer service."},
     {"Privacy", "Privacy"},
     {"Share", "Share"},
-    {"Version", "Version"},
+    {"StatusDialogSuspendedTitle", "Account suspended"},
+    {"StatusDialogSuspendedParagraph1", "Your account is suspended. Please contact customer service."},
+    {"PendingDialogRequestParagraph1", "Deletion pending"},
+    {"PendingDialogRequestParagraph2", "Your request to delete your data is being processed."},
+    {"CheckStatus", "Check status"},
+    {"StatusDialogDeletedTitle", "Data deleted"},
+    {"StatusDialogDeletedParagraph1", "Your personal data has been deleted."},
+    {"Ok", "OK"},
+    {"CoppaTitle", "Data deleted"},
+    {"CoppaDescription", "Your data has been deleted to protect children's privacy."},
 };
 
 }  // namespace
@@ -86,6 +96,15 @@ std::string_view SettingsTerms::English(std::string_view term) {
     if (key == term) { return text; }
   }
   return {};
+}
+
+void SettingsTerms::Register() {
+  Engine::Localization& localization = Engine::Localization::Current();
+  std::map<std::string, std::string> missing;
+  for (const auto& [term, text] : EnglishTexts) {
+    if (!localization.HasTerm(term)) { missing.emplace(term, text); }
+  }
+  if (!missing.empty()) { localization.AddTerms(Engine::Localization::Fallback, missing); }
 }
 
 std::string SettingsTerms::Text(std::string_view term) {

@@ -12,6 +12,9 @@ class SettingsTerms {
   static std::string Text(std::string_view term);
   // The same text in upper case (ASCII letters), as the send and reset buttons show it.
   static std::string Upper(std::string_view term);
+  // Adds the English texts to the current localisation's English table where it has none, so
+  // pieces that translate on their own (the yes/no box) read them too.
+  static void Register();
   // English text the build carries for a term; empty when none.
   static std::string_view English(std::string_view term);
 };

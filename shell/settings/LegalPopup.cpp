@@ -1,0 +1,131 @@
+#include "shell/settings/LegalPopup.h"
+
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/platform/Debug.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
+#include "operations/CCPAHelper.h"
+#include "operations/TosPpManager.h"
+#include "operations/VexoManager.h"
+#include "shell/popups/PopupDisplayHandler.h"
+#include "shell/settings/SettingsServices.h"
+#include "shell/settings/SettingsTerms.h"
+
+using Events = SolitaireMessengerEvents;
+using Keys = SolitairePlayerPrefsKeys;
+
+namespace {
+
+void SetLabel(Engine::UI::Label* label, const std::string& text) {
+  if (label) { label->SetText(text); }
+}
+
+}  // namespace
+
+LegalPopup::LegalPopup(const LegalPopup& other)
+    : Engine::Component(other),
+      _titleText(other._titleText),
+      _tosText(other._tosText),
+      _ppText(other._ppText),
+      _pdrText(other._pdrText),
+      _ccpaText(other._ccpaText),
+      ccpaContainer(other.ccpaContainer),
+      scrollRect(other.scrollRect),
+      _tosAccessory(other._tosAccessory),
+      _ppAccessory(other._ppAccessory) {}
+
+void LegalPopup::RemapReferences(const Engine::ObjectRemap& map) {
+  _titleText = map(_titleText);
+  _tosText = map(_tosText);
+  _ppText = map(_ppText);
+  _pdrText = map(_pdrText);
+  _ccpaText = map(_ccpaText);
+  ccpaContainer = map(ccpaContainer);
+  scrollRect = map(scrollRect);
+  _tosAccessory = map(_tosAccessory);
+  _ppAccessory = map(_ppAccessory);
+}
+
+void LegalPopup::Start() {
+  SetLabel(_titleText, SettingsTerms::Text("Legal"));
+  SetLabel(_pdrText, SettingsTerms::Text("PersonalDataRequest"));
+  SetLabel(_ppText, SettingsTerms::Text("PrivacyPolicy"));
+  SetLabel(_tosText, SettingsTerms::Text("TermsOfServices"));
+  _listeners.Add(Events::CCPAStatusChanged, Callback<>(this, &LegalPopup::UpdateCcpa));
+  UpdateCcpa();
+  handler = GetGameObject()->GetComponent<PopupDisplayHandler>();
+  CheckLegalWarning();
+}
+
+void LegalPopup::OnDestroy() {
+  _listeners.RemoveAll();
+}
+
+void LegalPopup::UpdateCcpa() {
+  VexoManager* vexo = SettingsServices::Vexo();
+  const CCPAStatus status = vexo ? vexo->CcpaHelper().CurrentStatus() : CCPAStatus::CCPANone;
+  const bool allowsSdkInit = status != CCPAStatus::CCPAOptedOut;
+  const bool visible = status != CCPAStatus::CCPANone;
+  if (ccpaContainer) { ccpaContainer->SetActive(visible); }
+  if (scrollRect) { scrollRect->SetVertical(visible); }
+  const std::string text = SettingsTerms::Text(allowsSdkInit ? "CCPAOptOut" : "CCPAOptIn");
+  SetLabel(_ccpaText, text);
+  Engine::Debug::Log(std::string("legal ccpa status: ") + CCPAHelper::StatusName(status));
+  Engine::Debug::Log(std::string("legal ccpa visible: ") + (visible ? "True" : "False"));
+  Engine::Debug::Log("legal ccpa text: " + text);
+}
+
+void LegalPopup::CheckLegalWarning() {
+  const TosPpManager* tosPp = SettingsServices::TosPp();
+  if (!tosPp || !tosPp->ActivatedOptionalProcess()) { return; }
+  _tosVersion = tosPp->ExperimentTosVersion();
+  _ppVersion = tosPp->ExperimentPpVersion();
+  if (_tosAccessory && Engine::Preferences::GetInt(Keys::TosPpOptionalTosClicked) < _tosVersion) {
+    _tosAccessory->SetActive(true);
+  }
+  if (_ppAccessory && Engine::Preferences::GetInt(Keys::TosPpOptionalPpClicked) < _ppVersion) {
+    _ppAccessory->SetActive(true);
+  }
+}
+
+void LegalPopup::CloseThen(const std::function<void()>& action) {
+  if (!handler) {
+    GetGameObject()->SetActive(false);
+    if (action) { action(); }
+    return;
+  }
+  handler->onClosed = [action] {
+    if (action) { action(); }
+  };
+  handler->OnClose();
+}
+
+void LegalPopup::OnTermsOfServiceAction() {
+  const TosPpManager* tosPp = SettingsServices::TosPp();
+  if (tosPp && tosPp->ActivatedOptionalProcess()) {
+    Engine::Preferences::SetInt(Keys::TosPpOptionalTosClicked, _tosVersion);
+  }
+  SolitaireMessenger::Broadcast<>(Events::TosPpOptionalTosClicked);
+  CloseThen(OnTos);
+}
+
+void LegalPopup::OnPrivacyPolicyAction() {
+  const TosPpManager* tosPp = SettingsServices::TosPp();
+  if (tosPp && tosPp->ActivatedOptionalProcess()) {
+    Engine::Preferences::SetInt(Keys::TosPpOptionalPpClicked, _ppVersion);
+  }
+  SolitaireMessenger::Broadcast<>(Events::TosPpOptionalPpClicked);
+  CloseThen(OnPp);
+}
+
+void LegalPopup::OnPersonalDataRequestAction() {
+  CloseThen(OnPdr);
+}
+
+void LegalPopup::OnCCPAAction() {
+  CloseThen(OnCCPA);
+}
