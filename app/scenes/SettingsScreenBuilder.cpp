@@ -28,6 +28,7 @@
 #include "shell/settings/ClickDetector.h"
 #include "shell/settings/FeedbackPopup.h"
 #include "shell/settings/LegalPopup.h"
+#include "shell/settings/MandatoryTosPpPopup.h"
 #include "shell/settings/PrivacyNotices.h"
 #include "shell/settings/ScorePopup.h"
 #include "shell/settings/ScrollerController.h"
@@ -489,6 +490,36 @@ GameObject* BuildNotice(GameObject* templates, const char* name, int buttons) {
   return parts.object;
 }
 
+GameObject* BuildMandatoryTosPpTemplate(GameObject* templates) {
+  // Accepting is the only way out: no close button, and the back key is left to the sheet below.
+  PopupParts parts = Popup(templates, "MandatoryTosPpPopup", {620, 640}, true, false);
+  parts.object->GetComponent<BackButtonHandler>()->SetEnabled(false);
+  GameObject* p = parts.panel->GetGameObject();
+  auto* popup = parts.object->AddComponent<MandatoryTosPpPopup>();
+  popup->_titleText = parts.title;
+  popup->_descText = Text(Ui::Rect(p, "Description", {0, 0}, {1, 1}, {40, 330}, {-40, -110}), "", 27, HAlign::Center);
+  popup->_descText->SetWordWrapping(true);
+  const auto link = [&](const char* name, float top, std::function<void()> onClick) {
+    RectTransform* rect = Ui::Rect(p, name, {0, 0}, {1, 0}, {60, top - 64}, {-60, top});
+    Plain(rect, Color(1, 1, 1, 0.01f), true);
+    rect->GetGameObject()->AddComponent<Engine::UI::Button>()->OnClick().AddListener(std::move(onClick));
+    Engine::UI::Label* label = Text(Ui::Rect(rect->GetGameObject(), "Label", {0, 0}, {1, 1}), "", 28, HAlign::Center,
+                                    false, ActionCellView::Gold);
+    label->SetRichText(true);
+    return label;
+  };
+  popup->_tosButtonText = link("TermsButton", 320, [popup] { popup->TosButtonTapped(); });
+  popup->_ppButtonText = link("PrivacyButton", 250, [popup] { popup->PpButtonTapped(); });
+  PanelButton(
+      parts.panel, "AcceptButton", {0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 130}, ButtonColour,
+      [popup, handler = parts.handler] {
+        popup->AcceptButtonTapped();
+        handler->OnClose();
+      },
+      &popup->_acceptButtonText);
+  return parts.object;
+}
+
 // ---- The sheet ------------------------------------------------------------------------------
 
 GameObject* BuildSheet() {
@@ -592,6 +623,7 @@ GameObject* SettingsScreenBuilder::Build() {
   actions->_gdprSuspendPopup = BuildNotice<GdprSuspendedPopup>(templates, "GdprSuspendedPopup", 1);
   actions->_gdprPendingDeletePopup = BuildNotice<GdprPendingPopup>(templates, "GdprPendingPopup", 1);
   actions->_gdprDeletePopup = BuildNotice<GdprDeletedPopup>(templates, "GdprDeletedPopup", 2);
+  actions->_mandatoryTosPpPopup = BuildMandatoryTosPpTemplate(templates);
   actions->_coppaDeletePopup = BuildNotice<CoppaDeletedPopup>(templates, "CoppaDeletedPopup", 0);
 
   controller->OnDeckEvent = [actions] { actions->OnDeckAction(); };

@@ -255,6 +255,8 @@ void FeedbackPopup::HandleReply(const Engine::Tasks::Task<Qavix::Core::Net::WebR
   const std::shared_ptr<Qavix::Core::Net::IWebResponse>& response = result.Response();
   const int status = response ? response->Status() : 0;
   if (!result.IsSuccessful() || !response || status < 200 || status >= 300) {
+    // The status only: the request holds the player's address and log, which stay out of the log.
+    Logger::Warn("Feedback reply status: " + std::to_string(status));
     return fail("Feedback failed with unknown error");
   }
   const std::optional<FeedbackResult> reply = ReadResult(response->Text());

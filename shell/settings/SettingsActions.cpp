@@ -2,6 +2,7 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/CustomizationShowSource.h"
@@ -10,7 +11,9 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/GDPRManager.h"
 #include "operations/QTrackEvents.h"
@@ -62,6 +65,7 @@ SettingsActions::SettingsActions(const SettingsActions& other)
       _gdprPendingDeletePopup(other._gdprPendingDeletePopup),
       _pdrPopup(other._pdrPopup),
       _legalPopup(other._legalPopup),
+      _mandatoryTosPpPopup(other._mandatoryTosPpPopup),
       _rectTransform(other._rectTransform) {}
 
 void SettingsActions::RemapReferences(const Engine::ObjectRemap& map) {
@@ -75,6 +79,7 @@ void SettingsActions::RemapReferences(const Engine::ObjectRemap& map) {
   _gdprPendingDeletePopup = map(_gdprPendingDeletePopup);
   _pdrPopup = map(_pdrPopup);
   _legalPopup = map(_legalPopup);
+  _mandatoryTosPpPopup = map(_mandatoryTosPpPopup);
   _rectTransform = map(_rectTransform);
 }
 
@@ -87,10 +92,41 @@ void SettingsActions::Start() {
   _listeners.Add(Events::GDPRStatusCompleted, Callback<>(this, &SettingsActions::OnGdprStatusCompleted));
   _listeners.Add(Events::FeedbackSent, Callback<>(this, &SettingsActions::OnFeedbackSent));
   _listeners.Add(Events::FeedbackFailed, Callback<>(this, &SettingsActions::OnFeedbackFailed));
+  Engine::Handle<SettingsActions> self(this);
+  TosPpManager::ShowLegalPopupHook() = [self] {
+    if (SettingsActions* actions = self.Get()) { actions->QueueMandatoryTosPp(); }
+  };
+  const TosPpManager* tosPp = SettingsServices::TosPp();
+  if (tosPp && tosPp->LegalPopupRequests() > 0 &&
+      Engine::Preferences::GetInt(TosPpManager::MandatoryTosPPWaitingKey, 0) == 1) {
+    QueueMandatoryTosPp();
+  }
 }
 
 void SettingsActions::OnDestroy() {
   _listeners.RemoveAll();
+  TosPpManager::ShowLegalPopupHook() = nullptr;
+}
+
+void SettingsActions::QueueMandatoryTosPp() {
+  Engine::Handle<SettingsActions> self(this);
+  const auto show = [self] {
+    if (SettingsActions* actions = self.Get()) {
+      actions->ShowMandatoryTosPp();
+    } else if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+      queue->CompleteActiveAction();
+    }
+  };
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+    queue->AddAction(show);
+  } else {
+    show();
+  }
+}
+
+void SettingsActions::ShowMandatoryTosPp() {
+  SolitaireMessenger::Broadcast<>(Events::ShouldHideBannerAd);
+  Create(_mandatoryTosPpPopup);
 }
 
 Engine::GameObject* SettingsActions::Parent() const {

@@ -5,6 +5,9 @@
 // and privacy popups with their PIN and status flows. Every popup it creates goes under its own
 // rectangle, which sits on a canvas that is always drawn, so an alert raised while the sheet is
 // closed is still seen.
+//
+// It installs the terms manager's legal popup hook when it starts: a mandatory terms popup that was
+// requested before (one waiting from an earlier launch) is queued then, later requests at once.
 
 #include "core/board/BusListeners.h"
 #include "engine/runtime/Component.h"
@@ -39,6 +42,7 @@ class SettingsActions : public Engine::Component {
   Engine::GameObject* _gdprPendingDeletePopup = nullptr;
   Engine::GameObject* _pdrPopup = nullptr;
   LegalPopup* _legalPopup = nullptr;
+  Engine::GameObject* _mandatoryTosPpPopup = nullptr;
   // Where the popups go; the component's own rectangle when not set.
   Engine::RectTransform* _rectTransform = nullptr;
 
@@ -66,6 +70,10 @@ class SettingsActions : public Engine::Component {
   void OpenCoppaDeletePopup();
   void OpenGdprSuspendPopup();
   void OpenGdprPendingDeletePopup();
+
+  // Queues the mandatory terms popup as a between-games popup action; the terms manager's hook.
+  void QueueMandatoryTosPp();
+  void ShowMandatoryTosPp();
 
   // The share text: the translated invitation, ": ", the link.
   static std::string ShareText();

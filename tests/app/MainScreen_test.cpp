@@ -143,12 +143,14 @@ TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
 }
 
 TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome) {
-  // Settings opens the customization screen for now; the back key closes it again.
-  std::string script =
-      "wait 1.2\ntap " + Button("Settings") + "\nframes 2\ndump " + Path("settings.json") + "\nkey back\nframes 2\n";
+  // Settings slides its sheet in over the game; the back key slides it out again.
+  std::string script = "wait 1.2\ntap " + Button("Settings") + "\nwait 0.5\ndump " + Path("settings.json") +
+                       "\nkey back\nwait 0.5\ndump " + Path("closed.json") + "\n";
   for (const char* name : {"Daily", "Hint", "Shuffle"}) { script += "tap " + Button(name) + "\nframes 2\n"; }
   ASSERT_EQ(Run(script + "quit\n"), 0) << Read(dir / "err.txt");
-  EXPECT_TRUE(Dump("settings.json").at("CustomizationCanvas/Panel")["active"].get<bool>());
+  EXPECT_NEAR(Dump("settings.json").at("SettingsCanvas/Content")["rect"][0].get<float>(), 0, 0.5f);
+  EXPECT_EQ(Dump("settings.json").at("SettingsCanvas/Content/Toolbar/Title")["text"], "Settings");
+  EXPECT_GT(Dump("closed.json").at("SettingsCanvas/Content")["rect"][0].get<float>(), 500) << "off to the right";
   std::string logs = Logs();
   for (const char* line : {"| I | Settings Tapped", "| I | Hint Tapped", "| I | Shuffle Tapped"}) {
     EXPECT_NE(logs.find(line), std::string::npos) << line;

@@ -1,0 +1,63 @@
+#include "shell/settings/MandatoryTosPpPopup.h"
+
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
+#include "core/bus/SolitaireTaskQueue.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Label.h"
+#include "operations/QTrackEvents.h"
+#include "operations/TosPpManager.h"
+#include "shell/settings/SettingsServices.h"
+#include "shell/settings/SettingsTerms.h"
+
+#include <string>
+
+namespace {
+
+void SetLabel(Engine::UI::Label* label, const std::string& text) {
+  if (label) { label->SetText(text); }
+}
+
+}  // namespace
+
+MandatoryTosPpPopup::MandatoryTosPpPopup(const MandatoryTosPpPopup& other)
+    : Engine::Component(other),
+      _titleText(other._titleText),
+      _descText(other._descText),
+      _tosButtonText(other._tosButtonText),
+      _ppButtonText(other._ppButtonText),
+      _acceptButtonText(other._acceptButtonText) {}
+
+void MandatoryTosPpPopup::RemapReferences(const Engine::ObjectRemap& map) {
+  _titleText = map(_titleText);
+  _descText = map(_descText);
+  _tosButtonText = map(_tosButtonText);
+  _ppButtonText = map(_ppButtonText);
+  _acceptButtonText = map(_acceptButtonText);
+}
+
+void MandatoryTosPpPopup::Start() {
+  SetLabel(_titleText, SettingsTerms::Text("Privacy"));
+  SetLabel(_descText, SettingsTerms::Text("MandatoryTosPpDesc"));
+  // The underline is opened and never closed, so the whole caption is underlined.
+  SetLabel(_tosButtonText, "<u>" + SettingsTerms::Text("TermsOfServices"));
+  SetLabel(_ppButtonText, "<u>" + SettingsTerms::Text("PrivacyPolicy"));
+  SetLabel(_acceptButtonText, SettingsTerms::Text("Accept"));
+}
+
+void MandatoryTosPpPopup::TosButtonTapped() {
+  const TosPpManager* tosPp = SettingsServices::TosPp();
+  Engine::UrlOpener::OpenURL(tosPp ? tosPp->GetTosURL() : TosPpManager::TermsOfServiceUrl());
+}
+
+void MandatoryTosPpPopup::PpButtonTapped() {
+  const TosPpManager* tosPp = SettingsServices::TosPp();
+  Engine::UrlOpener::OpenURL(tosPp ? tosPp->GetPpURL() : TosPpManager::PrivacyPolicyUrl());
+}
+
+void MandatoryTosPpPopup::AcceptButtonTapped() {
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
+  QTrackEvents::SendTosAccepted("pop_up");
+  if (TosPpManager* tosPp = SettingsServices::TosPp()) { tosPp->AcceptTosPPFromMandatoryPopup(); }
+  SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ShouldShowBannerAd);
+}
