@@ -139,7 +139,9 @@ ActionCellView* ActionRow(GameObject* templates) {
   RowBody(view, 130);
   GameObject* o = view->GetGameObject();
   view->_icon = Icon(Ui::Rect(o, "Icon", {0, 0.5f}, {0, 0.5f}, {44, -30}, {104, 30}), "icon_info");
-  Text(Ui::Rect(o, "Chevron", {1, 0}, {1, 1}, {-70, 0}, {-28, 0}), ">", 34, HAlign::Right, true, Faint);
+  view->_decoration =
+      Text(Ui::Rect(o, "Chevron", {1, 0}, {1, 1}, {-70, 0}, {-28, 0}), ">", 34, HAlign::Right, true, Faint)
+          ->GetGameObject();
   view->_accessory = Badge(o, {-100, 0});
   auto* button = o->AddComponent<Engine::UI::Button>();
   button->SetTargetGraphic(view->_backgroundImage);
@@ -388,7 +390,7 @@ AlertPopup* BuildAlertTemplate(GameObject* templates) {
       parts.panel, "SubmitButton", {0.5f, 0}, {0.5f, 0}, {-130, 40}, {130, 116}, ButtonColour, [] {},
       &alert->_submitButtonText);
   alert->_cancelButton = PanelButton(
-      parts.panel, "CancelButton", {0.5f, 0}, {0.5f, 0}, {-130, 40}, {130, 116}, QuietButton, [] {},
+      parts.panel, "CancelButton", {0.5f, 0}, {0.5f, 0}, {-130, 40}, {130, 116}, ButtonColour, [] {},
       &alert->_cancelButtonText);
   RectTransform* close = Ui::Rect(parts.panel->GetGameObject(), "CloseButton", {1, 1}, {1, 1}, {-84, -84}, {-20, -20});
   Icon(close, "icon_close")->SetRaycastTarget(true);
@@ -419,8 +421,10 @@ LegalPopup* BuildLegalTemplate(GameObject* templates) {
   RectTransform* viewport = Ui::Rect(parts.panel->GetGameObject(), "Entries", {0, 0}, {1, 1}, {0, 30}, {0, -110});
   Plain(viewport, Color(1, 1, 1, 0.01f), true);
   viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
-  RectTransform* content = Ui::Rect(viewport->GetGameObject(), "Content", {0, 1}, {1, 1}, {0, -500}, {0, 0});
+  RectTransform* content = Ui::Rect(viewport->GetGameObject(), "Content", {0, 1}, {1, 1});
   content->SetPivot({0.5f, 1});
+  content->SetAnchoredPosition({0, 0});
+  content->SetSizeDelta({0, 470});
   auto* scroll = viewport->GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
   scroll->SetViewport(viewport);
   scroll->SetContent(content);
@@ -547,7 +551,7 @@ GameObject* BuildSheet() {
       [] { CanvasActions::CloseSettings(); });
 
   RectTransform* container = Ui::Rect(c, "Container", {0, 0}, {1, 1}, {0, 0}, {0, -112});
-  RectTransform* viewport = Ui::Rect(container->GetGameObject(), "Viewport", {0, 0}, {1, 1}, {20, 0}, {-20, 0});
+  RectTransform* viewport = Ui::Rect(container->GetGameObject(), "Viewport", {0.5f, 0}, {0.5f, 1}, {-355, 0}, {355, 0});
   Plain(viewport, Color(1, 1, 1, 0.01f), true);
   viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
   RectTransform* list = Ui::Rect(viewport->GetGameObject(), "List", {0, 1}, {1, 1});
@@ -590,6 +594,7 @@ GameObject* BuildSheet() {
   sheet->_toolbar = toolbar;
   sheet->_swipeDetector = swipes;
   sheet->_titleText = title;
+  sheet->_column = viewport;
   return root;
 }
 

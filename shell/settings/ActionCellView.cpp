@@ -22,6 +22,7 @@ ActionCellView::ActionCellView(const ActionCellView& other)
       _icon(other._icon),
       _backgroundImage(other._backgroundImage),
       _accessory(other._accessory),
+      _decoration(other._decoration),
       _highlightMaterial(other._highlightMaterial),
       _highlightMaterialOffsetted(other._highlightMaterialOffsetted) {}
 
@@ -30,6 +31,7 @@ void ActionCellView::RemapReferences(const Engine::ObjectRemap& map) {
   _icon = map(_icon);
   _backgroundImage = map(_backgroundImage);
   _accessory = map(_accessory);
+  _decoration = map(_decoration);
 }
 
 void ActionCellView::Awake() {
@@ -54,6 +56,10 @@ Engine::RectTransform* ActionCellView::BackgroundRectTransform() const {
 void ActionCellView::UpdateCell(const std::shared_ptr<SettingItem>& record) {
   if (!record) { return; }
   _record = record;
+  // An empty row reuses the action template but shows nothing of a row.
+  const bool empty = record->CellType == CellType::None;
+  if (_decoration) { _decoration->SetActive(!empty); }
+  if (_backgroundImage) { _backgroundImage->SetEnabled(!empty); }
   if (_titleText) { _titleText->SetText(record->Title); }
   if (!_icon) { return; }
   if (record->Icon) {

@@ -37,6 +37,8 @@ class ActionCellView : public Engine::UI::ListRowView {
   Engine::UI::Image* _icon = nullptr;
   Engine::UI::Image* _backgroundImage = nullptr;
   Engine::GameObject* _accessory = nullptr;
+  // What marks the row as tappable (its chevron); hidden, with the background, on an empty row.
+  Engine::GameObject* _decoration = nullptr;
   Engine::MaterialPtr _highlightMaterial;
   Engine::MaterialPtr _highlightMaterialOffsetted;
 

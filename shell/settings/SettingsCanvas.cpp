@@ -16,6 +16,8 @@
 #include "shell/main/SafeAreaRect.h"
 #include "shell/settings/SettingsTerms.h"
 
+#include <algorithm>
+
 using Events = SolitaireMessengerEvents;
 using Blocker = SolitaireStopwatch::StopwatchBlocker;
 
@@ -30,7 +32,8 @@ SettingsCanvas::SettingsCanvas(const SettingsCanvas& other)
       _toolbar(other._toolbar),
       _swipeDetector(other._swipeDetector),
       _titleText(other._titleText),
-      _offerPanel(other._offerPanel) {}
+      _offerPanel(other._offerPanel),
+      _column(other._column) {}
 
 void SettingsCanvas::RemapReferences(const Engine::ObjectRemap& map) {
   _canvas = map(_canvas);
@@ -43,6 +46,7 @@ void SettingsCanvas::RemapReferences(const Engine::ObjectRemap& map) {
   _swipeDetector = map(_swipeDetector);
   _titleText = map(_titleText);
   _offerPanel = map(_offerPanel);
+  _column = map(_column);
 }
 
 void SettingsCanvas::Awake() {
@@ -62,6 +66,15 @@ void SettingsCanvas::Start() {
         [this](SwipeDirection direction, Engine::Vector2 start) { OnSwipeDetected(direction, start); });
   }
   if (_titleText) { _titleText->SetText(SettingsTerms::Text("Settings")); }
+  FitColumn();
+}
+
+void SettingsCanvas::FitColumn() {
+  if (!_column || !_canvasRect) { return; }
+  const float width = std::min(_canvasRect->GetRect().width - 2 * ColumnMargin, MaxColumnWidth);
+  _column->SetAnchorMin({0.5f, 0});
+  _column->SetAnchorMax({0.5f, 1});
+  _column->SetSizeDelta({std::max(width, 0.0f), _column->SizeDelta().y});
 }
 
 void SettingsCanvas::OnDestroy() {
@@ -88,6 +101,7 @@ void SettingsCanvas::OnOpen() {
   if (auto* back = GetGameObject()->GetComponent<BackButtonHandler>()) { back->Register(this); }
   _open = true;
   SetCanvasVisibility(true);
+  FitColumn();
   if (!_content) { return; }
   Engine::Tweens::Kill(*_content);
   Engine::Tweens::AnchorPosX(*_content, 0.0f, AnimationDuration).SetEase(Engine::Ease::OutQuad).OnComplete([] {
@@ -134,6 +148,7 @@ void SettingsCanvas::OnCustomizationCanvasStateChange(bool visible) {
 
 void SettingsCanvas::OnOrientationChanged(SolitaireOrientation orientation) {
   if (_safeAreaCanvas) { _safeAreaCanvas->UpdateLayout(orientation); }
+  FitColumn();
   // A closed sheet waits one (new) canvas width to the right.
   if (!_open && _content && !Engine::Tweens::IsTweening(*_content)) {
     _content->SetAnchoredPosition({SlideDistance(), _content->AnchoredPosition().y});

@@ -48,6 +48,10 @@ class SettingsCanvas : public Engine::Component, public IBackButtonHandler {
   Engine::UI::Label* _titleText = nullptr;
   // The exclusive-offer panel at the top of the sheet; its height widens the top strip.
   Engine::RectTransform* _offerPanel = nullptr;
+  // The list's column: centred, and no wider than MaxColumnWidth on a wide screen.
+  Engine::RectTransform* _column = nullptr;
+  static constexpr float MaxColumnWidth = 900.0f;
+  static constexpr float ColumnMargin = 20.0f;
 
   Engine::UI::UIEvent<bool>& OnVisibilityChanged() { return _onVisibilityChanged; }
   bool CanvasVisibility() const;
@@ -70,6 +74,7 @@ class SettingsCanvas : public Engine::Component, public IBackButtonHandler {
 
  private:
   float SlideDistance() const;
+  void FitColumn();
 
   Engine::UI::UIEvent<bool> _onVisibilityChanged;
   BusListeners _listeners;
