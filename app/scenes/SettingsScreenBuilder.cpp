@@ -415,7 +415,7 @@ Engine::UI::Label* LegalEntry(GameObject* parent, const char* name, float top, s
 }
 
 LegalPopup* BuildLegalTemplate(GameObject* templates) {
-  PopupParts parts = Popup(templates, "LegalPopup", {640, 640}, true);
+  PopupParts parts = Popup(templates, "LegalPopup", {640, 540}, true);
   auto* legal = parts.object->AddComponent<LegalPopup>();
   legal->_titleText = parts.title;
   RectTransform* viewport = Ui::Rect(parts.panel->GetGameObject(), "Entries", {0, 0}, {1, 1}, {0, 30}, {0, -110});

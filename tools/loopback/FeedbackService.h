@@ -3,8 +3,8 @@
 // The game's feedback endpoint on the loopback services: POST "/send_feedback.php" with a
 // URL-encoded form. It answers {"success":true} when the form holds a non-empty "feedback" field,
 // else {"success":false,"error":"..."}. No service headers are needed. Every form it took is kept,
-// decoded, in arrival order. The HTTP library underneath refuses URL-encoded bodies over 8 KB with
-// 413 before this service sees them; a game whose log has grown past that gets the failure alert.
+// decoded, in arrival order. Forms of any length are taken: the scripted server reads this route's
+// body itself, past the HTTP library's 8 KB limit for URL-encoded bodies.
 
 #include <mutex>
 #include <string>

@@ -135,6 +135,21 @@ TEST_F(FeedbackPopupTest, TheFormGoesOutInFieldOrderAndASuccessIsPosted) {
   EXPECT_EQ(forms[0][6].second, BuildInfo::Version());
 }
 
+TEST_F(FeedbackPopupTest, ALongLogGoesOutWhole) {
+  auto fields = FeedbackPopup::BuildFields("1042", "jo@example.com", "see the log");
+  std::string log;
+  for (int i = 0; log.size() < 60000; ++i) {
+    log += "20261229 04:26:57.300 | I | line " + std::to_string(i) + " & more\n";
+  }
+  fields.Set("logs", log);
+  SendAndWait(fields);
+  EXPECT_EQ(sent.count, 1);
+  const std::vector<Form> forms = server.Feedback().Forms();
+  ASSERT_EQ(forms.size(), 1u);
+  EXPECT_EQ(forms[0][3].first, "logs");
+  EXPECT_EQ(forms[0][3].second, log);
+}
+
 TEST_F(FeedbackPopupTest, AnInvalidAddressSendsThePlaceholder) {
   for (const char* email : {"a", " "}) {
     SCOPED_TRACE(email);
