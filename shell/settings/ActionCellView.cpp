@@ -87,10 +87,7 @@ void ActionCellView::CheckLegalWarning() {
   if (!tosPp || !tosPp->ActivatedOptionalProcess()) { return; }
   _tosVersion = tosPp->ExperimentTosVersion();
   _ppVersion = tosPp->ExperimentPpVersion();
-  if (Engine::Preferences::GetInt(Keys::TosPpOptionalTosClicked) >= _tosVersion &&
-      Engine::Preferences::GetInt(Keys::TosPpOptionalPpClicked) >= _ppVersion) {
-    return;
-  }
+  if (LegalTermsSeen()) { return; }
   if (_accessory) { _accessory->SetActive(true); }
   _activated = true;
   // One registration per message, however often the row is bound again.
@@ -99,11 +96,13 @@ void ActionCellView::CheckLegalWarning() {
   _badgeListeners.Add(Events::TosPpOptionalPpClicked, Callback<>(this, &ActionCellView::UpdateAccessoryVisibility));
 }
 
+bool ActionCellView::LegalTermsSeen() const {
+  return Engine::Preferences::GetInt(Keys::TosPpOptionalTosClicked) >= _tosVersion &&
+         Engine::Preferences::GetInt(Keys::TosPpOptionalPpClicked) >= _ppVersion;
+}
+
 void ActionCellView::UpdateAccessoryVisibility() {
-  if (Engine::Preferences::GetInt(Keys::TosPpOptionalTosClicked) >= _tosVersion &&
-      Engine::Preferences::GetInt(Keys::TosPpOptionalPpClicked) >= _ppVersion) {
-    HideBadge();
-  }
+  if (LegalTermsSeen()) { HideBadge(); }
 }
 
 void ActionCellView::UpdateWarningLevel(const SettingItem& record) {

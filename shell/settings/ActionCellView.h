@@ -62,6 +62,7 @@ class ActionCellView : public Engine::UI::ListRowView {
  private:
   void CheckLegalWarning();
   void UpdateAccessoryVisibility();
+  bool LegalTermsSeen() const;
   void HideBadge();
   void UpdateWarningLevel(const SettingItem& record);
   void ResetWarningLevel();

@@ -28,10 +28,6 @@ using Events = SolitaireMessengerEvents;
 
 namespace {
 
-void SetLabel(Engine::UI::Label* label, const std::string& text) {
-  if (label) { label->SetText(text); }
-}
-
 bool IsAtext(char c) {
   static constexpr std::string_view specials = "!#$%&'*+-/=?^_`{|}~";
   return std::isalnum(static_cast<unsigned char>(c)) || specials.find(c) != std::string_view::npos ||
@@ -142,12 +138,12 @@ void FeedbackPopup::Awake() {
 }
 
 void FeedbackPopup::Start() {
-  SetLabel(_feedbackTitle, SettingsTerms::Text("Feedback"));
-  SetLabel(_feedbackDescription, SettingsTerms::Text("FeedbackDesc"));
-  SetLabel(_feedbackEmail, SettingsTerms::Text("FeedbackEmail"));
-  SetLabel(_feedbackInfo, SettingsTerms::Text("FeedbackInfo"));
-  SetLabel(_feedbackTypeHere, SettingsTerms::Text("FeedbackTypeHere"));
-  SetLabel(_feedbackSend, SettingsTerms::Upper("Send"));
+  SettingsTerms::SetLabel(_feedbackTitle, SettingsTerms::Text("Feedback"));
+  SettingsTerms::SetLabel(_feedbackDescription, SettingsTerms::Text("FeedbackDesc"));
+  SettingsTerms::SetLabel(_feedbackEmail, SettingsTerms::Text("FeedbackEmail"));
+  SettingsTerms::SetLabel(_feedbackInfo, SettingsTerms::Text("FeedbackInfo"));
+  SettingsTerms::SetLabel(_feedbackTypeHere, SettingsTerms::Text("FeedbackTypeHere"));
+  SettingsTerms::SetLabel(_feedbackSend, SettingsTerms::Upper("Send"));
 }
 
 void FeedbackPopup::OnEmailValueChanged(const std::string& /*text*/) {

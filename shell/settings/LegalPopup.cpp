@@ -18,14 +18,6 @@
 using Events = SolitaireMessengerEvents;
 using Keys = SolitairePlayerPrefsKeys;
 
-namespace {
-
-void SetLabel(Engine::UI::Label* label, const std::string& text) {
-  if (label) { label->SetText(text); }
-}
-
-}  // namespace
-
 LegalPopup::LegalPopup(const LegalPopup& other)
     : Engine::Component(other),
       _titleText(other._titleText),
@@ -51,10 +43,10 @@ void LegalPopup::RemapReferences(const Engine::ObjectRemap& map) {
 }
 
 void LegalPopup::Start() {
-  SetLabel(_titleText, SettingsTerms::Text("Legal"));
-  SetLabel(_pdrText, SettingsTerms::Text("PersonalDataRequest"));
-  SetLabel(_ppText, SettingsTerms::Text("PrivacyPolicy"));
-  SetLabel(_tosText, SettingsTerms::Text("TermsOfServices"));
+  SettingsTerms::SetLabel(_titleText, SettingsTerms::Text("Legal"));
+  SettingsTerms::SetLabel(_pdrText, SettingsTerms::Text("PersonalDataRequest"));
+  SettingsTerms::SetLabel(_ppText, SettingsTerms::Text("PrivacyPolicy"));
+  SettingsTerms::SetLabel(_tosText, SettingsTerms::Text("TermsOfServices"));
   _listeners.Add(Events::CCPAStatusChanged, Callback<>(this, &LegalPopup::UpdateCcpa));
   UpdateCcpa();
   handler = GetGameObject()->GetComponent<PopupDisplayHandler>();
@@ -73,7 +65,7 @@ void LegalPopup::UpdateCcpa() {
   if (ccpaContainer) { ccpaContainer->SetActive(visible); }
   if (scrollRect) { scrollRect->SetVertical(visible); }
   const std::string text = SettingsTerms::Text(allowsSdkInit ? "CCPAOptOut" : "CCPAOptIn");
-  SetLabel(_ccpaText, text);
+  SettingsTerms::SetLabel(_ccpaText, text);
   Engine::Debug::Log(std::string("legal ccpa status: ") + CCPAHelper::StatusName(status));
   Engine::Debug::Log(std::string("legal ccpa visible: ") + (visible ? "True" : "False"));
   Engine::Debug::Log("legal ccpa text: " + text);

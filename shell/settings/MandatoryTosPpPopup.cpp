@@ -12,14 +12,6 @@
 
 #include <string>
 
-namespace {
-
-void SetLabel(Engine::UI::Label* label, const std::string& text) {
-  if (label) { label->SetText(text); }
-}
-
-}  // namespace
-
 MandatoryTosPpPopup::MandatoryTosPpPopup(const MandatoryTosPpPopup& other)
     : Engine::Component(other),
       _titleText(other._titleText),
@@ -37,12 +29,12 @@ void MandatoryTosPpPopup::RemapReferences(const Engine::ObjectRemap& map) {
 }
 
 void MandatoryTosPpPopup::Start() {
-  SetLabel(_titleText, SettingsTerms::Text("Privacy"));
-  SetLabel(_descText, SettingsTerms::Text("MandatoryTosPpDesc"));
+  SettingsTerms::SetLabel(_titleText, SettingsTerms::Text("Privacy"));
+  SettingsTerms::SetLabel(_descText, SettingsTerms::Text("MandatoryTosPpDesc"));
   // The underline is opened and never closed, so the whole caption is underlined.
-  SetLabel(_tosButtonText, "<u>" + SettingsTerms::Text("TermsOfServices"));
-  SetLabel(_ppButtonText, "<u>" + SettingsTerms::Text("PrivacyPolicy"));
-  SetLabel(_acceptButtonText, SettingsTerms::Text("Accept"));
+  SettingsTerms::SetLabel(_tosButtonText, "<u>" + SettingsTerms::Text("TermsOfServices"));
+  SettingsTerms::SetLabel(_ppButtonText, "<u>" + SettingsTerms::Text("PrivacyPolicy"));
+  SettingsTerms::SetLabel(_acceptButtonText, SettingsTerms::Text("Accept"));
 }
 
 void MandatoryTosPpPopup::TosButtonTapped() {

@@ -10,7 +10,7 @@
 namespace {
 
 void SetTerm(Engine::UI::Label* label, const char* term) {
-  if (label) { label->SetText(SettingsTerms::Text(term)); }
+  SettingsTerms::SetLabel(label, SettingsTerms::Text(term));
 }
 
 }  // namespace

@@ -5,14 +5,6 @@
 
 #include <string>
 
-namespace {
-
-void SetLabel(Engine::UI::Label* label, const std::string& text) {
-  if (label) { label->SetText(text); }
-}
-
-}  // namespace
-
 ScorePopup::ScorePopup(const ScorePopup& other)
     : Engine::Component(other),
       _scoringTitle(other._scoringTitle),
@@ -40,18 +32,18 @@ void ScorePopup::RemapReferences(const Engine::ObjectRemap& map) {
 }
 
 void ScorePopup::Start() {
-  SetLabel(_scoringTitle, SettingsTerms::Text("Scoring"));
-  SetLabel(_wasteToFoundationTitle, SettingsTerms::Text("WasteToFoundation"));
-  SetLabel(_wasteToTableauTitle, SettingsTerms::Text("WasteToTableau"));
-  SetLabel(_flipTableauTitle, SettingsTerms::Text("FlipTableauCard"));
-  SetLabel(_every30SecondsTitle, SettingsTerms::Text("Every30Seconds"));
-  SetLabel(_foundationToTableauTitle, SettingsTerms::Text("FoundationToTableau"));
-  SetLabel(_recycleWasteTitle, SettingsTerms::Text("RecycleWaste"));
-  SetLabel(_bonusTitle, SettingsTerms::Text("BonusTitle"));
-  SetLabel(_wasteToFoundationValue, std::to_string(15));
-  SetLabel(_wasteToTableauValue, std::to_string(10));
-  SetLabel(_flipTableauValue, std::to_string(5));
-  SetLabel(_every30SecondsValue, std::to_string(-5));
-  SetLabel(_foundationToTableauValue, std::to_string(-15));
-  SetLabel(_recycleWasteValue, std::to_string(-15));
+  SettingsTerms::SetLabel(_scoringTitle, SettingsTerms::Text("Scoring"));
+  SettingsTerms::SetLabel(_wasteToFoundationTitle, SettingsTerms::Text("WasteToFoundation"));
+  SettingsTerms::SetLabel(_wasteToTableauTitle, SettingsTerms::Text("WasteToTableau"));
+  SettingsTerms::SetLabel(_flipTableauTitle, SettingsTerms::Text("FlipTableauCard"));
+  SettingsTerms::SetLabel(_every30SecondsTitle, SettingsTerms::Text("Every30Seconds"));
+  SettingsTerms::SetLabel(_foundationToTableauTitle, SettingsTerms::Text("FoundationToTableau"));
+  SettingsTerms::SetLabel(_recycleWasteTitle, SettingsTerms::Text("RecycleWaste"));
+  SettingsTerms::SetLabel(_bonusTitle, SettingsTerms::Text("BonusTitle"));
+  SettingsTerms::SetLabel(_wasteToFoundationValue, std::to_string(15));
+  SettingsTerms::SetLabel(_wasteToTableauValue, std::to_string(10));
+  SettingsTerms::SetLabel(_flipTableauValue, std::to_string(5));
+  SettingsTerms::SetLabel(_every30SecondsValue, std::to_string(-5));
+  SettingsTerms::SetLabel(_foundationToTableauValue, std::to_string(-15));
+  SettingsTerms::SetLabel(_recycleWasteValue, std::to_string(-15));
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine::UI {
+class Label;
+}
+
 class SettingsTerms {
  public:
   static std::string Text(std::string_view term);
@@ -15,6 +19,8 @@ class SettingsTerms {
   // Adds the English texts to the current localisation's English table where it has none, so
   // pieces that translate on their own (the yes/no box) read them too.
   static void Register();
+  // Sets a scene text that may be absent.
+  static void SetLabel(Engine::UI::Label* label, const std::string& text);
   // English text the build carries for a term; empty when none.
   static std::string_view English(std::string_view term);
 };

@@ -11,10 +11,6 @@
 
 namespace {
 
-void SetLabel(Engine::UI::Label* label, const std::string& text) {
-  if (label) { label->SetText(text); }
-}
-
 std::string TwoDigits(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", value);
@@ -23,12 +19,12 @@ std::string TwoDigits(int value) {
 
 void Fill(const std::vector<Engine::UI::Label*>& column, const std::array<int, 6>& values) {
   if (column.size() < static_cast<std::size_t>(StatsPopup::RowCount)) { return; }
-  SetLabel(column[0], std::to_string(values[0]));
-  SetLabel(column[1], std::to_string(values[1]));
-  SetLabel(column[2], std::to_string(values[2]));
-  SetLabel(column[3], std::to_string(values[3]));
-  SetLabel(column[4], StatsPopup::FormattedBestTime(values[4]));
-  SetLabel(column[5], StatsPopup::FormattedTotalTime(values[5]));
+  SettingsTerms::SetLabel(column[0], std::to_string(values[0]));
+  SettingsTerms::SetLabel(column[1], std::to_string(values[1]));
+  SettingsTerms::SetLabel(column[2], std::to_string(values[2]));
+  SettingsTerms::SetLabel(column[3], std::to_string(values[3]));
+  SettingsTerms::SetLabel(column[4], StatsPopup::FormattedBestTime(values[4]));
+  SettingsTerms::SetLabel(column[5], StatsPopup::FormattedTotalTime(values[5]));
 }
 
 }  // namespace
@@ -58,15 +54,15 @@ void StatsPopup::RemapReferences(const Engine::ObjectRemap& map) {
 }
 
 void StatsPopup::Start() {
-  SetLabel(_statsTitle, SettingsTerms::Text("Stats"));
-  SetLabel(_card1Title, SettingsTerms::Text("Card1"));
-  SetLabel(_card3Title, SettingsTerms::Text("Card3"));
+  SettingsTerms::SetLabel(_statsTitle, SettingsTerms::Text("Stats"));
+  SettingsTerms::SetLabel(_card1Title, SettingsTerms::Text("Card1"));
+  SettingsTerms::SetLabel(_card3Title, SettingsTerms::Text("Card3"));
   constexpr const char* keys[RowCount] = {"GamesWon",   "GamesPlayed", "BestScore",
                                           "LeastMoves", "BestTime",    "TotalTime"};
   for (std::size_t i = 0; i < _keys.size() && i < static_cast<std::size_t>(RowCount); ++i) {
-    SetLabel(_keys[i], SettingsTerms::Text(keys[i]));
+    SettingsTerms::SetLabel(_keys[i], SettingsTerms::Text(keys[i]));
   }
-  SetLabel(_resetText, SettingsTerms::Upper("Reset"));
+  SettingsTerms::SetLabel(_resetText, SettingsTerms::Upper("Reset"));
 }
 
 void StatsPopup::OnEnable() {
