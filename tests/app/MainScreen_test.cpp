@@ -157,6 +157,29 @@ TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome)
   }
 }
 
+TEST_F(MainScreenTest, TheSettingsSheetsSwitchesReachTheGameAndAreKept) {
+  const std::string list = "SettingsCanvas/Content/Container/Viewport/List/";
+  std::string script = "wait 1.2\ndump " + Path("before.json") + "\ntap " + Button("Settings") + "\nwait 0.5\n";
+  for (const char* row : {"Draw3Card", "RightHand", "ShowScoreboard", "Animations/Segments/Off"}) {
+    script += "tap " + list + row + "\n";
+  }
+  script += "key back\nwait 0.5\ndump " + Path("after.json") + "\nquit\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  auto before = Dump("before.json");
+  auto after = Dump("after.json");
+  EXPECT_GT(before.at("Board/Stock")["rect"][0].get<float>(), 270) << "right-handed: the stock on the right";
+  EXPECT_LT(after.at("Board/Stock")["rect"][0].get<float>(), 270) << "left-handed: the stock on the left";
+  EXPECT_GT(before.at("ScreenCanvas/SafeArea/Scoreboard")["rect"][2].get<float>(), 0);
+  EXPECT_EQ(after.at("ScreenCanvas/SafeArea/Scoreboard")["rect"][2].get<float>(), 0) << "the scoreboard is hidden";
+  json prefs = json::parse(Read(dir / "data" / "prefs.json"));
+  EXPECT_EQ(prefs["string"]["Settings"], "1111000") << "draw three, left hand, no scoreboard, no animations";
+  std::string logs = Logs();
+  for (const char* line : {"| I | Draw 3 Card Toggle Tapped", "| I | Right Hand Toggle Tapped",
+                           "| I | Time/Score/Move Toggle Tapped", "| I | Animations Segment Value Changed: 2"}) {
+    EXPECT_NE(logs.find(line), std::string::npos) << line;
+  }
+}
+
 TEST_F(MainScreenTest, AHintFliesItsCardAndQuittingMidFlightEndsCleanly) {
   // Quit while the hint's flying copy is in the air: the scene tears the copy down before its
   // coordinator, which must not touch it afterwards.
