@@ -26,6 +26,7 @@
 #include "shell/popups/PopupDisplayHandler.h"
 #include "shell/settings/ActionCellView.h"
 #include "shell/settings/ClickDetector.h"
+#include "shell/settings/ClosePopupButton.h"
 #include "shell/settings/FeedbackPopup.h"
 #include "shell/settings/LegalPopup.h"
 #include "shell/settings/MandatoryTosPpPopup.h"
@@ -245,12 +246,11 @@ PopupParts Popup(GameObject* parent, const char* name, Vector2 size, bool destro
   parts.handler->destroyOnClose = destroyOnClose;
   parts.handler->_popupContent = parts.panel;
   if (closeButton) {
-    PopupDisplayHandler* handler = parts.handler;
     RectTransform* close =
         Ui::Rect(parts.panel->GetGameObject(), "CloseButton", {1, 1}, {1, 1}, {-84, -84}, {-20, -20});
     Icon(close, "icon_close")->SetRaycastTarget(true);
-    close->GetGameObject()->AddComponent<Engine::UI::Button>()->OnClick().AddListener(
-        [handler] { handler->OnClose(); });
+    close->GetGameObject()->AddComponent<Engine::UI::Button>();
+    close->GetGameObject()->AddComponent<ClosePopupButton>();
   }
   return parts;
 }
@@ -395,19 +395,20 @@ AlertPopup* BuildAlertTemplate(GameObject* templates) {
   RectTransform* close = Ui::Rect(parts.panel->GetGameObject(), "CloseButton", {1, 1}, {1, 1}, {-84, -84}, {-20, -20});
   Icon(close, "icon_close")->SetRaycastTarget(true);
   alert->_closeButton = close->GetGameObject()->AddComponent<Engine::UI::Button>();
-  alert->_closeButton->OnClick().AddListener([alert] { alert->OnCancel(); });
+  // Closing through the display handler is what the alert's cancel does too.
+  close->GetGameObject()->AddComponent<ClosePopupButton>();
   return alert;
 }
 
 // An entry of the legal menu: a row with its caption and, for the terms entries, a badge.
-Engine::UI::Label* LegalEntry(GameObject* parent, const char* name, float top, std::function<void()> onClick,
+Engine::UI::Label* LegalEntry(GameObject* parent, const char* name, float top, Engine::UI::Button** buttonOut,
                               GameObject** badge) {
   RectTransform* rect = Ui::Rect(parent, name, {0, 1}, {1, 1}, {36, top - 96}, {-36, top});
   Engine::UI::Image* background = Ui::Panel(rect, RowColour);
   background->SetRaycastTarget(true);
   auto* button = rect->GetGameObject()->AddComponent<Engine::UI::Button>();
   button->SetTargetGraphic(background);
-  button->OnClick().AddListener(std::move(onClick));
+  *buttonOut = button;
   Engine::UI::Label* label =
       Text(Ui::Rect(rect->GetGameObject(), "Label", {0, 0}, {1, 1}, {28, 0}, {-90, 0}), "", 30, HAlign::Left);
   if (badge) { *badge = Badge(rect->GetGameObject(), {-50, 0}); }
@@ -431,16 +432,12 @@ LegalPopup* BuildLegalTemplate(GameObject* templates) {
   scroll->SetHorizontal(false);
   legal->scrollRect = scroll;
   GameObject* c = content->GetGameObject();
-  legal->_tosText = LegalEntry(
-      c, "TermsOfService", -10, [legal] { legal->OnTermsOfServiceAction(); }, &legal->_tosAccessory);
-  legal->_ppText = LegalEntry(
-      c, "PrivacyPolicy", -122, [legal] { legal->OnPrivacyPolicyAction(); }, &legal->_ppAccessory);
-  legal->_pdrText = LegalEntry(
-      c, "PersonalDataRequest", -234, [legal] { legal->OnPersonalDataRequestAction(); }, nullptr);
+  legal->_tosText = LegalEntry(c, "TermsOfService", -10, &legal->_tosButton, &legal->_tosAccessory);
+  legal->_ppText = LegalEntry(c, "PrivacyPolicy", -122, &legal->_ppButton, &legal->_ppAccessory);
+  legal->_pdrText = LegalEntry(c, "PersonalDataRequest", -234, &legal->_pdrButton, nullptr);
   RectTransform* ccpa = Ui::Rect(c, "CCPA", {0, 1}, {1, 1}, {0, -460}, {0, -346});
   legal->ccpaContainer = ccpa->GetGameObject();
-  legal->_ccpaText = LegalEntry(
-      ccpa->GetGameObject(), "CCPALink", 0, [legal] { legal->OnCCPAAction(); }, nullptr);
+  legal->_ccpaText = LegalEntry(ccpa->GetGameObject(), "CCPALink", 0, &legal->_ccpaButton, nullptr);
   return legal;
 }
 
@@ -457,18 +454,19 @@ GameObject* BuildPdrTemplate(GameObject* templates) {
   pdr->_pinText->SetRichText(true);
   pdr->_linkText =
       Text(Ui::Rect(p, "Link", {0, 1}, {1, 1}, {40, -410}, {-40, -360}), "", 24, HAlign::Center, false, Faint);
-  PanelButton(
-      parts.panel, "PortalButton", {0.5f, 0}, {0.5f, 0}, {-250, 250}, {250, 326}, ButtonColour,
-      [pdr] { pdr->OnPersonalDataRequestAction(); }, &pdr->_pdrButtonText);
+  pdr->_pdrButton = PanelButton(
+      parts.panel, "PortalButton", {0.5f, 0}, {0.5f, 0}, {-250, 250}, {250, 326}, ButtonColour, [] {},
+      &pdr->_pdrButtonText);
   pdr->_websiteText =
       Text(Ui::Rect(p, "Website", {0, 0}, {1, 0}, {40, 200}, {-40, 244}), "", 22, HAlign::Center, false, Faint);
+  pdr->_csButton = PanelButton(
+      parts.panel, "SupportButton", {0.5f, 0}, {0.5f, 0}, {-250, 120}, {250, 196}, QuietButton, [] {},
+      &pdr->_csButtonText);
   PanelButton(
-      parts.panel, "SupportButton", {0.5f, 0}, {0.5f, 0}, {-250, 120}, {250, 196}, QuietButton,
-      [pdr] { pdr->OnCustomerSupportAction(); }, &pdr->_csButtonText);
-  PopupDisplayHandler* handler = parts.handler;
-  PanelButton(
-      parts.panel, "CancelButton", {0.5f, 0}, {0.5f, 0}, {-150, 30}, {150, 100}, QuietButton,
-      [handler] { handler->OnClose(); }, &pdr->_cancelButtonText);
+      parts.panel, "CancelButton", {0.5f, 0}, {0.5f, 0}, {-150, 30}, {150, 100}, QuietButton, [] {},
+      &pdr->_cancelButtonText)
+      ->GetGameObject()
+      ->AddComponent<ClosePopupButton>();
   return parts.object;
 }
 
@@ -482,13 +480,14 @@ GameObject* BuildNotice(GameObject* templates, const char* name, int buttons) {
       Text(Ui::Rect(parts.panel->GetGameObject(), "Description", {0, 0}, {1, 1}, {40, 150}, {-40, -110}), "", 28,
            HAlign::Center);
   notice->_descText->SetWordWrapping(true);
-  PopupDisplayHandler* handler = parts.handler;
   Engine::UI::Label* captions[2] = {};
   for (int i = 0; i < buttons; ++i) {
     const float centre = buttons == 1 ? 0.0f : (i == 0 ? -135.0f : 135.0f);
-    PanelButton(
+    Engine::UI::Button* button = PanelButton(
         parts.panel, i == 0 ? "Button" : "SecondButton", {0.5f, 0}, {0.5f, 0}, {centre - 125, 40}, {centre + 125, 116},
-        i == 0 ? ButtonColour : QuietButton, [handler] { handler->OnClose(); }, &captions[i]);
+        i == 0 ? ButtonColour : QuietButton, [] {}, &captions[i]);
+    GameObject* buttonObject = button->GetGameObject();
+    buttonObject->AddComponent<ClosePopupButton>();
   }
   notice->SetButtonTexts(captions[0], captions[1]);
   return parts.object;
@@ -503,24 +502,22 @@ GameObject* BuildMandatoryTosPpTemplate(GameObject* templates) {
   popup->_titleText = parts.title;
   popup->_descText = Text(Ui::Rect(p, "Description", {0, 0}, {1, 1}, {40, 330}, {-40, -110}), "", 27, HAlign::Center);
   popup->_descText->SetWordWrapping(true);
-  const auto link = [&](const char* name, float top, std::function<void()> onClick) {
+  const auto link = [&](const char* name, float top, Engine::UI::Button** button) {
     RectTransform* rect = Ui::Rect(p, name, {0, 0}, {1, 0}, {60, top - 64}, {-60, top});
     Plain(rect, Color(1, 1, 1, 0.01f), true);
-    rect->GetGameObject()->AddComponent<Engine::UI::Button>()->OnClick().AddListener(std::move(onClick));
+    *button = rect->GetGameObject()->AddComponent<Engine::UI::Button>();
     Engine::UI::Label* label = Text(Ui::Rect(rect->GetGameObject(), "Label", {0, 0}, {1, 1}), "", 28, HAlign::Center,
                                     false, ActionCellView::Gold);
     label->SetRichText(true);
     return label;
   };
-  popup->_tosButtonText = link("TermsButton", 320, [popup] { popup->TosButtonTapped(); });
-  popup->_ppButtonText = link("PrivacyButton", 250, [popup] { popup->PpButtonTapped(); });
-  PanelButton(
-      parts.panel, "AcceptButton", {0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 130}, ButtonColour,
-      [popup, handler = parts.handler] {
-        popup->AcceptButtonTapped();
-        handler->OnClose();
-      },
+  popup->_tosButtonText = link("TermsButton", 320, &popup->_tosButton);
+  popup->_ppButtonText = link("PrivacyButton", 250, &popup->_ppButton);
+  // Accepting also closes the popup.
+  popup->_acceptButton = PanelButton(
+      parts.panel, "AcceptButton", {0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 130}, ButtonColour, [] {},
       &popup->_acceptButtonText);
+  popup->_acceptButton->GetGameObject()->AddComponent<ClosePopupButton>();
   return parts.object;
 }
 

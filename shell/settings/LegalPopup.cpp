@@ -6,6 +6,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "operations/CCPAHelper.h"
@@ -28,7 +29,11 @@ LegalPopup::LegalPopup(const LegalPopup& other)
       ccpaContainer(other.ccpaContainer),
       scrollRect(other.scrollRect),
       _tosAccessory(other._tosAccessory),
-      _ppAccessory(other._ppAccessory) {}
+      _ppAccessory(other._ppAccessory),
+      _tosButton(other._tosButton),
+      _ppButton(other._ppButton),
+      _pdrButton(other._pdrButton),
+      _ccpaButton(other._ccpaButton) {}
 
 void LegalPopup::RemapReferences(const Engine::ObjectRemap& map) {
   _titleText = map(_titleText);
@@ -40,6 +45,25 @@ void LegalPopup::RemapReferences(const Engine::ObjectRemap& map) {
   scrollRect = map(scrollRect);
   _tosAccessory = map(_tosAccessory);
   _ppAccessory = map(_ppAccessory);
+  _tosButton = map(_tosButton);
+  _ppButton = map(_ppButton);
+  _pdrButton = map(_pdrButton);
+  _ccpaButton = map(_ccpaButton);
+}
+
+void LegalPopup::Awake() {
+  if (_tosButton) {
+    _tosButton->OnClick().AddListener([this] { OnTermsOfServiceAction(); });
+  }
+  if (_ppButton) {
+    _ppButton->OnClick().AddListener([this] { OnPrivacyPolicyAction(); });
+  }
+  if (_pdrButton) {
+    _pdrButton->OnClick().AddListener([this] { OnPersonalDataRequestAction(); });
+  }
+  if (_ccpaButton) {
+    _ccpaButton->OnClick().AddListener([this] { OnCCPAAction(); });
+  }
 }
 
 void LegalPopup::Start() {

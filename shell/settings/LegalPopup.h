@@ -18,6 +18,7 @@
 namespace Engine {
 class GameObject;
 namespace UI {
+class Button;
 class Label;
 class ScrollRect;
 }  // namespace UI
@@ -39,9 +40,15 @@ class LegalPopup : public Engine::Component {
   Engine::UI::ScrollRect* scrollRect = nullptr;
   Engine::GameObject* _tosAccessory = nullptr;
   Engine::GameObject* _ppAccessory = nullptr;
+  // The entries' buttons; each popup binds its own when it wakes.
+  Engine::UI::Button* _tosButton = nullptr;
+  Engine::UI::Button* _ppButton = nullptr;
+  Engine::UI::Button* _pdrButton = nullptr;
+  Engine::UI::Button* _ccpaButton = nullptr;
 
   std::function<void()> OnTos, OnPp, OnPdr, OnCCPA;
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void RemapReferences(const Engine::ObjectRemap& map) override;

@@ -4,6 +4,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/QTrackEvents.h"
 #include "operations/TosPpManager.h"
@@ -18,7 +19,10 @@ MandatoryTosPpPopup::MandatoryTosPpPopup(const MandatoryTosPpPopup& other)
       _descText(other._descText),
       _tosButtonText(other._tosButtonText),
       _ppButtonText(other._ppButtonText),
-      _acceptButtonText(other._acceptButtonText) {}
+      _acceptButtonText(other._acceptButtonText),
+      _tosButton(other._tosButton),
+      _ppButton(other._ppButton),
+      _acceptButton(other._acceptButton) {}
 
 void MandatoryTosPpPopup::RemapReferences(const Engine::ObjectRemap& map) {
   _titleText = map(_titleText);
@@ -26,6 +30,21 @@ void MandatoryTosPpPopup::RemapReferences(const Engine::ObjectRemap& map) {
   _tosButtonText = map(_tosButtonText);
   _ppButtonText = map(_ppButtonText);
   _acceptButtonText = map(_acceptButtonText);
+  _tosButton = map(_tosButton);
+  _ppButton = map(_ppButton);
+  _acceptButton = map(_acceptButton);
+}
+
+void MandatoryTosPpPopup::Awake() {
+  if (_tosButton) {
+    _tosButton->OnClick().AddListener([this] { TosButtonTapped(); });
+  }
+  if (_ppButton) {
+    _ppButton->OnClick().AddListener([this] { PpButtonTapped(); });
+  }
+  if (_acceptButton) {
+    _acceptButton->OnClick().AddListener([this] { AcceptButtonTapped(); });
+  }
 }
 
 void MandatoryTosPpPopup::Start() {

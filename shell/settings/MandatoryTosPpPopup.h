@@ -9,8 +9,9 @@
 #include "engine/runtime/Component.h"
 
 namespace Engine::UI {
+class Button;
 class Label;
-}
+}  // namespace Engine::UI
 
 class MandatoryTosPpPopup : public Engine::Component {
  public:
@@ -22,6 +23,12 @@ class MandatoryTosPpPopup : public Engine::Component {
   Engine::UI::Label* _tosButtonText = nullptr;
   Engine::UI::Label* _ppButtonText = nullptr;
   Engine::UI::Label* _acceptButtonText = nullptr;
+  // Its three buttons; each popup binds its own when it wakes.
+  Engine::UI::Button* _tosButton = nullptr;
+  Engine::UI::Button* _ppButton = nullptr;
+  Engine::UI::Button* _acceptButton = nullptr;
+
+  void Awake() override;
 
   void Start() override;
   void RemapReferences(const Engine::ObjectRemap& map) override;

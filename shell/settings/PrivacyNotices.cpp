@@ -1,5 +1,6 @@
 #include "shell/settings/PrivacyNotices.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/GDPRManager.h"
 #include "shell/settings/SettingsServices.h"
@@ -73,12 +74,25 @@ PdrPopup::PdrPopup(const PdrPopup& other)
       _websiteText(other._websiteText),
       _pdrButtonText(other._pdrButtonText),
       _csButtonText(other._csButtonText),
-      _cancelButtonText(other._cancelButtonText) {}
+      _cancelButtonText(other._cancelButtonText),
+      _pdrButton(other._pdrButton),
+      _csButton(other._csButton) {}
 
 void PdrPopup::RemapReferences(const Engine::ObjectRemap& map) {
   for (Engine::UI::Label** label : {&_playerText, &_pinText, &_titleText, &_descText, &_linkText, &_websiteText,
                                     &_pdrButtonText, &_csButtonText, &_cancelButtonText}) {
     *label = map(*label);
+  }
+  _pdrButton = map(_pdrButton);
+  _csButton = map(_csButton);
+}
+
+void PdrPopup::Awake() {
+  if (_pdrButton) {
+    _pdrButton->OnClick().AddListener([this] { OnPersonalDataRequestAction(); });
+  }
+  if (_csButton) {
+    _csButton->OnClick().AddListener([this] { OnCustomerSupportAction(); });
   }
 }
 

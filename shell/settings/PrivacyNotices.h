@@ -6,8 +6,9 @@
 #include "engine/runtime/Component.h"
 
 namespace Engine::UI {
+class Button;
 class Label;
-}
+}  // namespace Engine::UI
 
 // Title and text, common to the notices.
 class PrivacyNotice : public Engine::Component {
@@ -71,6 +72,11 @@ class PdrPopup : public Engine::Component {
   Engine::UI::Label* _pdrButtonText = nullptr;
   Engine::UI::Label* _csButtonText = nullptr;
   Engine::UI::Label* _cancelButtonText = nullptr;
+  // The portal and customer-service buttons; each popup binds its own when it wakes.
+  Engine::UI::Button* _pdrButton = nullptr;
+  Engine::UI::Button* _csButton = nullptr;
+
+  void Awake() override;
 
   void OnEnable() override;
   void Start() override;

@@ -8,6 +8,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "operations/TosPpManager.h"
 #include "shell/popups/AlertPopup.h"
 #include "shell/popups/PopupDisplayHandler.h"
+#include "shell/settings/ClosePopupButton.h"
 #include "shell/settings/LegalPopup.h"
 #include "shell/settings/SettingsTerms.h"
 #include "tests/shell/settings/SettingsTestScene.h"
@@ -76,6 +78,9 @@ class SettingsActionsTest : public SettingsTestScene {
     alert->_submitButtonText = Part(alert->_submitButton->GetGameObject(), "Text")->AddComponent<Engine::UI::Label>();
     alert->_cancelButton = Part(o, "Cancel")->AddComponent<Engine::UI::Button>();
     alert->_cancelButtonText = Part(alert->_cancelButton->GetGameObject(), "Text")->AddComponent<Engine::UI::Label>();
+    GameObject* close = Part(o, "Close");
+    alert->_closeButton = close->AddComponent<Engine::UI::Button>();
+    close->AddComponent<ClosePopupButton>();
     return alert;
   }
   static LegalPopup* LegalTemplate(GameObject* templates) {
@@ -85,6 +90,7 @@ class SettingsActionsTest : public SettingsTestScene {
     legal->_tosAccessory = Part(o, "TosBadge");
     legal->_tosAccessory->SetActive(false);
     legal->ccpaContainer = Part(o, "CCPA");
+    legal->_tosButton = Part(o, "Terms")->AddComponent<Engine::UI::Button>();
     return legal;
   }
   // The alerts shown now, newest last.
@@ -166,13 +172,25 @@ TEST_F(SettingsActionsTest, ALegalEntryOpensItsPageOnlyAfterThePopupHasFadedOut)
   EXPECT_FALSE(legal->ccpaContainer->ActiveSelf()) << "no CCPA status, no CCPA section";
   EXPECT_FALSE(legal->_tosAccessory->ActiveSelf()) << "no optional terms in this run";
   app->StepFrames(13);
-  legal->OnTermsOfServiceAction();
+  Engine::Handle<LegalPopup> copy(legal);
+  legal->_tosButton->OnClick().Invoke();  // the copy's own entry, bound to the copy
   EXPECT_EQ(tosClicked.count, 1);
   EXPECT_TRUE(Engine::UrlOpener::Opened().empty()) << "the page waits for the fade out";
   app->StepFrames(14);
   EXPECT_EQ(Engine::UrlOpener::Opened(), (std::vector<std::string>{TosPpManager::TermsOfServiceUrl()}));
+  EXPECT_FALSE(copy) << "the copy itself closed and went";
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::TosPpOptionalTosClicked), 3)
       << "a tap outside the optional process never lowers the stored version";
+}
+
+TEST_F(SettingsActionsTest, AnAlertsCloseButtonClosesThatAlertAndNotItsTemplate) {
+  SolitaireMessenger::Broadcast<>(Events::FeedbackFailed);
+  ASSERT_EQ(Alerts().size(), 1u);
+  app->StepFrames(13);
+  Alerts().back()->_closeButton->OnClick().Invoke();
+  app->StepFrames(14);
+  EXPECT_TRUE(Alerts().empty()) << "faded out and destroyed";
+  EXPECT_TRUE(actions->_alertTemplate->GetGameObject()->ActiveSelf()) << "the template stays as stored";
 }
 
 TEST_F(SettingsActionsTest, APinThatCannotBeHadShowsThePinError) {
