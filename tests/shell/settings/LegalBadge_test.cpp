@@ -13,17 +13,12 @@
 #include "shell/settings/ActionCellView.h"
 #include "shell/settings/ScrollerController.h"
 #include "tests/operations/OperationsFixture.h"
+#include "tests/shell/settings/SettingsTestScene.h"
 
 namespace {
 
 using Engine::GameObject;
 using Keys = SolitairePlayerPrefsKeys;
-
-GameObject* Part(GameObject* parent, const char* name) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->AddComponent<Engine::RectTransform>();
-  return o;
-}
 
 // The legal row and the legal popup against the real terms manager, which learns of optional new
 // terms (terms 3, privacy 2) from the loopback experiments.

@@ -30,12 +30,6 @@ namespace {
 using Engine::GameObject;
 using Events = SolitaireMessengerEvents;
 
-GameObject* Part(GameObject* parent, const char* name) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->AddComponent<Engine::RectTransform>();
-  return o;
-}
-
 // The settings actions on their own canvas with an alert template and a legal popup template, both
 // stored under an inactive holder as the scene keeps them.
 class SettingsActionsTest : public SettingsTestScene {

@@ -16,6 +16,13 @@
 
 #include <memory>
 
+// A child object with its rectangle, the start of every scene part the tests build.
+inline Engine::GameObject* Part(Engine::GameObject* parent, const char* name) {
+  Engine::GameObject* o = Engine::GameObject::Create(name, parent);
+  o->AddComponent<Engine::RectTransform>();
+  return o;
+}
+
 class SettingsTestScene : public ::testing::Test {
  protected:
   void SetUp() override {
