@@ -1,7 +1,9 @@
 #include "app/scenes/MainScreenBuilder.h"
 
 #include "app/scenes/NewGameMenuBuilder.h"
+#include "app/scenes/SettingsScreenBuilder.h"
 #include "app/scenes/UiParts.h"
+#include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -110,6 +112,8 @@ Buttons FillBar(GameObject* bar, bool withBadges) {
     AddBadge(b.hint, AccessoryViewType::AccessoryViewTypeHint);
     AddBadge(b.shuffle, AccessoryViewType::AccessoryViewTypeShuffle);
     AddBadge(b.settings, AccessoryViewType::AccessoryViewTypeSettings);
+    SettingsScreenBuilder::AddSettingsButtonParts(b.settings.rect->GetGameObject(),
+                                                  b.settings.rect->GetTransform()->GetChild(0)->GetGameObject());
   }
   return b;
 }

@@ -7,6 +7,7 @@
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
+#include "app/scenes/SettingsScreenBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
 #include "app/scenes/WinScreenBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
@@ -190,6 +191,7 @@ void BuildGameScene() {
   MainScreenBuilder::BuildLoadingScreen();
   WinScreenBuilder::BuildWinScreen();
   ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
+  SettingsScreenBuilder::Build();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");

@@ -10,7 +10,6 @@
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/game/SettingsManager.h"
 #include "core/log/Logger.h"
-#include "customization/DeckCustomizationCanvas.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/runtime/Handle.h"
@@ -91,8 +90,6 @@ void CanvasActions::OpenSettings() {
   Logger::Info("Settings Tapped");
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::SettingsOpen);
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ShouldHideBannerAd);
-  // The settings sheet is still to come; until then its customization row is the whole of it.
-  DeckCustomizationCanvas::Open(0);
 }
 
 void CanvasActions::CloseSettings() {

@@ -157,14 +157,39 @@ TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
 }
 
 TEST_F(MainScreenTest, EveryToolbarButtonAnswersEvenWhereItsScreenIsStillToCome) {
-  // Settings opens the customization screen for now; the back key closes it again.
-  std::string script =
-      "wait 1.2\ntap " + Button("Settings") + "\nframes 2\ndump " + Path("settings.json") + "\nkey back\nframes 2\n";
+  // Settings slides its sheet in over the game; the back key slides it out again.
+  std::string script = "wait 1.2\ntap " + Button("Settings") + "\nwait 0.5\ndump " + Path("settings.json") +
+                       "\nkey back\nwait 0.5\ndump " + Path("closed.json") + "\n";
   for (const char* name : {"Daily", "Hint", "Shuffle"}) { script += "tap " + Button(name) + "\nframes 2\n"; }
   ASSERT_EQ(Run(script + "quit\n"), 0) << Read(dir / "err.txt");
-  EXPECT_TRUE(Dump("settings.json").at("CustomizationCanvas/Panel")["active"].get<bool>());
+  EXPECT_NEAR(Dump("settings.json").at("SettingsCanvas/Content")["rect"][0].get<float>(), 0, 0.5f);
+  EXPECT_EQ(Dump("settings.json").at("SettingsCanvas/Content/Toolbar/Title")["text"], "Settings");
+  EXPECT_GT(Dump("closed.json").at("SettingsCanvas/Content")["rect"][0].get<float>(), 500) << "off to the right";
   std::string logs = Logs();
   for (const char* line : {"| I | Settings Tapped", "| I | Hint Tapped", "| I | Shuffle Tapped"}) {
+    EXPECT_NE(logs.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(MainScreenTest, TheSettingsSheetsSwitchesReachTheGameAndAreKept) {
+  const std::string list = "SettingsCanvas/Content/Container/Viewport/List/";
+  std::string script = "wait 1.2\ndump " + Path("before.json") + "\ntap " + Button("Settings") + "\nwait 0.5\n";
+  for (const char* row : {"Draw3Card", "RightHand", "ShowScoreboard", "Animations/Segments/Off"}) {
+    script += "tap " + list + row + "\n";
+  }
+  script += "key back\nwait 0.5\ndump " + Path("after.json") + "\nquit\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  auto before = Dump("before.json");
+  auto after = Dump("after.json");
+  EXPECT_GT(before.at("Board/Stock")["rect"][0].get<float>(), 270) << "right-handed: the stock on the right";
+  EXPECT_LT(after.at("Board/Stock")["rect"][0].get<float>(), 270) << "left-handed: the stock on the left";
+  EXPECT_GT(before.at("ScreenCanvas/SafeArea/Scoreboard")["rect"][2].get<float>(), 0);
+  EXPECT_EQ(after.at("ScreenCanvas/SafeArea/Scoreboard")["rect"][2].get<float>(), 0) << "the scoreboard is hidden";
+  json prefs = json::parse(Read(dir / "data" / "prefs.json"));
+  EXPECT_EQ(prefs["string"]["Settings"], "1111000") << "draw three, left hand, no scoreboard, no animations";
+  std::string logs = Logs();
+  for (const char* line : {"| I | Draw 3 Card Toggle Tapped", "| I | Right Hand Toggle Tapped",
+                           "| I | Time/Score/Move Toggle Tapped", "| I | Animations Segment Value Changed: 2"}) {
     EXPECT_NE(logs.find(line), std::string::npos) << line;
   }
 }

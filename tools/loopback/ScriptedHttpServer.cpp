@@ -179,6 +179,17 @@ bool ScriptedHttpServer::Start() {
         });
   };
   _server->Get(".*", handler);
+  // The HTTP library refuses URL-encoded bodies over 8 KB before any handler sees them; the game's
+  // feedback form carries the whole log, so its route reads the body itself.
+  _server->Post("/send_feedback\\.php",
+                [handler](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                  httplib::Request whole = req;
+                  reader([&whole](const char* data, std::size_t length) {
+                    whole.body.append(data, length);
+                    return true;
+                  });
+                  handler(whole, res);
+                });
   _server->Post(".*", handler);
   _server->Put(".*", handler);
   _server->Delete(".*", handler);

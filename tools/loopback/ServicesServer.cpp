@@ -255,6 +255,7 @@ std::optional<ServicesReply> ServicesServer::CheckAuth(const ServicesRequest& re
 
 ServicesReply ServicesServer::DefaultAnswer(const ServicesRequest& request) {
   if (request.path == TimeService::Path && request.method == "GET") return _time.Answer();
+  if (request.path == FeedbackService::Path && request.method == "POST") return _feedback.Answer(request);
   if (auto content = _content.Answer(request)) return *content;
   const std::vector<std::string> parts = Split(request.path);
   // qis/v2/app/{app}/account/create and qis/v2/app/{app}/token/refresh take no service headers.

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tools/loopback/ContentService.h"
+#include "tools/loopback/FeedbackService.h"
 #include "tools/loopback/ScriptedHttpServer.h"
 #include "tools/loopback/TimeService.h"
 
@@ -116,6 +117,8 @@ class ServicesServer {
   TimeService& Time() { return _time; }
   // GET "/content/...": the themed decks and backgrounds.
   ContentService& Content() { return _content; }
+  // POST "/send_feedback.php": the feedback form.
+  FeedbackService& Feedback() { return _feedback; }
 
   // The default answer to a request, without the network: used by "_batch" for its inner calls and
   // handy in tests.
@@ -159,6 +162,7 @@ class ServicesServer {
   TimeService _time{[this] { return Now(); }};
   std::vector<TrackRecordSeen> _trackRecords;
   ContentService _content;
+  FeedbackService _feedback;
 };
 
 }  // namespace Loopback
