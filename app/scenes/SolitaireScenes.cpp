@@ -3,6 +3,7 @@
 #include "ads/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
+#include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
@@ -182,6 +183,7 @@ void BuildGameScene() {
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
   MainScreenBuilder::BuildMainScreen();
   MainScreenBuilder::BuildLoadingScreen();
+  DailyChallengeScreenBuilder::Build();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");

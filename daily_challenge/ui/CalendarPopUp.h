@@ -42,7 +42,7 @@ class CalendarPopUp : public Engine::Component, public IBackButtonHandler {
   // Scene references; the pop-up's parent rectangle is the grid it is placed over.
   Engine::RectTransform* PopUpRectTransform = nullptr;
   Engine::RectTransform* ArrowRectTransform = nullptr;
-  float PopUpYOffset = 24.0f;
+  float PopUpYOffset = 52.0f;
   float PopUpSideOffset = 12.0f;
   Engine::RectTransform* DayViewRectTransform = nullptr;
   Engine::UI::Label* DayText = nullptr;

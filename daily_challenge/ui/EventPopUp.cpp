@@ -14,6 +14,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/main/MainCanvas.h"
 
 #include <stdexcept>
 
@@ -166,10 +168,11 @@ void EventPopUp::PlayAnimation() {
 
 void EventPopUp::HideToDailyButton(std::function<void()> callback) {
   UnregisterBack();
-  Engine::GameObject* button = Engine::GameObject::Find("MainCanvas/Toolbar/Buttons/Daily");
+  MainCanvas* screen = MainCanvas::ScreenCanvas();
+  Engine::UI::Button* button = screen ? screen->_dailyButton.Get() : nullptr;
   auto* rect = GetGameObject()->GetComponent<Engine::RectTransform>();
   if (!button || !rect) { return; }
-  auto* target = button->GetComponent<Engine::RectTransform>();
+  auto* target = button->GetGameObject()->GetComponent<Engine::RectTransform>();
   if (!target) { return; }
   // The button's centre in this pop-up's parent space.
   const Engine::Rect from = rect->WorldRect();
