@@ -477,6 +477,7 @@ void BuildTrophyRoom(GameObject* safeArea) {
 // A centred card of a pop-up, fitted into the window.
 RectTransform* PopUpCard(GameObject* popUp, Vector2 size) {
   RectTransform* frame = Frame(popUp, size);
+  popUp->GetComponent<SafeAreaController>()->margin = {40, 60};
   Ui::Panel(frame, Color::White())->SetRaycastTarget(true);
   return frame;
 }

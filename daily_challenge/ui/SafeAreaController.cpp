@@ -49,7 +49,7 @@ void SafeAreaController::UpdateScale() {
   for (const Placement& p : placements) {
     if (p.rect) { p.rect->SetAnchoredPosition(_landscape ? p.landscape : p.portrait); }
   }
-  const float scale = FitScale(size, reference);
+  const float scale = FitScale(size, reference + margin);
   scalerTransform->GetTransform()->SetLocalScale({scale, scale, 1});
   _onScaleUpdated.Invoke();
 }

@@ -31,6 +31,8 @@ class SafeAreaController : public Engine::Component {
   // Zero: the portrait reference serves in landscape too.
   Engine::Vector2 landscapeReferenceSize{0, 0};
   std::vector<Placement> placements;
+  // Room kept free around the layout when it has to shrink.
+  Engine::Vector2 margin{0, 0};
 
   void Awake() override;
   void Start() override;

@@ -22,6 +22,8 @@ void TrophyRoomPanel::Show() {
   if (listView) {
     listView->SetDelegate(this);
     listView->ReloadData(1.0f);
+    // A list shorter than its view starts at the top rather than hanging from the bottom.
+    if (listView->ScrollSize() <= 0) { listView->SetScrollPosition(0); }
   }
   DailyChallengePersistentStore::SetNewItemAvailableInTrophyRoom(false);
   RegisterBack();
