@@ -8,6 +8,7 @@
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 #include "daily_challenge/ui/CalendarTab.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
+#include "daily_challenge/ui/DailyChallengeInfoBar.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/DailyPanel.h"
 #include "daily_challenge/ui/EventPopUp.h"
@@ -19,6 +20,7 @@
 #include "daily_challenge/ui/RuzaruviMonthView.h"
 #include "daily_challenge/ui/SafeAreaController.h"
 #include "daily_challenge/ui/ScrollableTabView.h"
+#include "daily_challenge/ui/SpecialEventTimer.h"
 #include "daily_challenge/ui/TrophyPopUp.h"
 #include "daily_challenge/ui/TrophyRoomCellViews.h"
 #include "daily_challenge/ui/TrophyRoomPanel.h"
@@ -30,8 +32,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/main/SafeAreaCanvas.h"
 
@@ -109,7 +111,8 @@ UI::Button* IconButton(GameObject* parent, const std::string& name, const char* 
 UI::Button* PillButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                        Color color, const std::string& caption, UI::Label** label) {
   RectTransform* rect = Box(parent, name, anchor, {0.5f, 0.5f}, size, position);
-  UI::Button* button = Ui::Button(rect, caption, color, [] {}, label);
+  UI::Button* button = Ui::Button(
+      rect, caption, color, [] {}, label);
   if (label && *label) { (*label)->SetFontSize(32); }
   return button;
 }
@@ -166,9 +169,8 @@ MonthlyProgressView* ProgressBar(GameObject* parent, const std::string& name, Ve
   view->bronzeCup = cup("Bronze", view->bronzeColor, &view->bronzeCountText);
   view->silverCup = cup("Silver", view->silverColor, &view->silverCountText);
   view->goldCup = cup("Gold", view->goldColor, &view->goldCountText);
-  view->progressText =
-      Words(Box(rect->GetGameObject(), "Progress", {0, 1}, {0, 1}, {160, 36}, {0, 0}), "0/0", 26, Ink, true,
-            Engine::Text::HorizontalAlignment::Left);
+  view->progressText = Words(Box(rect->GetGameObject(), "Progress", {0, 1}, {0, 1}, {160, 36}, {0, 0}), "0/0", 26, Ink,
+                             true, Engine::Text::HorizontalAlignment::Left);
   return view;
 }
 
@@ -177,7 +179,8 @@ RewardedAdButton* WatchButton(GameObject* parent, const std::string& name, Vecto
   auto* ad = rect->GetGameObject()->AddComponent<RewardedAdButton>();
   UI::Label* caption = nullptr;
   RectTransform* watch = Ui::Rect(rect->GetGameObject(), "Watch", {0, 0}, {1, 1});
-  ad->WatchButton = Ui::Button(watch, Texts::Term("Watch"), Blue, [] {}, &caption);
+  ad->WatchButton = Ui::Button(
+      watch, Texts::Term("Watch"), Blue, [] {}, &caption);
   ad->_watchText = caption;
   ad->_videoIcon = Picture(Box(watch->GetGameObject(), "Video", {0, 0.5f}, {0, 0.5f}, {44, 44}, {20, 0}), "icon_video",
                            Color::White())
@@ -205,15 +208,18 @@ T* DayPopUp(GameObject* grid, const std::string& name, Vector2 size, BackButtonH
   Picture(Centre(cell->GetGameObject(), "Ring", {66, 66}), "circle", Orange);
   popUp->DayViewRectTransform = cell;
   popUp->DayText = Words(Ui::Rect(cell->GetGameObject(), "Number", {0, 0}, {1, 1}), "", 28, Color::White(), true);
-  popUp->CrownImage = Picture(Centre(cell->GetGameObject(), "Crown", {44, 44}), "icon_star", Color::White())->GetGameObject();
+  popUp->CrownImage =
+      Picture(Centre(cell->GetGameObject(), "Crown", {44, 44}), "icon_star", Color::White())->GetGameObject();
   RectTransform* card = Box(root->GetGameObject(), "Card", {0, 1}, {0.5f, 0}, size);
   Ui::Panel(card, Color::White());
   popUp->PopUpRectTransform = card;
   RectTransform* arrow = Box(card->GetGameObject(), "Arrow", {0.5f, 0}, {0.5f, 1}, {36, 16}, {0, 0});
   Picture(arrow, "white", Color::White());
   popUp->ArrowRectTransform = arrow;
-  popUp->HeaderText = Words(Ui::Rect(card->GetGameObject(), "Header", {0, 1}, {1, 1}, {16, -64}, {-16, -10}), "", 30, Ink, true);
-  popUp->ContentText = Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {20, 96}, {-20, -64}), "", 24, SoftInk);
+  popUp->HeaderText =
+      Words(Ui::Rect(card->GetGameObject(), "Header", {0, 1}, {1, 1}, {16, -64}, {-16, -10}), "", 30, Ink, true);
+  popUp->ContentText =
+      Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {20, 96}, {-20, -64}), "", 24, SoftInk);
   auto* connectors = root->GetGameObject()->AddComponent<ConnectorImageHelper>();
   popUp->connectorImageHelper = connectors;
   root->GetGameObject()->SetActive(false);
@@ -237,14 +243,17 @@ DayCellParts DayCell(GameObject* grid, GameObject* glowLayer, int index) {
   const Vector2 position = CellPosition(index);
   RectTransform* glowRect = Box(glowLayer, "Glow" + std::to_string(index), {0, 1}, {0.5f, 0.5f}, {84, 74}, position);
   parts.glow = glowRect->GetGameObject()->AddComponent<RuzaruviDayViewGlow>();
-  parts.glow->glowImage = Picture(Centre(glowRect->GetGameObject(), "Image", {84, 74}), "circle", Gold)->GetGameObject();
-  RectTransform* rect = Box(grid, "Day" + std::to_string(index), {0, 1}, {0.5f, 0.5f}, {CellWidth - 4, CellHeight - 4}, position);
+  parts.glow->glowImage =
+      Picture(Centre(glowRect->GetGameObject(), "Image", {84, 74}), "circle", Gold)->GetGameObject();
+  RectTransform* rect =
+      Box(grid, "Day" + std::to_string(index), {0, 1}, {0.5f, 0.5f}, {CellWidth - 4, CellHeight - 4}, position);
   GameObject* o = rect->GetGameObject();
   auto* hit = o->AddComponent<UI::Image>();
   hit->SetColor({1, 1, 1, 0});
   RuzaruviDayView* view = o->AddComponent<RuzaruviDayView>();
   view->playableSelectedImage = Picture(Centre(o, "Selected", {70, 70}), "circle", Orange)->GetGameObject();
-  view->unplayableSelectedImage = Picture(Centre(o, "UnplayableSelected", {70, 70}), "circle", SoftInk)->GetGameObject();
+  view->unplayableSelectedImage =
+      Picture(Centre(o, "UnplayableSelected", {70, 70}), "circle", SoftInk)->GetGameObject();
   view->eventPlayableSelectedImage = Picture(Centre(o, "EventSelected", {70, 70}), "circle", Gold)->GetGameObject();
   view->playableImage = Picture(Centre(o, "Disc", {58, 58}), "circle", LightGreen)->GetGameObject();
   view->unplayableImage = Picture(Centre(o, "Ring", {58, 58}), "ring", Grey)->GetGameObject();
@@ -262,19 +271,22 @@ DayCellParts DayCell(GameObject* grid, GameObject* glowLayer, int index) {
 RuzaruviCalendarView* BuildMonthBlock(GameObject* parent, CalendarTab* tab, BackButtonHandler* back) {
   RectTransform* block = Box(parent, "MonthBlock", {0.5f, 1}, {0.5f, 1}, {750, 600});
   auto* calendar = block->GetGameObject()->AddComponent<RuzaruviCalendarView>();
-  calendar->previousButton = IconButton(block->GetGameObject(), "PreviousMonth", "icon_back", {0, 1}, {80, 80}, {70, -50}, Header);
-  calendar->nextButton = IconButton(block->GetGameObject(), "NextMonth", "icon_forward", {1, 1}, {80, 80}, {-70, -50}, Header);
+  calendar->previousButton =
+      IconButton(block->GetGameObject(), "PreviousMonth", "icon_back", {0, 1}, {80, 80}, {70, -50}, Header);
+  calendar->nextButton =
+      IconButton(block->GetGameObject(), "NextMonth", "icon_forward", {1, 1}, {80, 80}, {-70, -50}, Header);
   RectTransform* monthRect = Box(block->GetGameObject(), "Month", {0.5f, 1}, {0.5f, 1}, {700, 580}, {0, -10});
   auto* month = monthRect->GetGameObject()->AddComponent<RuzaruviMonthView>();
   calendar->monthView = month;
-  month->monthNameText = Words(Box(monthRect->GetGameObject(), "MonthName", {0.5f, 1}, {0.5f, 1}, {420, 80}), "", 40, Ink, true);
+  month->monthNameText =
+      Words(Box(monthRect->GetGameObject(), "MonthName", {0.5f, 1}, {0.5f, 1}, {420, 80}), "", 40, Ink, true);
   // Captions from Sunday, the grid's first column; the fields run Monday to Sunday.
   for (int column = 0; column < 7; ++column) {
     const int field = (column + 6) % 7;
-    month->weekdayTexts[static_cast<std::size_t>(field)] = Words(
-        Box(monthRect->GetGameObject(), "Weekday" + std::to_string(column), {0, 1}, {0.5f, 0.5f}, {CellWidth, 40},
-            {CellWidth * (static_cast<float>(column) + 0.5f), -110}),
-        "", 24, SoftInk, true);
+    month->weekdayTexts[static_cast<std::size_t>(field)] =
+        Words(Box(monthRect->GetGameObject(), "Weekday" + std::to_string(column), {0, 1}, {0.5f, 0.5f}, {CellWidth, 40},
+                  {CellWidth * (static_cast<float>(column) + 0.5f), -110}),
+              "", 24, SoftInk, true);
   }
   RectTransform* grid = Box(monthRect->GetGameObject(), "Grid", {0, 1}, {0, 1}, {700, 6 * CellHeight}, {0, -135});
   RectTransform* glowLayer = Ui::Rect(grid->GetGameObject(), "GlowLayer", {0, 0}, {1, 1});
@@ -288,7 +300,8 @@ RuzaruviCalendarView* BuildMonthBlock(GameObject* parent, CalendarTab* tab, Back
   auto* reward = DayPopUp<CalendarRewardedAdPopUp>(grid->GetGameObject(), "RewardedAdPopUp", {440, 300}, back);
   reward->watchSingleButton = WatchButton(reward->PopUpRectTransform->GetGameObject(), "WatchSingle", {0, 20});
   reward->watchMultipleButton = WatchButton(reward->PopUpRectTransform->GetGameObject(), "WatchMultiple", {0, 20});
-  RectTransform* topArrow = Box(reward->PopUpRectTransform->GetGameObject(), "TopArrow", {0.5f, 1}, {0.5f, 0}, {36, 16});
+  RectTransform* topArrow =
+      Box(reward->PopUpRectTransform->GetGameObject(), "TopArrow", {0.5f, 1}, {0.5f, 0}, {36, 16});
   Picture(topArrow, "white", Color::White());
   reward->topArrowRectTransform = topArrow;
   reward->showAboveHeightLimit = 2.5f * CellHeight;
@@ -311,7 +324,8 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
   RectTransform* countdown = Box(c, "EventCountdown", {1, 1}, {1, 0.5f}, {280, 60}, {-20, -56});
   Ui::Panel(countdown, Gold);
   tab->eventCountdownContainer = countdown->GetGameObject();
-  tab->eventCountdownText = Words(Ui::Rect(countdown->GetGameObject(), "Text", {0, 0}, {1, 1}, {8, 0}, {-8, 0}), "", 22, Ink, true);
+  tab->eventCountdownText =
+      Words(Ui::Rect(countdown->GetGameObject(), "Text", {0, 0}, {1, 1}, {8, 0}, {-8, 0}), "", 22, Ink, true);
   RectTransform* stats = Box(c, "Stats", {0.5f, 1}, {0.5f, 1}, {660, 50}, {0, -118});
   tab->statsContainer = stats->GetGameObject();
   auto stat = [&](const char* name, float x0, float x1) {
@@ -332,8 +346,10 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
   tab->playText = playCaption;
   RectTransform* countdownSection = Ui::Rect(play, "CountdownSection", {0, 0}, {1, 1});
   tab->countdownSection = countdownSection->GetGameObject();
-  tab->nextEventText = Words(Ui::Rect(countdownSection->GetGameObject(), "Caption", {0, 0.5f}, {1, 1}), "", 24, Color::White(), true);
-  tab->countdownText = Words(Ui::Rect(countdownSection->GetGameObject(), "Countdown", {0, 0}, {1, 0.5f}), "", 26, Color::White(), true);
+  tab->nextEventText =
+      Words(Ui::Rect(countdownSection->GetGameObject(), "Caption", {0, 0.5f}, {1, 1}), "", 24, Color::White(), true);
+  tab->countdownText =
+      Words(Ui::Rect(countdownSection->GetGameObject(), "Countdown", {0, 0}, {1, 0.5f}), "", 26, Color::White(), true);
   countdownSection->GetGameObject()->SetActive(false);
   UI::Label* trophyCaption = nullptr;
   tab->trophyRoomButton = PillButton(c, "TrophyRoomButton", {0.5f, 0}, {300, 70}, {0, 64}, Orange, "", &trophyCaption);
@@ -356,9 +372,12 @@ CalendarEventActivePopUp* BuildEventBanner(GameObject* parent) {
   Ui::Panel(card, Gold);
   banner->popUpObject = card->GetGameObject();
   banner->group = card->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  banner->headerText = Words(Ui::Rect(card->GetGameObject(), "Header", {0, 1}, {1, 1}, {20, -80}, {-20, -16}), "", 40, Ink, true);
-  banner->contentText = Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {30, 80}, {-30, -80}), "", 28, Ink);
-  banner->countdownText = Words(Ui::Rect(card->GetGameObject(), "Countdown", {0, 0}, {1, 0}, {20, 16}, {-20, 76}), "", 28, Ink, true);
+  banner->headerText =
+      Words(Ui::Rect(card->GetGameObject(), "Header", {0, 1}, {1, 1}, {20, -80}, {-20, -16}), "", 40, Ink, true);
+  banner->contentText =
+      Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {30, 80}, {-30, -80}), "", 28, Ink);
+  banner->countdownText =
+      Words(Ui::Rect(card->GetGameObject(), "Countdown", {0, 0}, {1, 0}, {20, 16}, {-20, 76}), "", 28, Ink, true);
   tint->GetGameObject()->SetActive(false);
   card->GetGameObject()->SetActive(false);
   return banner;
@@ -383,17 +402,20 @@ void BuildDailyPanel(GameObject* safeArea) {
   GameObject* o = panel->GetGameObject();
   Picture(Ui::Rect(o, "Background", {0, 0}, {1, 1}), "white", Paper)->SetRaycastTarget(true);
   RectTransform* frame = Frame(o, {750, 1334}, {1500, 790});
-  panel->backButton = TitleBand(frame->GetGameObject(), Texts::Term("DailyChallengeEventPopUpHeader_DailyChallenge"), nullptr);
+  panel->backButton =
+      TitleBand(frame->GetGameObject(), Texts::Term("DailyChallengeEventPopUpHeader_DailyChallenge"), nullptr);
   panel->helpButton = IconButton(frame->GetGameObject()->FindChild("Header"), "HelpButton", "icon_info", {1, 0.5f},
                                  {90, 90}, {-60, 0}, Color::White());
   RectTransform* tabs = Box(frame->GetGameObject(), "Tabs", {0.5f, 1}, {0.5f, 1}, {520, 70}, {0, -124});
   Ui::Panel(tabs, Color::FromBytes(226, 222, 212));
   UI::Label* left = nullptr;
   UI::Label* right = nullptr;
-  panel->leftSegment = Ui::Button(Ui::Rect(tabs->GetGameObject(), "DailyTab", {0, 0}, {0.5f, 1}, {6, 6}, {-3, -6}),
-                                  Texts::Term("DailyChallengeDailyTab"), Green, [] {}, &left);
-  panel->rightSegment = Ui::Button(Ui::Rect(tabs->GetGameObject(), "MissionsTab", {0.5f, 0}, {1, 1}, {3, 6}, {-6, -6}),
-                                   Texts::Term("DailyChallengeMissionsTab"), Green, [] {}, &right);
+  panel->leftSegment = Ui::Button(
+      Ui::Rect(tabs->GetGameObject(), "DailyTab", {0, 0}, {0.5f, 1}, {6, 6}, {-3, -6}),
+      Texts::Term("DailyChallengeDailyTab"), Green, [] {}, &left);
+  panel->rightSegment = Ui::Button(
+      Ui::Rect(tabs->GetGameObject(), "MissionsTab", {0.5f, 0}, {1, 1}, {3, 6}, {-6, -6}),
+      Texts::Term("DailyChallengeMissionsTab"), Green, [] {}, &right);
   panel->selectedSegmentColor = Green;
   panel->segmentColor = Color::FromBytes(160, 170, 160);
 
@@ -405,13 +427,14 @@ void BuildDailyPanel(GameObject* safeArea) {
   panel->calendarTab = tab;
   // Portrait: the month over the day's card; landscape: side by side.
   auto* controller = o->GetComponent<SafeAreaController>();
-  controller->placements = {{tab->calendarView->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {-375, 0}},
-                            {body->GetGameObject()->FindChild("InfoBlock")->GetComponent<RectTransform>(), {0, -600},
-                             {375, -10}}};
+  controller->placements = {
+      {tab->calendarView->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {-375, 0}},
+      {body->GetGameObject()->FindChild("InfoBlock")->GetComponent<RectTransform>(), {0, -600}, {375, -10}}};
 
   RectTransform* missions = Ui::Rect(frame->GetGameObject(), "Missions", {0, 0}, {1, 1}, {0, 0}, {0, -205});
   auto* missionTab = missions->GetGameObject()->AddComponent<MissionTab>();
-  Words(Centre(missions->GetGameObject(), "Empty", {600, 200}), Texts::Term("DailyChallengeMissionsEmpty"), 32, SoftInk);
+  Words(Centre(missions->GetGameObject(), "Empty", {600, 200}), Texts::Term("DailyChallengeMissionsEmpty"), 32,
+        SoftInk);
   missions->GetGameObject()->SetActive(false);
   panel->missionTab = missionTab;
 }
@@ -433,13 +456,15 @@ TrophyRoomMonthCellView* MonthRow(GameObject* parent) {
                              Engine::Text::HorizontalAlignment::Right);
   view->monthlyProgressView = ProgressBar(c, "Progress", {1, 0}, {440, 120}, {-250, 80});
   view->monthlyProgressView->progressText->GetGameObject()->SetActive(false);
-  view->congratulationText = Words(Box(c, "Congratulations", {1, 0}, {1, 0}, {440, 90}, {-30, 50}), "", 34, Green, true);
+  view->congratulationText =
+      Words(Box(c, "Congratulations", {1, 0}, {1, 0}, {440, 90}, {-30, 50}), "", 34, Green, true);
   return view;
 }
 
 void BuildTrophyRoom(GameObject* safeArea) {
   UI::Image* tint = Tint(safeArea, "TrophyRoomTint");
-  auto* room = PanelIn<TrophyRoomPanel>(tint, "TrophyRoom", DailyChallengePanelType::TrophyRoomPanel, Color{0, 0, 0, 0.3f});
+  auto* room =
+      PanelIn<TrophyRoomPanel>(tint, "TrophyRoom", DailyChallengePanelType::TrophyRoomPanel, Color{0, 0, 0, 0.3f});
   GameObject* o = room->GetGameObject();
   Picture(Ui::Rect(o, "Background", {0, 0}, {1, 1}), "white", Paper)->SetRaycastTarget(true);
   UI::Button* back = TitleBand(o, Texts::Term("TrophyRoom"), &room->titleText);
@@ -467,8 +492,8 @@ void BuildTrophyRoom(GameObject* safeArea) {
   yearRect->SetAnchorMax({1, 1});
   auto* year = yearRect->GetGameObject()->AddComponent<TrophyRoomYearCellView>();
   year->cellIdentifier = "YearRow";
-  year->yearText = Words(Ui::Rect(yearRect->GetGameObject(), "Year", {0, 0}, {1, 1}, {30, 0}, {-30, 0}), "", 44, Header, true,
-                         Engine::Text::HorizontalAlignment::Left);
+  year->yearText = Words(Ui::Rect(yearRect->GetGameObject(), "Year", {0, 0}, {1, 1}, {30, 0}, {-30, 0}), "", 44, Header,
+                         true, Engine::Text::HorizontalAlignment::Left);
   room->yearCellTemplate = year;
   room->monthCellTemplate = MonthRow(templates);
   templates->SetActive(false);
@@ -491,7 +516,8 @@ void BuildTrophyPopUp(GameObject* safeArea) {
   RectTransform* progressTop = Ui::Rect(card, "ProgressTopBar", {0, 1}, {1, 1}, {0, -110}, {0, 0});
   Picture(progressTop, "rounded_rect", Header, true);
   popUp->progressTopBar = progressTop->GetGameObject();
-  popUp->headerText = Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
+  popUp->headerText =
+      Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
   RectTransform* trophy = Centre(card, "Trophy", {280, 280}, {0, 130});
   popUp->trophyImage = Picture(trophy, "icon_trophy", Gold);
   popUp->trophyObject = trophy->GetGameObject();
@@ -510,9 +536,12 @@ void BuildEventPopUp(GameObject* safeArea) {
   auto* popUp = PanelIn<EventPopUp>(tint, "EventPopUp", DailyChallengePanelType::EventPopUp, TintColour);
   GameObject* card = PopUpCard(popUp->GetGameObject(), {640, 860})->GetGameObject();
   Picture(Ui::Rect(card, "TopImage", {0, 1}, {1, 1}, {0, -110}, {0, 0}), "rounded_rect", Header, true);
-  popUp->headerText = Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
-  static constexpr const char* icons[] = {"icon_star", "icon_daily", "icon_check", "icon_info", "icon_customize", "icon_missions"};
-  static constexpr const char* names[] = {"SpecialEvent", "DailyChallenge", "EventOver", "NoInternet", "Customization", "Missions"};
+  popUp->headerText =
+      Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
+  static constexpr const char* icons[] = {"icon_star", "icon_daily",     "icon_check",
+                                          "icon_info", "icon_customize", "icon_missions"};
+  static constexpr const char* names[] = {"SpecialEvent", "DailyChallenge", "EventOver",
+                                          "NoInternet",   "Customization",  "Missions"};
   // The content blocks follow the type order: daily challenge, special event, event over, ...
   static constexpr int order[] = {1, 0, 2, 3, 4, 5};
   for (int i = 0; i < 6; ++i) {
@@ -524,7 +553,8 @@ void BuildEventPopUp(GameObject* safeArea) {
   }
   popUp->contentText = Words(Ui::Rect(card, "Content", {0, 0}, {1, 0.5f}, {40, 230}, {-40, 60}), "", 30, Ink);
   popUp->mainButton = PillButton(card, "MainButton", {0.5f, 0}, {380, 96}, {0, 150}, Green, "", &popUp->mainButtonText);
-  popUp->laterButton = PillButton(card, "LaterButton", {0.5f, 0}, {380, 80}, {0, 56}, Grey, "", &popUp->laterButtonText);
+  popUp->laterButton =
+      PillButton(card, "LaterButton", {0.5f, 0}, {380, 80}, {0, 56}, Grey, "", &popUp->laterButtonText);
   popUp->laterButtonText->SetColor(Ink);
 }
 
@@ -533,7 +563,8 @@ void BuildHowToPlay(GameObject* safeArea) {
   auto* popUp = PanelIn<HowToPlayPopUp>(tint, "HowToPlayPopUp", DailyChallengePanelType::HowToPlayPopUp, TintColour);
   GameObject* card = PopUpCard(popUp->GetGameObject(), {640, 820})->GetGameObject();
   Picture(Ui::Rect(card, "TopImage", {0, 1}, {1, 1}, {0, -110}, {0, 0}), "rounded_rect", Header, true);
-  popUp->headerText = Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
+  popUp->headerText =
+      Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
   RectTransform* viewport = Ui::Rect(card, "Pages", {0, 0}, {1, 1}, {0, 200}, {0, -120});
   viewport->GetGameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0.01f});
   viewport->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
@@ -551,10 +582,13 @@ void BuildHowToPlay(GameObject* safeArea) {
     return p->GetGameObject();
   };
   GameObject* first = page(0, "icon_daily");
-  popUp->firstTabFirstSentenceText = Words(Ui::Rect(first, "Sentence", {0, 0}, {1, 1}, {40, 20}, {-40, -210}), "", 30, Ink);
+  popUp->firstTabFirstSentenceText =
+      Words(Ui::Rect(first, "Sentence", {0, 0}, {1, 1}, {40, 20}, {-40, -210}), "", 30, Ink);
   GameObject* second = page(1, "icon_trophy");
-  popUp->secondTabFirstSentenceText = Words(Ui::Rect(second, "Sentence1", {0, 0.3f}, {1, 1}, {40, 0}, {-40, -210}), "", 30, Ink);
-  popUp->secondTabSecondSentenceText = Words(Ui::Rect(second, "Sentence2", {0, 0}, {1, 0.35f}, {40, 0}, {-40, 0}), "", 28, SoftInk);
+  popUp->secondTabFirstSentenceText =
+      Words(Ui::Rect(second, "Sentence1", {0, 0.3f}, {1, 1}, {40, 0}, {-40, -210}), "", 30, Ink);
+  popUp->secondTabSecondSentenceText =
+      Words(Ui::Rect(second, "Sentence2", {0, 0}, {1, 0.35f}, {40, 0}, {-40, 0}), "", 28, SoftInk);
   strip->tabCount = 2;
   strip->contentWidth = 1280;
   strip->tabWidth = 640;
@@ -568,7 +602,8 @@ void BuildHowToPlay(GameObject* safeArea) {
   }
   popUp->scrollableTabView = strip;
   UI::Label* close = nullptr;
-  popUp->closeButton = PillButton(card, "CloseButton", {0.5f, 0}, {360, 96}, {0, 90}, Green, Texts::Term("Okay"), &close);
+  popUp->closeButton =
+      PillButton(card, "CloseButton", {0.5f, 0}, {360, 96}, {0, 90}, Green, Texts::Term("Okay"), &close);
 }
 
 void BuildLandscapeWarning(GameObject* safeArea) {
@@ -578,6 +613,40 @@ void BuildLandscapeWarning(GameObject* safeArea) {
   GameObject* card = PopUpCard(panel->GetGameObject(), {640, 360})->GetGameObject();
   panel->headerText = Words(Ui::Rect(card, "Header", {0, 0.6f}, {1, 1}, {20, 0}, {-20, -10}), "", 40, Ink, true);
   panel->contentText = Words(Ui::Rect(card, "Content", {0, 0}, {1, 0.6f}, {30, 20}, {-30, 0}), "", 30, SoftInk);
+}
+
+// The game screen's two daily-challenge strips: the event countdown right above the toolbar, where
+// the board keeps its cards clear of it, sliding up out of its mask; and the bar under the
+// scoreboard that names the day being played.
+void BuildGameScreenStrips(GameObject* safeArea) {
+  constexpr float ScoreboardHeight = 58.0f;
+  constexpr float ToolbarHeight = 132.0f;
+  RectTransform* maskRect = Box(safeArea, "SpecialEventTimer", {0.5f, 0}, {0.5f, 0}, {460, 54}, {0, ToolbarHeight + 2});
+  // Neither strip takes taps: the cards under them stay playable.
+  UI::Image* maskImage = maskRect->GetGameObject()->AddComponent<UI::Image>();
+  maskImage->SetColor({1, 1, 1, 0.01f});
+  maskImage->SetRaycastTarget(false);
+  maskRect->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+  maskRect->SetPivot({0.5f, 0});
+  RectTransform* strip = Ui::Rect(maskRect->GetGameObject(), "Strip", {0, 0}, {1, 1});
+  RectTransform* holder = Ui::Rect(safeArea, "SpecialEventTimerLogic", {0, 0}, {0, 0});
+  auto* timer = holder->GetGameObject()->AddComponent<SpecialEventTimer>();
+  timer->mask = maskRect->GetGameObject();
+  timer->strip = strip;
+  timer->backgroundImage = Ui::Panel(strip, timer->defaultBackgroundColor);
+  timer->backgroundImage->SetRaycastTarget(false);
+  timer->countdownText = Words(Ui::Rect(strip->GetGameObject(), "Countdown", {0, 0}, {1, 1}), "", 26, Ink, true);
+
+  RectTransform* holderBar = Ui::Rect(safeArea, "DailyChallengeInfoBar", {0, 0}, {0, 0});
+  auto* info = holderBar->GetGameObject()->AddComponent<DailyChallengeInfoBar>();
+  RectTransform* bar = Box(safeArea, "InfoBar", {0.5f, 1}, {0.5f, 1}, {520, 64}, {0, -ScoreboardHeight - 70});
+  info->bar = bar->GetGameObject();
+  info->group = bar->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  info->group->SetBlocksRaycasts(false);
+  info->backgroundImage = Ui::Panel(bar, info->defaultBackgroundColor);
+  info->backgroundImage->SetRaycastTarget(false);
+  info->infoText =
+      Words(Ui::Rect(bar->GetGameObject(), "Text", {0, 0}, {1, 1}, {16, 0}, {-16, 0}), "", 28, Color::White(), true);
 }
 
 }  // namespace
@@ -590,6 +659,7 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
   root->AddComponent<UI::CanvasScaler>();
   auto* safeAreaCanvas = root->AddComponent<SafeAreaCanvas>();
   RectTransform* safeArea = Ui::Rect(root, "SafeArea", {0, 0}, {1, 1});
+  BuildGameScreenStrips(safeArea->GetGameObject());
   BuildDailyPanel(safeArea->GetGameObject());
   BuildTrophyRoom(safeArea->GetGameObject());
   BuildTrophyPopUp(safeArea->GetGameObject());

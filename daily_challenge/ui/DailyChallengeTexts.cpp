@@ -82,6 +82,8 @@ const std::map<std::string, std::string, std::less<>>& EnglishTexts() {
        "Win days of a month to earn its bronze, silver and gold trophies."},
       {"DailyChallengeHowToPlayPopUpContent_SecondTabSecondSentence",
        "Missed a day? Watch videos to unlock it, or play it during a special event."},
+      {"DailyChallengeInfoBar_Play", "Daily challenge"},
+      {"DailyChallengeInfoBar_Resume", "Resumed daily challenge"},
       {"DailyChallengeDailyTab", "Daily"},
       {"DailyChallengeMissionsTab", "Missions"},
       {"DailyChallengeMissionsEmpty", "Today's missions appear here."},

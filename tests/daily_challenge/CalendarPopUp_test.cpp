@@ -1,8 +1,8 @@
 #include "daily_challenge/ui/CalendarPopUp.h"
 
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
-#include "daily_challenge/ui/ScrollableTabView.h"
 #include "daily_challenge/ui/SafeAreaController.h"
+#include "daily_challenge/ui/ScrollableTabView.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -94,8 +94,8 @@ TEST(ScrollableTabView, ADragOfMoreThan25UnitsTurnsOnePageWithinTheStrip) {
     float diff;
     int target;
   };
-  constexpr Case cases[] = {{0, 2, -25, 0}, {0, 2, -26, 1}, {1, 2, 26, 0}, {1, 2, -200, 1},
-                            {0, 2, 200, 0}, {1, 3, 25, 1}};
+  constexpr Case cases[] = {{0, 2, -25, 0},  {0, 2, -26, 1}, {1, 2, 26, 0},
+                            {1, 2, -200, 1}, {0, 2, 200, 0}, {1, 3, 25, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.diff);
     EXPECT_EQ(ScrollableTabView::TargetTab(c.current, c.count, c.diff), c.target);

@@ -32,7 +32,8 @@ DateTime Date(int year, int month, int day) {
 }
 
 std::string Event(std::int64_t start, std::int64_t end) {
-  return "{\"id\":4,\"start\":" + std::to_string(start) + ",\"end\":" + std::to_string(end) + ",\"next_event_start\":0}";
+  return "{\"id\":4,\"start\":" + std::to_string(start) + ",\"end\":" + std::to_string(end) +
+         ",\"next_event_start\":0}";
 }
 
 Engine::RectTransform* Rect(Engine::GameObject* parent, const std::string& name) {
@@ -94,11 +95,11 @@ TEST_F(CalendarTabTest, DayStatesFollowSolvedUnlockedAndTheEvent) {
     State state;
   };
   constexpr Case cases[] = {
-      {16, false, State::CompletedPlayable},     {16, true, State::CompletedEventPlayable},
-      {4, false, State::Completed},              {4, true, State::CompletedEventPlayable},
-      {5, false, State::CompletedUnlocked},      {3, false, State::Unlocked},
-      {3, true, State::EventPlayable},           {2, false, State::Unplayable},
-      {2, true, State::EventPlayable},           {20, false, State::NotAvailable},
+      {16, false, State::CompletedPlayable}, {16, true, State::CompletedEventPlayable},
+      {4, false, State::Completed},          {4, true, State::CompletedEventPlayable},
+      {5, false, State::CompletedUnlocked},  {3, false, State::Unlocked},
+      {3, true, State::EventPlayable},       {2, false, State::Unplayable},
+      {2, true, State::EventPlayable},       {20, false, State::NotAvailable},
       {20, true, State::NotAvailable},
   };
   for (const Case& c : cases) {
@@ -127,7 +128,9 @@ TEST_F(CalendarTabTest, TheGridStartsOnSundayAndHoldsTheMonthsDays) {
     EXPECT_EQ(month->DayViews.front(), month->AllDays[static_cast<std::size_t>(c.firstColumn)]);
     EXPECT_EQ(month->DayViews.back(), month->AllDays[static_cast<std::size_t>(c.firstColumn + c.days - 1)]);
     EXPECT_EQ(month->DayViews.back()->Date.Day(), c.days);
-    for (int i = 0; i < c.firstColumn; ++i) { EXPECT_FALSE(month->AllDays[static_cast<std::size_t>(i)]->IsEnabledCell()); }
+    for (int i = 0; i < c.firstColumn; ++i) {
+      EXPECT_FALSE(month->AllDays[static_cast<std::size_t>(i)]->IsEnabledCell());
+    }
   }
   EXPECT_THROW(RuzaruviMonthView::DayToIndex(7), std::out_of_range);
   EXPECT_THROW(RuzaruviMonthView::DayToIndex(-1), std::out_of_range);

@@ -14,9 +14,9 @@
 #include "daily_challenge/ui/TrophyPopUp.h"
 #include "daily_challenge/ui/TrophyRoomPanel.h"
 #include "engine/platform/DeviceProfile.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenState.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -107,7 +107,8 @@ TEST_F(DailyChallengeCanvasTest, StartsWithEveryPanelClosedAndTheBannerAndClockF
   ArgumentLog<Blocker> removed(Events::StopwatchRemoveBlocker);
   PostCounter bannerShown(Events::ShouldShowBannerAd);
   BuildCanvas();
-  for (DailyChallengePanelBase* panel : std::vector<DailyChallengePanelBase*>{daily, room, trophy, event, howTo, warning}) {
+  for (DailyChallengePanelBase* panel :
+       std::vector<DailyChallengePanelBase*>{daily, room, trophy, event, howTo, warning}) {
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
   }
   // The daily panel and the trophy room give the game screen back as they close.
@@ -220,11 +221,12 @@ TEST_F(DailyChallengeCanvasTest, TheBackKeyAnswersEachMessageAsItsButtons) {
     EventPopUpType type;
     bool closes;
   };
-  constexpr Case cases[] = {{EventPopUpType::NoInternet, true}, {EventPopUpType::EventOver, true},
-                            {EventPopUpType::Missions, false}};
+  constexpr Case cases[] = {
+      {EventPopUpType::NoInternet, true}, {EventPopUpType::EventOver, true}, {EventPopUpType::Missions, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EventPopUpTypeName(c.type)));
-    event->SetEventType(c.type, [this] { canvas->HideAll(); }, nullptr);
+    event->SetEventType(
+        c.type, [this] { canvas->HideAll(); }, nullptr);
     canvas->ShowPanel(event);
     ASSERT_TRUE(event->IsActive());
     event->HandleBackButton();

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 namespace {
 
@@ -183,10 +183,14 @@ TEST(LoopbackTimeService, TheEventSwitchTakesAnIdAndTheHoursLeft) {
     std::int64_t end;
   };
   constexpr std::int64_t now = 1000000;
-  constexpr Case cases[] = {{"3", true, 3, now + 48 * 3600}, {"3:5", true, 3, now + 5 * 3600},
-                            {"0", false, 0, 0},              {"3:", false, 0, 0},
-                            {"x", false, 0, 0},              {"3:5h", false, 0, 0},
-                            {"-2:5", false, 0, 0},           {"", false, 0, 0}};
+  constexpr Case cases[] = {{"3", true, 3, now + 48 * 3600},
+                            {"3:5", true, 3, now + 5 * 3600},
+                            {"0", false, 0, 0},
+                            {"3:", false, 0, 0},
+                            {"x", false, 0, 0},
+                            {"3:5h", false, 0, 0},
+                            {"-2:5", false, 0, 0},
+                            {"", false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spec);
     const auto window = Loopback::TimeService::ParseRunningEvent(c.spec, now);

@@ -22,9 +22,9 @@ TEST(TrophyPopUpType, TheWinThatReachesALimitNamesItsCup) {
     TrophyPopUpType type;
   };
   constexpr Case cases[] = {
-      {10, 10, 20, 31, TrophyPopUpType::Bronze},   {20, 10, 20, 31, TrophyPopUpType::Silver},
-      {31, 10, 20, 31, TrophyPopUpType::Gold},     {11, 10, 20, 31, TrophyPopUpType::Progress},
-      {1, 10, 20, 31, TrophyPopUpType::Progress},  {12, 12, 12, 30, TrophyPopUpType::Bronze},  // equal limits
+      {10, 10, 20, 31, TrophyPopUpType::Bronze},  {20, 10, 20, 31, TrophyPopUpType::Silver},
+      {31, 10, 20, 31, TrophyPopUpType::Gold},    {11, 10, 20, 31, TrophyPopUpType::Progress},
+      {1, 10, 20, 31, TrophyPopUpType::Progress}, {12, 12, 12, 30, TrophyPopUpType::Bronze},  // equal limits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.wins) + " wins");

@@ -27,8 +27,11 @@ TEST(TrophyRoomDataSource, AYearRowComesBeforeTheFirstMonthOfEachYear) {
     const char* yearText;
     int monthId;
   };
-  constexpr Row expected[] = {{0, true, "2021", 0}, {1, false, "", 202111}, {2, false, "", 202112},
-                              {3, true, "2022", 0}, {4, false, "", 202201}};
+  constexpr Row expected[] = {{0, true, "2021", 0},
+                              {1, false, "", 202111},
+                              {2, false, "", 202112},
+                              {3, true, "2022", 0},
+                              {4, false, "", 202201}};
   for (const Row& row : expected) {
     SCOPED_TRACE(row.index);
     EXPECT_EQ(rows.IsIndexYear(row.index), row.year);
@@ -58,8 +61,8 @@ TEST(TrophyRoomMonthCell, TheBigCupFollowsTheWinsAgainstTheLimits) {
     Cup cup;
     bool congratulated;
   };
-  constexpr Case cases[] = {{0, Cup::Deactive, false},  {9, Cup::Deactive, false}, {10, Cup::Bronze, false},
-                            {19, Cup::Bronze, false},   {20, Cup::Silver, false},  {30, Cup::Silver, false},
+  constexpr Case cases[] = {{0, Cup::Deactive, false}, {9, Cup::Deactive, false}, {10, Cup::Bronze, false},
+                            {19, Cup::Bronze, false},  {20, Cup::Silver, false},  {30, Cup::Silver, false},
                             {31, Cup::Gold, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wins);

@@ -1,5 +1,6 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
-//   services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... [--special-event ID[:HOURS]] [--easy-deals]
+//   services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... [--special-event ID[:HOURS]]
+//   [--easy-deals]
 //                   [--now UNIX_SECONDS]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
 // app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
@@ -15,8 +16,8 @@
 #include <chrono>
 #include <cstdint>
 #include <iostream>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
