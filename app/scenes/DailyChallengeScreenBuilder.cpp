@@ -7,6 +7,7 @@
 #include "daily_challenge/ui/CalendarEventActivePopUp.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 #include "daily_challenge/ui/CalendarTab.h"
+#include "daily_challenge/ui/DailyChallengeButtonManager.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "daily_challenge/ui/DailyChallengeInfoBar.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
@@ -649,6 +650,24 @@ void BuildGameScreenStrips(GameObject* safeArea) {
       Words(Ui::Rect(bar->GetGameObject(), "Text", {0, 0}, {1, 1}, {16, 0}, {-16, 0}), "", 28, Color::White(), true);
 }
 
+// The toolbar's daily button gets its notification dot and its attention animations.
+void DecorateDailyButton(GameObject* canvasRoot) {
+  GameObject* cell = GameObject::Find("ScreenCanvas/Toolbar/Buttons/Daily");
+  GameObject* icon = cell ? cell->FindChild("Icon") : nullptr;
+  if (!icon) { return; }
+  auto* button = cell->AddComponent<DailyChallengeButton>();
+  button->_buttonCupBackgroundImage = icon->GetComponent<UI::Image>();
+  button->_orangeColor = Color::White();
+  button->_yellowColor = Gold;
+  button->_bounceAnimation.cupBackground = icon->GetComponent<RectTransform>();
+  button->_kingAnimation.cupBackground = icon->GetComponent<RectTransform>();
+  button->_notificationIcon =
+      Picture(Box(icon, "Notification", {1, 1}, {0.5f, 0.5f}, {24, 24}, {0, 0}), "circle", Color::FromBytes(214, 40, 40))
+          ->GetGameObject();
+  RectTransform* holder = Ui::Rect(canvasRoot, "DailyChallengeButtonManager", {0, 0}, {0, 0});
+  holder->GetGameObject()->AddComponent<DailyChallengeButtonManager>()->_button = button;
+}
+
 }  // namespace
 
 DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
@@ -660,6 +679,7 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
   auto* safeAreaCanvas = root->AddComponent<SafeAreaCanvas>();
   RectTransform* safeArea = Ui::Rect(root, "SafeArea", {0, 0}, {1, 1});
   BuildGameScreenStrips(safeArea->GetGameObject());
+  DecorateDailyButton(root);
   BuildDailyPanel(safeArea->GetGameObject());
   BuildTrophyRoom(safeArea->GetGameObject());
   BuildTrophyPopUp(safeArea->GetGameObject());
