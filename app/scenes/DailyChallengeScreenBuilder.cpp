@@ -9,6 +9,7 @@
 #include "daily_challenge/ui/CalendarTab.h"
 #include "daily_challenge/ui/DailyChallengeButtonManager.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
+#include "daily_challenge/ui/DailyChallengeDebugCanvas.h"
 #include "daily_challenge/ui/DailyChallengeInfoBar.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/DailyPanel.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/main/SafeAreaCanvas.h"
 
 #include <string>
@@ -661,9 +663,9 @@ void DecorateDailyButton(GameObject* canvasRoot) {
   button->_yellowColor = Gold;
   button->_bounceAnimation.cupBackground = icon->GetComponent<RectTransform>();
   button->_kingAnimation.cupBackground = icon->GetComponent<RectTransform>();
-  button->_notificationIcon =
-      Picture(Box(icon, "Notification", {1, 1}, {0.5f, 0.5f}, {24, 24}, {0, 0}), "circle", Color::FromBytes(214, 40, 40))
-          ->GetGameObject();
+  button->_notificationIcon = Picture(Box(icon, "Notification", {1, 1}, {0.5f, 0.5f}, {24, 24}, {0, 0}), "circle",
+                                      Color::FromBytes(214, 40, 40))
+                                  ->GetGameObject();
   RectTransform* holder = Ui::Rect(canvasRoot, "DailyChallengeButtonManager", {0, 0}, {0, 0});
   holder->GetGameObject()->AddComponent<DailyChallengeButtonManager>()->_button = button;
 }
@@ -688,6 +690,18 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
   BuildLandscapeWarning(safeArea->GetGameObject());
   // Last, so that it finds every panel when it wakes.
   auto* canvas = root->AddComponent<DailyChallengeCanvas>();
+  // The testers' list, over everything; production builds switch it off.
+  RectTransform* debug = Ui::Rect(root, "DebugMenu", {0, 0}, {1, 1});
+  auto* menu = debug->GetGameObject()->AddComponent<DailyChallengeDebugCanvas>();
+  RectTransform* list = Ui::Rect(debug->GetGameObject(), "List", {0.1f, 0.05f}, {0.9f, 0.95f});
+  auto* layout = list->GetGameObject()->AddComponent<UI::VerticalLayoutGroup>();
+  layout->SetSpacing(6);
+  RectTransform* entry = Box(debug->GetGameObject(), "Entry", {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 44});
+  Ui::Button(entry, "", Blue, [] {});
+  entry->GetGameObject()->SetActive(false);
+  menu->buttonTemplate = entry->GetGameObject();
+  menu->_buttonParent = list->GetGameObject();
+  menu->_dailyChallengeCanvas = canvas;
   canvas->safeAreaCanvas = safeAreaCanvas;
   canvas->safeAreaRectTransform = safeArea;
   return canvas;

@@ -80,9 +80,14 @@ void DailyChallengeButton::SetButtonStyle(ButtonStyle style, AnimationStyle anim
   Engine::Color color;
   switch (style) {
     case ButtonStyle::None:
-    case ButtonStyle::Orange: color = _orangeColor; break;
-    case ButtonStyle::Yellow: color = _yellowColor; break;
-    default: throw std::out_of_range("style");
+    case ButtonStyle::Orange:
+      color = _orangeColor;
+      break;
+    case ButtonStyle::Yellow:
+      color = _yellowColor;
+      break;
+    default:
+      throw std::out_of_range("style");
   }
   _style = style;
   for (Engine::UI::Image* image : {_buttonCupBackgroundImage, _buttonPlainBackgroundImage}) {
@@ -106,5 +111,6 @@ Engine::Vector2 DailyChallengeButton::GetRelativeAnchoredPosition(const Engine::
   if (!own) { return {0, 0}; }
   const Engine::Rect mine = own->WorldRect();
   const Engine::Rect theirs = rect.WorldRect();
-  return {mine.x + mine.width / 2 - (theirs.x + theirs.width / 2), mine.y + mine.height / 2 - (theirs.y + theirs.height / 2)};
+  return {mine.x + mine.width / 2 - (theirs.x + theirs.width / 2),
+          mine.y + mine.height / 2 - (theirs.y + theirs.height / 2)};
 }

@@ -85,7 +85,7 @@ Engine::Routine DailyChallengeButtonFlow::AnimationLoop() {
     _manager.PlayAnimation();
     ++_animationShowCount;
     const int pause = _flowState == FlowState::CurrentDayAvailable ? _manager.CurrentDayAnimationInterval
-                                                                    : _manager.PreviousDayAnimationInterval;
+                                                                   : _manager.PreviousDayAnimationInterval;
     co_yield Engine::WaitForSeconds{static_cast<float>(pause)};
   }
   _loopRunning = false;
@@ -106,15 +106,16 @@ Engine::Routine DailyChallengeButtonFlow::GameStartRoutine() {
 void DailyChallengeButtonFlow::AfterGameStart() {
   if (_animationShowCount >= _manager.AnimationShowLimit) { return; }
   ++_tooltipShowAttemptCount;
-  const bool due = _tooltipShowAttemptCount >= _manager.TooltipPerGame &&
-                   _tooltipCurrentShowCount < _manager.TooltipMaxCount;
+  const bool due =
+      _tooltipShowAttemptCount >= _manager.TooltipPerGame && _tooltipCurrentShowCount < _manager.TooltipMaxCount;
   if (due) {
     _tooltipShowAttemptCount = 0;
     ++_tooltipCurrentShowCount;
   }
   const BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator();
   const DailyMissionCoordinator* missions = DailyMissionCoordinator::MainCoordinator();
-  const bool firstTimeDue = (background && background->FirstTimeShouldShow) || (missions && missions->FirstTimeShouldShow);
+  const bool firstTimeDue =
+      (background && background->FirstTimeShouldShow) || (missions && missions->FirstTimeShouldShow);
   if (due && !firstTimeDue) {
     if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
       queue->AddAction([this, life = _manager.Life()] {
@@ -134,8 +135,12 @@ void DailyChallengeButtonFlow::ShowTooltipAction() {
   _flowState = ResolveFlowState();
   ToolbarTooltipPopupType type = ToolbarTooltipPopupType::DailyChallengePlayTodayChallenge;
   switch (_flowState) {
-    case FlowState::CurrentDayAvailable: type = ToolbarTooltipPopupType::DailyChallengePlayTodayChallenge; break;
-    case FlowState::OffersAvailable: type = ToolbarTooltipPopupType::DailyChallengeDailyOffer; break;
+    case FlowState::CurrentDayAvailable:
+      type = ToolbarTooltipPopupType::DailyChallengePlayTodayChallenge;
+      break;
+    case FlowState::OffersAvailable:
+      type = ToolbarTooltipPopupType::DailyChallengeDailyOffer;
+      break;
     case FlowState::SpecialEventActive: {
       DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
       type = coordinator && coordinator->IsSpecialEventEndLessThanTwelveHours()
@@ -143,7 +148,9 @@ void DailyChallengeButtonFlow::ShowTooltipAction() {
                  : ToolbarTooltipPopupType::DailyChallengeSpecialEventActive;
       break;
     }
-    case FlowState::NotAvailable: CompleteAction(); return;
+    case FlowState::NotAvailable:
+      CompleteAction();
+      return;
   }
   _manager.ShowTooltip(type, [this] {
     CompleteAction();

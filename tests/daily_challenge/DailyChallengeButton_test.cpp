@@ -58,8 +58,11 @@ class DailyChallengeButtonTest : public DailyChallengeTest {
 };
 
 TEST_F(DailyChallengeButtonTest, TooltipsComeEveryNthGameStartUpToTheirLimit) {
-  Experiment({{"animationShowLimit", "100"}, {"tooltipPerGame", "3"}, {"tooltipMaxCount", "2"},
-              {"currentDayAnimationInterval", "5"}, {"firstAnimationWaitDuration", "1"}});
+  Experiment({{"animationShowLimit", "100"},
+              {"tooltipPerGame", "3"},
+              {"tooltipMaxCount", "2"},
+              {"currentDayAnimationInterval", "5"},
+              {"firstAnimationWaitDuration", "1"}});
   Build();
   BuildManager();
   SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
@@ -113,7 +116,8 @@ TEST_F(DailyChallengeButtonTest, StylesOutsideTheirRangeReadAsTheFirst) {
     int stored;
     Style style;
   };
-  constexpr Case cases[] = {{0, Style::None}, {1, Style::Orange}, {2, Style::Yellow}, {7, Style::None}, {-1, Style::None}};
+  constexpr Case cases[] = {
+      {0, Style::None}, {1, Style::Orange}, {2, Style::Yellow}, {7, Style::None}, {-1, Style::None}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(DailyChallengeButtonManager::IntToEnum<Style>(c.stored, 3), c.style);
