@@ -120,11 +120,13 @@ UI::Button* PillButton(GameObject* parent, const std::string& name, Vector2 anch
   return button;
 }
 
-// The full-screen tint that holds a panel: it blocks the game screen while the panel is open.
+// The full-screen tint that holds a panel: it blocks the game screen while the panel is open, and
+// starts switched off so that nothing stands over the game screen while the scene starts.
 UI::Image* Tint(GameObject* parent, const std::string& name) {
   RectTransform* rect = Ui::Rect(parent, name, {0, 0}, {1, 1});
   auto* tint = rect->GetGameObject()->AddComponent<UI::Image>();
   tint->SetColor({0, 0, 0, 0});
+  rect->GetGameObject()->SetActive(false);
   return tint;
 }
 
