@@ -156,8 +156,8 @@ MonthlyProgressView* ProgressBar(GameObject* parent, const std::string& name, Ve
                                  Vector2 position) {
   RectTransform* rect = Box(parent, name, anchor, {0.5f, 0.5f}, size, position);
   auto* view = rect->GetGameObject()->AddComponent<MonthlyProgressView>();
-  // The bar runs along the lower part; the cups stand on it at their limits.
-  RectTransform* bar = Ui::Rect(rect->GetGameObject(), "Bar", {0, 0}, {1, 0}, {0, 18}, {-30, 46});
+  // The bar runs along the lower part after the wins counter; the cups stand on it at their limits.
+  RectTransform* bar = Ui::Rect(rect->GetGameObject(), "Bar", {0, 0}, {1, 0}, {120, 18}, {-30, 46});
   Ui::Panel(bar, Color::FromBytes(222, 218, 208));
   RectTransform* fill = Box(bar->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 28});
   fill->SetAnchorMax({0, 1});
@@ -174,7 +174,7 @@ MonthlyProgressView* ProgressBar(GameObject* parent, const std::string& name, Ve
   view->bronzeCup = cup("Bronze", view->bronzeColor, &view->bronzeCountText);
   view->silverCup = cup("Silver", view->silverColor, &view->silverCountText);
   view->goldCup = cup("Gold", view->goldColor, &view->goldCountText);
-  view->progressText = Words(Box(rect->GetGameObject(), "Progress", {0, 1}, {0, 1}, {160, 36}, {0, 0}), "0/0", 26, Ink,
+  view->progressText = Words(Box(rect->GetGameObject(), "Progress", {0, 0}, {0, 0}, {110, 64}, {0, 0}), "0/0", 30, Ink,
                              true, Engine::Text::HorizontalAlignment::Left);
   return view;
 }
@@ -459,7 +459,7 @@ TrophyRoomMonthCellView* MonthRow(GameObject* parent) {
                                Engine::Text::HorizontalAlignment::Left);
   view->progressText = Words(Box(c, "Wins", {1, 1}, {1, 1}, {160, 56}, {-24, -20}), "", 32, SoftInk, true,
                              Engine::Text::HorizontalAlignment::Right);
-  view->monthlyProgressView = ProgressBar(c, "Progress", {1, 0}, {440, 120}, {-250, 80});
+  view->monthlyProgressView = ProgressBar(c, "Progress", {1, 0}, {560, 120}, {-310, 80});
   view->monthlyProgressView->progressText->GetGameObject()->SetActive(false);
   view->congratulationText =
       Words(Box(c, "Congratulations", {1, 0}, {1, 0}, {440, 90}, {-30, 50}), "", 34, Green, true);

@@ -65,6 +65,9 @@ void MonthlyProgressView::SetProgress(int progress, int bronzeCount, int silverC
                    .SetLink(this);
   SetCupImagePosition(bronzeCup, bronzeCount, gold);
   SetCupImagePosition(silverCup, silverCount, gold);
+  // A limit that was never configured is never reached; its cup stays off the bar.
+  if (bronzeCup) { bronzeCup->GetGameObject()->SetActive(bronzeCount > 0); }
+  if (silverCup) { silverCup->GetGameObject()->SetActive(silverCount > 0); }
   SetCupImagePosition(goldCup, gold, gold);
   if (bronzeCountText) { bronzeCountText->SetText(std::to_string(bronzeCount)); }
   if (silverCountText) { silverCountText->SetText(std::to_string(silverCount)); }
