@@ -11,20 +11,12 @@
 #include "operations/QTrackEvents.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 
-#include <charconv>
-
 using Events = SolitaireMessengerEvents;
 
 namespace {
 
 int IntVariable(const char* variable) {
-  IDailyChallengeOperations* operations = IDailyChallengeOperations::Installed();
-  if (!operations) { return 0; }
-  const std::optional<std::string> text =
-      operations->GetVariableValueForExperiment(DailyChallengeButtonManager::Experiment, variable);
-  int value = 0;
-  if (!text || std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc()) { return 0; }
-  return value;
+  return DailyChallengeCoordinator::ExperimentIntVariable(DailyChallengeButtonManager::Experiment, variable);
 }
 
 void CompleteAction() {
