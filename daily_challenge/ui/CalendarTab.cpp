@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "operations/QTrackEvents.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
