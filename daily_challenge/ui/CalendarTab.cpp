@@ -271,8 +271,10 @@ void CalendarTab::ShowDayPopUp(bool showCrown) {
   DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   if (!coordinator) { return; }
   if (countdownText) {
-    countdownText->SetText(CalendarUtils::TimeSpanToLocalizedString(coordinator->SpecialEventRemainingToStartDateTime(),
-                                                                    false, false, ""));
+    // No next event announced yet: a dash rather than an empty line under the caption.
+    const std::chrono::seconds toStart = coordinator->SpecialEventRemainingToStartDateTime();
+    countdownText->SetText(toStart.count() > 0 ? CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "")
+                                               : std::string("-"));
   }
   const int played = coordinator->GetPlayedRewardedGameCount();
   const int day = _selectedDateTime.Day();
