@@ -266,4 +266,60 @@ TEST_F(DailyChallengeCanvasTest, TheHelpPopUpOpensOverTheDailyPanel) {
   EXPECT_TRUE(daily->IsActive());
 }
 
+TEST_F(DailyChallengeCanvasTest, TheFirstTimeNoticeAnsweredDuringANewEventBecomesTheEventsMessage) {
+  const std::int64_t now = UnixTime(2021, 3, 16, 12);
+  Ready(now, "{\"id\":5,\"start\":" + std::to_string(now - 60) + ",\"end\":" + std::to_string(now + 3600) +
+                 ",\"next_event_start\":0}");
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::DailyChallengeDidShowFirstTimePopup, 0);
+  coordinator->SpecialEventId = 6;  // an event whose start was not announced yet
+  BuildCanvas();
+  PostCounter acknowledged(Events::DailyChallengeFirstTimePopUpShowed);
+  canvas->ShowDailyChallengeFirstTimePopUp();
+  ASSERT_TRUE(event->IsActive());
+  EXPECT_EQ(event->type, EventPopUpType::DailyChallenge);
+  event->mainButton->Click();
+  EXPECT_EQ(event->type, EventPopUpType::SpecialEvent);
+  EXPECT_FALSE(event->laterButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(DailyChallengeManager::Instance().ShouldShowFirstTimePopup());
+  EXPECT_EQ(acknowledged.count, 1);
+  EXPECT_FALSE(coordinator->ShouldShowSpecialEventStartedPopUp());
+  // Its "Okay" opens the calendar.
+  event->mainButton->Click();
+  EXPECT_TRUE(daily->IsActive());
+}
+
+TEST_F(DailyChallengeCanvasTest, LaterOnTheCustomizationMessageCountsTheRefusal) {
+  Ready(UnixTime(2021, 3, 16, 12));
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::CustomizationFirstTimeCurrentLaterCount, 2);
+  Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::CustomizationTotalGameCount, 9);
+  BuildCanvas();
+  SolitaireMessenger::Broadcast<>(Events::CustomizationFirstTimePopUpShouldBeShown);
+  EXPECT_FALSE(event->IsActive());
+  Step();
+  ASSERT_TRUE(event->IsActive());
+  EXPECT_EQ(event->type, EventPopUpType::Customization);
+  event->laterButton->Click();
+  EXPECT_FALSE(event->IsActive());
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::CustomizationFirstTimeCurrentLaterCount), 3);
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::CustomizationTotalGameCount), 0);
+}
+
+TEST_F(DailyChallengeCanvasTest, TheMissionsMessageGoesFirstWhenBothAreAskedForTogether) {
+  Ready(UnixTime(2021, 3, 16, 12));
+  BuildCanvas();
+  SolitaireMessenger::Broadcast<>(Events::CustomizationFirstTimePopUpShouldBeShown);
+  SolitaireMessenger::Broadcast<>(Events::DailyMissionFirstTimePopUpShouldBeShown);
+  Step();
+  ASSERT_TRUE(event->IsActive());
+  EXPECT_EQ(event->type, EventPopUpType::Missions);
+  EXPECT_TRUE(canvas->shouldShowCustomizationPopup);
+  event->HandleBackButton();  // the back key does nothing on it
+  EXPECT_TRUE(event->IsActive());
+  event->mainButton->Click();
+  EXPECT_FALSE(event->IsActive());
+  Step();
+  Step();
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::DailyMissionFirstTimePopUpShowed), 1);
+}
+
 }  // namespace
