@@ -117,8 +117,7 @@ std::optional<std::string> Variable(const char* experiment, const char* name) {
 }
 
 int IntVariable(const char* name) {
-  const std::optional<std::string> text = Variable(DailyChallengeCoordinator::Experiment, name);
-  return text ? ParseInt(*text).value_or(0) : 0;
+  return DailyChallengeCoordinator::ExperimentIntVariable(DailyChallengeCoordinator::Experiment, name);
 }
 
 bool BoolVariable(const char* name) {
@@ -374,6 +373,11 @@ void DailyChallengeCoordinator::DebugEndSpecialEvent() {
 }
 
 // ---- Remote configuration and lists ---------------------------------------------------------
+
+int DailyChallengeCoordinator::ExperimentIntVariable(const char* experiment, const char* name) {
+  const std::optional<std::string> text = Variable(experiment, name);
+  return text ? ParseInt(*text).value_or(0) : 0;
+}
 
 void DailyChallengeCoordinator::OnExperimentsAvailable() {
   ShouldShowPrevious2Month = BoolVariable("showPrevious2Month");

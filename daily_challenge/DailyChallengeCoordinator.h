@@ -125,6 +125,9 @@ class DailyChallengeCoordinator : public Engine::Component {
   void DebugStartSpecialEvent();
   void DebugEndSpecialEvent();
 
+  // An integer variable of an experiment of the last reply; 0 when it is missing or not a number.
+  static int ExperimentIntVariable(const char* experiment, const char* name);
+
   // Remote configuration of "Ruzaruvi_DailyChallenge".
   int AllowedRewardedGameCountPerDay = 0;
   int RequiredRewardedAdPerGame = 0;

@@ -23,6 +23,8 @@ class IDailyChallengeOperations {
   // A variable of an experiment of the last successful reply; none when either is missing.
   virtual std::optional<std::string> GetVariableValueForExperiment(const std::string& experiment,
                                                                    const std::string& variable) = 0;
+  // The variant name of an experiment of the last successful reply; "" when it is missing.
+  virtual std::string GetVariantForExperiment(const std::string& /*experiment*/) { return ""; }
   // Asks for the lists experiment; its arrival is posted as "DailyChallengeListsExperimentsAvailable".
   virtual void RequestDailyChallengeListsExperiments() = 0;
 

@@ -24,6 +24,11 @@ std::optional<std::string> DailyChallengeOperations::GetVariableValueForExperime
   return vexo ? vexo->GetVariableValueForExperiment(experiment, variable) : std::nullopt;
 }
 
+std::string DailyChallengeOperations::GetVariantForExperiment(const std::string& experiment) {
+  VexoManager* vexo = _root.VexoManager();
+  return vexo ? vexo->GetVariantForExperiment(experiment) : std::string();
+}
+
 void DailyChallengeOperations::RequestDailyChallengeListsExperiments() {
   if (VexoManager* vexo = _root.VexoManager()) { vexo->RequestDailyChallengeListsExperiments(); }
 }

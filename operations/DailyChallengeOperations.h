@@ -14,6 +14,7 @@ class DailyChallengeOperations : public IDailyChallengeOperations {
   int RetryIntervalSeconds() override;
   std::optional<std::string> GetVariableValueForExperiment(const std::string& experiment,
                                                            const std::string& variable) override;
+  std::string GetVariantForExperiment(const std::string& experiment) override;
   void RequestDailyChallengeListsExperiments() override;
   void SendDailyChallengeGameStartEvent(int seed, bool fromCalendar, bool solved, bool specialEventActive,
                                         int specialEventId) override;

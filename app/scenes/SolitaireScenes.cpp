@@ -3,6 +3,7 @@
 #include "ads/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
+#include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
@@ -192,6 +193,7 @@ void BuildGameScene() {
   WinScreenBuilder::BuildWinScreen();
   ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
   SettingsScreenBuilder::Build();
+  DailyChallengeScreenBuilder::Build();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");

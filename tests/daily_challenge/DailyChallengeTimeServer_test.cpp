@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -154,6 +157,71 @@ TEST_F(DailyChallengeTimeServerTest, TheRequestWaitsForTheWebClientWithoutFailin
   operations->client = client;
   ASSERT_TRUE(FramesUntil([&] { return daily.TimeStampDataAvailable(); }));
   EXPECT_EQ(TimeRequests(), 1u);
+}
+
+TEST_F(DailyChallengeTimeServerTest, TheHarnessSwitchStartsAnEventThatTheNextResumeFinds) {
+  DailyChallengeCoordinator& daily = Build();
+  ASSERT_TRUE(FramesUntil([&] { return daily.TimeStampDataAvailable(); }));
+  EXPECT_FALSE(daily.IsSpecialEventActive());
+  const auto window = Loopback::TimeService::ParseRunningEvent("9:30", March10);
+  ASSERT_TRUE(window);
+  server.Time().SetSpecialEvent(*window);
+  const std::size_t asked = TimeRequests();
+  daily.OnApplicationPause(true);
+  daily.OnApplicationPause(false);
+  ASSERT_TRUE(FramesUntil([&] { return TimeRequests() > asked && daily.IsSpecialEventActive(); }));
+  EXPECT_EQ(daily.SpecialEventId, 9);
+  EXPECT_EQ(daily.SpecialEventStartTimeStamp, March10 - 3600);
+  EXPECT_EQ(daily.SpecialEventEndTimeStamp, March10 + 30 * 3600);
+}
+
+TEST(LoopbackTimeService, TheEventSwitchTakesAnIdAndTheHoursLeft) {
+  struct Case {
+    const char* spec;
+    bool valid;
+    int id;
+    std::int64_t end;
+  };
+  constexpr std::int64_t now = 1000000;
+  constexpr Case cases[] = {{"3", true, 3, now + 48 * 3600},
+                            {"3:5", true, 3, now + 5 * 3600},
+                            {"0", false, 0, 0},
+                            {"3:", false, 0, 0},
+                            {"x", false, 0, 0},
+                            {"3:5h", false, 0, 0},
+                            {"-2:5", false, 0, 0},
+                            {"", false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spec);
+    const auto window = Loopback::TimeService::ParseRunningEvent(c.spec, now);
+    ASSERT_EQ(window.has_value(), c.valid);
+    if (!window) { continue; }
+    EXPECT_EQ(window->id, c.id);
+    EXPECT_EQ(window->start, now - 3600);
+    EXPECT_EQ(window->end, c.end);
+    EXPECT_GT(window->next_event_start, window->end);
+  }
+}
+
+TEST(LoopbackTimeService, TheEasyDealHoldsEveryCardOnceWithTheStockInFoundationOrder) {
+  std::vector<int> deck;
+  const std::string line = Loopback::TimeService::EasyDealLine();
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    const std::size_t comma = std::min(line.find(',', start), line.size());
+    deck.push_back(std::stoi(line.substr(start, comma - start)));
+    start = comma + 1;
+  }
+  ASSERT_EQ(deck.size(), 52u);
+  std::vector<int> sorted = deck;
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < 52; ++i) { EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1); }
+  // The first pile's single card is the ace of clubs; the stock is drawn from the 29th card on.
+  EXPECT_EQ(deck[0], 14);
+  EXPECT_EQ(deck[28], 1);
+  EXPECT_EQ(deck[51], 38);
+  const std::string easyMonth = Loopback::TimeService::MonthLines(2, true);
+  EXPECT_EQ(std::count(easyMonth.begin(), easyMonth.end(), '\n'), 28);
 }
 
 }  // namespace

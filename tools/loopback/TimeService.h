@@ -35,15 +35,26 @@ class TimeService {
 
   void SetSpecialEvent(SpecialEventWindow window);
   void ClearSpecialEvent();
+  bool HasSpecialEvent() const;
+  // The harness's switch: an event of that id that began an hour before `now` and ends `hours`
+  // later than `now`, the next one a week after its end.
+  static SpecialEventWindow RunningEvent(std::int64_t now, int id, int hours);
+  // Parses the switch "ID[:HOURS]" (hours left, 48 when left out); none for anything else.
+  static std::optional<SpecialEventWindow> ParseRunningEvent(const std::string& spec, std::int64_t now);
   // The reply to GET "/time.php".
   ScriptedReply Answer() const;
 
   // The deal line of a day: a fixed rotation of 1..52 by the day, so every day has its own deck.
   static std::string DealLine(int month, int day);
-  // Day lines for a month: 29 for February, else the month's most days.
-  static std::string MonthLines(int month);
+  // A deal won by taps alone, for the harness: the stock holds the spades and hearts from the ace to
+  // the queen in drawing order, and the piles, taken top card first from the first pile to the
+  // last, give the clubs and diamonds from the ace up and then the two remaining kings.
+  static std::string EasyDealLine();
+  // Day lines for a month: 29 for February, else the month's most days; with easyDeals every day
+  // deals EasyDealLine.
+  static std::string MonthLines(int month, bool easyDeals = false);
   // The lists experiment with every month present.
-  static ExperimentConfig ListsExperimentConfig();
+  static ExperimentConfig ListsExperimentConfig(bool easyDeals = false);
 
  private:
   std::function<std::int64_t()> _clock;

@@ -1,13 +1,23 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
-//   services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
+//   services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... [--special-event ID[:HOURS]]
+//   [--easy-deals]
+//                   [--now UNIX_SECONDS]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
 // app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
+// --special-event makes the time server report a running daily-challenge event (begun an hour ago,
+// HOURS left, 48 by default); the lines "special-event ID[:HOURS]" and "special-event off" on
+// standard input switch it while the server runs. --easy-deals makes every daily-challenge day deal
+// a game that taps alone win (see TimeService::EasyDealLine), so a harness script can win one.
+// --now stands the server clock (the time server's and the tokens') still at that second.
 
 #include "tools/loopback/GameExperiments.h"
 #include "tools/loopback/ServicesServer.h"
 
+#include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +25,28 @@ int main(int argc, char** argv) {
   Loopback::ServicesServer::Options options;
   options.appId = "7318642";
   std::vector<std::string> experiments;
+  std::optional<std::string> specialEvent;
+  bool easyDeals = false;
+  std::optional<std::int64_t> fixedNow;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--app-id" && i + 1 < argc) {
       options.appId = argv[++i];
     } else if (arg == "--experiment" && i + 1 < argc) {
       experiments.emplace_back(argv[++i]);
+    } else if (arg == "--special-event" && i + 1 < argc) {
+      specialEvent = argv[++i];
+      if (!Loopback::TimeService::ParseRunningEvent(*specialEvent, 0)) {
+        std::cerr << "services_server: --special-event takes ID[:HOURS]\n";
+        return 2;
+      }
+    } else if (arg == "--now" && i + 1 < argc) {
+      fixedNow = std::stoll(argv[++i]);
+    } else if (arg == "--easy-deals") {
+      easyDeals = true;
     } else if (arg == "--help") {
-      std::cout << "usage: services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...\n";
+      std::cout << "usage: services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... "
+                   "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]\n";
       return 0;
     } else {
       std::cerr << "services_server: unknown argument " << arg << "\n";
@@ -38,14 +62,34 @@ int main(int argc, char** argv) {
     if (Loopback::GameExperiments::ParseSpec(e, name, config)) overrides[name] = config;
   }
   Loopback::GameExperiments::Register(server, overrides);
+  if (easyDeals) {
+    server.SetExperiment(Loopback::TimeService::ListsExperiment, Loopback::TimeService::ListsExperimentConfig(true));
+  }
   if (!server.Start()) {
     std::cerr << "services_server: cannot bind 127.0.0.1\n";
     return 1;
   }
+  if (fixedNow) { server.SetNow(*fixedNow); }
+  const auto now = [&fixedNow] {
+    if (fixedNow) { return *fixedNow; }
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  };
+  if (specialEvent) { server.Time().SetSpecialEvent(*Loopback::TimeService::ParseRunningEvent(*specialEvent, now())); }
   std::cout << server.BaseUrl() << std::endl;
   std::string line;
+  const std::string switchCommand = "special-event ";
   while (std::getline(std::cin, line)) {
     if (line == "quit") break;
+    if (line == switchCommand + "off") {
+      server.Time().ClearSpecialEvent();
+    } else if (line.rfind(switchCommand, 0) == 0) {
+      if (auto window = Loopback::TimeService::ParseRunningEvent(line.substr(switchCommand.size()), now())) {
+        server.Time().SetSpecialEvent(*window);
+      } else {
+        std::cerr << "services_server: special-event takes ID[:HOURS] or off\n";
+      }
+    }
   }
   server.Stop();
   return 0;

@@ -1,0 +1,102 @@
+#include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
+
+#include "ads/RewardedAdButton.h"
+#include "daily_challenge/CalendarUtils.h"
+#include "daily_challenge/DailyChallengeCoordinator.h"
+#include "daily_challenge/ui/DailyChallengeTexts.h"
+#include "engine/resources/Localization.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "operations/QTrackEvents.h"
+
+#include <cmath>
+
+void CalendarRewardedAdPopUp::Create() {
+  CalendarPopUp::Create();
+  for (RewardedAdButton* b : {watchMultipleButton, watchSingleButton}) {
+    if (b && b->WatchButton) {
+      b->WatchButton->OnClick().AddListener([this] { Watch(); });
+    }
+  }
+}
+
+void CalendarRewardedAdPopUp::SetRewardedAdContent(int played, int maxGameCount, int watched, int required,
+                                                   const Qavix::Core::Util::DateTime& date) {
+  if (HeaderText) {
+    HeaderText->SetText(DailyChallengeTexts::Term("DailyChallengeCalendarOffer_Header") + " (" +
+                        std::to_string(played + 1) + "/" + std::to_string(maxGameCount) + ")");
+  }
+  if (ContentText) {
+    ContentText->SetText(required > 1 ? Engine::Localization::FormatText(
+                                            DailyChallengeTexts::Term("DailyChallengeCalendarOffer_ContextPlural"),
+                                            {std::to_string(required)})
+                                      : DailyChallengeTexts::Term("DailyChallengeCalendarOffer_ContextSingle"));
+  }
+  if (watchSingleButton) {
+    watchSingleButton->GetGameObject()->SetActive(required < 2);
+    watchSingleButton->SetWatchText(DailyChallengeTexts::Term("Watch"));
+  }
+  if (watchMultipleButton) {
+    watchMultipleButton->GetGameObject()->SetActive(required > 1);
+    watchMultipleButton->SetWatchText(std::to_string(watched) + "/" + std::to_string(required));
+  }
+  playedGameCount = played;
+  watchedAdCount = watched;
+  requiredAdCount = required;
+  selectedDate = date;
+}
+
+void CalendarRewardedAdPopUp::Show(int dayNumber, Engine::Vector2 position, bool showCrown) {
+  CalendarPopUp::Show(dayNumber, position, showCrown);
+  if (PopUpRectTransform) {
+    const bool below = std::fabs(position.y) < showAboveHeightLimit;
+    const float x = PopUpRectTransform->AnchoredPosition().x;
+    if (below) {
+      PopUpRectTransform->SetAnchoredPosition({x, position.y - PopUpYOffset - PopUpRectTransform->GetRect().height});
+      if (topArrowRectTransform) { topArrowRectTransform->SetAnchoredPosition({position.x - x, -ArrowYOffset}); }
+    }
+    if (topArrowRectTransform) { topArrowRectTransform->GetGameObject()->SetActive(below); }
+    if (ArrowRectTransform) { ArrowRectTransform->GetGameObject()->SetActive(!below); }
+  }
+  for (RewardedAdButton* b : {watchMultipleButton, watchSingleButton}) {
+    if (b) { b->UpdateAdButtonState(); }
+  }
+  FadeInOut();
+}
+
+void CalendarRewardedAdPopUp::Watch() {
+  FadeOut();
+  if (DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator()) {
+    coordinator->ShowRewardedAd(selectedDate);
+  }
+  QTrackEvents::SendDailyChallengeOfferEvent(watchedAdCount + 1, requiredAdCount, playedGameCount + 1, true,
+                                             selectedDate);
+}
+
+void CalendarRewardedAdPopUp::OnDismissedOrNotInteracted() {
+  QTrackEvents::SendDailyChallengeOfferEvent(watchedAdCount + 1, requiredAdCount, playedGameCount + 1, false,
+                                             selectedDate);
+}
+
+void CalendarWarningPopUp::SetContent(CalendarWarningType type) {
+  if (type == CalendarWarningType::LimitOver) {
+    if (HeaderText) { HeaderText->SetText(DailyChallengeTexts::Term("DailyChallengeCalendarLimitOver_Header")); }
+    if (ContentText) { ContentText->SetText(DailyChallengeTexts::Term("DailyChallengeCalendarLimitOver_Content")); }
+    return;
+  }
+  if (HeaderText) { HeaderText->SetText(DailyChallengeTexts::Term("Sorry")); }
+  if (ContentText) {
+    std::string text;
+    for (const std::string& sentence : CalendarUtils::GetSentences(DailyChallengeTexts::Term("NoAdWarning"))) {
+      text += sentence + "\n";
+    }
+    ContentText->SetText(text);
+  }
+}
+
+void CalendarWarningPopUp::Show(int dayNumber, Engine::Vector2 position, bool showCrown) {
+  CalendarPopUp::Show(dayNumber, position, showCrown);
+  FadeInOut();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/board/BusListeners.h"
+#include "daily_challenge/ui/DailyChallengePopUpBase.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine::UI {
+class Button;
+class Label;
+}  // namespace Engine::UI
+
+// The value names form the localisation terms of the pop-up's texts.
+enum class EventPopUpType : int {
+  DailyChallenge = 0,
+  SpecialEvent = 1,
+  EventOver = 2,
+  NoInternet = 3,
+  Customization = 4,
+  Missions = 5
+};
+
+std::string_view EventPopUpTypeName(EventPopUpType type);
+
+// The daily challenge's message pop-up. Its showing waits its turn in the pop-up action queue, so it
+// never covers another pop-up; each of its buttons completes that action once.
+class EventPopUp : public DailyChallengePopUpBase {
+ public:
+  // Scene references: one content block per type, in the order of the enumeration.
+  std::array<Engine::GameObject*, 6> contents{};
+  Engine::UI::Label* headerText = nullptr;
+  Engine::UI::Label* contentText = nullptr;
+  Engine::UI::Label* mainButtonText = nullptr;
+  Engine::UI::Label* laterButtonText = nullptr;
+  Engine::UI::Button* mainButton = nullptr;
+  Engine::UI::Button* laterButton = nullptr;
+
+  std::function<void()> primaryButtonAction;
+  std::function<void()> secondaryButtonAction;
+  EventPopUpType type = EventPopUpType::DailyChallenge;
+
+  void Init() override;
+  void OnDestroy() override;
+  void SetEventType(EventPopUpType type, std::function<void()> primary, std::function<void()> secondary);
+  void Show() override;
+  void Hide() override;
+  void HandleBackButton() override;
+  // Flies the pop-up into the home screen's daily button; without one it stays and the callback
+  // does not run.
+  void HideToDailyButton(std::function<void()> callback);
+  void PlayAnimation();
+  // One sentence per paragraph, an empty line between two.
+  static std::string ProcessContentText(std::string_view text);
+
+ private:
+  void ShowNow();
+  void PressMain();
+  void PressLater();
+
+  BusListeners _listeners;
+  Engine::Tween _flySequence;
+  // The queue's action this pop-up runs; a press completes it only while it is still the pop-up's.
+  bool _actionActive = false;
+};
