@@ -111,7 +111,8 @@ TEST_F(DailyChallengeScreenTest, TodaysDealWonFromTheCalendarBringsItsCupAndFill
       "Day30\nwait 0.5\n"
       "tap " +
       Info + "PlayButton\nwait 3\n" + WinningTaps() +
-      "wait 6\ntap ScreenCanvas/Toolbar/Buttons/Play\nwait 3\n"
+      "wait 9\ntap EndGameCanvas/Portrait/SafeArea/Content/Stats/Play\nwait 1\n"
+      "tap EndGameCanvas/Portrait/SafeArea/Content/Menu/NewGame\nwait 3\n"
       "dump " +
       Path("trophy.json") +
       "\n"
