@@ -193,8 +193,9 @@ void WinOfferManager::SendOfferSeenEvent(bool isClicked) {
   const bool isFavorite = item->Key == FavoriteDeckKey() || item->Key == FavoriteBackgroundKey();
   const int durability = item->IsDoubleUpUsed ? item->Durability * 2 : item->Durability;
   IAdsOperations::AdsOperations().SendEvent(
-      "SendWinOfferSeenCount", {std::to_string(_data ? _data->SeenOfferCount : 0), item->Key,
-                                isClicked ? "true" : "false", std::to_string(durability), isFavorite ? "true" : "false"});
+      "SendWinOfferSeenCount",
+      {std::to_string(_data ? _data->SeenOfferCount : 0), item->Key, isClicked ? "true" : "false",
+       std::to_string(durability), isFavorite ? "true" : "false"});
 }
 
 void WinOfferManager::StartRewardedAdFlow() {

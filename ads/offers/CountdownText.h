@@ -23,8 +23,7 @@ class CountdownText : public Engine::Component {
       "<mspace=0.65em>&&</mspace>&";
 
   CountdownText() = default;
-  CountdownText(const CountdownText& other)
-      : Engine::Component(other), label(other.label), Format(other.Format) {}
+  CountdownText(const CountdownText& other) : Engine::Component(other), label(other.label), Format(other.Format) {}
   ~CountdownText() override = default;
 
   // Scene data: the label written (the one on this object when none is set) and the format.

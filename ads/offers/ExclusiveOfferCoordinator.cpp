@@ -51,6 +51,7 @@ void ExclusiveOfferCoordinator::Start() {
 
 void ExclusiveOfferCoordinator::OnDestroy() {
   _listeners.RemoveAll();
+  ExclusiveOfferManager::Instance().ReleaseClock(ClockUpdate);
   AdRewardReceivers::Unregister(RewardedVideoTarget::ExclusiveOffer);
 }
 
@@ -67,7 +68,9 @@ void ExclusiveOfferCoordinator::OnGameStart() {
   const bool won = board && board->GetBoardState() == BoardState::BoardStateWon;
   if (!won) {
     ExclusiveOfferManager& manager = ExclusiveOfferManager::Instance();
-    if (manager.ShouldShowPopup()) { task.Task = [this] { ShowPopup(); }; }
+    if (manager.ShouldShowPopup()) {
+      task.Task = [this] { ShowPopup(); };
+    }
     manager.PopupShowAttempted();
   }
   if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->PassTask(task); }

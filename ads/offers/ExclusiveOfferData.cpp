@@ -121,8 +121,8 @@ std::optional<std::vector<Offer>> ReadOffers(const std::string& text) {
 std::optional<ProgressData> ReadProgressData(const std::string& text) {
   return JsonRecordReading::ReadDocument<ProgressData>(text, [](const Json::JsonObject& root, ProgressData& data) {
     if (!ReadIntField(root, "CurrentProgressIndex", data.CurrentProgressIndex)) { return false; }
-    data.CurrentProgressIndex = ((data.CurrentProgressIndex % ProgressData::SlotCount) + ProgressData::SlotCount) %
-                                ProgressData::SlotCount;
+    data.CurrentProgressIndex =
+        ((data.CurrentProgressIndex % ProgressData::SlotCount) + ProgressData::SlotCount) % ProgressData::SlotCount;
     const Json::JsonValue* list = root.Find("Progresses");
     if (!list || list->IsNull()) { return true; }
     const Json::JsonArray* slots = list->Array();

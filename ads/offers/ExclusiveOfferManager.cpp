@@ -94,6 +94,10 @@ void ExclusiveOfferManager::Initialize(Engine::UI::UIEvent<>& clockUpdate) {
   _listeners.Add(Events::RewardedAdClosedWithoutReward, Callback<>(this, &Self::OnClosedWithoutReward));
 }
 
+void ExclusiveOfferManager::ReleaseClock(const Engine::UI::UIEvent<>& clockUpdate) {
+  if (_clock == &clockUpdate) { _clock = nullptr; }
+}
+
 std::int64_t ExclusiveOfferManager::TimeStamp() const {
   const DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   return coordinator ? coordinator->CurrentTimeStamp() : 0;
@@ -139,8 +143,8 @@ std::string ExclusiveOfferManager::NewTrackingId() {
   for (int i = 0; i < 32; ++i) {
     if (i == 8 || i == 12 || i == 16 || i == 20) { id += '-'; }
     unsigned nibble = Engine::Random::NextUInt() & 0xFu;
-    if (i == 12) { nibble = 4; }                      // version 4: random
-    if (i == 16) { nibble = 8 | (nibble & 3u); }      // the standard variant
+    if (i == 12) { nibble = 4; }                  // version 4: random
+    if (i == 16) { nibble = 8 | (nibble & 3u); }  // the standard variant
     id += digits[nibble];
   }
   return id;
@@ -206,8 +210,8 @@ bool ExclusiveOfferManager::IsOfferCompleted(const OfferProgressPtr& p) const {
 }
 
 bool ExclusiveOfferManager::IsLastChance(const OfferProgressPtr& p) const {
-  return p && p->Offer.RequiredAdCount > 1 && p->Offer.RequiredAdCount - p->WatchedAdCount == 1 &&
-         IsOfferExpired(p) && p->ActivationTimeStamp != 0;
+  return p && p->Offer.RequiredAdCount > 1 && p->Offer.RequiredAdCount - p->WatchedAdCount == 1 && IsOfferExpired(p) &&
+         p->ActivationTimeStamp != 0;
 }
 
 bool ExclusiveOfferManager::IsInProgress(const OfferProgressPtr& p) const {
@@ -298,8 +302,8 @@ bool ExclusiveOfferManager::ShouldShowPopup() {
     auto word = [](bool value) { return std::string(value ? "True" : "False"); };
     Logger::Info("Offer Not Shown. IsCustomizationFirstTimePopUpShowed: " + word(firstTimeShowed) + ", " +
                  "isRewardedAdReady: " + word(rewardedReady) + ", " + "isAvailable: " + word(available) + ", " +
-                 "isNextProgressAvailable: " + word(nextAvailable) + ", " + "isNotExceedingShowLimit: " +
-                 word(underLimit) + ", " + "isShowInterval: " + word(interval));
+                 "isNextProgressAvailable: " + word(nextAvailable) + ", " +
+                 "isNotExceedingShowLimit: " + word(underLimit) + ", " + "isShowInterval: " + word(interval));
   }
   return show;
 }

@@ -41,6 +41,8 @@ class ExclusiveOfferManager : public Singleton<ExclusiveOfferManager> {
 
   // Makes the keeper (loading the record), hooks the clock and the bus; again on a new scene.
   void Initialize(Engine::UI::UIEvent<>& clockUpdate);
+  // The clock's owner is going: the offers stop listening to it.
+  void ReleaseClock(const Engine::UI::UIEvent<>& clockUpdate);
 
   ::ProgressData* ProgressData() { return _progressKeeper ? &_progressKeeper->ProgressData() : nullptr; }
   bool IsAvailable() const { return _timeStampAvailable && _experimentsAvailable; }

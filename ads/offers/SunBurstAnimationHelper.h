@@ -13,7 +13,9 @@ class SunBurstAnimationHelper : public Engine::Component {
  public:
   SunBurstAnimationHelper() = default;
   SunBurstAnimationHelper(const SunBurstAnimationHelper& other)
-      : Engine::Component(other), sunburst(other.sunburst), turnDuration(other.turnDuration),
+      : Engine::Component(other),
+        sunburst(other.sunburst),
+        turnDuration(other.turnDuration),
         loopCount(other.loopCount) {}
 
   // Scene data.

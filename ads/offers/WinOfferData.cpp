@@ -79,27 +79,26 @@ std::optional<WinOfferData> ReadData(const std::string& text) {
 }
 
 std::string WriteData(const WinOfferData& data) {
-  return Json::Serialize(Json::JsonObject{
-      {"DailyChallengeProgressIncrease", data.DailyChallengeProgressIncrease},
-      {"DailyChallengeSpecialEventProgressIncrease", data.DailyChallengeSpecialEventProgressIncrease},
-      {"EasyToWinProgressIncrease", data.EasyToWinProgressIncrease},
-      {"NormalProgressIncrease", data.NormalProgressIncrease},
-      {"DeckFavoriteProbabilityBoost", data.DeckFavoriteProbabilityBoost},
-      {"BackgroundFavoriteProbabilityBoost", data.BackgroundFavoriteProbabilityBoost},
-      {"IsActive", data.IsActive},
-      {"SeenOfferCount", data.SeenOfferCount},
-      {"Items", JsonRecordReading::ListOf(data.Items, [](const WinOfferItemData& item) {
-         return Json::JsonValue(Json::JsonObject{{"Key", item.Key},
-                                                 {"Type", item.Type},
-                                                 {"Probability", item.Probability},
-                                                 {"Durability", item.Durability}});
-       })}});
+  return Json::Serialize(
+      Json::JsonObject{{"DailyChallengeProgressIncrease", data.DailyChallengeProgressIncrease},
+                       {"DailyChallengeSpecialEventProgressIncrease", data.DailyChallengeSpecialEventProgressIncrease},
+                       {"EasyToWinProgressIncrease", data.EasyToWinProgressIncrease},
+                       {"NormalProgressIncrease", data.NormalProgressIncrease},
+                       {"DeckFavoriteProbabilityBoost", data.DeckFavoriteProbabilityBoost},
+                       {"BackgroundFavoriteProbabilityBoost", data.BackgroundFavoriteProbabilityBoost},
+                       {"IsActive", data.IsActive},
+                       {"SeenOfferCount", data.SeenOfferCount},
+                       {"Items", JsonRecordReading::ListOf(data.Items, [](const WinOfferItemData& item) {
+                          return Json::JsonValue(Json::JsonObject{{"Key", item.Key},
+                                                                  {"Type", item.Type},
+                                                                  {"Probability", item.Probability},
+                                                                  {"Durability", item.Durability}});
+                        })}});
 }
 
 std::optional<WinOfferItemDataWrapper> ReadItems(const std::string& text) {
-  return ReadDocument<WinOfferItemDataWrapper>(text, [](const Json::JsonObject& root, WinOfferItemDataWrapper& w) {
-    return ReadItemList(root, w.Items);
-  });
+  return ReadDocument<WinOfferItemDataWrapper>(
+      text, [](const Json::JsonObject& root, WinOfferItemDataWrapper& w) { return ReadItemList(root, w.Items); });
 }
 
 std::optional<WinOfferItemState> ReadState(const std::string& text) {

@@ -32,10 +32,10 @@ void WinOfferPrizeItem::Show(const Engine::Render::SpritePtr& sprite) {
     _sequence.Append(Engine::Tweens::ColorTo(*sunburstImage, sunburstTargetColor, sunburstFadeInDuration));
     const Engine::Vector3 turned{sunburstInitialRotation.x, sunburstInitialRotation.y,
                                  sunburstInitialRotation.z + 360.0f};
-    _sequence.Join(Engine::Tweens::LocalRotate(*sunburst, turned, sunburstTurnDuration,
-                                               Engine::RotateMode::FastBeyond360)
-                       .SetEase(Engine::Ease::Linear)
-                       .SetLoops(999));
+    _sequence.Join(
+        Engine::Tweens::LocalRotate(*sunburst, turned, sunburstTurnDuration, Engine::RotateMode::FastBeyond360)
+            .SetEase(Engine::Ease::Linear)
+            .SetLoops(999));
   }
   _sequence.SetLink(this);
 }
