@@ -24,6 +24,7 @@ class RewardedAdButton : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void RemapReferences(const Engine::ObjectRemap& map) override;
 
   State UpdateAdButtonState();
   void SetWatchText(std::string_view content);

@@ -3,10 +3,15 @@
 #include "daily_challenge/CalendarUtils.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/ObjectRemap.h"
 #include "engine/ui/Label.h"
 
 void CountdownText::Awake() {
   Init();
+}
+
+void CountdownText::RemapReferences(const Engine::ObjectRemap& map) {
+  label = map(label.Get());
 }
 
 void CountdownText::Init() {

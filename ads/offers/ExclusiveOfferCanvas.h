@@ -19,8 +19,11 @@ class ExclusiveOfferCanvas : public Engine::Component {
  public:
   ExclusiveOfferCanvas() = default;
   ExclusiveOfferCanvas(const ExclusiveOfferCanvas& other)
-      : Engine::Component(other), popup(other.popup), scaler(other.scaler),
-        PortraitReference(other.PortraitReference), PhoneLandscapeReference(other.PhoneLandscapeReference) {}
+      : Engine::Component(other),
+        popup(other.popup),
+        scaler(other.scaler),
+        PortraitReference(other.PortraitReference),
+        PhoneLandscapeReference(other.PhoneLandscapeReference) {}
 
   // Scene data.
   Engine::Handle<ExclusiveOfferPopup> popup;

@@ -105,7 +105,9 @@ void ExclusiveOfferPopup::Awake() {
   if (bestValueText) { bestValueText->SetText(Upper(Translate("ExclusiveOffer_BestValue"))); }
   if (titleText) { titleText->SetText(Translate("ExclusiveOffer")); }
   if (lastChanceText) { lastChanceText->SetText(Translate("LastChance")); }
-  if (closeButton) { closeButton->OnClick().AddListener([this] { CloseTapped(); }); }
+  if (closeButton) {
+    closeButton->OnClick().AddListener([this] { CloseTapped(); });
+  }
   if (watchButton && watchButton->WatchButton) {
     watchButton->WatchButton->OnClick().AddListener([this] { WatchTapped(); });
   }
