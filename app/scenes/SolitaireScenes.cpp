@@ -5,6 +5,7 @@
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
+#include "app/scenes/OfferScreensBuilder.h"
 #include "core/aids/EasyToWinCoordinator.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -260,6 +261,7 @@ void BuildGameScene() {
   boardObject->AddComponent<EasyToWinCoordinator>();
   board->cardTemplate = BuildCardTemplate(templates);
   AdsSceneObjects::Build(boardObject);
+  OfferScreensBuilder::Build(boardObject);
 }
 }  // namespace
 
