@@ -94,6 +94,11 @@ void ExclusiveOfferSettingsPanel::Awake() {
     snapHelper->OnSwiped.AddListener([this] { OnSwiped(); });
   }
   if (cardTemplate) { cardTemplate->GetGameObject()->SetActive(false); }
+  // The wall may be shown before its first frame; the list needs its source by then.
+  if (Scroller) {
+    Scroller->SetDelegate(this);
+    Scroller->SetSpacing(spacing);
+  }
   UpdatePanelSize();
 }
 

@@ -45,9 +45,9 @@ using Engine::Vector2;
 namespace UI = Engine::UI;
 
 // The offer screens are laid out on a 1080 x 1920 portrait reference (1920 x 1080 in landscape on
-// phones), the size the wall's 650-unit cards are measured against.
+// phones, where the popups need the height), the size the wall's 650-unit cards are measured against.
 constexpr Vector2 PortraitReference{1080, 1920};
-constexpr Vector2 LandscapeReference{1920, 1080};
+constexpr Vector2 LandscapeReference{2560, 1440};
 
 const Color Purple = Color::FromBytes(62, 36, 104);
 const Color DeepPurple = Color::FromBytes(38, 20, 68);
@@ -215,10 +215,12 @@ void BuildPopup() {
   popup->ribbon = ribbon->GetGameObject();
   popup->bestValueText = Text(Stretch(ribbon->GetGameObject(), "BestValue"), "", 48, DeepPurple, true);
   popup->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 90}, {0, -200}, {0.5f, 1}), "", 66, Gold, true);
-
-  RectTransform* king = Rect(p, "King", {0, 1}, {0, 1}, {150, 150}, {40, -40}, {0, 1});
-  Picture(king, "icon_gift", Gold);
+  RectTransform* king = Rect(p, "King", {0, 1}, {0, 1}, {130, 130}, {-30, 40}, {0, 1});
+  Picture(Centre(king->GetGameObject(), "Back", {150, 150}), "circle", DeepPurple);
+  Picture(Centre(king->GetGameObject(), "Icon", {100, 100}), "icon_gift", Gold);
   popup->normalKing = king->GetGameObject();
+
+
   RectTransform* lastKing = Rect(p, "LastChanceKing", {0, 1}, {1, 1}, {0, 110}, {0, -40}, {0.5f, 1});
   Picture(Rect(lastKing->GetGameObject(), "Star", {0, 0.5f}, {0, 0.5f}, {110, 110}, {90, 0}), "icon_star", Red);
   popup->lastChanceText = Text(Stretch(lastKing->GetGameObject(), "LastChance"), "", 56, Red, true);
@@ -379,7 +381,8 @@ void BuildOfferWall() {
   panel->snapHelper = snap;
   panel->spacing = 40.0f;
   panel->cellSize = ExclusiveOfferSettingsCellView::CellSize;
-  panel->cardTemplate = BuildCard(root, 660.0f);
+  panel->cardTemplate = BuildCard(p, 660.0f);
+  panel->cardTemplate->GetGameObject()->SetActive(false);
 
   RectTransform* completed = Stretch(content->GetGameObject(), "CompletedPanel");
   panel->completedGroup = completed->GetGameObject()->AddComponent<UI::CanvasGroup>();
