@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Shows the offers in the running game, headless, against the loopback services with the offers
-# switched on: the exclusive offer popup at a game start (watched to completion), the offer wall
-# with the settings, the rotation of a short offer, and won games filling the win offer up to its
-# prize screen and the double-up. Screenshots of every screen in 540x960 and 960x540 go to OUT.
+# switched on (services_server --offers), in 540x960 and 960x540:
+#   1. a game start offers the exclusive offer popup; its video is watched and the offer granted;
+#   2. the offer wall opens with the settings, and the short offer rotates on its clock;
+#   3. two won games fill the win offer: the progress screen, then the prize screen with the
+#      double-up video.
+# Screenshots and scene dumps go to OUT.
 #   tests/harness/offers.sh [BUILD_DIR] [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -16,27 +19,78 @@ coproc SERVER { exec "$build/tools/services_server" --offers; }
 read -r base <&"${SERVER[0]}"
 trap 'echo quit >&"${SERVER[1]}" 2>/dev/null || true; wait' EXIT
 
-run() {  # size name script
-  local size=$1 name=$2 script=$3 data="$out/data-$2"
-  mkdir -p "$data"
-  # A player who has seen the customization notice: the offers may show at game start.
-  printf '{"int":{"CustomizationFirstTimePopUpShowed":1,"DailyMissionFirstTimePopUpShowed":1},"float":{},"string":{}}' \
-    >"$data/prefs.json"
-  "$build/ruzaruvi" --headless --screen "$size" --data-dir "$data" --set "services.base=$base" \
-    --set "game.webAddress=$base" --script "$script"
+# A player who has seen the customization and missions notices, so the offers may show at game
+# start; with a saved game one card from the end when asked ("nearly-won").
+prefs() {  # data [nearly-won]
+  python3 - "$1" "${2:-}" <<'PY'
+import json, os, sys
+path = os.path.join(sys.argv[1], "prefs.json")
+prefs = json.load(open(path)) if os.path.exists(path) else {"int": {}, "float": {}, "string": {}}
+prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1})
+if sys.argv[2] == "nearly-won":
+    foundations = [{"foundation": [s * 13 + r for r in range(1, 14) if s * 13 + r != 52]} for s in range(4)]
+    tableaus = [{"closeCards": [], "openCards": [52] if t == 0 else []} for t in range(7)]
+    prefs["string"]["ShadowBoardString"] = json.dumps(
+        {"stock": [], "talon": [], "foundations": foundations, "tableaus": tableaus})
+    prefs["string"]["GameActionsString"] = '{"gameActions":[]}'
+    prefs["int"].update({"SeedNumber": 77, "BackupSeedNumber": -1})
+json.dump(prefs, open(path, "w"))
+PY
 }
 
+run() {  # size data script
+  "$build/ruzaruvi" --headless --screen "$1" --data-dir "$2" --set "services.base=$base" \
+    --set "game.webAddress=$base" --script "$3"
+}
+
+popup=ExclusiveOfferCanvas/ExclusiveOfferPopup/PanelParent/Panel
+win=WinOfferCanvas
 for size in 540x960 960x540; do
-  cat >"$out/popup.txt" <<SCRIPT
+  data="$out/data-$size"
+  mkdir -p "$data"
+  prefs "$data"
+  cat >"$out/exclusive.txt" <<SCRIPT
 wait 6
 key n
-wait 2
-dump $out/popup-$size.json
+# The game start's interstitial plays first; the popup waits below it.
+wait 7
 screenshot $out/popup-$size.png
+dump $out/popup-$size.json
+tap $popup/WatchButton/Watch
+wait 8
+screenshot $out/popup-granted-$size.png
+dump $out/popup-granted-$size.json
+tap #Settings
 wait 2
-screenshot $out/popup-open-$size.png
+screenshot $out/wall-$size.png
+dump $out/wall-$size.json
+wait 40
+dump $out/wall-rotated-$size.json
+screenshot $out/wall-rotated-$size.png
 quit
 SCRIPT
-  run "$size" "popup-$size" "$out/popup.txt"
+  sed -i "s|tap #Settings|tap ScreenCanvas/$([ "$size" = 540x960 ] && echo Toolbar/Buttons || echo SplitToolbar/Left)/Settings|" \
+    "$out/exclusive.txt"
+  run "$size" "$data" "$out/exclusive.txt"
+
+  for game in 1 2; do
+    prefs "$data" nearly-won
+    cat >"$out/win.txt" <<SCRIPT
+wait 4
+drag Board/Tableaus/Tableau0/52 Board/Foundations/Foundation3/51 0.3
+wait 3
+screenshot $out/win$game-$size.png
+dump $out/win$game-$size.json
+wait 3
+screenshot $out/win$game-later-$size.png
+tap $win/WinOfferPrize/Panel/WatchButton/Watch
+wait 8
+screenshot $out/win$game-doubled-$size.png
+dump $out/win$game-doubled-$size.json
+quit
+SCRIPT
+    if [ "$game" = 1 ]; then sed -i "s|^tap $win.*|tap @10,10|" "$out/win.txt"; fi
+    run "$size" "$data" "$out/win.txt"
+  done
 done
 echo "screenshots in $out"
