@@ -202,9 +202,9 @@ void BuildPopup() {
   tint->SetRaycastTarget(true);
   popup->tint = tint;
   popup->tintAlpha = 0.75f;
-  RectTransform* parent = Centre(popupObject, "PanelParent", {940, 1240});
+  RectTransform* parent = Centre(popupObject, "PanelParent", {940, 1040});
   popup->panelParent = parent;
-  RectTransform* panel = Centre(parent->GetGameObject(), "Panel", {940, 1240});
+  RectTransform* panel = Centre(parent->GetGameObject(), "Panel", {940, 1040});
   popup->panel = panel;
   popup->topPadding = 40.0f;
   GameObject* p = panel->GetGameObject();
@@ -214,39 +214,38 @@ void BuildPopup() {
   Picture(ribbon, "pill", Gold, true);
   popup->ribbon = ribbon->GetGameObject();
   popup->bestValueText = Text(Stretch(ribbon->GetGameObject(), "BestValue"), "", 48, DeepPurple, true);
-  popup->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 90}, {0, -200}, {0.5f, 1}), "", 66, Gold, true);
+  popup->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 90}, {0, -170}, {0.5f, 1}), "", 66, Gold, true);
   RectTransform* king = Rect(p, "King", {0, 1}, {0, 1}, {130, 130}, {-30, 40}, {0, 1});
   Picture(Centre(king->GetGameObject(), "Back", {150, 150}), "circle", DeepPurple);
   Picture(Centre(king->GetGameObject(), "Icon", {100, 100}), "icon_gift", Gold);
   popup->normalKing = king->GetGameObject();
-
 
   RectTransform* lastKing = Rect(p, "LastChanceKing", {0, 1}, {1, 1}, {0, 110}, {0, -40}, {0.5f, 1});
   Picture(Rect(lastKing->GetGameObject(), "Star", {0, 0.5f}, {0, 0.5f}, {110, 110}, {90, 0}), "icon_star", Red);
   popup->lastChanceText = Text(Stretch(lastKing->GetGameObject(), "LastChance"), "", 56, Red, true);
   popup->lastChanceKing = lastKing->GetGameObject();
 
-  const Vector2 rewardAt{0, 190};
-  RectTransform* shuffle = Centre(p, "ShufflePicture", {320, 320}, rewardAt);
-  Picture(Centre(shuffle->GetGameObject(), "Glow", {420, 420}), "circle", Gold.WithAlpha(0.25f));
+  const Vector2 rewardAt{0, 130};
+  RectTransform* shuffle = Centre(p, "ShufflePicture", {260, 260}, rewardAt);
+  Picture(Centre(shuffle->GetGameObject(), "Glow", {340, 340}), "circle", Gold.WithAlpha(0.25f));
   Picture(Stretch(shuffle->GetGameObject(), "Icon"), "icon_shuffle", Color::White());
   popup->shufflePicture = shuffle->GetGameObject();
-  RectTransform* hint = Centre(p, "HintPicture", {320, 320}, rewardAt);
-  Picture(Centre(hint->GetGameObject(), "Glow", {420, 420}), "circle", Gold.WithAlpha(0.25f));
+  RectTransform* hint = Centre(p, "HintPicture", {260, 260}, rewardAt);
+  Picture(Centre(hint->GetGameObject(), "Glow", {340, 340}), "circle", Gold.WithAlpha(0.25f));
   Picture(Stretch(hint->GetGameObject(), "Icon"), "icon_hint", Color::White());
   popup->hintPicture = hint->GetGameObject();
-  RectTransform* both = Centre(p, "HintShufflePicture", {600, 320}, rewardAt);
-  Picture(Centre(both->GetGameObject(), "Glow", {520, 420}), "circle", Gold.WithAlpha(0.25f));
-  Picture(Centre(both->GetGameObject(), "Hint", {260, 260}, {-150, 0}), "icon_hint", Color::White());
+  RectTransform* both = Centre(p, "HintShufflePicture", {600, 260}, rewardAt);
+  Picture(Centre(both->GetGameObject(), "Glow", {460, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Centre(both->GetGameObject(), "Hint", {220, 220}, {-140, 0}), "icon_hint", Color::White());
   Picture(Centre(both->GetGameObject(), "Plus", {90, 90}), "icon_plus", Gold);
-  Picture(Centre(both->GetGameObject(), "Shuffle", {260, 260}, {150, 0}), "icon_shuffle", Color::White());
+  Picture(Centre(both->GetGameObject(), "Shuffle", {220, 220}, {140, 0}), "icon_shuffle", Color::White());
   popup->hintShufflePicture = both->GetGameObject();
-  popup->deckItem = PrizeItem(p, "DeckItem", {360, 360}, rewardAt);
-  popup->backgroundItem = PrizeItem(p, "BackgroundItem", {520, 360}, rewardAt);
+  popup->deckItem = PrizeItem(p, "DeckItem", {300, 300}, rewardAt);
+  popup->backgroundItem = PrizeItem(p, "BackgroundItem", {440, 300}, rewardAt);
 
-  popup->itemNameText = Text(Centre(p, "ItemName", {860, 90}, {0, -60}), "", 58, Color::White(), true);
-  popup->durabilityText = Text(Centre(p, "Durability", {860, 70}, {0, -140}), "", 44, Gold);
-  RectTransform* time = Centre(p, "RemainingTime", {860, 80}, {0, -250});
+  popup->itemNameText = Text(Centre(p, "ItemName", {860, 90}, {0, -80}), "", 58, Color::White(), true);
+  popup->durabilityText = Text(Centre(p, "Durability", {860, 70}, {0, -150}), "", 44, Gold);
+  RectTransform* time = Centre(p, "RemainingTime", {860, 80}, {0, -230});
   popup->remainingTimeText = Text(Rect(time->GetGameObject(), "Caption", {0, 0}, {0.5f, 1}, {0, 0}, {-10, 0}),
                                   Term("ExclusiveOffer_TimeLeft"), 44);
   popup->remainingTimeText->SetAlignment(UI::HorizontalAlignment::Right, UI::VerticalAlignment::Middle);
@@ -257,11 +256,11 @@ void BuildPopup() {
   countdownText->label = countdownLabel;
   popup->countdown = countdownText;
 
-  RectTransform* watch = Centre(p, "WatchButton", {560, 140}, {0, -420});
+  RectTransform* watch = Centre(p, "WatchButton", {560, 130}, {0, -370});
   popup->watchButton = WatchButton(watch);
   popup->watchTransform = watch;
-  popup->watchExpandedPosition = {0, -420};
-  popup->watchNormalPosition = {0, -440};
+  popup->watchExpandedPosition = {0, -370};
+  popup->watchNormalPosition = {0, -390};
   popup->closeButton = CloseButton(p, {-20, -20});
 
   root->SetActive(true);
@@ -466,18 +465,18 @@ WinOfferPrize* BuildPrizeScreen(GameObject* root) {
   GameObject* o = rt->GetGameObject();
   auto* prize = o->AddComponent<WinOfferPrize>();
   prize->canvasGroup = o->AddComponent<UI::CanvasGroup>();
-  RectTransform* panel = Centre(o, "Panel", {940, 1300});
+  RectTransform* panel = Centre(o, "Panel", {940, 1040});
   prize->panel = panel;
   prize->panelLandscape = {0, 0};
   GameObject* p = panel->GetGameObject();
   Picture(Stretch(p, "Frame"), "rounded_rect", Purple, true);
-  prize->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 110}, {0, -50}, {0.5f, 1}), "", 70, Gold, true);
-  prize->deckItem = PrizeItem(p, "DeckPrize", {440, 440}, {0, 220});
-  prize->backgroundItem = PrizeItem(p, "BackgroundPrize", {600, 440}, {0, 220});
-  Picture(Centre(p, "PrizeIcon", {220, 220}, {0, 220}), "icon_gift", Color(1, 1, 1, 0.35f));
-  prize->nameText = Text(Centre(p, "Name", {860, 90}, {0, -80}), "", 60, Color::White(), true);
-  prize->durabilityText = Text(Centre(p, "Durability", {860, 80}, {0, -170}), "", 52, Gold, true);
-  RectTransform* plus = Centre(p, "DoubleUpText", {300, 80}, {0, -170});
+  prize->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 110}, {0, -40}, {0.5f, 1}), "", 70, Gold, true);
+  prize->deckItem = PrizeItem(p, "DeckPrize", {340, 340}, {0, 170});
+  prize->backgroundItem = PrizeItem(p, "BackgroundPrize", {500, 340}, {0, 170});
+  Picture(Centre(p, "PrizeIcon", {200, 200}, {0, 170}), "icon_gift", Color(1, 1, 1, 0.35f));
+  prize->nameText = Text(Centre(p, "Name", {860, 90}, {0, -50}), "", 60, Color::White(), true);
+  prize->durabilityText = Text(Centre(p, "Durability", {860, 80}, {0, -130}), "", 52, Gold, true);
+  RectTransform* plus = Centre(p, "DoubleUpText", {300, 80}, {0, -130});
   auto* doubleUp = plus->GetGameObject()->AddComponent<DoubleUpTextAnimation>();
   doubleUp->referenceText = prize->durabilityText;
   doubleUp->targetText = Text(Stretch(plus->GetGameObject(), "Text"), "", 52, Green, true);
@@ -485,9 +484,9 @@ WinOfferPrize* BuildPrizeScreen(GameObject* root) {
   prize->doubleUpText = doubleUp;
   plus->GetGameObject()->SetActive(false);
   UI::Label* useCaption = nullptr;
-  prize->useButton = Button(Centre(p, "UseButton", {560, 130}, {0, -330}), "pill", Gold, &useCaption, "", 50);
+  prize->useButton = Button(Centre(p, "UseButton", {560, 120}, {0, -260}), "pill", Gold, &useCaption, "", 50);
   prize->useText = useCaption;
-  prize->watchButton = WatchButton(Centre(p, "WatchButton", {560, 130}, {0, -490}));
+  prize->watchButton = WatchButton(Centre(p, "WatchButton", {560, 120}, {0, -400}));
   UI::Button* close = CloseButton(p, {-20, -20});
   prize->closeButton = close;
   prize->exitTransform = close->GetGameObject()->GetComponent<RectTransform>();
