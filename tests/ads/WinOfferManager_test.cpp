@@ -12,6 +12,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -280,7 +281,7 @@ TEST_F(WinOfferTest, ACompletedPrizeGoesToThePrizeScreenWhoseCloseEndsInTheDaily
   EXPECT_FALSE(progress->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(prize->GetGameObject()->ActiveSelf());
   EXPECT_EQ(Offer().Data()->SeenOfferCount, 1);
-  EXPECT_EQ(prize->durabilityText->GetText(), "DCDurability: 3");
+  EXPECT_EQ(prize->durabilityText->GetText(), Engine::Localization::Translate("DCDurability") + ": 3");
   prize->CloseTapped();
   EXPECT_EQ(dailyPopup.count, 1);
   EXPECT_EQ(operations->Count("SendWinOfferSeenCount 1 Autumn false 3"), 1);
