@@ -6,46 +6,27 @@
 #include <limits>
 
 namespace Json = Qavix::Core::Json;
-using JsonRecordReading::ReadInt;
+using JsonRecordReading::ReadFlagField;
+using JsonRecordReading::ReadIntField;
 using JsonRecordReading::ReadObjectList;
 using JsonRecordReading::ReadWhole;
 
 namespace {
 
-bool ReadString(const Json::JsonObject& object, std::string_view key, std::string& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value || value->IsNull()) { return true; }
-  const std::string* text = value->AsString();
-  if (!text) { return false; }
-  out = *text;
-  return true;
-}
-
-bool ReadIntField(const Json::JsonObject& object, std::string_view key, int& out) {
-  const Json::JsonValue* value = object.Find(key);
-  return !value || ReadInt(*value, out);
-}
-
-bool ReadBoolField(const Json::JsonObject& object, std::string_view key, bool& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value) { return true; }
-  const bool* flag = value->AsBool();
-  if (!flag) { return false; }
-  out = *flag;
-  return true;
-}
-
 // Reads an offer whatever its type value; `type` receives the raw value.
 bool ReadOffer(const Json::JsonObject& object, Offer& offer, int& type) {
   type = 0;
-  if (!ReadString(object, "Id", offer.Id) || !ReadIntField(object, "RequiredAdCount", offer.RequiredAdCount) ||
+  if (!JsonRecordReading::ReadTextField(object, "Id", offer.Id) ||
+      !ReadIntField(object, "RequiredAdCount", offer.RequiredAdCount) ||
       !ReadIntField(object, "Duration", offer.Duration) || !ReadIntField(object, "Type", type)) {
     return false;
   }
   offer.Type = static_cast<OfferType>(type);
   return ReadObjectList(object, "Items", [&offer](const Json::JsonObject& item) {
     OfferItem read;
-    if (!ReadString(item, "Key", read.Key) || !ReadIntField(item, "Count", read.Count)) { return false; }
+    if (!JsonRecordReading::ReadTextField(item, "Key", read.Key) || !ReadIntField(item, "Count", read.Count)) {
+      return false;
+    }
     offer.Items.push_back(std::move(read));
     return true;
   });
@@ -79,11 +60,11 @@ Json::JsonValue WriteProgress(const OfferProgressPtr& progress) {
 }
 
 bool ReadProgress(const Json::JsonObject& object, OfferProgress& progress) {
-  if (!ReadBoolField(object, "IsInRewardedFlow", progress.IsInRewardedFlow) ||
-      !ReadBoolField(object, "SeenInSettings", progress.SeenInSettings) ||
+  if (!ReadFlagField(object, "IsInRewardedFlow", progress.IsInRewardedFlow) ||
+      !ReadFlagField(object, "SeenInSettings", progress.SeenInSettings) ||
       !ReadIntField(object, "WatchedAdCount", progress.WatchedAdCount) ||
       !ReadIntField(object, "DismissCount", progress.DismissCount) ||
-      !ReadString(object, "ProgressTrackingId", progress.ProgressTrackingId)) {
+      !JsonRecordReading::ReadTextField(object, "ProgressTrackingId", progress.ProgressTrackingId)) {
     return false;
   }
   if (const Json::JsonValue* stamp = object.Find("ActivationTimeStamp");

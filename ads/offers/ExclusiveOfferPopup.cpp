@@ -5,6 +5,7 @@
 #include "ads/offers/CountdownText.h"
 #include "ads/offers/ExclusiveOfferCoordinator.h"
 #include "ads/offers/ExclusiveOfferManager.h"
+#include "ads/offers/OfferTexts.h"
 #include "ads/offers/WinOfferPrizeItem.h"
 #include "core/board/DeviceMeasurements.h"
 #include "core/board/SolitaireCamera.h"
@@ -32,18 +33,9 @@ using Engine::Tweens;
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
-std::string Translate(std::string_view term) {
-  return Engine::Localization::Translate(term);
-}
-
-std::string Amount(const std::string& name, int count) {
-  return name + " x" + std::to_string(count);
-}
+using OfferTexts::Amount;
+using OfferTexts::Translate;
+using OfferTexts::Upper;
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
   if (object) { object->SetActive(active); }

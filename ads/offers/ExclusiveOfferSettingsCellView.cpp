@@ -5,6 +5,7 @@
 #include "ads/offers/ExclusiveOfferCoordinator.h"
 #include "ads/offers/ExclusiveOfferManager.h"
 #include "ads/offers/ExclusiveOfferSettingsPanel.h"
+#include "ads/offers/OfferTexts.h"
 #include "core/art/ArtLibrary.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/BackgroundCustomizationManager.h"
@@ -24,6 +25,10 @@ using Engine::Tweens;
 
 namespace {
 
+using OfferTexts::Amount;
+using OfferTexts::Translate;
+using OfferTexts::Upper;
+
 const char* TypeName(OfferType type) {
   switch (type) {
     case OfferType::Single:
@@ -36,14 +41,6 @@ const char* TypeName(OfferType type) {
       return "Background";
   }
   return "Single";
-}
-
-std::string Translate(std::string_view term) {
-  return Engine::Localization::Translate(term);
-}
-
-std::string Amount(const std::string& name, int count) {
-  return name + " x" + std::to_string(count);
 }
 
 void Show(Engine::GameObject* object, bool active) {

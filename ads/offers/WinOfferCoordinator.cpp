@@ -52,3 +52,15 @@ void WinOfferCoordinator::OnShow(bool isDailyChallenge) {
     SolitaireMessenger::Broadcast<>(Events::EndGamePanelShow);
   }
 }
+
+void WinOfferCoordinator::ContinueEndFlow() {
+  const WinOfferCoordinator* coordinator = MainCoordinator();
+  if (coordinator && coordinator->IsDailyChallengeGame) {
+    SolitaireMessenger::Broadcast<bool>(Events::BackgroundCanvasVisibilityChanged, true);
+    SolitaireMessenger::Broadcast<bool>(Events::MainCanvasVisibilityChanged, true);
+    SolitaireMessenger::Broadcast<>(Events::DailyChallengeGameWonPopupShow);
+  } else {
+    SolitaireMessenger::Broadcast<>(Events::EndGamePanelShow);
+    SolitaireMessenger::Broadcast<bool>(Events::BackgroundCanvasVisibilityChanged, false);
+  }
+}

@@ -22,6 +22,9 @@ class WinOfferCoordinator : public Engine::Component {
   void OnDestroy() override;
 
   void OnShow(bool isDailyChallenge);
+  // What follows the win offer's screens: the daily challenge's popup after a daily-challenge
+  // game, else the end screen.
+  static void ContinueEndFlow();
 
   // Scene data.
   Engine::Handle<WinOfferCanvas> canvas;

@@ -7,7 +7,6 @@
 
 namespace Json = Qavix::Core::Json;
 using JsonRecordReading::ReadDocument;
-using JsonRecordReading::ReadInt;
 using JsonRecordReading::ReadObjectList;
 
 namespace {
@@ -27,26 +26,15 @@ bool Read(const Json::JsonObject& object, std::string_view key, float& out) {
 }
 
 bool Read(const Json::JsonObject& object, std::string_view key, int& out) {
-  const Json::JsonValue* value = object.Find(key);
-  return !value || ReadInt(*value, out);
+  return JsonRecordReading::ReadIntField(object, key, out);
 }
 
 bool Read(const Json::JsonObject& object, std::string_view key, bool& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value) { return true; }
-  const bool* flag = value->AsBool();
-  if (!flag) { return false; }
-  out = *flag;
-  return true;
+  return JsonRecordReading::ReadFlagField(object, key, out);
 }
 
 bool Read(const Json::JsonObject& object, std::string_view key, std::string& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value || value->IsNull()) { return true; }
-  const std::string* text = value->AsString();
-  if (!text) { return false; }
-  out = *text;
-  return true;
+  return JsonRecordReading::ReadTextField(object, key, out);
 }
 
 bool ReadItemList(const Json::JsonObject& object, std::vector<WinOfferItemData>& items) {

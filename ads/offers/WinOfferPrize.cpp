@@ -138,15 +138,7 @@ void WinOfferPrize::UseTapped() {
 }
 
 void WinOfferPrize::Hide() {
-  const WinOfferCoordinator* coordinator = WinOfferCoordinator::MainCoordinator();
-  if (coordinator && coordinator->IsDailyChallengeGame) {
-    SolitaireMessenger::Broadcast<bool>(Events::BackgroundCanvasVisibilityChanged, true);
-    SolitaireMessenger::Broadcast<bool>(Events::MainCanvasVisibilityChanged, true);
-    SolitaireMessenger::Broadcast<>(Events::DailyChallengeGameWonPopupShow);
-  } else {
-    SolitaireMessenger::Broadcast<>(Events::EndGamePanelShow);
-    SolitaireMessenger::Broadcast<bool>(Events::BackgroundCanvasVisibilityChanged, false);
-  }
+  WinOfferCoordinator::ContinueEndFlow();
   OnHide.Invoke();
   if (_countUp.IsRunning()) { StopRoutine(_countUp); }
   _durabilitySequence.Kill();

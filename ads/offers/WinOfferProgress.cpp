@@ -1,6 +1,7 @@
 #include "ads/offers/WinOfferProgress.h"
 
 #include "ads/WinOfferManager.h"
+#include "ads/offers/OfferTexts.h"
 #include "ads/offers/WinOfferCanvas.h"
 #include "ads/offers/WinOfferCoordinator.h"
 #include "ads/offers/WinOfferProgressItem.h"
@@ -27,10 +28,9 @@ using Engine::Tweens;
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
+using OfferTexts::Amount;
+using OfferTexts::Translate;
+using OfferTexts::Upper;
 
 void Place(Engine::UI::Label* label, Engine::Vector2 position) {
   if (!label) { return; }
@@ -192,15 +192,7 @@ void WinOfferProgress::OnTouch() {
 }
 
 void WinOfferProgress::Hide() {
-  const WinOfferCoordinator* coordinator = WinOfferCoordinator::MainCoordinator();
-  if (coordinator && coordinator->IsDailyChallengeGame) {
-    SolitaireMessenger::Broadcast<bool>(Events::BackgroundCanvasVisibilityChanged, true);
-    SolitaireMessenger::Broadcast<bool>(Events::MainCanvasVisibilityChanged, true);
-    SolitaireMessenger::Broadcast<>(Events::DailyChallengeGameWonPopupShow);
-  } else {
-    SolitaireMessenger::Broadcast<>(Events::EndGamePanelShow);
-    SolitaireMessenger::Broadcast<bool>(Events::BackgroundCanvasVisibilityChanged, false);
-  }
+  WinOfferCoordinator::ContinueEndFlow();
   _continueTween.Kill();
   _fillSequence.Kill();
   _hideTween.Kill();
