@@ -42,6 +42,15 @@ class ExclusiveOfferTest : public OffersTest {
     ExperimentsArrive();
     ServerTime(Now);
   }
+  // A video ready and the customization notice already seen: the popup may show.
+  void ReadyForPopup() {
+    Engine::Preferences::SetInt("CustomizationFirstTimePopUpShowed", 1);
+    Ready();
+    Engine::GameObject::Create("Background")
+        ->AddComponent<BackgroundCustomizationCoordinator>()
+        ->GetGameObject()
+        ->SetTag(BackgroundCustomizationCoordinator::Tag);
+  }
   std::string Stored() const { return Engine::Preferences::GetString(Keys::ExclusiveOfferItemProgress); }
 };
 
@@ -184,12 +193,7 @@ TEST_F(ExclusiveOfferTest, ThePopupIsConsideredAtEveryIntervalthStartUpToTheSess
     SCOPED_TRACE(c.interval);
     SolitaireMessenger::ClearRegistrations();
     Engine::Preferences::DeleteAll();
-    Engine::Preferences::SetInt("CustomizationFirstTimePopUpShowed", 1);
-    Ready();
-    Engine::GameObject::Create("Background")
-        ->AddComponent<BackgroundCustomizationCoordinator>()
-        ->GetGameObject()
-        ->SetTag(BackgroundCustomizationCoordinator::Tag);
+    ReadyForPopup();
     Start(List({OfferJson("S1", 0, 1, 600, Hint3)}), c.interval);
     for (std::size_t attempt = 0; attempt < c.shown.size(); ++attempt) {
       EXPECT_EQ(Manager().ShouldShowPopup(), c.shown[attempt]) << attempt;
@@ -205,12 +209,7 @@ TEST_F(ExclusiveOfferTest, ThePopupIsConsideredAtEveryIntervalthStartUpToTheSess
 }
 
 TEST_F(ExclusiveOfferTest, AGameStartShowsTheOfferAndTheQueueWaitsForThePopup) {
-  Engine::Preferences::SetInt("CustomizationFirstTimePopUpShowed", 1);
-  Ready();
-  Engine::GameObject::Create("Background")
-      ->AddComponent<BackgroundCustomizationCoordinator>()
-      ->GetGameObject()
-      ->SetTag(BackgroundCustomizationCoordinator::Tag);
+  ReadyForPopup();
   Start(List({OfferJson("S1", 0, 1, 600, Hint3)}));
   OfferProgressPtr shown;
   Callback<OfferProgressPtr> listener(this, [&shown](OfferProgressPtr progress) { shown = std::move(progress); });
