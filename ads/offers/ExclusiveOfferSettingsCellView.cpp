@@ -27,7 +27,6 @@ namespace {
 
 using OfferTexts::Amount;
 using OfferTexts::Translate;
-using OfferTexts::Upper;
 
 const char* TypeName(OfferType type) {
   switch (type) {
@@ -263,6 +262,12 @@ void ExclusiveOfferSettingsCellView::PlayUpdateAnimation() {
   const bool burst = _shown && ExclusiveOfferManager::Instance().IsOfferCompleted(_shown) &&
                      !(CompletedParent && CompletedParent->ActiveSelf());
   _sequence = Tweens::NewSequence();
+  // The card's offer fades and shrinks away (to 0) or comes back (to 1), starting together.
+  auto offerTo = [this, contentTransform](float value, float duration) {
+    _sequence.AppendInterval(0.0f);
+    if (offerGroup) { _sequence.Join(Tweens::Fade(*offerGroup, value, duration)); }
+    if (contentTransform) { _sequence.Join(Tweens::Scale(*contentTransform, value, duration)); }
+  };
   if (burst) {
     UpdateReward();
     Engine::Transform* rewardTransform = reward ? reward->GetGameObject()->GetTransform() : nullptr;
@@ -271,42 +276,28 @@ void ExclusiveOfferSettingsCellView::PlayUpdateAnimation() {
       rewardTransform->SetLocalScale({0, 0, 0});
     }
     if (rewardGroup) { rewardGroup->SetAlpha(0.0f); }
-    _sequence.AppendInterval(0.0f);
-    if (offerGroup) { _sequence.Join(Tweens::Fade(*offerGroup, 0.0f, fadeOutDuration)); }
-    if (contentTransform) { _sequence.Join(Tweens::Scale(*contentTransform, 0.0f, fadeOutDuration)); }
+    offerTo(0.0f, fadeOutDuration);
     if (rewardTransform) { _sequence.Join(Tweens::Scale(*rewardTransform, 1.0f, fadeOutDuration)); }
     if (rewardGroup) { _sequence.Join(Tweens::Fade(*rewardGroup, 1.0f, fadeOutDuration)); }
     _sequence.AppendInterval(rewardShowDuration);
     _sequence.AppendCallback([this] { UpdateView(dataIndex, false); });
     if (rewardGroup) { _sequence.Append(Tweens::Fade(*rewardGroup, 0.0f, fadeOutDuration)); }
-    _sequence.AppendInterval(0.0f);
-    if (offerGroup) { _sequence.Join(Tweens::Fade(*offerGroup, 1.0f, fadeInDuration)); }
-    if (contentTransform) { _sequence.Join(Tweens::Scale(*contentTransform, 1.0f, fadeInDuration)); }
-    _sequence.AppendCallback([this] {
-      const OfferProgressPtr current = CurrentProgress();
-      if (current && _shown && current != _shown) {
-        _sequence = {};
-        PlayUpdateAnimation();
-      } else if (panel) {
-        panel->UpdateCompletedPanel();
-      }
-    });
   } else {
-    _sequence.AppendInterval(0.0f);
-    if (offerGroup) { _sequence.Join(Tweens::Fade(*offerGroup, 0.0f, fadeOutDuration)); }
-    if (contentTransform) { _sequence.Join(Tweens::Scale(*contentTransform, 0.0f, fadeOutDuration)); }
+    offerTo(0.0f, fadeOutDuration);
     _sequence.AppendCallback([this] { UpdateView(dataIndex, false); });
-    _sequence.AppendInterval(0.0f);
-    if (offerGroup) { _sequence.Join(Tweens::Fade(*offerGroup, 1.0f, fadeInDuration)); }
-    if (contentTransform) { _sequence.Join(Tweens::Scale(*contentTransform, 1.0f, fadeInDuration)); }
-    _sequence.AppendCallback([this] {
-      const OfferProgressPtr current = CurrentProgress();
-      if (current && _shown && current != _shown) {
-        _sequence = {};
-        PlayUpdateAnimation();
-      }
-    });
   }
+  offerTo(1.0f, fadeInDuration);
+  // A slot that got yet another offer meanwhile plays again; a finished burst lets the panel
+  // check whether everything is completed now.
+  _sequence.AppendCallback([this, burst] {
+    const OfferProgressPtr current = CurrentProgress();
+    if (current && _shown && current != _shown) {
+      _sequence = {};
+      PlayUpdateAnimation();
+    } else if (burst && panel) {
+      panel->UpdateCompletedPanel();
+    }
+  });
   _sequence.SetLink(this);
 }
 

@@ -28,7 +28,6 @@ using Engine::Tweens;
 
 namespace {
 
-using OfferTexts::Amount;
 using OfferTexts::Translate;
 using OfferTexts::Upper;
 
