@@ -44,11 +44,10 @@ float SnapHelper::Centre(int index) const {
   if (!list) { return 0.0f; }
   const float size = list->ScrollSize();
   if (size <= 0.0f) { return 0.0f; }
-  // An index one past the last card answers with the end of the list.
-  const int clamped = std::clamp(index, 0, std::max(CellCount() - 1, 0));
-  float position =
-      list->GetScrollPositionForDataIndex(clamped, Engine::UI::RecyclingListView::CellViewPosition::Before);
-  if (index >= CellCount()) { position = size; }
+  // An index past the last card answers with the end of the list.
+  if (index >= CellCount()) { return 1.0f; }
+  const float position =
+      list->GetScrollPositionForDataIndex(std::max(index, 0), Engine::UI::RecyclingListView::CellViewPosition::Before);
   const float target = std::clamp(position - (list->ScrollRectSize() - CellSize) * 0.5f, 0.0f, size);
   return target / size;
 }
