@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tasks/ManualClock.h"
 #include "operations/AdConsentManager.h"
+#include "operations/AdsOperations.h"
 #include "operations/AidsRemoteConfigFeed.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
@@ -95,6 +96,7 @@ void OperationServices::BuildServices() {
   IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
   AidsRemoteConfigFeed::Install(*this);
   CustomizationOperationsFeed::Install(*this);
+  IAdsOperations::Install(std::make_shared<::AdsOperations>(*this));
   // The start-up wiring reports frame times, pauses and interactivity to this root's analytics and
   // names this root's player.
   Initializer::AnalyticsSource = [this]() -> std::shared_ptr<IStartupAnalytics> {
@@ -136,6 +138,7 @@ void OperationServices::ReleaseServices() {
   IDailyChallengeOperations::Install(nullptr);
   AidsRemoteConfigFeed::Remove();
   CustomizationOperationsFeed::Remove();
+  IAdsOperations::Install(nullptr);
   Initializer::AnalyticsSource = nullptr;
   Initializer::PlayerIdSource = nullptr;
   _gdprManager.reset();

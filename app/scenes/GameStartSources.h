@@ -8,7 +8,7 @@
 // board completes its cycle. Each such source passes one empty task per game start.
 class GameStartSources : public Engine::Component {
  public:
-  static constexpr int MissingSourceCount = 1;
+  static constexpr int MissingSourceCount = 0;
 
   GameStartSources() = default;
   GameStartSources(const GameStartSources&) : Engine::Component() {}

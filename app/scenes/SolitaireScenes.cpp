@@ -7,6 +7,7 @@
 #include "app/scenes/DailyMissionScreenBuilder.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
+#include "app/scenes/OfferScreensBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/SettingsScreenBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
@@ -274,6 +275,7 @@ void BuildGameScene() {
   board->cardTemplate = BuildCardTemplate(templates);
   AdsSceneObjects::Build(boardObject);
   TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
+  OfferScreensBuilder::Build(boardObject);
 }
 }  // namespace
 

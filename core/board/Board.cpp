@@ -1,5 +1,6 @@
 #include "core/board/Board.h"
 
+#include "ads/WinOfferManager.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/HintManager.h"
@@ -560,6 +561,11 @@ void Board::AfterWinDecision() {
     SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::NewGameClicked);
     SolitaireTask task{SolitaireTaskType::GameStart, [this] { AutoStartNewGame(); }};
     if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->PassTask(task); }
+    return;
+  }
+  // A counted win shows the win offer first; its screens end with the end screen.
+  if (WinOfferManager::Instance().ShouldShowWinOffer()) {
+    SolitaireMessenger::Broadcast<bool>(SolitaireMessengerEvents::WinOfferShow, false);
     return;
   }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::EndGamePanelShow);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,30 @@ inline bool ReadInt(const Json::JsonValue& value, int& out) {
   std::int64_t whole = 0;
   if (!ReadWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole)) { return false; }
   out = static_cast<int>(whole);
+  return true;
+}
+
+// One field of an object: an absent key (or a null text) keeps `out`; a value of another kind fails.
+inline bool ReadTextField(const Json::JsonObject& object, std::string_view key, std::string& out) {
+  const Json::JsonValue* value = object.Find(key);
+  if (!value || value->IsNull()) { return true; }
+  const std::string* text = value->AsString();
+  if (!text) { return false; }
+  out = *text;
+  return true;
+}
+
+inline bool ReadIntField(const Json::JsonObject& object, std::string_view key, int& out) {
+  const Json::JsonValue* value = object.Find(key);
+  return !value || ReadInt(*value, out);
+}
+
+inline bool ReadFlagField(const Json::JsonObject& object, std::string_view key, bool& out) {
+  const Json::JsonValue* value = object.Find(key);
+  if (!value) { return true; }
+  const bool* flag = value->AsBool();
+  if (!flag) { return false; }
+  out = *flag;
   return true;
 }
 

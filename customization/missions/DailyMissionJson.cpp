@@ -16,27 +16,15 @@ using JsonRecordReading::ReadList;
 using JsonRecordReading::ReadObjectList;
 
 bool ReadText(const Json::JsonObject& object, std::string_view key, std::string& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value || value->IsNull()) { return true; }
-  const std::string* text = value->AsString();
-  if (!text) { return false; }
-  out = *text;
-  return true;
+  return JsonRecordReading::ReadTextField(object, key, out);
 }
 
 bool ReadNumber(const Json::JsonObject& object, std::string_view key, int& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value) { return true; }
-  return ReadInt(*value, out);
+  return JsonRecordReading::ReadIntField(object, key, out);
 }
 
 bool ReadFlag(const Json::JsonObject& object, std::string_view key, bool& out) {
-  const Json::JsonValue* value = object.Find(key);
-  if (!value) { return true; }
-  const bool* flag = value->AsBool();
-  if (!flag) { return false; }
-  out = *flag;
-  return true;
+  return JsonRecordReading::ReadFlagField(object, key, out);
 }
 
 template <typename Read>

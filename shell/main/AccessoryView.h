@@ -5,9 +5,14 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 
+#include <functional>
+#include <string>
+
 namespace Engine::UI {
 class Label;
 }
+
+enum class OfferType : int;
 
 enum class AccessoryViewType { AccessoryViewTypeHint = 0, AccessoryViewTypeShuffle = 1, AccessoryViewTypeSettings = 2 };
 
@@ -33,6 +38,9 @@ class AccessoryView : public Engine::Component {
 
   void OnRemainingAmountUpdated(int amount);
   void OnCustomizationNewAmountDidChange();
+  // A reward of the exclusive offer arrives: the matching badge (hints, shuffles, or Settings for a
+  // deck or background) pulses, then runs the action.
+  void OnExclusiveOfferAccessoryUpdated(OfferType type, std::string key, int count, std::function<void()> action);
 
  private:
   BusListeners _listeners;

@@ -1,6 +1,7 @@
 #include "tools/loopback/GameExperiments.h"
 
 #include "operations/VexoExperiments.h"
+#include "tools/loopback/ContentService.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,43 @@ void GameExperiments::Register(ServicesServer& server, const std::map<std::strin
   std::map<std::string, ExperimentConfig> set = Defaults();
   for (const auto& [name, config] : overrides) set[name] = config;
   for (const auto& [name, config] : set) server.SetExperiment(name, config);
+}
+
+std::map<std::string, ExperimentConfig> GameExperiments::Offers(const std::string& contentAddress) {
+  std::map<std::string, ExperimentConfig> set;
+  ExperimentConfig exclusive{"Variant1", {}, {}};
+  exclusive.variables["CloseButtonDelay"] = "1";
+  exclusive.variables["SessionMaxShowCount"] = "7";
+  exclusive.variables["IntervalCount"] = "1";
+  exclusive.variables["OfferData"] =
+      R"([{"Id":"hints3","RequiredAdCount":2,"Duration":900,"Type":0,"Items":[{"Key":"Hint","Count":3}]},)"
+      R"({"Id":"shuffles2","RequiredAdCount":1,"Duration":40,"Type":0,"Items":[{"Key":"Shuffle","Count":2}]},)"
+      R"({"Id":"both2","RequiredAdCount":2,"Duration":1800,"Type":1,)"
+      R"("Items":[{"Key":"Hint","Count":2},{"Key":"Shuffle","Count":2}]},)"
+      R"({"Id":"deckRoyals","RequiredAdCount":2,"Duration":3600,"Type":2,"Items":[{"Key":"Royals","Count":5}]},)"
+      R"({"Id":"backgroundMeadow","RequiredAdCount":2,"Duration":3600,"Type":3,)"
+      R"("Items":[{"Key":"Meadow","Count":5}]}])";
+  set[VexoExperiments::ExclusiveOffer] = exclusive;
+  ExperimentConfig win{"Variant1", {}, {}};
+  for (const char* name : {"NormalProgressIncrease", "EasyToWinProgressIncrease", "DailyChallengeProgressIncrease"}) {
+    win.variables[name] = "0.5";
+  }
+  win.variables["DailyChallengeSpecialEventProgressIncrease"] = "1";
+  win.variables["DeckFavoriteProbabilityBoost"] = "1";
+  win.variables["BackgroundFavoriteProbabilityBoost"] = "1";
+  win.variables["Items"] = R"({"Items":[{"Key":"Royals","Type":"Deck","Probability":1,"Durability":5},)"
+                           R"({"Key":"Ocean","Type":"Deck","Probability":1,"Durability":5},)"
+                           R"({"Key":"Meadow","Type":"Background","Probability":1,"Durability":5},)"
+                           R"({"Key":"Dusk","Type":"Background","Probability":1,"Durability":5}]})";
+  set[VexoExperiments::WinOffer] = win;
+  ExperimentConfig decks{ContentService::Variant, {}, {}};
+  decks.variables["decks"] = ContentService::DecksCatalogue();
+  decks.variables["endpoint"] = contentAddress;
+  set[ContentService::DeckExperiment] = decks;
+  ExperimentConfig backgrounds{ContentService::Variant, {}, {}};
+  backgrounds.variables["backgrounds"] = ContentService::BackgroundsCatalogue();
+  set[ContentService::BackgroundExperiment] = backgrounds;
+  return set;
 }
 
 bool GameExperiments::ParseSpec(const std::string& spec, std::string& name, ExperimentConfig& config) {

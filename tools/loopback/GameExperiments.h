@@ -26,6 +26,11 @@ class GameExperiments {
   // Answers the whole set on `server`; an override replaces an experiment's whole assignment.
   static void Register(ServicesServer& server, const std::map<std::string, ExperimentConfig>& overrides = {});
 
+  // The offers switched on for hand runs and the harness: exclusive offers of every type (one of
+  // them short, so rotation shows within a minute), the win offer filling by half a prize per win,
+  // and the themed decks and backgrounds they grant, served from `contentAddress`.
+  static std::map<std::string, ExperimentConfig> Offers(const std::string& contentAddress);
+
   // "NAME=VARIANT[:KEY=VALUE,...]"; false for a text without "=".
   static bool ParseSpec(const std::string& spec, std::string& name, ExperimentConfig& config);
 

@@ -1,9 +1,9 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
-//   services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... [--special-event ID[:HOURS]]
-//   [--easy-deals]
-//                   [--now UNIX_SECONDS]
+//   services_server [--app-id ID] [--offers] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
+//                   [--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
 // app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
+// --offers switches the exclusive offers, the win offer and the themed items they grant on.
 // --special-event makes the time server report a running daily-challenge event (begun an hour ago,
 // HOURS left, 48 by default); the lines "special-event ID[:HOURS]" and "special-event off" on
 // standard input switch it while the server runs. --easy-deals makes every daily-challenge day deal
@@ -28,10 +28,13 @@ int main(int argc, char** argv) {
   std::optional<std::string> specialEvent;
   bool easyDeals = false;
   std::optional<std::int64_t> fixedNow;
+  bool offers = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--app-id" && i + 1 < argc) {
       options.appId = argv[++i];
+    } else if (arg == "--offers") {
+      offers = true;
     } else if (arg == "--experiment" && i + 1 < argc) {
       experiments.emplace_back(argv[++i]);
     } else if (arg == "--special-event" && i + 1 < argc) {
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--easy-deals") {
       easyDeals = true;
     } else if (arg == "--help") {
-      std::cout << "usage: services_server [--app-id ID] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... "
+      std::cout << "usage: services_server [--app-id ID] [--offers] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... "
                    "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]\n";
       return 0;
     } else {
@@ -76,6 +79,13 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   };
   if (specialEvent) { server.Time().SetSpecialEvent(*Loopback::TimeService::ParseRunningEvent(*specialEvent, now())); }
+  if (offers) {
+    // The content address is known once the server listens.
+    const std::string base = server.BaseUrl();
+    for (auto& [name, config] : Loopback::GameExperiments::Offers(base.substr(0, base.size() - 1))) {
+      if (overrides.count(name) == 0) { server.SetExperiment(name, config); }
+    }
+  }
   std::cout << server.BaseUrl() << std::endl;
   std::string line;
   const std::string switchCommand = "special-event ";

@@ -1,0 +1,32 @@
+#include "ads/offers/ExclusiveOfferProgressKeeper.h"
+
+#include "core/log/Logger.h"
+#include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/Preferences.h"
+
+using Prefs = Engine::Preferences;
+using Keys = SolitairePlayerPrefsKeys;
+
+void ExclusiveOfferProgressKeeper::LoadProgress() {
+  const std::string text = Prefs::GetString(Keys::ExclusiveOfferItemProgress);
+  _progressData = ::ProgressData{};
+  if (text.empty()) { return; }
+  std::optional<::ProgressData> stored = ExclusiveOfferJson::ReadProgressData(text);
+  if (!stored) {
+    Logger::Error("ExclusiveOffer: stored progress does not read, starting a new record: " + text);
+    return;
+  }
+  _progressData = std::move(*stored);
+}
+
+void ExclusiveOfferProgressKeeper::UpdateProgress(const OfferProgressPtr& progress) {
+  if (!progress) { return; }
+  const auto slot = static_cast<std::size_t>(progress->Offer.Type);
+  if (slot >= _progressData.Progresses.size()) { return; }
+  _progressData.Progresses[slot] = progress;
+  SaveProgress();
+}
+
+void ExclusiveOfferProgressKeeper::SaveProgress() {
+  Prefs::SetString(Keys::ExclusiveOfferItemProgress, ExclusiveOfferJson::WriteProgressData(_progressData));
+}

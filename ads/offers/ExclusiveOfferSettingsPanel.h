@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/board/BusListeners.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/IListViewDataSource.h"
+#include "engine/ui/UIEvent.h"
+
+#include "ads/offers/ExclusiveOfferData.h"
+
+namespace Engine {
+class GameObject;
+class RectTransform;
+namespace UI {
+class Button;
+class Image;
+class Label;
+class CanvasGroup;
+class LayoutElement;
+class RecyclingListView;
+}  // namespace UI
+}  // namespace Engine
+
+class CountdownText;
+class ExclusiveOfferSettingsCellView;
+class SnapHelper;
+
+// The offer wall at the top of the settings screen: a swipeable list of the running exclusive
+// offers, one card per offer slot that holds an offer (card k shows the k-th such slot), which can
+// be minimized to its header and remembers that in "ExclusiveOfferPanelState" (1 maximized, the
+// default; 0 minimized). When every available offer is completed it cross-fades to a completed
+// panel counting down to the next offer. It works only while the settings screen is visible.
+class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI::IListViewDataSource {
+ public:
+  ExclusiveOfferSettingsPanel() = default;
+  ExclusiveOfferSettingsPanel(const ExclusiveOfferSettingsPanel& other);
+
+  // Scene data.
+  Engine::Handle<Engine::UI::LayoutElement> layoutElement;
+  Engine::Handle<Engine::UI::Button> resizeButton;
+  Engine::Handle<Engine::UI::Label> resizeButtonText;  // shows the maximize or minimize mark
+  float minSize = 90.0f;
+  float maxSize = 420.0f;
+  float resizeSpeed = 0.001f;  // seconds per unit of height
+  float tutorialResizeSpeed = 0.002f;
+  Engine::Handle<Engine::UI::Label> headerText;
+  Engine::Handle<Engine::UI::RecyclingListView> Scroller;
+  Engine::Handle<ExclusiveOfferSettingsCellView> cardTemplate;
+  float spacing = 24.0f;
+  float cellSize = 650.0f;
+  Engine::Handle<Engine::GameObject> completedObject;
+  Engine::Handle<Engine::GameObject> timerObject;
+  Engine::Handle<Engine::UI::Label> congratulationsText;
+  Engine::Handle<Engine::UI::Label> completedText;
+  Engine::Handle<CountdownText> countdown;
+  Engine::Handle<Engine::UI::CanvasGroup> contentGroup;
+  Engine::Handle<Engine::UI::CanvasGroup> completedGroup;
+  Engine::Handle<Engine::UI::CanvasGroup> offerListGroup;
+  Engine::Handle<SnapHelper> snapHelper;
+  Engine::Handle<Engine::RectTransform> safeAreaParent;
+  Engine::Handle<Engine::RectTransform> topPaddingParent;
+  float canvasScaleFactor = 1.0f;
+
+  bool isTutorialMode = false;
+  Engine::UI::UIEvent<bool> OnResize;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  float Height() const;
+  void UpdatePanelSize();
+  bool IsVisible() const { return _visible; }
+  bool IsMinimized() const { return _isMinimized; }
+  void Resize(bool skipAnimation);
+  void ForceSetPanelSize(bool state, bool skipAnimation);
+  void ResizeTapped();
+  void OnCanvasVisibilityChanged(bool visible);
+  void JumpToNextAvailableOffer();
+  void OnSwiped();
+  void CheckSeenOffers();
+  void UpdateCompletedPanel();
+  void UpdateRemainingText();
+
+  // The slot a card shows: the k-th slot that holds an offer; -1 past them.
+  static int SlotForCard(int card);
+  static int CardForSlot(int slot);
+
+  int GetNumberOfCells(Engine::UI::RecyclingListView& list) override;
+  float GetCellViewSize(Engine::UI::RecyclingListView& list, int dataIndex) override;
+  Engine::UI::ListRowView* GetCellView(Engine::UI::RecyclingListView& list, int dataIndex, int cellIndex) override;
+
+  int SwipeCount() const { return _swipeCount; }
+  int CompletedCount() const { return _completedCount; }
+  bool IsCompletedShown() const;
+
+ private:
+  void OnProgressesUpdated();
+  void OnOrientationChanged();
+  void SetHeight(float height);
+  void ReloadList();
+
+  BusListeners _listeners;
+  OfferProgressPtr _closest;
+  bool _isMinimized = false;
+  bool _visible = false;
+  float _height = 0.0f;
+  Engine::Tween _resizeTween;
+  int _swipeCount = 0;
+  int _lastSwipeCount = 0;
+  int _completedCount = 0;
+  Engine::Sequence _crossFade;
+  int _clockListener = 0;
+};

@@ -1,0 +1,25 @@
+#include "ads/offers/WinOfferProgressKeeper.h"
+
+#include "core/log/Logger.h"
+#include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/Preferences.h"
+
+using Keys = SolitairePlayerPrefsKeys;
+
+void WinOfferProgressKeeper::ReadProgress() {
+  const std::string text = Engine::Preferences::GetString(Keys::WinOfferProgress);
+  Logger::Info("WinOffer: Progress Read " + text);
+  _item = text.empty() ? std::nullopt : WinOfferJson::ReadState(text);
+}
+
+void WinOfferProgressKeeper::SaveProgress() {
+  if (!_item) { return; }
+  const std::string text = WinOfferJson::WriteState(*_item);
+  Engine::Preferences::SetString(Keys::WinOfferProgress, text);
+  Logger::Info("WinOffer: Progress Save " + text);
+}
+
+void WinOfferProgressKeeper::UpdateProgress(const WinOfferItemState& item) {
+  _item = item;
+  SaveProgress();
+}

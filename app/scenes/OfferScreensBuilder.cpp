@@ -1,0 +1,526 @@
+#include "app/scenes/OfferScreensBuilder.h"
+
+#include "ads/RewardedAdButton.h"
+#include "ads/offers/CountdownText.h"
+#include "ads/offers/DoubleUpTextAnimation.h"
+#include "ads/offers/ExclusiveOfferCanvas.h"
+#include "ads/offers/ExclusiveOfferCoordinator.h"
+#include "ads/offers/ExclusiveOfferPopup.h"
+#include "ads/offers/ExclusiveOfferSettingsCellView.h"
+#include "ads/offers/ExclusiveOfferSettingsPanel.h"
+#include "ads/offers/SnapHelper.h"
+#include "ads/offers/WinOfferCanvas.h"
+#include "ads/offers/WinOfferCoordinator.h"
+#include "ads/offers/WinOfferPrize.h"
+#include "ads/offers/WinOfferPrizeItem.h"
+#include "ads/offers/WinOfferProgress.h"
+#include "ads/offers/WinOfferProgressItem.h"
+#include "app/scenes/OfferWallHost.h"
+#include "core/art/ArtLibrary.h"
+#include "core/platform/BackButtonHandler.h"
+#include "engine/resources/Localization.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+namespace UI = Engine::UI;
+
+// The offer screens are laid out on a 1080 x 1920 portrait reference (1920 x 1080 in landscape on
+// phones, where the popups need the height), the size the wall's 650-unit cards are measured against.
+constexpr Vector2 PortraitReference{1080, 1920};
+constexpr Vector2 LandscapeReference{2560, 1440};
+
+const Color Purple = Color::FromBytes(62, 36, 104);
+const Color DeepPurple = Color::FromBytes(38, 20, 68);
+const Color Gold = Color::FromBytes(255, 196, 62);
+const Color Green = Color::FromBytes(46, 170, 84);
+const Color Red = Color::FromBytes(222, 62, 62);
+const Color Grey = Color::FromBytes(96, 96, 110);
+
+RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                    Vector2 position = {0, 0}, Vector2 pivot = {0.5f, 0.5f}) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchorMin(anchorMin);
+  rt->SetAnchorMax(anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+RectTransform* Centre(GameObject* parent, const std::string& name, Vector2 size, Vector2 position = {0, 0}) {
+  return Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+}
+
+RectTransform* Stretch(GameObject* parent, const std::string& name) {
+  return Rect(parent, name, {0, 0}, {1, 1}, {0, 0});
+}
+
+UI::Image* Picture(RectTransform* rt, const char* sprite, Color color, bool sliced = false) {
+  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
+  if (sprite) { image->SetSprite(ArtLibrary::Instance().GetSprite("UI", sprite)); }
+  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+UI::Label* Text(RectTransform* rt, const std::string& text, float size, Color color = Color::White(),
+                bool bold = false) {
+  auto* label = rt->GetGameObject()->AddComponent<UI::Label>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetBold(bold);
+  label->SetColor(color);
+  label->SetAlignment(UI::HorizontalAlignment::Center, UI::VerticalAlignment::Middle);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+UI::Button* Button(RectTransform* rt, const char* sprite, Color color, UI::Label** caption = nullptr,
+                   const std::string& text = "", float textSize = 44) {
+  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
+  image->SetSprite(ArtLibrary::Instance().GetSprite("UI", sprite));
+  image->SetType(UI::Image::Type::Sliced);
+  image->SetColor(color);
+  auto* button = rt->GetGameObject()->AddComponent<UI::Button>();
+  button->SetTargetGraphic(image);
+  if (caption || !text.empty()) {
+    UI::Label* label = Text(Stretch(rt->GetGameObject(), "Caption"), text, textSize, Color::White(), true);
+    if (caption) { *caption = label; }
+  }
+  return button;
+}
+
+UI::Button* CloseButton(GameObject* parent, Vector2 position) {
+  RectTransform* rt = Rect(parent, "CloseButton", {1, 1}, {1, 1}, {110, 110}, position, {1, 1});
+  auto* hit = rt->GetGameObject()->AddComponent<UI::Image>();
+  hit->SetSprite(ArtLibrary::Instance().GetSprite("UI", "circle"));
+  hit->SetColor(Color(0, 0, 0, 0.35f));
+  Picture(Centre(rt->GetGameObject(), "Icon", {56, 56}), "icon_close", Color::White());
+  auto* button = rt->GetGameObject()->AddComponent<UI::Button>();
+  button->SetTargetGraphic(hit);
+  return button;
+}
+
+// The shared watch button: the watch face with its video icon, and the loading and no-connection
+// faces in its place while no video can be shown. Its owner binds the watch face's click.
+RewardedAdButton* WatchButton(RectTransform* rt) {
+  GameObject* o = rt->GetGameObject();
+  const bool wasActive = o->ActiveSelf();
+  o->SetActive(false);
+  RectTransform* watch = Stretch(o, "Watch");
+  UI::Label* caption = nullptr;
+  UI::Button* button = Button(watch, "pill", Green, &caption, "", 46);
+  caption->GetGameObject()->GetComponent<RectTransform>()->SetOffsetMin({90, 0});
+  RectTransform* icon = Rect(watch->GetGameObject(), "VideoIcon", {0, 0.5f}, {0, 0.5f}, {64, 64}, {70, 0});
+  Picture(icon, "icon_video", Color::White());
+  RectTransform* loading = Stretch(o, "Loading");
+  Picture(loading, "pill", Grey, true);
+  UI::Label* loadingText = Text(Stretch(loading->GetGameObject(), "Text"), "Loading...", 40);
+  RectTransform* offline = Stretch(o, "NoConnection");
+  Picture(offline, "pill", Grey, true);
+  UI::Label* offlineText = Text(Stretch(offline->GetGameObject(), "Text"), "No connection", 40);
+  auto* ad = o->AddComponent<RewardedAdButton>();
+  ad->WatchButton = button;
+  ad->_watchText = caption;
+  ad->_videoIcon = icon->GetGameObject();
+  ad->_loadingObject = loading->GetGameObject();
+  ad->_noConnectionObject = offline->GetGameObject();
+  ad->_loadingText = loadingText;
+  ad->_noConnectionText = offlineText;
+  o->SetActive(wasActive);
+  return ad;
+}
+
+WinOfferPrizeItem* PrizeItem(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
+  RectTransform* rt = Centre(parent, name, size, position);
+  auto* item = rt->GetGameObject()->AddComponent<WinOfferPrizeItem>();
+  item->canvasGroup = rt->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  item->sunburstImage = Picture(Centre(rt->GetGameObject(), "Sunburst", size * 1.5f), "sparkle", Gold);
+  item->sunburstTargetColor = Gold.WithAlpha(0.7f);
+  UI::Image* image = Picture(Stretch(rt->GetGameObject(), "Item"), nullptr, Color::White());
+  image->SetPreserveAspect(true);
+  item->itemImage = image;
+  rt->GetGameObject()->SetActive(false);
+  return item;
+}
+
+Engine::GameObject* CanvasRoot(const std::string& name, int order, UI::CanvasScaler** scaler) {
+  GameObject* root = GameObject::Create(name);
+  root->SetActive(false);
+  root->AddComponent<RectTransform>();
+  root->AddComponent<UI::Canvas>()->SetSortingOrder(order);
+  *scaler = root->AddComponent<UI::CanvasScaler>();
+  (*scaler)->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  (*scaler)->SetReferenceResolution(PortraitReference);
+  (*scaler)->SetScreenMatchMode(UI::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  (*scaler)->SetMatchWidthOrHeight(0.5f);
+  return root;
+}
+
+std::string Term(const char* term) {
+  return Engine::Localization::Translate(term);
+}
+
+// ---- The exclusive offer popup ----
+
+void BuildPopup() {
+  UI::CanvasScaler* scaler = nullptr;
+  GameObject* root = CanvasRoot("ExclusiveOfferCanvas", 62, &scaler);
+  auto* canvas = root->AddComponent<ExclusiveOfferCanvas>();
+  canvas->scaler = scaler;
+  canvas->PortraitReference = PortraitReference;
+  canvas->PhoneLandscapeReference = LandscapeReference;
+
+  RectTransform* popupRect = Stretch(root, "ExclusiveOfferPopup");
+  GameObject* popupObject = popupRect->GetGameObject();
+  auto* popup = popupObject->AddComponent<ExclusiveOfferPopup>();
+  popup->backButtonHandler = popupObject->AddComponent<BackButtonHandler>();
+  popup->canvasGroup = popupObject->AddComponent<UI::CanvasGroup>();
+  UI::Image* tint = Picture(Stretch(popupObject, "Tint"), "white", Color(0, 0, 0, 1));
+  tint->SetRaycastTarget(true);
+  popup->tint = tint;
+  popup->tintAlpha = 0.75f;
+  RectTransform* parent = Centre(popupObject, "PanelParent", {940, 1040});
+  popup->panelParent = parent;
+  RectTransform* panel = Centre(parent->GetGameObject(), "Panel", {940, 1040});
+  popup->panel = panel;
+  popup->topPadding = 40.0f;
+  GameObject* p = panel->GetGameObject();
+  Picture(Stretch(p, "Frame"), "rounded_rect", Purple, true);
+
+  RectTransform* ribbon = Rect(p, "Ribbon", {0, 1}, {1, 1}, {-120, 110}, {0, -40}, {0.5f, 1});
+  Picture(ribbon, "pill", Gold, true);
+  popup->ribbon = ribbon->GetGameObject();
+  popup->bestValueText = Text(Stretch(ribbon->GetGameObject(), "BestValue"), "", 48, DeepPurple, true);
+  popup->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 90}, {0, -170}, {0.5f, 1}), "", 66, Gold, true);
+  RectTransform* king = Rect(p, "King", {0, 1}, {0, 1}, {130, 130}, {-30, 40}, {0, 1});
+  Picture(Centre(king->GetGameObject(), "Back", {150, 150}), "circle", DeepPurple);
+  Picture(Centre(king->GetGameObject(), "Icon", {100, 100}), "icon_gift", Gold);
+  popup->normalKing = king->GetGameObject();
+
+  RectTransform* lastKing = Rect(p, "LastChanceKing", {0, 1}, {1, 1}, {0, 110}, {0, -40}, {0.5f, 1});
+  Picture(Rect(lastKing->GetGameObject(), "Star", {0, 0.5f}, {0, 0.5f}, {110, 110}, {90, 0}), "icon_star", Red);
+  popup->lastChanceText = Text(Stretch(lastKing->GetGameObject(), "LastChance"), "", 56, Red, true);
+  popup->lastChanceKing = lastKing->GetGameObject();
+
+  const Vector2 rewardAt{0, 130};
+  RectTransform* shuffle = Centre(p, "ShufflePicture", {260, 260}, rewardAt);
+  Picture(Centre(shuffle->GetGameObject(), "Glow", {340, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Stretch(shuffle->GetGameObject(), "Icon"), "icon_shuffle", Color::White());
+  popup->shufflePicture = shuffle->GetGameObject();
+  RectTransform* hint = Centre(p, "HintPicture", {260, 260}, rewardAt);
+  Picture(Centre(hint->GetGameObject(), "Glow", {340, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Stretch(hint->GetGameObject(), "Icon"), "icon_hint", Color::White());
+  popup->hintPicture = hint->GetGameObject();
+  RectTransform* both = Centre(p, "HintShufflePicture", {600, 260}, rewardAt);
+  Picture(Centre(both->GetGameObject(), "Glow", {460, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Centre(both->GetGameObject(), "Hint", {220, 220}, {-140, 0}), "icon_hint", Color::White());
+  Picture(Centre(both->GetGameObject(), "Plus", {90, 90}), "icon_plus", Gold);
+  Picture(Centre(both->GetGameObject(), "Shuffle", {220, 220}, {140, 0}), "icon_shuffle", Color::White());
+  popup->hintShufflePicture = both->GetGameObject();
+  popup->deckItem = PrizeItem(p, "DeckItem", {300, 300}, rewardAt);
+  popup->backgroundItem = PrizeItem(p, "BackgroundItem", {440, 300}, rewardAt);
+
+  popup->itemNameText = Text(Centre(p, "ItemName", {860, 90}, {0, -80}), "", 58, Color::White(), true);
+  popup->durabilityText = Text(Centre(p, "Durability", {860, 70}, {0, -150}), "", 44, Gold);
+  RectTransform* time = Centre(p, "RemainingTime", {860, 80}, {0, -230});
+  popup->remainingTimeText = Text(Rect(time->GetGameObject(), "Caption", {0, 0}, {0.5f, 1}, {0, 0}, {-10, 0}),
+                                  Term("ExclusiveOffer_TimeLeft"), 44);
+  popup->remainingTimeText->SetAlignment(UI::HorizontalAlignment::Right, UI::VerticalAlignment::Middle);
+  RectTransform* countdown = Rect(time->GetGameObject(), "Countdown", {0.5f, 0}, {1, 1}, {0, 0}, {10, 0});
+  UI::Label* countdownLabel = Text(countdown, "", 48, Color::White(), true);
+  countdownLabel->SetAlignment(UI::HorizontalAlignment::Left, UI::VerticalAlignment::Middle);
+  auto* countdownText = countdown->GetGameObject()->AddComponent<CountdownText>();
+  countdownText->label = countdownLabel;
+  popup->countdown = countdownText;
+
+  RectTransform* watch = Centre(p, "WatchButton", {560, 130}, {0, -370});
+  popup->watchButton = WatchButton(watch);
+  popup->watchTransform = watch;
+  popup->watchExpandedPosition = {0, -370};
+  popup->watchNormalPosition = {0, -390};
+  popup->closeButton = CloseButton(p, {-20, -20});
+
+  root->SetActive(true);
+  popupObject->SetActive(false);
+  canvas->popup = popup;
+}
+
+// ---- The offer wall ----
+
+ExclusiveOfferSettingsCellView* BuildCard(GameObject* parent, float height) {
+  RectTransform* rt =
+      Rect(parent, "OfferCard", {0, 0.5f}, {0, 0.5f}, {ExclusiveOfferSettingsCellView::CellSize, height});
+  GameObject* o = rt->GetGameObject();
+  auto* card = o->AddComponent<ExclusiveOfferSettingsCellView>();
+  card->cellIdentifier = "OfferCard";
+  card->spriteColors = {{"SingleBackground", Purple},
+                        {"DoubleBackground", Color::FromBytes(40, 84, 150)},
+                        {"DeckBackground", Color::FromBytes(150, 52, 96)},
+                        {"BackgroundBackground", Color::FromBytes(26, 120, 120)},
+                        {"CompletedBackground", Grey},
+                        {"SingleSunburst", Gold.WithAlpha(0.3f)},
+                        {"DoubleSunburst", Gold.WithAlpha(0.3f)},
+                        {"DeckSunburst", Gold.WithAlpha(0.3f)},
+                        {"BackgroundSunburst", Gold.WithAlpha(0.3f)},
+                        {"CompletedSunburst", Color(1, 1, 1, 0.1f)}};
+  card->backgroundImage = Picture(Stretch(o, "Background"), "rounded_rect", Purple, true);
+  RectTransform* contentRect = Stretch(o, "Content");
+  card->content = contentRect;
+  GameObject* c = contentRect->GetGameObject();
+  card->offerGroup = c->AddComponent<UI::CanvasGroup>();
+  card->sunburstImage = Picture(Centre(c, "Sunburst", {300, 300}, {-170, 20}), "sparkle", Gold.WithAlpha(0.3f));
+  auto parentOf = [c](const char* name, const char* sprite) {
+    RectTransform* r = Centre(c, name, {200, 200}, {-170, 20});
+    if (sprite) { Picture(Stretch(r->GetGameObject(), "Icon"), sprite, Color::White()); }
+    return r->GetGameObject();
+  };
+  card->HintParent = parentOf("HintParent", "icon_hint");
+  card->ShuffleParent = parentOf("ShuffleParent", "icon_shuffle");
+  GameObject* both = parentOf("ShuffleHintParent", nullptr);
+  Picture(Centre(both, "Hint", {140, 140}, {-50, 30}), "icon_hint", Color::White());
+  Picture(Centre(both, "Shuffle", {140, 140}, {50, -30}), "icon_shuffle", Color::White());
+  card->ShuffleHintParent = both;
+  card->DeckParent = parentOf("DeckParent", nullptr);
+  card->deckImage = Picture(Stretch(card->DeckParent, "Image"), nullptr, Color::White());
+  card->BackgroundParent = parentOf("BackgroundParent", nullptr);
+  card->backgroundItemImage = Picture(Stretch(card->BackgroundParent, "Image"), nullptr, Color::White());
+  card->headerText =
+      Text(Rect(c, "Header", {0.5f, 1}, {1, 1}, {-20, 130}, {-10, -30}, {0.5f, 1}), "", 46, Color::White(), true);
+  card->contentText = Text(Rect(c, "ContentText", {0.5f, 1}, {1, 1}, {-20, 60}, {-10, -160}, {0.5f, 1}), "", 38, Gold);
+  RectTransform* completed = Stretch(c, "CompletedParent");
+  Picture(Centre(completed->GetGameObject(), "Check", {160, 160}, {0, 50}), "icon_check", Gold);
+  card->completedText = Text(Centre(completed->GetGameObject(), "CompletedText", {600, 80}, {0, -80}), "", 40);
+  card->CompletedParent = completed->GetGameObject();
+  card->timeLeftText = Text(Rect(c, "TimeLeft", {0, 0}, {0.5f, 0}, {0, 60}, {0, 150}, {0.5f, 0}), "", 36);
+  RectTransform* countdown = Rect(c, "Countdown", {0.5f, 0}, {1, 0}, {0, 60}, {0, 150}, {0.5f, 0});
+  auto* countdownText = countdown->GetGameObject()->AddComponent<CountdownText>();
+  countdownText->label = Text(countdown, "", 40, Color::White(), true);
+  card->countdown = countdownText;
+  card->watchButton = WatchButton(Rect(c, "WatchButton", {0.5f, 0}, {0.5f, 0}, {460, 110}, {0, 25}, {0.5f, 0}));
+
+  RectTransform* reward = Stretch(o, "Reward");
+  card->reward = reward;
+  card->rewardGroup = reward->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  auto icon = [reward](const char* name, const char* sprite) {
+    RectTransform* r = Centre(reward->GetGameObject(), name, {180, 180}, {0, 60});
+    Picture(r, sprite, Color::White());
+    return r->GetGameObject();
+  };
+  card->hintIcon = icon("HintIcon", "icon_hint");
+  card->shuffleIcon = icon("ShuffleIcon", "icon_shuffle");
+  card->hintShuffleIcon = icon("HintShuffleIcon", "icon_gift");
+  card->deckIcon = icon("DeckIcon", "icon_cards");
+  card->backgroundIcon = icon("BackgroundIcon", "icon_customize");
+  card->rewardText = Text(Centre(reward->GetGameObject(), "RewardText", {600, 120}, {0, -110}), "", 50, Gold, true);
+  reward->GetGameObject()->SetActive(false);
+  return card;
+}
+
+void BuildOfferWall() {
+  UI::CanvasScaler* scaler = nullptr;
+  GameObject* root = CanvasRoot("ExclusiveOfferWallCanvas", 55, &scaler);
+  auto* host = root->AddComponent<OfferWallHost>();
+  // Below the header of the screen it sits on.
+  RectTransform* panelRect = Rect(root, "ExclusiveOfferSettingsPanel", {0, 1}, {1, 1}, {0, 840}, {0, -200}, {0.5f, 1});
+  GameObject* p = panelRect->GetGameObject();
+  Picture(Stretch(p, "Frame"), "rounded_rect", DeepPurple.WithAlpha(0.96f), true);
+  auto* panel = p->AddComponent<ExclusiveOfferSettingsPanel>();
+  panel->layoutElement = p->AddComponent<UI::LayoutElement>();
+  panel->minSize = 120.0f;
+  panel->maxSize = 840.0f;
+  RectTransform* header = Rect(p, "Header", {0, 1}, {1, 1}, {0, 120}, {0, 0}, {0.5f, 1});
+  panel->headerText = Text(Rect(header->GetGameObject(), "Title", {0, 0}, {1, 1}, {-200, 0}), "", 54, Gold, true);
+  RectTransform* resize =
+      Rect(header->GetGameObject(), "ResizeButton", {1, 0.5f}, {1, 0.5f}, {100, 100}, {-20, 0}, {1, 0.5f});
+  UI::Label* resizeMark = nullptr;
+  panel->resizeButton = Button(resize, "circle", Purple, &resizeMark, "-", 60);
+  panel->resizeButtonText = resizeMark;
+
+  RectTransform* content = Rect(p, "Content", {0, 0}, {1, 1}, {0, -130}, {0, -65});
+  panel->contentGroup = content->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  RectTransform* listRect = Stretch(content->GetGameObject(), "OfferList");
+  panel->offerListGroup = listRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  listRect->GetGameObject()->AddComponent<UI::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+  listRect->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+  auto* scroll = listRect->GetGameObject()->AddComponent<UI::ScrollRect>();
+  RectTransform* listContent = Rect(listRect->GetGameObject(), "Cards", {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+  scroll->SetViewport(listRect);
+  scroll->SetContent(listContent);
+  scroll->SetVertical(false);
+  scroll->SetHorizontal(true);
+  auto* list = listRect->GetGameObject()->AddComponent<UI::RecyclingListView>();
+  list->SetDirection(UI::RecyclingListView::ScrollDirection::Horizontal);
+  list->SetPadding(215, 215);
+  auto* snap = listRect->GetGameObject()->AddComponent<SnapHelper>();
+  snap->list = list;
+  panel->Scroller = list;
+  panel->snapHelper = snap;
+  panel->spacing = 40.0f;
+  panel->cellSize = ExclusiveOfferSettingsCellView::CellSize;
+  panel->cardTemplate = BuildCard(p, 660.0f);
+  panel->cardTemplate->GetGameObject()->SetActive(false);
+
+  RectTransform* completed = Stretch(content->GetGameObject(), "CompletedPanel");
+  panel->completedGroup = completed->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  panel->congratulationsText =
+      Text(Centre(completed->GetGameObject(), "Congratulations", {900, 100}, {0, 170}), "", 64, Gold, true);
+  panel->completedText = Text(Centre(completed->GetGameObject(), "CompletedText", {900, 100}, {0, 40}), "", 44);
+  RectTransform* timer = Centre(completed->GetGameObject(), "Timer", {600, 110}, {0, -100});
+  Picture(timer, "pill", Purple, true);
+  auto* countdown = timer->GetGameObject()->AddComponent<CountdownText>();
+  countdown->label = Text(Stretch(timer->GetGameObject(), "Countdown"), "", 52, Color::White(), true);
+  panel->countdown = countdown;
+  panel->timerObject = timer->GetGameObject();
+  panel->completedObject = completed->GetGameObject();
+  completed->GetGameObject()->SetActive(false);
+
+  host->panel = panel;
+  host->wall = p;
+  root->SetActive(true);
+  p->SetActive(false);
+}
+
+// ---- The win offer ----
+
+WinOfferProgressItem* ProgressItem(GameObject* parent, const std::string& name, const char* sprite) {
+  RectTransform* rt = Centre(parent, name, {560, 560}, {0, 60});
+  GameObject* o = rt->GetGameObject();
+  auto* item = o->AddComponent<WinOfferProgressItem>();
+  item->canvasGroup = o->AddComponent<UI::CanvasGroup>();
+  Picture(Stretch(o, "Back"), "circle", Color(1, 1, 1, 0.15f));
+  UI::Image* fill = Picture(Stretch(o, "Fill"), "ring", Gold);
+  fill->SetType(UI::Image::Type::Filled);
+  fill->SetFillMethod(UI::Image::FillMethod::Radial360);
+  item->fillImage = fill;
+  Picture(Centre(o, "Prize", {300, 300}), sprite, Color::White());
+  item->percentageText = Text(Centre(o, "Percentage", {400, 100}, {0, -340}), "", 72, Color::White(), true);
+  RectTransform* particles = Stretch(o, "Particles");
+  item->particleGroup = particles->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  RectTransform* sparkle = Centre(particles->GetGameObject(), "Sparkle", {120, 120}, {0, 280});
+  Picture(sparkle, "sparkle", Gold);
+  item->mainParticles = sparkle->GetGameObject();
+  RectTransform* subParticles = Stretch(o, "SubParticles");
+  item->subParticleGroup = subParticles->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  RectTransform* subSparkle = Centre(subParticles->GetGameObject(), "Sparkle", {70, 70}, {0, 280});
+  Picture(subSparkle, "sparkle", Color::White());
+  item->subParticles = subSparkle->GetGameObject();
+  item->fillSpeed = 2.0f;
+  o->SetActive(false);
+  return item;
+}
+
+WinOfferProgress* BuildProgressScreen(GameObject* root) {
+  RectTransform* rt = Stretch(root, "WinOfferProgress");
+  GameObject* o = rt->GetGameObject();
+  auto* progress = o->AddComponent<WinOfferProgress>();
+  progress->progressGroup = o->AddComponent<UI::CanvasGroup>();
+  progress->sunburst = Picture(Centre(o, "Sunburst", {1100, 1100}, {0, 60}), "sparkle", Gold.WithAlpha(0.25f));
+  RectTransform* texts = Stretch(o, "Texts");
+  progress->textGroup = texts->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  RectTransform* congratulations =
+      Rect(texts->GetGameObject(), "Congratulations", {0.5f, 1}, {0.5f, 1}, {1000, 120}, {0, -260}, {0.5f, 1});
+  progress->congratulationsText = Text(congratulations, "", 80, Gold, true);
+  progress->congratulationsTransform = congratulations;
+  progress->congratulationsPortrait = {0, -260};
+  progress->congratulationsLandscape = {0, -60};
+  progress->contentText = Text(Centre(texts->GetGameObject(), "Content", {1000, 100}, {0, 470}), "", 50);
+  progress->contentPortrait = {0, 470};
+  progress->contentLandscape = {0, 330};
+  progress->deckItem = ProgressItem(o, "DeckProgressItem", "icon_cards");
+  progress->backgroundItem = ProgressItem(o, "BackgroundProgressItem", "icon_customize");
+  progress->continueText = Text(Centre(o, "Continue", {1000, 100}, {0, -520}), "", 52);
+  progress->continuePortrait = {0, -520};
+  progress->continueLandscape = {0, -440};
+  progress->panel = rt;
+  progress->phoneLandscapeReferenceHeight = 1920.0f;
+  o->SetActive(false);
+  return progress;
+}
+
+WinOfferPrize* BuildPrizeScreen(GameObject* root) {
+  RectTransform* rt = Stretch(root, "WinOfferPrize");
+  GameObject* o = rt->GetGameObject();
+  auto* prize = o->AddComponent<WinOfferPrize>();
+  prize->canvasGroup = o->AddComponent<UI::CanvasGroup>();
+  RectTransform* panel = Centre(o, "Panel", {940, 1040});
+  prize->panel = panel;
+  prize->panelLandscape = {0, 0};
+  GameObject* p = panel->GetGameObject();
+  Picture(Stretch(p, "Frame"), "rounded_rect", Purple, true);
+  prize->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 110}, {0, -40}, {0.5f, 1}), "", 70, Gold, true);
+  prize->deckItem = PrizeItem(p, "DeckPrize", {340, 340}, {0, 170});
+  prize->backgroundItem = PrizeItem(p, "BackgroundPrize", {500, 340}, {0, 170});
+  Picture(Centre(p, "PrizeIcon", {200, 200}, {0, 170}), "icon_gift", Color(1, 1, 1, 0.35f));
+  prize->nameText = Text(Centre(p, "Name", {860, 90}, {0, -50}), "", 60, Color::White(), true);
+  prize->durabilityText = Text(Centre(p, "Durability", {860, 80}, {0, -130}), "", 52, Gold, true);
+  RectTransform* plus = Centre(p, "DoubleUpText", {300, 80}, {0, -130});
+  auto* doubleUp = plus->GetGameObject()->AddComponent<DoubleUpTextAnimation>();
+  doubleUp->referenceText = prize->durabilityText;
+  doubleUp->targetText = Text(Stretch(plus->GetGameObject(), "Text"), "", 52, Green, true);
+  doubleUp->initialColor = Green;
+  prize->doubleUpText = doubleUp;
+  plus->GetGameObject()->SetActive(false);
+  UI::Label* useCaption = nullptr;
+  prize->useButton = Button(Centre(p, "UseButton", {560, 120}, {0, -260}), "pill", Gold, &useCaption, "", 50);
+  prize->useText = useCaption;
+  prize->watchButton = WatchButton(Centre(p, "WatchButton", {560, 120}, {0, -400}));
+  UI::Button* close = CloseButton(p, {-20, -20});
+  prize->closeButton = close;
+  prize->exitTransform = close->GetGameObject()->GetComponent<RectTransform>();
+  prize->exitPortrait = {-20, -20};
+  prize->exitLandscape = {-20, -20};
+  o->SetActive(false);
+  return prize;
+}
+
+WinOfferCanvas* BuildWinOffer() {
+  UI::CanvasScaler* scaler = nullptr;
+  GameObject* root = CanvasRoot("WinOfferCanvas", 58, &scaler);
+  auto* canvas = root->AddComponent<WinOfferCanvas>();
+  canvas->canvas = root->GetComponent<UI::Canvas>();
+  canvas->canvasGroup = root->AddComponent<UI::CanvasGroup>();
+  canvas->scaler = scaler;
+  canvas->PortraitReference = PortraitReference;
+  canvas->PhoneLandscapeReference = LandscapeReference;
+  UI::Image* tint = Picture(Stretch(root, "Tint"), "white", Color(0.05f, 0.02f, 0.12f, 0));
+  tint->SetRaycastTarget(true);
+  canvas->tint = tint;
+  canvas->tintAlpha = 0.9f;
+  canvas->progress = BuildProgressScreen(root);
+  canvas->prize = BuildPrizeScreen(root);
+  root->SetActive(true);
+  return canvas;
+}
+
+}  // namespace
+
+void OfferScreensBuilder::Build(Engine::GameObject* boardObject) {
+  boardObject->AddComponent<ExclusiveOfferCoordinator>();
+  WinOfferCanvas* winOffer = BuildWinOffer();
+  boardObject->AddComponent<WinOfferCoordinator>()->canvas = winOffer;
+  BuildPopup();
+  BuildOfferWall();
+}
