@@ -63,14 +63,3 @@ RewardedAdButton::State RewardedAdButton::UpdateAdButtonState() {
 void RewardedAdButton::SetWatchText(std::string_view content) {
   if (_watchText) { _watchText->SetText(content); }
 }
-
-// A copy made from a template (a list's card) points at its own faces.
-void RewardedAdButton::RemapReferences(const Engine::ObjectRemap& map) {
-  WatchButton = map(WatchButton);
-  _loadingObject = map(_loadingObject);
-  _noConnectionObject = map(_noConnectionObject);
-  _videoIcon = map(_videoIcon);
-  _loadingText = map(_loadingText);
-  _noConnectionText = map(_noConnectionText);
-  _watchText = map(_watchText);
-}
