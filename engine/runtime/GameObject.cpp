@@ -158,6 +158,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
   auto owned = DetachSelf();
   if (!owned) { return; }
+  Transform::WorldChanged();
+  ++s_hierarchyVersion;
   if (parent != nullptr) {
     _parent = parent;
     if (parent->_scene != _scene) { SetSceneRecursive(parent->_scene); }
