@@ -39,8 +39,16 @@ bool ParseOverrides(const std::vector<std::string>& overrides, std::map<std::str
 }  // namespace
 
 std::string Settings::EnvironmentName(std::string_view key) {
+  // ASCII rules whatever the process locale: looked up for settings read every frame.
   std::string name = "RUZARUVI_";
-  for (unsigned char c : key) { name.push_back(std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_'); }
+  name.reserve(name.size() + key.size());
+  for (char c : key) {
+    if (c >= 'a' && c <= 'z') {
+      name.push_back(static_cast<char>(c - 'a' + 'A'));
+    } else {
+      name.push_back((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_');
+    }
+  }
   return name;
 }
 
