@@ -129,8 +129,11 @@ void SdlWindow::PumpEvents(Application& app) {
   if (_window == nullptr) { return; }
   // The presenter shows the window with its first frame; should no frame come, it shows anyway.
   if ((_presenter == nullptr || !_presenter->Shown()) && ++_pumpsHidden == 60) { SDL_ShowWindow(_window); }
+  // One pump a frame: polling pumps again for every event taken, each pump a round of calls to the
+  // display server, which during a drag (several pointer moves a frame) costs more than the events.
+  SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (e.type) {
       case SDL_QUIT:
         Application::Quit();
