@@ -396,6 +396,8 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   Runtime& rt = Runtime::Current();
   GameObject* o = copy.get();
   Scene* scene = nullptr;
+  // Copied components may hold world values worked out for the original's place.
+  Transform::WorldChanged();
   if (parent != nullptr && !parent->IsDestroyed()) {
     o->_parent = parent;
     scene = parent->_scene;

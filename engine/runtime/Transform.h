@@ -68,6 +68,9 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   uint64_t Version() const { return _version; }
+  // Counts the changes of any transform's world values in the process (local changes, changes of
+  // parent): what was worked out from world values stays right while this stays the same.
+  static uint64_t WorldVersion() { return s_worldVersion; }
 
  protected:
   // Called after any local value changed; the UI's transform hooks its layout here.

@@ -112,6 +112,7 @@ bool SdlPresenter::Copy(const std::vector<Render::RectI>& rects) {
   }
   if (SDL_MUSTLOCK(surface)) { SDL_UnlockSurface(surface); }
   if (updated.empty()) { return true; }
+  ++_updates;
   LogPresent();
   return SDL_UpdateWindowSurfaceRects(_window, updated.data(), static_cast<int>(updated.size())) == 0;
 }

@@ -27,6 +27,9 @@ class SdlPresenter : public Render::SoftwareRenderBackend {
   // Shows the last frame again, whole (after the window was uncovered).
   void Represent();
   bool Shown() const { return _shown; }
+  // Counts the updates sent to the window; each waits for the display server, which may read
+  // events off the connection meanwhile.
+  uint64_t Updates() const { return _updates; }
 
  protected:
   void Present() override;
@@ -40,6 +43,7 @@ class SdlPresenter : public Render::SoftwareRenderBackend {
 
   SDL_Window* _window;
   bool _shown = false;
+  uint64_t _updates = 0;
   std::FILE* _log = nullptr;
 };
 
