@@ -177,8 +177,8 @@ void Application::Step(float deltaSeconds) {
 
 void Application::TrimAfterSceneLoad() {
   // Building a scene and its first frames (files read whole, parsed documents, painted and scaled
-  // art, the old scene torn down) leaves much memory free but still held by the allocator; a second
-  // after a scene came up, the free pages go back to the system.
+  // art, the old scene torn down) leaves much memory free but still held by the allocator; half a second
+  // after a scene came up (its first frames drawn), the free pages go back to the system.
   if (_runtime->SceneActivations() != _activationsSeen) {
     _activationsSeen = _runtime->SceneActivations();
     _trimInFrames = TrimDelayFrames;

@@ -116,7 +116,7 @@ class Application {
   void RunQuitPath();
   static void EnsureDefault();
   void TrimAfterSceneLoad();
-  static constexpr int TrimDelayFrames = 60;
+  static constexpr int TrimDelayFrames = 30;
 
   ApplicationOptions _options;
   std::filesystem::path _assets;
