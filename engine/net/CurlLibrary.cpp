@@ -18,7 +18,8 @@ struct Loaded {
 };
 
 Loaded& State() {
-  static Loaded loaded;
+  // Never destroyed: handles and digests may still be in use while other statics go at exit.
+  static Loaded& loaded = *new Loaded;
   static std::once_flag once;
   std::call_once(once, [] {
     void* library = SharedLibrary::Open(kLibraryName, loaded.error);
