@@ -2,8 +2,6 @@
 
 #include "engine/platform/SharedLibrary.h"
 
-#include <mutex>
-
 namespace Engine::Net {
 
 namespace {
@@ -11,26 +9,12 @@ namespace {
 // The ABI the headers describe; stable since 2006.
 constexpr const char* kLibraryName = "libcurl.so.4";
 
-struct Loaded {
-  CurlLibrary table;
-  bool ok = false;
-  std::string error;
-};
-
-Loaded& State() {
-  // Never destroyed: handles and digests may still be in use while other statics go at exit.
-  static Loaded& loaded = *new Loaded;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    void* library = SharedLibrary::Open(kLibraryName, loaded.error);
-    if (library == nullptr) { return; }
-    CurlLibrary& t = loaded.table;
-    std::string& e = loaded.error;
+const SharedLibrary::Loaded<CurlLibrary>& State() {
+  return SharedLibrary::LoadOnce<CurlLibrary>(kLibraryName, [](void* library, CurlLibrary& t, std::string& e) {
     decltype(&::curl_global_init) globalInit = nullptr;
     auto resolve = [&](const char* symbol, auto& slot) {
       return SharedLibrary::Resolve(library, kLibraryName, symbol, slot, e);
     };
-    // The library stays loaded for the life of the process: handles may outlive any owner here.
     bool all = resolve("curl_global_init", globalInit) && resolve("curl_easy_init", t.easy_init) &&
                resolve("curl_easy_cleanup", t.easy_cleanup) && resolve("curl_easy_reset", t.easy_reset) &&
                resolve("curl_easy_setopt", t.easy_setopt) && resolve("curl_easy_getinfo", t.easy_getinfo) &&
@@ -44,22 +28,19 @@ Loaded& State() {
                resolve("curl_url", t.url) && resolve("curl_url_cleanup", t.url_cleanup) &&
                resolve("curl_url_set", t.url_set) && resolve("curl_url_get", t.url_get) &&
                resolve("curl_url_strerror", t.url_strerror);
-    if (!all) { return; }
+    if (!all) { return false; }
     if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
       e = std::string("the library ") + kLibraryName + " failed to start";
-      return;
+      return false;
     }
-    loaded.ok = true;
+    return true;
   });
-  return loaded;
 }
 
 }  // namespace
 
 bool CurlLibrary::Load(std::string* error) {
-  const Loaded& loaded = State();
-  if (!loaded.ok && error != nullptr) { *error = loaded.error; }
-  return loaded.ok;
+  return SharedLibrary::Ready(State(), error);
 }
 
 const CurlLibrary& Curl() {
