@@ -1,12 +1,16 @@
 #include "core/platform/HashUtils.h"
 
-#include <openssl/evp.h>
+#include "engine/platform/CryptoLibrary.h"
+
 #include <stdexcept>
 
 HashUtils::Bytes HashUtils::Hash(const Bytes& bytes) {
   Bytes digest(16);
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 || length != 16) {
+  if (!Engine::CryptoLibrary::Load() ||
+      Engine::Crypto().Digest(bytes.data(), bytes.size(), digest.data(), &length, Engine::Crypto().Md5(), nullptr) !=
+          1 ||
+      length != 16) {
     throw std::runtime_error("MD5 digest failed");
   }
   return digest;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 
 #include <cmath>
 
@@ -45,12 +46,18 @@ float Camera::TanHalfFov() const {
 }
 
 Matrix4x4 Camera::CameraToWorldMatrix() const {
-  const Transform* t = GetTransform();
-  return t ? Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One()) : Matrix4x4::Identity();
+  if (_viewSeen != Transform::WorldVersion()) {
+    const Transform* t = GetTransform();
+    _cameraToWorld = t ? Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One()) : Matrix4x4::Identity();
+    _worldToCamera = _cameraToWorld.Inverse();
+    _viewSeen = Transform::WorldVersion();
+  }
+  return _cameraToWorld;
 }
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
-  return CameraToWorldMatrix().Inverse();
+  CameraToWorldMatrix();
+  return _worldToCamera;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -63,6 +63,10 @@ class Camera : public Component {
   uint32_t _cullingMask = LayerMask::Everything;
   int _depth = 0;
   Color _background = Color::Black();
+  // Every world point drawn or hit-tested goes through the view matrix: kept while no transform moved.
+  mutable uint64_t _viewSeen = 0;
+  mutable Matrix4x4 _cameraToWorld;
+  mutable Matrix4x4 _worldToCamera;
 };
 
 }  // namespace Engine

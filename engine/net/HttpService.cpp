@@ -1,23 +1,15 @@
 #include "engine/net/HttpService.h"
 
-#include <curl/curl.h>
 #include <pthread.h>
 
 #include <ctime>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace Engine::Net {
 
-namespace {
-
-std::once_flag globalInit;
-
-}  // namespace
-
-HttpService::HttpService() {
-  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+HttpService::HttpService() = default;
 
 HttpService::~HttpService() {
   {
@@ -25,7 +17,7 @@ HttpService::~HttpService() {
     _stopping = true;
     _poster = nullptr;
   }
-  if (_multi) curl_multi_wakeup(_multi.get());
+  if (_multi) Curl().multi_wakeup(_multi.get());
   if (_thread.joinable()) _thread.join();
 }
 
@@ -82,11 +74,19 @@ std::size_t HttpService::ActiveTransfers() const {
 
 void HttpService::EnsureThread() {
   if (_thread.joinable()) return;
-  _multi.reset(curl_multi_init());
+  _multi.reset(Curl().multi_init());
   _thread = std::thread([this] { Run(); });
 }
 
 void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
+  std::string error;
+  if (!CurlLibrary::Load(&error)) {
+    // Reported like any transfer that could not begin.
+    transfer->receiving.error = error;
+    auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
+    Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+    return;
+  }
   {
     Tasks::MutexLock lock(_mutex);
     if (_stopping) return;
@@ -94,7 +94,7 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
     transfer->maxBodyBytes = _maxBodyBytes;
     _toStart.push_back(transfer);
   }
-  curl_multi_wakeup(_multi.get());
+  Curl().multi_wakeup(_multi.get());
 }
 
 void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
@@ -104,7 +104,7 @@ void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
     if (!_thread.joinable() || _stopping) return;
     _toAbort.push_back(transfer);
   }
-  curl_multi_wakeup(_multi.get());
+  Curl().multi_wakeup(_multi.get());
 }
 
 void HttpService::Recycle(CurlEasy handle) {
@@ -124,7 +124,7 @@ void HttpService::Finish(CURL* easy, int code) {
   if (found == _active.end()) return;
   std::shared_ptr<HttpTransfer> transfer = found->second;
   _active.erase(found);
-  curl_multi_remove_handle(_multi.get(), easy);
+  Curl().multi_remove_handle(_multi.get(), easy);
   auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
   Recycle(transfer->ReleaseHandle());
   if (transfer->IsAborted()) return;
@@ -146,7 +146,7 @@ void HttpService::Run() {
     for (const auto& transfer : aborts) {
       CURL* easy = transfer->easy.get();
       if (easy && _active.erase(easy) > 0) {
-        curl_multi_remove_handle(multi, easy);
+        Curl().multi_remove_handle(multi, easy);
         Recycle(transfer->ReleaseHandle());
       }
     }
@@ -159,7 +159,7 @@ void HttpService::Run() {
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
         continue;
       }
-      if (curl_multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
+      if (Curl().multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
         Recycle(transfer->ReleaseHandle());
         Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
@@ -169,19 +169,19 @@ void HttpService::Run() {
     }
 
     int running = 0;
-    curl_multi_perform(multi, &running);
+    Curl().multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = Curl().multi_info_read(multi, &left)) {
       if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
     }
     {
       Tasks::MutexLock lock(_mutex);
       _activeCount = _active.size();
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    Curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   for (auto& [easy, transfer] : _active) {
-    curl_multi_remove_handle(multi, static_cast<CURL*>(easy));
+    Curl().multi_remove_handle(multi, static_cast<CURL*>(easy));
     transfer->MarkAborted();
     Recycle(transfer->ReleaseHandle());
   }

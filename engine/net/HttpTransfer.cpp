@@ -3,8 +3,8 @@
 #include "engine/net/HttpService.h"
 #include "engine/text/TextTrim.h"
 
-#include <curl/curl.h>
 #include <strings.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -159,7 +159,7 @@ HttpTransfer::~HttpTransfer() {
 
 CurlEasy HttpTransfer::ReleaseHandle() {
   CurlEasy handle = std::move(easy);
-  if (handle) curl_easy_reset(handle.get());
+  if (handle) Curl().easy_reset(handle.get());
   headerList.reset();
   return handle;
 }
@@ -169,59 +169,59 @@ std::string HttpTransfer::BodyTooLarge(std::uint64_t limit) {
 }
 
 bool HttpTransfer::Prepare(CurlEasy reuse) {
-  easy = reuse ? std::move(reuse) : CurlEasy(curl_easy_init());
+  easy = reuse ? std::move(reuse) : CurlEasy(Curl().easy_init());
   CURL* handle = easy.get();
   if (!handle) {
     receiving.error = "Failed to create the HTTP handle";
     return false;
   }
-  curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, HttpService::MaxRedirects);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-  if (timeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+  Curl().easy_setopt(handle, CURLOPT_PRIVATE, this);
+  Curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+  Curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(handle, CURLOPT_MAXREDIRS, HttpService::MaxRedirects);
+  Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+  Curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+  Curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
+  Curl().easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+  Curl().easy_setopt(handle, CURLOPT_HEADERDATA, this);
+  Curl().easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  Curl().easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  Curl().easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+  if (timeoutSeconds > 0) Curl().easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
   // A declared length over the limit is refused before any of the body arrives.
-  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+  Curl().easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
 
   const bool hasBody = !upload.empty();
   if (method == "GET" && !hasBody) {
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(handle, CURLOPT_HTTPGET, 1L);
   } else if (method == "POST" || hasBody) {
-    curl_easy_setopt(handle, CURLOPT_POST, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
-    if (method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+    Curl().easy_setopt(handle, CURLOPT_POST, 1L);
+    Curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
+    Curl().easy_setopt(handle, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
+    if (method != "POST") Curl().easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else {
-    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+    Curl().easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
 
   curl_slist* list = nullptr;
   for (const auto& [name, value] : requestHeaders) {
     // libcurl sends "Name;" as a header with an empty value; "Name:" would remove it.
     std::string line = value.empty() ? name + ";" : name + ": " + value;
-    list = curl_slist_append(list, line.c_str());
+    list = Curl().slist_append(list, line.c_str());
   }
   // libcurl would label a raw body as a form; a body is opaque bytes unless the caller says more.
   if (hasBody && !HasHeader(requestHeaders, "Content-Type"))
-    list = curl_slist_append(list, "Content-Type: application/octet-stream");
+    list = Curl().slist_append(list, "Content-Type: application/octet-stream");
   // No second round trip before large bodies.
-  if (!HasHeader(requestHeaders, "Expect")) list = curl_slist_append(list, "Expect:");
+  if (!HasHeader(requestHeaders, "Expect")) list = Curl().slist_append(list, "Expect:");
   headerList.reset(list);
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list);
+  Curl().easy_setopt(handle, CURLOPT_HTTPHEADER, list);
   uploadTotal.store(upload.size());
   return true;
 }
@@ -230,7 +230,7 @@ HttpOutcome HttpTransfer::Conclude(int code) {
   HttpOutcome outcome = std::move(receiving);
   receiving = {};
   long status = 0;
-  if (easy) { curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status); }
+  if (easy) { Curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status); }
   outcome.status = status;
   const auto curlCode = static_cast<CURLcode>(code);
   if (!outcome.error.empty()) {
@@ -241,11 +241,11 @@ HttpOutcome HttpTransfer::Conclude(int code) {
   } else if (curlCode == CURLE_COULDNT_RESOLVE_HOST) {
     char* host = nullptr;
     std::string name;
-    CurlUrl parsed(curl_url());
-    if (parsed && curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    CurlUrl parsed(Curl().url());
+    if (parsed && Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        Curl().url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
       name = host;
-      curl_free(host);
+      Curl().free(host);
     }
     outcome.error = CouldNotResolvePrefix + name;
   } else if (curlCode == CURLE_OPERATION_TIMEDOUT) {
@@ -253,7 +253,7 @@ HttpOutcome HttpTransfer::Conclude(int code) {
   } else if (const char* text = FailureText(curlCode)) {
     outcome.error = text;
   } else if (curlCode != CURLE_OK) {
-    outcome.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(curlCode);
+    outcome.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : Curl().easy_strerror(curlCode);
   } else if (status >= 400) {
     outcome.error =
         "HTTP/1.1 " + std::to_string(status) + " " + (reason.empty() ? std::string(StandardReason(status)) : reason);

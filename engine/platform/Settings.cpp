@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -36,11 +35,18 @@ bool ParseOverrides(const std::vector<std::string>& overrides, std::map<std::str
   return true;
 }
 
+// ASCII rules whatever the process locale.
+char EnvironmentChar(char c) {
+  if (c >= 'a' && c <= 'z') { return static_cast<char>(c - 'a' + 'A'); }
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+}
+
 }  // namespace
 
 std::string Settings::EnvironmentName(std::string_view key) {
   std::string name = "RUZARUVI_";
-  for (unsigned char c : key) { name.push_back(std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_'); }
+  name.reserve(name.size() + key.size());
+  for (char c : key) { name.push_back(EnvironmentChar(c)); }
   return name;
 }
 
@@ -86,7 +92,19 @@ std::string Settings::Get(std::string_view key, std::string_view defaultValue) {
     std::lock_guard guard(s.lock);
     if (auto it = s.overrides.find(key); it != s.overrides.end()) { return it->second; }
   }
-  if (const char* env = std::getenv(EnvironmentName(key).c_str())) { return env; }
+  // Some settings are read every frame while they are unset: the name is made without the heap.
+  char name[128];
+  constexpr std::string_view prefix = "RUZARUVI_";
+  const char* env = nullptr;
+  if (prefix.size() + key.size() < sizeof name) {
+    prefix.copy(name, prefix.size());
+    for (size_t i = 0; i < key.size(); ++i) { name[prefix.size() + i] = EnvironmentChar(key[i]); }
+    name[prefix.size() + key.size()] = '\0';
+    env = std::getenv(name);
+  } else {
+    env = std::getenv(EnvironmentName(key).c_str());
+  }
+  if (env != nullptr) { return env; }
   std::lock_guard guard(s.lock);
   if (auto it = s.file.find(key); it != s.file.end()) { return it->second; }
   return std::string(defaultValue);

@@ -172,6 +172,7 @@ std::vector<RectI> SoftwareRenderBackend::Changes(const std::vector<SoftwareRend
 void SoftwareRenderBackend::DrawChanged() {
   int w = std::max(1, Screen::Width());
   int h = std::max(1, Screen::Height());
+  PrepareFrame(_frame, w, h);
   bool whole = _previous.empty() || _frame.Width() != w || _frame.Height() != h;
   if (_frame.Width() != w || _frame.Height() != h) { _frame.Resize(w, h); }
   _renderer.SetTarget(&_frame);

@@ -56,6 +56,10 @@ class SoftwareRenderBackend : public IRenderBackend {
  protected:
   // Called after each drawn frame (the window presenter shows the damaged rectangles).
   virtual void Present() {}
+  // Called before each frame is drawn at `width` x `height`: a presenter may point the frame at the
+  // window's own pixels (Surface::Borrow), calling InvalidateAll() whenever those are new.
+  virtual void PrepareFrame(Surface& /*frame*/, int /*width*/, int /*height*/) {}
+  Surface& MutableFrame() { return _frame; }
 
  private:
   // The scene's draw calls, in order, into the renderer's current target.

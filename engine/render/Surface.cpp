@@ -14,9 +14,76 @@ Surface::Surface(int width, int height, uint32_t fill) {
   Resize(width, height, fill);
 }
 
+Surface::Surface(const Surface& other)
+    : _width(other._width),
+      _height(other._height),
+      _pixels(other._data, other._data + other.PixelCount()),
+      _data(_pixels.empty() ? nullptr : _pixels.data()),
+      _id(other._id),
+      _version(other._version),
+      _opaqueVersion(other._opaqueVersion),
+      _opaque(other._opaque),
+      _opaqueRuns(other._opaqueRuns) {}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) { *this = Surface(other); }
+  return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : _width(other._width),
+      _height(other._height),
+      _pixels(std::move(other._pixels)),
+      _data(other._data),
+      _id(other._id),
+      _version(other._version),
+      _opaqueVersion(other._opaqueVersion),
+      _opaque(other._opaque),
+      _opaqueRuns(std::move(other._opaqueRuns)) {
+  other._width = other._height = 0;
+  other._pixels.clear();
+  other._data = nullptr;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    _width = other._width;
+    _height = other._height;
+    _pixels = std::move(other._pixels);
+    _data = other._data;
+    _id = other._id;
+    _version = other._version;
+    _opaqueVersion = other._opaqueVersion;
+    _opaque = other._opaque;
+    _opaqueRuns = std::move(other._opaqueRuns);
+    other._width = other._height = 0;
+    other._pixels.clear();
+    other._data = nullptr;
+  }
+  return *this;
+}
+
+size_t Surface::PixelCount() const {
+  return static_cast<size_t>(_width) * static_cast<size_t>(_height);
+}
+
+void Surface::Borrow(uint32_t* pixels, int width, int height) {
+  std::vector<uint32_t>().swap(_pixels);
+  _width = pixels != nullptr ? std::max(0, width) : 0;
+  _height = pixels != nullptr ? std::max(0, height) : 0;
+  _data = _width > 0 && _height > 0 ? pixels : nullptr;
+  Touch();
+}
+
+void Surface::Own() {
+  if (!Borrowed()) { return; }
+  _pixels.assign(_data, _data + PixelCount());
+  _data = _pixels.data();
+}
+
 void Surface::ComputeOpaque() const {
   _opaqueRuns.assign(static_cast<size_t>(_height), {0, 0});
-  bool all = !_pixels.empty();
+  bool all = _data != nullptr && PixelCount() > 0;
   for (int y = 0; y < _height; ++y) {
     const uint32_t* row = Row(y);
     // The widest run around the middle: rounded corners and soft edges stay blended.
@@ -51,14 +118,15 @@ bool Surface::RowOpaque(int y, int x0, int x1) const {
 }
 
 void Surface::Fill(uint32_t value) {
-  std::fill(_pixels.begin(), _pixels.end(), value);
+  if (_data != nullptr) { std::fill(_data, _data + PixelCount(), value); }
   Touch();
 }
 
 void Surface::Resize(int width, int height, uint32_t fill) {
   _width = std::max(0, width);
   _height = std::max(0, height);
-  _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill);
+  _pixels.assign(PixelCount(), fill);
+  _data = _pixels.empty() ? nullptr : _pixels.data();
   Touch();
 }
 

@@ -15,21 +15,35 @@ class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, uint32_t fill = 0);
+  // A copy owns its pixels, even of a surface over borrowed ones.
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
+  ~Surface() = default;
 
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool Empty() const { return _width <= 0 || _height <= 0; }
 
-  uint32_t* Row(int y) { return _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width); }
-  const uint32_t* Row(int y) const { return _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width); }
-  uint32_t* Data() { return _pixels.data(); }
-  const uint32_t* Data() const { return _pixels.data(); }
+  uint32_t* Row(int y) { return _data + static_cast<size_t>(y) * static_cast<size_t>(_width); }
+  const uint32_t* Row(int y) const { return _data + static_cast<size_t>(y) * static_cast<size_t>(_width); }
+  uint32_t* Data() { return _data; }
+  const uint32_t* Data() const { return _data; }
 
   uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
   void SetPixel(int x, int y, uint32_t value) { Row(y)[x] = value; }
 
   void Fill(uint32_t value);
+  // Back to pixels of its own, every one set to `fill`.
   void Resize(int width, int height, uint32_t fill = 0);
+  // Draws into `pixels` (width x height, rows packed) that someone else owns and keeps alive until the
+  // surface is resized, owns its pixels again, or is destroyed; the pixels are left as they are. The
+  // window's own buffer is drawn into this way, so a frame is not kept twice.
+  void Borrow(uint32_t* pixels, int width, int height);
+  bool Borrowed() const { return _data != nullptr && _pixels.empty(); }
+  // Copies borrowed pixels into pixels of its own (before their owner lets them go).
+  void Own();
 
   // Caches of scaled copies key on the id and the version, so every edit must call Touch().
   // Every pixel fully opaque (worked out once per version): such images are copied, not blended.
@@ -45,10 +59,13 @@ class Surface {
 
  private:
   static uint64_t NextId();
+  size_t PixelCount() const;
 
   int _width = 0;
   int _height = 0;
   std::vector<uint32_t> _pixels;
+  // The pixels drawn: _pixels' own, or borrowed ones.
+  uint32_t* _data = nullptr;
   uint64_t _id = NextId();
   uint64_t _version = 0;
   mutable uint64_t _opaqueVersion = ~uint64_t{0};

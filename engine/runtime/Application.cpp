@@ -15,10 +15,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine {
 
 namespace {
+
+void ReleaseFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 Application* g_current = nullptr;
 Application* g_default = nullptr;
 }  // namespace
@@ -161,8 +170,20 @@ void Application::Step(float deltaSeconds) {
   }
   _runtime->Scheduler().RunEndOfFrame();
   _runtime->RunDestroys();
+  TrimAfterSceneLoad();
   if (_quitRequested) { RunQuitPath(); }
   g_current = saved;
+}
+
+void Application::TrimAfterSceneLoad() {
+  // Building a scene and its first frames (files read whole, parsed documents, painted and scaled
+  // art, the old scene torn down) leaves much memory free but still held by the allocator; half a second
+  // after a scene came up (its first frames drawn), the free pages go back to the system.
+  if (_runtime->SceneActivations() != _activationsSeen) {
+    _activationsSeen = _runtime->SceneActivations();
+    _trimInFrames = TrimDelayFrames;
+  }
+  if (_trimInFrames > 0 && --_trimInFrames == 0) { ReleaseFreeMemory(); }
 }
 
 void Application::SetPaused(bool paused) {

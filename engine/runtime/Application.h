@@ -115,6 +115,8 @@ class Application {
  private:
   void RunQuitPath();
   static void EnsureDefault();
+  void TrimAfterSceneLoad();
+  static constexpr int TrimDelayFrames = 30;
 
   ApplicationOptions _options;
   std::filesystem::path _assets;
@@ -133,6 +135,8 @@ class Application {
   bool _quit = false;
   bool _redraw = true;
   double _lastPrefsSave = 0.0;
+  uint64_t _activationsSeen = 0;
+  int _trimInFrames = 0;
 };
 
 }  // namespace Engine

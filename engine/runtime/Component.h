@@ -95,8 +95,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A type without its own Update or LateUpdate reaches these once; the frame loop then leaves the
+  // object out of that stage (most objects have neither, and an idle frame is mostly these calls).
+  // An override therefore never calls them.
+  virtual void Update() { _noUpdate = true; }
+  virtual void LateUpdate() { _noLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -123,6 +126,8 @@ class Component {
   bool _startQueued = false;
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
   bool _destroyPending = false;
+  bool _noUpdate = false;
+  bool _noLateUpdate = false;
   int _updateSlot = -1;
   Cloner _cloner = nullptr;
   std::shared_ptr<LifeToken> _life;

@@ -158,6 +158,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
   auto owned = DetachSelf();
   if (!owned) { return; }
+  Transform::WorldChanged();
+  ++s_hierarchyVersion;
   if (parent != nullptr) {
     _parent = parent;
     if (parent->_scene != _scene) { SetSceneRecursive(parent->_scene); }
@@ -394,6 +396,8 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   Runtime& rt = Runtime::Current();
   GameObject* o = copy.get();
   Scene* scene = nullptr;
+  // Copied components may hold world values worked out for the original's place.
+  Transform::WorldChanged();
   if (parent != nullptr && !parent->IsDestroyed()) {
     o->_parent = parent;
     scene = parent->_scene;

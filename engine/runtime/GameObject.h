@@ -59,6 +59,8 @@ class GameObject {
   GameObject* Parent() const { return _parent; }
   // Keeps the world position, rotation and scale when worldPositionStays; otherwise keeps the local values.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
+  // Counts the changes of parent of any object, for state worked out from the parent chain.
+  static uint64_t HierarchyVersion() { return s_hierarchyVersion; }
   int ChildCount() const { return static_cast<int>(_children.size()); }
   GameObject* Child(int index) const;
   // Direct or nested child by a path of names ("Panel/Button").
@@ -143,6 +145,7 @@ class GameObject {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyPending = false;
+  static inline uint64_t s_hierarchyVersion = 0;
   bool _dying = false;
   GameObject* _parent = nullptr;
   Scene* _scene = nullptr;

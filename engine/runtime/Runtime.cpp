@@ -294,7 +294,7 @@ void Runtime::RunUpdates() {
   size_t n = _updateList.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _updateList[i];
-    if (c != nullptr && c->_started) {
+    if (c != nullptr && c->_started && !c->_noUpdate) {
       GuardCall(c, "Update", [c] { c->Update(); });
     }
   }
@@ -306,8 +306,14 @@ void Runtime::RunLateUpdates() {
   size_t n = _updateList.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _updateList[i];
-    if (c != nullptr && c->_started) {
+    if (c != nullptr && c->_started && !c->_noLateUpdate) {
       GuardCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+    // Neither stage has anything to run: the object leaves the list until it is enabled again.
+    if (c != nullptr && c->_noUpdate && c->_noLateUpdate && _updateList[i] == c) {
+      _updateList[i] = nullptr;
+      c->_updateSlot = -1;
+      _updateListHoles = true;
     }
   }
   --_updateDepth;
@@ -405,6 +411,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   }
   _active = std::move(scene);
   _active->_live = true;
+  ++_activations;
   auto pending = std::move(_active->_pendingAwake);
   _active->_pendingAwake.clear();
 

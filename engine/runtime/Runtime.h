@@ -45,6 +45,8 @@ class Runtime {
   void SetLoadFrames(int frames) { _loadFrames = frames < 1 ? 1 : frames; }
   int AddSceneLoadedListener(std::function<void(Scene&)> listener);
   void RemoveSceneLoadedListener(int id);
+  // How many scenes have been activated so far.
+  uint64_t SceneActivations() const { return _activations; }
   // Visits active scene roots, then the kept ones.
   void ForEachRoot(const std::function<bool(GameObject*)>& visit) const;
 
@@ -97,6 +99,7 @@ class Runtime {
   Scene* _building = nullptr;
   std::unique_ptr<Scene> _pendingScene;
   std::shared_ptr<AsyncOperation> _pendingLoad;
+  uint64_t _activations = 0;
   int _loadFrames = 3;
   std::map<std::string, SceneManager::Builder, std::less<>> _builders;
   std::vector<std::pair<int, std::function<void(Scene&)>>> _sceneLoadedListeners;

@@ -16,6 +16,7 @@ Transform::Transform(const Transform& other)
 
 void Transform::Touch() {
   ++_version;
+  WorldChanged();
   Application::RequestRedraw();
   OnLocalChanged();
 }
@@ -55,13 +56,21 @@ Transform* Transform::Parent() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-  if (Transform* p = Parent()) { return p->LocalToWorldMatrix() * local; }
-  return local;
+  if (_worldSeen != s_worldVersion) {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    Transform* p = Parent();
+    _world = p != nullptr ? p->LocalToWorldMatrix() * local : local;
+    _worldSeen = s_worldVersion;
+  }
+  return _world;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
-  return LocalToWorldMatrix().Inverse();
+  if (_inverseSeen != s_worldVersion) {
+    _worldInverse = LocalToWorldMatrix().Inverse();
+    _inverseSeen = s_worldVersion;
+  }
+  return _worldInverse;
 }
 
 Vector3 Transform::Position() const {
@@ -78,8 +87,12 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
-  if (Transform* p = Parent()) { return p->Rotation() * _localRotation; }
-  return _localRotation;
+  if (_rotationSeen != s_worldVersion) {
+    Transform* p = Parent();
+    _worldRotation = p != nullptr ? p->Rotation() * _localRotation : _localRotation;
+    _rotationSeen = s_worldVersion;
+  }
+  return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {

@@ -6,8 +6,10 @@
 // GameObject::AddComponent<Subclass>(), which keeps the local values and the hierarchy. The hierarchy itself
 // (parent, ordered children) is kept by the GameObject; the Transform's hierarchy calls forward there.
 //
-// World values are computed from the parent chain on demand. Each change bumps Version() and asks the host
-// for a redraw.
+// World values are computed from the parent chain on demand and kept until any transform in the process
+// changes or moves in the hierarchy: one counter for all of them, so a query never walks a stale chain,
+// and a frame where nothing moved (or many queries after one move) computes each chain once. Each change
+// bumps Version() and asks the host for a redraw.
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -66,6 +68,9 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   uint64_t Version() const { return _version; }
+  // Counts the changes of any transform's world values in the process (local changes, changes of
+  // parent): what was worked out from world values stays right while this stays the same.
+  static uint64_t WorldVersion() { return s_worldVersion; }
 
  protected:
   // Called after any local value changed; the UI's transform hooks its layout here.
@@ -74,12 +79,22 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  // Every local change and every change of parent anywhere: the world values kept are stale.
+  static void WorldChanged() { ++s_worldVersion; }
+  static inline uint64_t s_worldVersion = 1;
+
   Vector3 _localPosition{};
   Quaternion _localRotation{};
   Vector3 _localScale = Vector3::One();
   Vector3 _eulerHint{};
   bool _hasEulerHint = false;
   uint64_t _version = 0;
+  mutable uint64_t _worldSeen = 0;
+  mutable Matrix4x4 _world;
+  mutable uint64_t _inverseSeen = 0;
+  mutable Matrix4x4 _worldInverse;
+  mutable uint64_t _rotationSeen = 0;
+  mutable Quaternion _worldRotation;
 };
 
 }  // namespace Engine

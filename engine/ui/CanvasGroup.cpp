@@ -21,6 +21,23 @@ void WalkGroups(const GameObject* object, F&& visit) {
 
 }  // namespace
 
+CanvasGroup::CanvasGroup(const CanvasGroup& other)
+    : Component(other),
+      IAlphaTweenTarget(other),
+      _alpha(other._alpha),
+      _interactable(other._interactable),
+      _blocksRaycasts(other._blocksRaycasts),
+      _ignoreParentGroups(other._ignoreParentGroups) {
+  Changed();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  if (value != _ignoreParentGroups) {
+    _ignoreParentGroups = value;
+    Changed();
+  }
+}
+
 void CanvasGroup::SetAlpha(float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
   if (alpha != _alpha) {
@@ -32,6 +49,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 void CanvasGroup::SetInteractable(bool value) {
   if (value != _interactable) {
     _interactable = value;
+    Changed();
     Application::RequestRedraw();
   }
 }
@@ -74,10 +92,12 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
 }
 
 void CanvasGroup::OnEnable() {
+  Changed();
   Application::RequestRedraw();
 }
 
 void CanvasGroup::OnDisable() {
+  Changed();
   Application::RequestRedraw();
 }
 

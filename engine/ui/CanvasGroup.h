@@ -15,8 +15,9 @@ namespace Engine::UI {
 
 class CanvasGroup : public Component, public IAlphaTweenTarget {
  public:
-  CanvasGroup() = default;
-  CanvasGroup(const CanvasGroup& other) = default;
+  CanvasGroup() { Changed(); }
+  CanvasGroup(const CanvasGroup& other);
+  ~CanvasGroup() override { Changed(); }
 
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
@@ -25,7 +26,7 @@ class CanvasGroup : public Component, public IAlphaTweenTarget {
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool value);
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-  void SetIgnoreParentGroups(bool value) { _ignoreParentGroups = value; }
+  void SetIgnoreParentGroups(bool value);
 
   // The combined effect of the enabled groups on `object` and its parents.
   float TweenAlpha() const override { return _alpha; }
@@ -34,11 +35,16 @@ class CanvasGroup : public Component, public IAlphaTweenTarget {
   static float EffectiveAlpha(const GameObject* object);
   static bool IsInteractable(const GameObject* object);
   static bool BlocksRaycastsAt(const GameObject* object);
+  // Counts every change that can alter IsInteractable() of some object (groups made, destroyed,
+  // switched on or off, their flags), so controls re-read it only when it may differ.
+  static uint64_t Generation() { return s_generation; }
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  static void Changed() { ++s_generation; }
+  static inline uint64_t s_generation = 0;
   float _alpha = 1.0f;
   bool _interactable = true;
   bool _blocksRaycasts = true;

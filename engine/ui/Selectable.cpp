@@ -126,7 +126,12 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-  // Groups above may switch interactability without telling us.
+  // Groups above may switch interactability without telling us; walking the parents for them every
+  // frame is most of an idle frame, so the walk waits for a change to some group or to the hierarchy.
+  uint64_t groups = CanvasGroup::Generation(), hierarchy = GameObject::HierarchyVersion();
+  if (_appliedOnce && groups == _groupsSeen && hierarchy == _hierarchySeen) { return; }
+  _groupsSeen = groups;
+  _hierarchySeen = hierarchy;
   ApplyState();
 }
 

@@ -72,6 +72,8 @@ class Selectable : public Component,
   bool _hovered = false;
   SelectionState _applied = SelectionState::Normal;
   bool _appliedOnce = false;
+  uint64_t _groupsSeen = ~uint64_t{0};
+  uint64_t _hierarchySeen = ~uint64_t{0};
 };
 
 }  // namespace Engine::UI

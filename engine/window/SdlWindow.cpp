@@ -5,6 +5,7 @@
 #include "engine/render/Pixel.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/ScrollWheel.h"
+#include "engine/window/DisplayInput.h"
 #include "engine/window/SdlPresenter.h"
 
 #include <SDL.h>
@@ -22,6 +23,8 @@ KeyCode MapKey(SDL_Keycode key) {
 }
 
 }  // namespace
+
+SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
   Close();
@@ -70,6 +73,7 @@ bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
   SDL_SetWindowMinimumSize(_window, 240, 240);
   if (!spec.icon.Empty()) { SetIcon(spec.icon); }
   SDL_StartTextInput();
+  _input = std::make_unique<DisplayInput>(_window);
   return true;
 }
 
@@ -129,8 +133,21 @@ void SdlWindow::PumpEvents(Application& app) {
   if (_window == nullptr) { return; }
   // The presenter shows the window with its first frame; should no frame come, it shows anyway.
   if ((_presenter == nullptr || !_presenter->Shown()) && ++_pumpsHidden == 60) { SDL_ShowWindow(_window); }
+  // At most one pump a frame: polling pumps again for every event taken, each pump a round of calls
+  // to the display server, which during a drag (several pointer moves a frame) costs more than the
+  // events; and none while the connection has nothing for us, for a while. A frame that was shown
+  // waited for the display server, which may have read events then: the next frame pumps.
+  // Until the first picture is up, every frame pumps: the window's mapping is on its way.
+  const bool shown = _presenter != nullptr && _presenter->Shown();
+  const uint64_t updates = _presenter != nullptr ? _presenter->Updates() : 0;
+  if (!shown || _input == nullptr || updates != _updatesSeen || _input->MayHaveInput() ||
+      ++_quietFrames >= MaxQuietFrames) {
+    _quietFrames = 0;
+    _updatesSeen = updates;
+    SDL_PumpEvents();
+  }
   SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (e.type) {
       case SDL_QUIT:
         Application::Quit();
@@ -231,6 +248,7 @@ void SdlWindow::Close() {
     _presenter->Detach();
     _presenter = nullptr;
   }
+  _input.reset();
   if (_window != nullptr) {
     SDL_StopTextInput();
     SDL_DestroyWindow(_window);

@@ -10,6 +10,7 @@
 
 #include "engine/platform/PlatformWindow.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,11 +18,12 @@ struct SDL_Window;
 
 namespace Engine::Window {
 
+class DisplayInput;
 class SdlPresenter;
 
 class SdlWindow : public IPlatformWindow {
  public:
-  SdlWindow() = default;
+  SdlWindow();
   ~SdlWindow() override;
 
   bool Open(const WindowSpec& spec, std::string& error) override;
@@ -41,8 +43,15 @@ class SdlWindow : public IPlatformWindow {
   static std::string DisplayName();
   void SetIcon(const Render::Surface& icon);
 
+  // Frames in a row that may go without an event pump. The pump also carries SDL's own work (a quit
+  // signal, the input method, output still buffered), so it never waits longer than this.
+  static constexpr int MaxQuietFrames = 10;
+
   SDL_Window* _window = nullptr;
   SdlPresenter* _presenter = nullptr;
+  std::unique_ptr<DisplayInput> _input;
+  int _quietFrames = 0;
+  uint64_t _updatesSeen = 0;
   int _pumpsHidden = 0;
   bool _videoStarted = false;
   Vector2 _mouse{};

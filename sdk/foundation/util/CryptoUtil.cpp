@@ -1,7 +1,6 @@
 #include "sdk/foundation/util/CryptoUtil.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include "engine/platform/CryptoLibrary.h"
 
 #include <memory>
 
@@ -11,7 +10,7 @@ namespace Qavix::Core::Util {
 namespace {
 
 struct DigestContextDeleter {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+  void operator()(EVP_MD_CTX* context) const { Engine::Crypto().ContextFree(context); }
 };
 
 std::string_view View(const CryptoUtil::Bytes& bytes) {
@@ -23,8 +22,10 @@ std::string_view View(const CryptoUtil::Bytes& bytes) {
 CryptoUtil::Bytes CryptoUtil::ComputeHMACSHA256Hash(std::string_view key, std::string_view data) {
   Bytes out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-           data.size(), out.data(), &length) == nullptr) {
+  if (!Engine::CryptoLibrary::Load() ||
+      Engine::Crypto().Hmac(Engine::Crypto().Sha256(), key.data(), static_cast<int>(key.size()),
+                            reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(),
+                            &length) == nullptr) {
     throw InvalidOperationException("HMAC-SHA-256 failed.");
   }
   out.resize(length);
@@ -37,12 +38,14 @@ CryptoUtil::Bytes CryptoUtil::ComputeHMACSHA256Hash(const Bytes& key, const Byte
 
 CryptoUtil::Bytes CryptoUtil::ComputeSHA1Hash(std::string_view data) {
   // The context is released on every path, failures included.
-  std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
+  if (!Engine::CryptoLibrary::Load()) { throw InvalidOperationException("SHA-1 failed."); }
+  const Engine::CryptoLibrary& crypto = Engine::Crypto();
+  std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(crypto.ContextNew());
   Bytes out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha1(), nullptr) != 1 ||
-      EVP_DigestUpdate(context.get(), data.data(), data.size()) != 1 ||
-      EVP_DigestFinal_ex(context.get(), out.data(), &length) != 1) {
+  if (!context || crypto.DigestInit(context.get(), crypto.Sha1(), nullptr) != 1 ||
+      crypto.DigestUpdate(context.get(), data.data(), data.size()) != 1 ||
+      crypto.DigestFinal(context.get(), out.data(), &length) != 1) {
     throw InvalidOperationException("SHA-1 failed.");
   }
   out.resize(length);

@@ -1,6 +1,6 @@
 #include "sdk/services/vexo/VexoService.h"
 
-#include <openssl/evp.h>
+#include "engine/platform/CryptoLibrary.h"
 
 #include <algorithm>
 
@@ -33,7 +33,9 @@ constexpr const char* kEventsPath = "optimize/v3/events";
 std::vector<std::uint8_t> Md5(const std::string& bytes) {
   std::vector<std::uint8_t> digest(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+  if (Engine::CryptoLibrary::Load()) {
+    Engine::Crypto().Digest(bytes.data(), bytes.size(), digest.data(), &length, Engine::Crypto().Md5(), nullptr);
+  }
   digest.resize(length);
   return digest;
 }

@@ -48,6 +48,21 @@ TEST_F(CameraTest, TheBoardWidthFillsTheScreenAtTheComputedDistance) {
   EXPECT_NEAR(left.x, 0.0f, 0.01f);
 }
 
+// The view is kept between reads: a camera that moves, or whose parent moves, is seen at once.
+TEST_F(CameraTest, ThePointOnScreenFollowsTheCameraAndItsParentAfterAnEarlierRead) {
+  object->GetTransform()->SetLocalPosition({0, 0, -10});
+  const float centre = camera->WorldToScreenPoint({0, 0, 0}).x;
+  EXPECT_NEAR(centre, 270.0f, 0.01f);
+  object->GetTransform()->SetLocalPosition({1, 0, -10});
+  const float moved = camera->WorldToScreenPoint({0, 0, 0}).x;
+  EXPECT_LT(moved, centre - 1.0f);
+  GameObject* rig = GameObject::Create("Rig");
+  object->SetParent(rig, false);
+  EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, moved, 0.01f);
+  rig->GetTransform()->SetLocalPosition({-1, 0, 0});
+  EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, centre, 0.01f);
+}
+
 TEST_F(CameraTest, ScreenToWorldAtADepthInvertsWorldToScreen) {
   object->GetTransform()->SetLocalPosition({0.3f, -1.0f, -7.0f});
   const Vector3 points[] = {{0, 0, 0}, {1.5f, 2.0f, 0}, {-0.7f, 0.2f, 1.0f}};

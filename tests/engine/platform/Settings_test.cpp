@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,12 @@ TEST(Settings, OverridesWinOverTheEnvironmentWhichWinsOverTheFile) {
   EXPECT_TRUE(Settings::Has("empty"));
   EXPECT_EQ(Settings::Get("missing", "fallback"), "fallback");
   EXPECT_EQ(Settings::GetInt("service.base", 5), 5);
+  // Names too long for the look-up's own buffer are still found.
+  const std::string longKey = "a." + std::string(200, 'x');
+  setenv(Settings::EnvironmentName(longKey).c_str(), "long", 1);
+  EXPECT_EQ(Settings::Get(longKey), "long");
+  unsetenv(Settings::EnvironmentName(longKey).c_str());
+  EXPECT_EQ(Settings::EnvironmentName("Ab-9.z"), "RUZARUVI_AB_9_Z");
 }
 
 TEST(Settings, BadInputIsRefusedWithAReason) {

@@ -215,6 +215,41 @@ TEST_F(FrameTest, MovedCardRedrawsOnlyAroundItAndMatchesAWholeRedraw) {
   EXPECT_TRUE(SameFrame(backend.Frame(), whole.Frame()));
 }
 
+// Draws into pixels it is handed, as the window's presenter does with the window's buffer.
+class BorrowingBackend : public SoftwareRenderBackend {
+ public:
+  std::vector<uint32_t>* buffer = nullptr;
+
+ protected:
+  void PrepareFrame(Surface& frame, int width, int height) override {
+    buffer->resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (frame.Borrowed() && frame.Data() == buffer->data()) { return; }
+    frame.Borrow(buffer->data(), width, height);
+    InvalidateAll();
+  }
+};
+
+TEST_F(FrameTest, FrameDrawnIntoBorrowedPixelsMatchesItsOwnAndStartsAgainInNewOnes) {
+  std::vector<uint32_t> first, second;
+  BorrowingBackend borrowing;
+  borrowing.buffer = &first;
+  borrowing.DrawFrame();
+  EXPECT_TRUE(borrowing.Frame().Borrowed());
+  EXPECT_EQ(borrowing.Frame().Data(), first.data());
+  cardRenderer->GetTransform()->SetPosition(Vector3{0.05f, -0.03f, 0});
+  borrowing.DrawFrame();
+  EXPECT_LT(Area(borrowing.Damage()), 540 * 960 / 3) << "the borrowed pixels keep the last frame";
+  backend.DrawFrame();
+  EXPECT_TRUE(SameFrame(borrowing.Frame(), backend.Frame()));
+
+  // New pixels know nothing of the last frame: the next one is drawn whole into them.
+  borrowing.buffer = &second;
+  borrowing.DrawFrame();
+  EXPECT_EQ(Area(borrowing.Damage()), 540 * 960);
+  EXPECT_EQ(borrowing.Frame().Data(), second.data());
+  EXPECT_TRUE(SameFrame(borrowing.Frame(), backend.Frame()));
+}
+
 TEST_F(FrameTest, LazyBackendDrawsOnlyForAScreenshot) {
   SoftwareRenderBackend lazy(true);
   lazy.DrawFrame();

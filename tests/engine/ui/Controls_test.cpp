@@ -5,6 +5,7 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
@@ -90,6 +91,45 @@ TEST_F(ControlsTest, PressTintsTheTargetGraphicAtOnce) {
   EXPECT_EQ(image->TransitionTint(), toggle->Colors().disabledColor);
   // The graphic's own colour is left alone.
   EXPECT_EQ(image->GetColor(), Color::White());
+}
+
+// Controls settle their tint once and then leave their groups alone until something changes: every
+// kind of change above them must still reach the tint on the next frame.
+TEST_F(ControlsTest, GroupChangesAboveAControlReachItsTintOnTheNextFrame) {
+  RectTransform* panel = Child(canvasObject, "Panel", {0, 0}, {200, 200});
+  RectTransform* other = Child(canvasObject, "Other", {0, 0}, {200, 200});
+  RectTransform* rt = Child(panel->GetGameObject(), "Button", {0, 0}, {80, 40});
+  auto* image = rt->GetGameObject()->AddComponent<Image>();
+  auto* button = rt->GetGameObject()->AddComponent<Button>();
+  const Color normal = button->Colors().normalColor, disabled = button->Colors().disabledColor;
+  Frame(3);
+  ASSERT_EQ(image->TransitionTint(), normal);
+
+  auto* group = panel->GetGameObject()->AddComponent<CanvasGroup>();
+  group->SetInteractable(false);
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), disabled) << "group switched off";
+  group->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), normal) << "group disabled";
+  group->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), disabled) << "group enabled again";
+
+  rt->GetGameObject()->SetParent(other->GetGameObject());
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), normal) << "moved out from under the group";
+  auto* otherGroup = other->GetGameObject()->AddComponent<CanvasGroup>();
+  otherGroup->SetInteractable(false);
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), disabled) << "new group above";
+  auto* own = rt->GetGameObject()->AddComponent<CanvasGroup>();
+  own->SetIgnoreParentGroups(true);
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), normal) << "own group ignores its parents";
+  GameObject::DestroyImmediate(own);
+  Frame();
+  EXPECT_EQ(image->TransitionTint(), disabled) << "own group destroyed";
 }
 
 TEST_F(ControlsTest, DraggingScrollsAndReleaseCoasts) {
