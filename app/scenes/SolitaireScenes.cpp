@@ -28,6 +28,7 @@
 #include "core/cards/CardView.h"
 #include "core/platform/BackButtonManager.h"
 #include "core/platform/SolitaireAudioManager.h"
+#include "core/platform/TouchKitLite.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/ContentUpdateManager.h"
 #include "customization/CustomizationStartup.h"
@@ -185,6 +186,8 @@ void BuildGameScene() {
   GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
   GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
+  // The touches every swipe detector reads; without it each detector searched the scene every frame.
+  GameObject::Create("TouchKit")->AddComponent<TouchKitLite>();
   GameObject* audio = GameObject::Create("Audio");
   audio->SetTag(SolitaireAudioManager::Tag);
   audio->AddComponent<SolitaireAudioManager>()->UseGeneratedSounds();
