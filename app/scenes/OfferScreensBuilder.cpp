@@ -32,6 +32,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "shell/settings/SettingsCanvas.h"
 
 #include <functional>
 #include <string>
@@ -339,7 +340,7 @@ ExclusiveOfferSettingsCellView* BuildCard(GameObject* parent, float height) {
   return card;
 }
 
-void BuildOfferWall() {
+void BuildOfferWall(SettingsCanvas* sheet) {
   UI::CanvasScaler* scaler = nullptr;
   GameObject* root = CanvasRoot("ExclusiveOfferWallCanvas", 55, &scaler);
   auto* host = root->AddComponent<OfferWallHost>();
@@ -399,6 +400,19 @@ void BuildOfferWall() {
 
   host->panel = panel;
   host->wall = p;
+  if (sheet && sheet->_offerPanel) {
+    // Hosted at the top of the settings sheet's list: the wall keeps its own units inside a
+    // scaled parent, and the list moves down by the wall's height.
+    RectTransform* holder =
+        Rect(sheet->_offerPanel->GetGameObject(), "WallHolder", {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    p->SetParent(holder->GetGameObject(), false);
+    panelRect->SetAnchoredPosition({0, 0});
+    host->slot = sheet->_offerPanel;
+    host->holder = holder;
+    host->list = sheet->_column;
+    host->wallScaler = scaler;
+    host->sheetCanvas = sheet->_canvas;
+  }
   root->SetActive(true);
   p->SetActive(false);
 }
@@ -517,10 +531,10 @@ WinOfferCanvas* BuildWinOffer() {
 
 }  // namespace
 
-void OfferScreensBuilder::Build(Engine::GameObject* boardObject) {
+void OfferScreensBuilder::Build(Engine::GameObject* boardObject, SettingsCanvas* settings) {
   boardObject->AddComponent<ExclusiveOfferCoordinator>();
   WinOfferCanvas* winOffer = BuildWinOffer();
   boardObject->AddComponent<WinOfferCoordinator>()->canvas = winOffer;
   BuildPopup();
-  BuildOfferWall();
+  BuildOfferWall(settings);
 }
