@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
+#include "shell/tutorials/ITutorialInfoPanel.h"
 
 #include <string_view>
 
@@ -11,7 +12,7 @@ class CanvasGroup;
 }  // namespace Engine::UI
 
 // A caption panel that fades in after a delay; the feature tutorials put their hint texts in it.
-class ExclusiveOfferInfoPanel : public Engine::Component {
+class ExclusiveOfferInfoPanel : public Engine::Component, public ITutorialInfoPanel {
  public:
   ExclusiveOfferInfoPanel() = default;
   ExclusiveOfferInfoPanel(const ExclusiveOfferInfoPanel&) = default;
@@ -24,5 +25,5 @@ class ExclusiveOfferInfoPanel : public Engine::Component {
 
   void Awake() override;
   void Start() override;
-  void SetTranslation(std::string_view key);
+  void SetTranslation(std::string_view key) override;
 };

@@ -1,9 +1,12 @@
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 
+#include "app/scenes/DailyMissionScreenBuilder.h"
+
 #include "ads/RewardedAdButton.h"
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/CustomizationUi.h"
+#include "customization/missions/DailyMissionPanel.h"
 #include "daily_challenge/ui/CalendarEventActivePopUp.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 #include "daily_challenge/ui/CalendarTab.h"
@@ -438,8 +441,18 @@ void BuildDailyPanel(GameObject* safeArea) {
 
   RectTransform* missions = Ui::Rect(frame->GetGameObject(), "Missions", {0, 0}, {1, 1}, {0, 0}, {0, -205});
   auto* missionTab = missions->GetGameObject()->AddComponent<MissionTab>();
-  Words(Centre(missions->GetGameObject(), "Empty", {600, 200}), Texts::Term("DailyChallengeMissionsEmpty"), 32,
-        SoftInk);
+  // The tab hosts today's missions, a row's width across, opened and closed with the tab.
+  RectTransform* missionsBody =
+      Ui::Rect(missions->GetGameObject(), "Body", {0.5f, 0}, {0.5f, 1}, {-350, 16}, {350, -8});
+  auto* missionPanel = missions->GetGameObject()->AddComponent<DailyMissionPanel>();
+  DailyMissionScreenBuilder::FillMissionsTab(missionsBody->GetGameObject(), *missionPanel);
+  missionTab->content = [missionPanel](bool shown) {
+    if (shown) {
+      missionPanel->Open();
+    } else {
+      missionPanel->Close();
+    }
+  };
   missions->GetGameObject()->SetActive(false);
   panel->missionTab = missionTab;
 }

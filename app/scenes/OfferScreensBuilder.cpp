@@ -16,6 +16,7 @@
 #include "ads/offers/WinOfferProgress.h"
 #include "ads/offers/WinOfferProgressItem.h"
 #include "app/scenes/OfferWallHost.h"
+#include "app/scenes/OfferWallTutorialPanel.h"
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "engine/resources/Localization.h"
@@ -32,6 +33,9 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "shell/settings/SettingsCanvas.h"
+#include "shell/tutorials/CustomizationTutorial.h"
+#include "shell/tutorials/ExclusiveOfferTutorial.h"
 
 #include <functional>
 #include <string>
@@ -339,7 +343,7 @@ ExclusiveOfferSettingsCellView* BuildCard(GameObject* parent, float height) {
   return card;
 }
 
-void BuildOfferWall() {
+ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
   UI::CanvasScaler* scaler = nullptr;
   GameObject* root = CanvasRoot("ExclusiveOfferWallCanvas", 55, &scaler);
   auto* host = root->AddComponent<OfferWallHost>();
@@ -399,8 +403,46 @@ void BuildOfferWall() {
 
   host->panel = panel;
   host->wall = p;
+  if (sheet && sheet->_offerPanel) {
+    // Hosted at the top of the settings sheet's list: the wall keeps its own units inside a
+    // scaled parent, and the list moves down by the wall's height.
+    RectTransform* holder =
+        Rect(sheet->_offerPanel->GetGameObject(), "WallHolder", {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    p->SetParent(holder->GetGameObject(), false);
+    panelRect->SetAnchoredPosition({0, 0});
+    host->slot = sheet->_offerPanel;
+    host->holder = holder;
+    host->list = sheet->_column;
+    host->wallScaler = scaler;
+    host->sheetCanvas = sheet->_canvas;
+  }
   root->SetActive(true);
   p->SetActive(false);
+  return panel;
+}
+
+// The tutorials on the settings screen reach the wall through an adapter beside it.
+void BindTutorials(GameObject* boardObject, ExclusiveOfferSettingsPanel* wall, SettingsCanvas* sheet) {
+  auto* adapter = wall->GetGameObject()->AddComponent<OfferWallTutorialPanel>();
+  adapter->panel = wall;
+  auto* backHandler = sheet ? sheet->GetGameObject()->GetComponent<BackButtonHandler>() : nullptr;
+  TKLSwipeDetector* swipes = sheet ? sheet->_swipeDetector : nullptr;
+  if (auto* offers = boardObject->GetComponent<ExclusiveOfferTutorial>()) {
+    offers->_panel = adapter;
+    offers->_resizeButton = wall->resizeButton.Get();
+    offers->_settingsBackButtonHandler = backHandler;
+    offers->_settingsSwipeDetector = swipes;
+    if (sheet && sheet->_toolbar) {
+      if (GameObject* back = sheet->_toolbar->GetGameObject()->FindChild("BackButton")) {
+        offers->_backButton = back->GetComponent<UI::Button>();
+      }
+    }
+  }
+  if (auto* customization = boardObject->GetComponent<CustomizationTutorial>()) {
+    customization->SettingsPanel = adapter;
+    if (!customization->_settingsBackButtonHandler) { customization->_settingsBackButtonHandler = backHandler; }
+    if (!customization->_settingsSwipeDetector) { customization->_settingsSwipeDetector = swipes; }
+  }
 }
 
 // ---- The win offer ----
@@ -517,10 +559,10 @@ WinOfferCanvas* BuildWinOffer() {
 
 }  // namespace
 
-void OfferScreensBuilder::Build(Engine::GameObject* boardObject) {
+void OfferScreensBuilder::Build(Engine::GameObject* boardObject, SettingsCanvas* settings) {
   boardObject->AddComponent<ExclusiveOfferCoordinator>();
   WinOfferCanvas* winOffer = BuildWinOffer();
   boardObject->AddComponent<WinOfferCoordinator>()->canvas = winOffer;
   BuildPopup();
-  BuildOfferWall();
+  BindTutorials(boardObject, BuildOfferWall(settings), settings);
 }

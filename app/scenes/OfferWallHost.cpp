@@ -1,8 +1,15 @@
 #include "app/scenes/OfferWallHost.h"
 
+#include "ads/offers/ExclusiveOfferManager.h"
 #include "ads/offers/ExclusiveOfferSettingsPanel.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 void OfferWallHost::Awake() {
   _listeners.Add(SolitaireMessengerEvents::SettingsOpen, Callback<>(this, [this] { SetVisible(true); }));
@@ -14,6 +21,32 @@ void OfferWallHost::OnDestroy() {
 }
 
 void OfferWallHost::SetVisible(bool visible) {
-  if (wall) { wall->SetActive(visible); }
-  if (panel) { panel->OnCanvasVisibilityChanged(visible); }
+  // With no offers configured the sheet keeps its plain layout.
+  const bool shown = visible && ExclusiveOfferManager::Instance().IsAvailable();
+  if (slot) { slot->GetGameObject()->SetActive(shown); }
+  if (wall) { wall->SetActive(shown); }
+  FitSlot();
+  if (panel) { panel->OnCanvasVisibilityChanged(shown); }
+}
+
+void OfferWallHost::LateUpdate() {
+  if (slot && slot->GetGameObject()->ActiveSelf()) { FitSlot(); }
+}
+
+void OfferWallHost::FitSlot() {
+  if (!slot || !holder || !wall) { return; }
+  const bool shown = slot->GetGameObject()->ActiveSelf();
+  float ratio = 1.0f;
+  if (wallScaler && sheetCanvas && sheetCanvas->ScaleFactor() > 0.0f) {
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    ratio = std::max(wallScaler->ComputeScaleFactor(screen) / sheetCanvas->ScaleFactor(), 0.01f);
+  }
+  auto* wallRect = wall->GetComponent<Engine::RectTransform>();
+  const float height = shown && wallRect ? wallRect->GetRect().height * ratio : 0.0f;
+  slot->SetOffsetMin({0.0f, -height});
+  slot->SetOffsetMax({0.0f, 0.0f});
+  holder->SetLocalScale({ratio, ratio, 1.0f});
+  holder->SetSizeDelta({slot->GetRect().width / ratio, holder->SizeDelta().y});
+  if (list) { list->SetOffsetMax({list->OffsetMax().x, -height}); }
 }

@@ -548,6 +548,11 @@ GameObject* BuildSheet() {
       [] { CanvasActions::CloseSettings(); });
 
   RectTransform* container = Ui::Rect(c, "Container", {0, 0}, {1, 1}, {0, 0}, {0, -112});
+  // The slot for the exclusive-offer wall: empty and off until the offers put their wall in it;
+  // the list's viewport then starts below it.
+  RectTransform* offerSlot = Ui::Rect(container->GetGameObject(), "OfferPanel", {0, 1}, {1, 1});
+  offerSlot->SetPivot({0.5f, 1});
+  offerSlot->GetGameObject()->SetActive(false);
   RectTransform* viewport = Ui::Rect(container->GetGameObject(), "Viewport", {0.5f, 0}, {0.5f, 1}, {-355, 0}, {355, 0});
   Plain(viewport, Color(1, 1, 1, 0.01f), true);
   viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
@@ -592,6 +597,7 @@ GameObject* BuildSheet() {
   sheet->_swipeDetector = swipes;
   sheet->_titleText = title;
   sheet->_column = viewport;
+  sheet->_offerPanel = offerSlot;
   return root;
 }
 

@@ -45,6 +45,7 @@
 #include "engine/text/WorldLabel.h"
 #include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
+#include "shell/settings/SettingsCanvas.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 
 #include <string>
@@ -196,7 +197,7 @@ void BuildGameScene() {
   MainScreenBuilder::BuildLoadingScreen();
   WinScreenBuilder::BuildWinScreen();
   ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
-  SettingsScreenBuilder::Build();
+  GameObject* settings = SettingsScreenBuilder::Build();
   DailyChallengeScreenBuilder::Build();
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
@@ -278,7 +279,7 @@ void BuildGameScene() {
   board->cardTemplate = BuildCardTemplate(templates);
   AdsSceneObjects::Build(boardObject);
   TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
-  OfferScreensBuilder::Build(boardObject);
+  OfferScreensBuilder::Build(boardObject, settings->GetComponent<SettingsCanvas>());
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/scenes/WinScreenBuilder.h"
 
+#include "app/scenes/PopupsBuilder.h"
+
 #include "core/aids/EasyToWinCountdownText.h"
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/legal/AdConsentPanel.h"
+#include "shell/legal/TosPpInfoPanel.h"
 #include "shell/main/MainCanvas.h"
 #include "shell/main/SafeAreaCanvas.h"
 #include "shell/toolbar/ToolbarActionPopup.h"
@@ -72,6 +76,14 @@ UI::Label* Text(RectTransform* rt, float size, bool bold = false,
   label->SetAlignment(h, UI::VerticalAlignment::Middle);
   label->SetColor(color);
   label->SetRaycastTarget(false);
+  return label;
+}
+
+// The legal notices' text, whose links take the taps.
+UI::Label* LegalText(RectTransform* rt) {
+  UI::Label* label = Text(rt, 30);
+  label->SetWordWrapping(true);
+  label->SetRaycastTarget(true);
   return label;
 }
 
@@ -221,12 +233,16 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   const Vector2 noticeAt = portrait ? Vector2{columnX, menuTop + 170} : Vector2{headerX, -440};
   RectTransform* tos = Rect(menu->GetGameObject(), "TermsNotice", column, {820, 150}, noticeAt);
   Picture(tos, "pill", Panel, true);
-  Text(Stretch(tos->GetGameObject(), "Text"), 34)
-      ->SetText("By playing you accept the Terms of Service and the Privacy Policy.");
+  RectTransform* tosText = Stretch(tos->GetGameObject(), "Text");
+  tosText->GetGameObject()->AddComponent<TosPpInfoPanel>()->_legalText = LegalText(tosText);
   panel->_tosPpPanel = tos->GetGameObject();
   RectTransform* consent = Rect(menu->GetGameObject(), "AdConsentNotice", column, {820, 150}, noticeAt);
   Picture(consent, "pill", Panel, true);
-  Text(Stretch(consent->GetGameObject(), "Text"), 34)->SetText("We show ads to keep the game free.");
+  RectTransform* consentText = Stretch(consent->GetGameObject(), "Text");
+  auto* consentNotice = consentText->GetGameObject()->AddComponent<AdConsentPanel>();
+  consentNotice->_adConsentText = LegalText(consentText);
+  consentNotice->_confirmPopupPrefab = PopupsBuilder::ConfirmPopupTemplate();
+  consentNotice->_rectTransform = PopupsBuilder::LayerRect();
   panel->_adConsentPanel = consent->GetGameObject();
   MenuButton easy =
       AddButton(menu->GetGameObject(), "EasyToWin", column, {820, 150}, {columnX, menuTop}, Gold, "icon_gift");

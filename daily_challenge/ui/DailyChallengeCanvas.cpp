@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
 #include "shell/main/SafeAreaCanvas.h"
+#include "shell/tutorials/TutorialCoordinator.h"
+#include "shell/tutorials/TutorialStarters.h"
 
 #include <stdexcept>
 #include <string>
@@ -245,6 +247,11 @@ Engine::Routine DailyChallengeCanvas::DelayedCustomizationPopUp() {
       EventPopUpType::Customization,
       [this, popUp] {
         HidePanel(popUp);
+        // The customization tutorial takes over: its starter ends the popup's turn next frame.
+        if (TutorialCoordinator::MainCoordinator()) {
+          popUp->HandOverTurn();
+          TutorialStarters::CustomizationPopupAccepted();
+        }
         StartRoutine(DelayedCustomizationPanelShow());
       },
       [this, popUp] {
@@ -276,6 +283,13 @@ Engine::Routine DailyChallengeCanvas::DelayedMissionsPopUp() {
       [this, popUp] {
         shouldShowMissionsPopup = false;
         HidePanel(popUp);
+        // The missions tutorial keeps the popup's turn until its first step ends; with a tutorial
+        // already running it cannot start, and the press ends the turn.
+        TutorialCoordinator* tutorials = TutorialCoordinator::MainCoordinator();
+        if (tutorials && !tutorials->IsAnyTutorialActive()) {
+          popUp->HandOverTurn();
+          TutorialStarters::MissionsPopupAccepted();
+        }
         StartRoutine(DelayedMissionsPanelShow());
       },
       nullptr);

@@ -45,6 +45,8 @@ void DailyPanel::Show() {
 }
 
 void DailyPanel::Hide() {
+  // The missions tab closes with the panel, so the missions stop counting it as open.
+  if (missionTab) { missionTab->Hide(); }
   DailyChallengePanelBase::Hide();
   UnregisterBack();
   if (_canvas) { _canvas->ShowMainCanvas(); }

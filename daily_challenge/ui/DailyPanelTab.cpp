@@ -22,8 +22,17 @@ void DailyPanelTab::Hide() {
 
 void MissionTab::Show() {
   DailyPanelTab::Show();
+  if (content) {
+    content(true);
+    return;
+  }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::DailyMissionPanelOpened);
   QTrackEvents::SendMissionPanelViewEvent();
+}
+
+void MissionTab::Hide() {
+  if (content && GetGameObject()->ActiveSelf()) { content(false); }
+  DailyPanelTab::Hide();
 }
 
 bool MissionTab::IsOpen() const {

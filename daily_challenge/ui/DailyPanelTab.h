@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Component.h"
 
+#include <functional>
+
 class DailyChallengeCanvas;
 
 // A tab of the daily panel.
@@ -19,7 +21,12 @@ class DailyPanelTab : public Engine::Component {
 // The daily missions' tab; its list is the missions' own screen.
 class MissionTab : public DailyPanelTab {
  public:
+  // Set when the tab hosts the missions' content: told when the tab shows (true) and hides
+  // (false); the content then reports its own opening.
+  std::function<void(bool)> content;
+
   void Show() override;
+  void Hide() override;
   // Asked by the daily missions.
   bool IsOpen() const;
 };

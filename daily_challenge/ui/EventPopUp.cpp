@@ -126,11 +126,12 @@ void EventPopUp::ShowNow() {
 void EventPopUp::PressMain() {
   const bool ownsAction = _actionActive;
   _actionActive = false;
+  _turnHandedOver = false;
   if (primaryButtonAction) {
     auto action = primaryButtonAction;
     action();
   }
-  if (ownsAction) {
+  if (ownsAction && !_turnHandedOver) {
     if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
   }
 }

@@ -52,6 +52,9 @@ class EventPopUp : public DailyChallengePopUpBase {
   // does not run.
   void HideToDailyButton(std::function<void()> callback);
   void PlayAnimation();
+  // Called from a button's action: whoever the action hands over to ends the queue's turn, not
+  // the press.
+  void HandOverTurn() { _turnHandedOver = true; }
   // One sentence per paragraph, an empty line between two.
   static std::string ProcessContentText(std::string_view text);
 
@@ -64,4 +67,5 @@ class EventPopUp : public DailyChallengePopUpBase {
   Engine::Tween _flySequence;
   // The queue's action this pop-up runs; a press completes it only while it is still the pop-up's.
   bool _actionActive = false;
+  bool _turnHandedOver = false;
 };

@@ -229,6 +229,26 @@ TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVid
   EXPECT_EQ(codes.rfind("C,", 0), 0u) << codes;
 }
 
+TEST_F(DailyMissionsGameTest, TheDailyPanelsMissionsTabListsTodaysMissions) {
+  server.SetNow(March10 + 12 * Hour);
+  const std::string panel = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/";
+  ASSERT_EQ(Run("wait 4\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 1\n"
+                "tap DailyChallengeCanvas/SafeArea/HowToPlayTint/HowToPlayPopUp/Frame/CloseButton\nwait 1\ntap " +
+                panel + "Tabs/MissionsTab\nwait 1\n" + DumpTo("tab.json") + "screenshot " + Shot("daily-missions-tab") +
+                "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  const json tab = Dump("tab.json");
+  std::vector<std::pair<double, std::string>> rows;
+  for (const json& o : Active(tab, panel + "Missions/Body/List/Content/MissionRow/Content/Description")) {
+    rows.emplace_back(o["rect"][1].get<double>(), o["text"].get<std::string>());
+  }
+  std::sort(rows.begin(), rows.end());
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].second, "Complete 3 missions");
+  EXPECT_FALSE(Text(tab, panel + "Missions/Body/Countdown/Timer/Text").empty());
+}
+
 TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) {
   server.SetNow(March10 + 12 * Hour);
   const std::string base = server.BaseUrl();

@@ -1,6 +1,8 @@
 #include "engine/render/PngFile.h"
 
 #include "tests/app/GameFolderTest.h"
+#include "tools/loopback/GameExperiments.h"
+#include "tools/loopback/ServicesServer.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,34 @@ TEST_F(MainScreenTest, TheSettingsSheetsSwitchesReachTheGameAndAreKept) {
                            "| I | Time/Score/Move Toggle Tapped", "| I | Animations Segment Value Changed: 2"}) {
     EXPECT_NE(logs.find(line), std::string::npos) << line;
   }
+}
+
+TEST_F(MainScreenTest, WithOffersTheWallTopsTheSettingsListAndTheRowsBelowItStillTakeTaps) {
+  Loopback::ServicesServer::Options options;
+  options.appId = "7318642";  // the game's own, from its settings
+  Loopback::ServicesServer server(options);
+  ASSERT_TRUE(server.Start());
+  const std::string base = server.BaseUrl().substr(0, server.BaseUrl().size() - 1);
+  for (auto& [name, config] : Loopback::GameExperiments::Offers(base)) { server.SetExperiment(name, config); }
+  std::ofstream(dir / "data" / "prefs.json")
+      << R"({"int":{"CustomizationFirstTimePopUpShowed":1,"DailyMissionFirstTimePopUpShowed":1}})";
+  const std::string list = "SettingsCanvas/Content/Container/Viewport/List/";
+  const std::string wall = "SettingsCanvas/Content/Container/OfferPanel/WallHolder/ExclusiveOfferSettingsPanel";
+  const int rc = Run("wait 3\ntap " + Button("Settings") + "\nwait 1\ndump " + Path("open.json") + "\ntap " + list +
+                         "RightHand\nkey back\nwait 0.5\nquit\n",
+                     "--set services.base=" + base + " --set game.webAddress=" + base);
+  server.Stop();
+  ASSERT_EQ(rc, 0) << Read(dir / "err.txt");
+  auto open = Dump("open.json");
+  ASSERT_TRUE(open.at(wall)["active"].get<bool>()) << "the offers are on";
+  const json& wallRect = open.at(wall)["rect"];
+  const float wallBottom = wallRect[1].get<float>() + wallRect[3].get<float>();
+  EXPECT_GT(wallRect[3].get<float>(), 100) << "the wall is open at its full height";
+  for (const char* row : {"Draw3Card", "RightHand", "ShowScoreboard"}) {
+    SCOPED_TRACE(row);
+    EXPECT_GE(open.at(list + row)["rect"][1].get<float>(), wallBottom - 0.5f) << "the row starts below the wall";
+  }
+  EXPECT_NE(Logs().find("| I | Right Hand Toggle Tapped"), std::string::npos);
 }
 
 TEST_F(MainScreenTest, AHintFliesItsCardAndQuittingMidFlightEndsCleanly) {

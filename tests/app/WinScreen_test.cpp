@@ -124,6 +124,10 @@ TEST_F(WinScreenTest, AWonGameCountsUpItsResultsCelebratesItsRecordsAndTheMenuDe
   EXPECT_TRUE(menu[panel + "Menu"]["active"]);
   EXPECT_EQ(menu[panel + "Menu/NewGame/Text"]["text"], "New Game");
   EXPECT_EQ(menu[panel + "Menu/Replay/Text"]["text"], "Replay");
+  // A first run's menu carries the terms notice with its links, as the new-game menu does.
+  EXPECT_TRUE(menu[panel + "Menu/TermsNotice"]["active"]);
+  EXPECT_EQ(menu[panel + "Menu/TermsNotice/Text"]["text"],
+            "By playing you agree to our Terms of Service and Privacy Policy.");
 
   EXPECT_FALSE(Objects("next.json", "EndGameCanvas/Portrait")["EndGameCanvas/Portrait"]["active"]);
   EXPECT_EQ(Objects("next.json", "Board/Stock/Count")["Board/Stock/Count"]["text"], "24") << "a new deal";

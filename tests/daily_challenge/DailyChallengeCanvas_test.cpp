@@ -1,5 +1,6 @@
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 
+#include "core/board/Board.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireStopwatch.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/tutorials/TutorialCoordinator.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +322,33 @@ TEST_F(DailyChallengeCanvasTest, TheMissionsMessageGoesFirstWhenBothAreAskedForT
   Step();
   Step();
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::DailyMissionFirstTimePopUpShowed), 1);
+}
+
+TEST_F(DailyChallengeCanvasTest, AnAcceptedFirstTimeMessageHandsItsTurnToTheTutorialWhichEndsItOnce) {
+  Ready(UnixTime(2021, 3, 16, 12));
+  Engine::GameObject* board = Engine::GameObject::FindWithTag(Board::Tag);
+  if (!board) {
+    board = Engine::GameObject::Create("Board");
+    board->SetTag(Board::Tag);
+  }
+  board->AddComponent<TutorialCoordinator>();
+  BuildCanvas();
+  SolitaireMessenger::Broadcast<>(Events::CustomizationFirstTimePopUpShouldBeShown);
+  Step();
+  ASSERT_TRUE(event->IsActive());
+  ASSERT_EQ(event->type, EventPopUpType::Customization);
+  SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue();
+  int nextRuns = 0, afterRuns = 0;
+  queue->AddAction([&nextRuns] { ++nextRuns; });
+  queue->AddAction([&afterRuns] { ++afterRuns; });
+  event->mainButton->Click();
+  EXPECT_FALSE(event->IsActive());
+  EXPECT_EQ(nextRuns, 0) << "the tutorial's starter ends the turn, a frame later";
+  Step();
+  Step();
+  EXPECT_EQ(nextRuns, 1);
+  EXPECT_EQ(afterRuns, 0) << "the turn is ended once: the next action keeps its own";
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::CustomizationFirstTimePopUpShowed), 1);
 }
 
 }  // namespace
