@@ -232,7 +232,8 @@ TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVid
 TEST_F(DailyMissionsGameTest, TheDailyPanelsMissionsTabListsTodaysMissions) {
   server.SetNow(March10 + 12 * Hour);
   const std::string panel = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/";
-  ASSERT_EQ(Run("wait 4\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 1\n"
+  // The how-to-play pop-up opens once the login and the day's data have come over the network.
+  ASSERT_EQ(Run("wait 60\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 1\n"
                 "tap DailyChallengeCanvas/SafeArea/HowToPlayTint/HowToPlayPopUp/Frame/CloseButton\nwait 1\ntap " +
                 panel + "Tabs/MissionsTab\nwait 1\n" + DumpTo("tab.json") + "screenshot " + Shot("daily-missions-tab") +
                 "\nquit\n"),
