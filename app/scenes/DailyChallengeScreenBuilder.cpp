@@ -1,9 +1,9 @@
 #include "app/scenes/DailyChallengeScreenBuilder.h"
+#include "app/scenes/UiParts.h"
 
 #include "app/scenes/DailyMissionScreenBuilder.h"
 
 #include "ads/RewardedAdButton.h"
-#include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/CustomizationUi.h"
 #include "customization/missions/DailyMissionPanel.h"
@@ -67,10 +67,6 @@ const Color Blue = Color::FromBytes(60, 110, 200);
 const Color Gold = Color::FromBytes(250, 199, 46);
 const Color TintColour{0, 0, 0, 0.55f};
 
-Engine::Render::SpritePtr Sprite(const char* name) {
-  return ArtLibrary::Instance().GetSprite("UI", name);
-}
-
 // A rectangle of a fixed size at one anchor point.
 RectTransform* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 size,
                    Vector2 position = {0, 0}) {
@@ -86,12 +82,7 @@ RectTransform* Centre(GameObject* parent, const std::string& name, Vector2 size,
 }
 
 UI::Image* Picture(RectTransform* rect, const char* sprite, Color color, bool sliced = false) {
-  auto* image = rect->GetGameObject()->AddComponent<UI::Image>();
-  if (sprite) { image->SetSprite(Sprite(sprite)); }
-  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
+  return UiParts::AddImage(rect, sprite, color, sliced, /*raycast=*/false);
 }
 
 UI::Label* Words(RectTransform* rect, const std::string& text, float size, Color color, bool bold = false,

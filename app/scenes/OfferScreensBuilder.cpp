@@ -1,4 +1,5 @@
 #include "app/scenes/OfferScreensBuilder.h"
+#include "app/scenes/UiParts.h"
 
 #include "ads/RewardedAdButton.h"
 #include "ads/offers/CountdownText.h"
@@ -62,14 +63,7 @@ const Color Grey = Color::FromBytes(96, 96, 110);
 
 RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
                     Vector2 position = {0, 0}, Vector2 pivot = {0.5f, 0.5f}) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
+  return UiParts::Rect(parent, name.c_str(), anchorMin, anchorMax, pivot, size, position);
 }
 
 RectTransform* Centre(GameObject* parent, const std::string& name, Vector2 size, Vector2 position = {0, 0}) {
@@ -81,12 +75,7 @@ RectTransform* Stretch(GameObject* parent, const std::string& name) {
 }
 
 UI::Image* Picture(RectTransform* rt, const char* sprite, Color color, bool sliced = false) {
-  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
-  if (sprite) { image->SetSprite(ArtLibrary::Instance().GetSprite("UI", sprite)); }
-  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
+  return UiParts::AddImage(rt, sprite, color, sliced, /*raycast=*/false);
 }
 
 UI::Label* Text(RectTransform* rt, const std::string& text, float size, Color color = Color::White(),

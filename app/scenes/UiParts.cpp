@@ -44,11 +44,12 @@ UI::Label* AddText(RectTransform* rt, float size, UI::HorizontalAlignment h, boo
   return label;
 }
 
-UI::Image* AddImage(RectTransform* rt, const char* sprite, Engine::Color color, bool sliced) {
+UI::Image* AddImage(RectTransform* rt, const char* sprite, Engine::Color color, bool sliced, bool raycast) {
   auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
   if (sprite) { image->SetSprite(UiSprite(sprite)); }
   if (sliced) { image->SetType(UI::Image::Type::Sliced); }
   image->SetColor(color);
+  if (!raycast) { image->SetRaycastTarget(false); }
   return image;
 }
 

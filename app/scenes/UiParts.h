@@ -27,7 +27,9 @@ Engine::RectTransform* Rect(Engine::GameObject* parent, const char* name, Engine
                             Engine::Vector2 position = {0, 0});
 Engine::RectTransform* Stretch(Engine::GameObject* parent, const char* name);
 Engine::UI::Label* AddText(Engine::RectTransform* rt, float size, Engine::UI::HorizontalAlignment h, bool bold = false);
-Engine::UI::Image* AddImage(Engine::RectTransform* rt, const char* sprite, Engine::Color color, bool sliced = false);
+// An image from the UI art; `raycast` off lets touches through to what lies under it.
+Engine::UI::Image* AddImage(Engine::RectTransform* rt, const char* sprite, Engine::Color color, bool sliced = false,
+                            bool raycast = true);
 
 // Lays the children of `rt` out top to bottom at their preferred heights, full width, and sizes `rt`
 // to them.

@@ -1,9 +1,9 @@
 #include "app/scenes/WinScreenBuilder.h"
+#include "app/scenes/UiParts.h"
 
 #include "app/scenes/PopupsBuilder.h"
 
 #include "core/aids/EasyToWinCountdownText.h"
-#include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/platform/Settings.h"
@@ -44,28 +44,14 @@ const Color Gold = Color::FromBytes(242, 178, 36);
 const Color Ink = Color::FromBytes(40, 28, 8);
 const Color Panel = Color{0, 0, 0, 0.32f};
 
-Engine::Render::SpritePtr UiSprite(const char* name) {
-  return ArtLibrary::Instance().GetSprite("UI", name);
-}
+using UiParts::UiSprite;
 
 RectTransform* Rect(GameObject* parent, const char* name, Vector2 anchor, Vector2 size, Vector2 position = {0, 0}) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin(anchor);
-  rt->SetAnchorMax(anchor);
-  rt->SetPivot({0.5f, 0.5f});
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
+  return UiParts::Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, size, position);
 }
 
 RectTransform* Stretch(GameObject* parent, const char* name) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin({0, 0});
-  rt->SetAnchorMax({1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
+  return UiParts::Stretch(parent, name);
 }
 
 UI::Label* Text(RectTransform* rt, float size, bool bold = false,
@@ -88,12 +74,7 @@ UI::Label* LegalText(RectTransform* rt) {
 }
 
 UI::Image* Picture(RectTransform* rt, const char* sprite, Color color, bool sliced = false) {
-  auto* image = rt->GetGameObject()->AddComponent<UI::Image>();
-  if (sprite) { image->SetSprite(UiSprite(sprite)); }
-  if (sliced) { image->SetType(UI::Image::Type::Sliced); }
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
+  return UiParts::AddImage(rt, sprite, color, sliced, /*raycast=*/false);
 }
 
 struct MenuButton {
