@@ -430,8 +430,9 @@ Render::SpriteAtlas GameArt::BuildUi() {
 
 Render::SpriteAtlas GameArt::BuildBackgrounds() {
   AtlasBuilder b(2048);
+  // One portrait table serves both orientations (the image is fitted to the window), so the atlas
+  // holds nothing the game does not draw.
   b.Add("table_default", Table(540, 960));
-  b.Add("table_default_landscape", Table(960, 540));
   return b.Build("Backgrounds");
 }
 

@@ -22,7 +22,7 @@ class GameArt {
   static constexpr int CardWidth = 240;
   static constexpr int CardHeight = 360;
   static constexpr float CardPixelsPerUnit = 800.0f;
-  static constexpr int ArtVersion = 1;
+  static constexpr int ArtVersion = 2;
   static constexpr int IconSize = 64;
 
   static std::vector<std::string> AtlasNames();
