@@ -76,11 +76,18 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
 }
 
 void CanvasScaler::Apply() {
+  _appliedValid = false;
   Canvas* canvas = GetComponent<Canvas>();
   if (canvas == nullptr || !IsActiveAndEnabled() || !canvas->IsRootCanvas()) { return; }
+  const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
   canvas->SetReferencePixelsPerUnit(_referencePixelsPerUnit);
-  canvas->SetScaleFactor(
-      ComputeScaleFactor(Vector2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}));
+  canvas->SetScaleFactor(ComputeScaleFactor(Vector2{width, height}));
+  _appliedValid = true;
+  _appliedWidth = width;
+  _appliedHeight = height;
+  _appliedFactor = canvas->ScaleFactor();
+  _appliedHierarchy = GameObject::HierarchyVersion();
+  _appliedCanvas = canvas;
 }
 
 void CanvasScaler::OnEnable() {
@@ -99,6 +106,15 @@ void CanvasScaler::OnDisable() {
 }
 
 void CanvasScaler::Update() {
+  // Reapplied every frame so that nothing else keeps a root canvas at another scale; the parent walk
+  // and the logarithms are skipped while the screen, the hierarchy and the canvas's scale are as the
+  // last application left them, which comes to the same.
+  if (_appliedValid && _appliedCanvas == GetComponent<Canvas>() && _appliedCanvas->Enabled() &&
+      _appliedWidth == static_cast<float>(Screen::Width()) && _appliedHeight == static_cast<float>(Screen::Height()) &&
+      _appliedHierarchy == GameObject::HierarchyVersion() && _appliedCanvas->ScaleFactor() == _appliedFactor &&
+      _appliedCanvas->ReferencePixelsPerUnit() == _referencePixelsPerUnit) {
+    return;
+  }
   Apply();
 }
 

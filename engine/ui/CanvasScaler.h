@@ -8,6 +8,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 
+#include <cstdint>
+
 namespace Engine::UI {
 
 class Canvas;
@@ -50,6 +52,11 @@ class CanvasScaler : public Component {
   float _match = 0.0f;
   float _referencePixelsPerUnit = 100.0f;
   int _screenListener = 0;
+  // What the last applied frame saw; a frame that sees the same needs no new scale.
+  bool _appliedValid = false;
+  float _appliedWidth = 0, _appliedHeight = 0, _appliedFactor = 0;
+  uint64_t _appliedHierarchy = 0;
+  class Canvas* _appliedCanvas = nullptr;
 };
 
 }  // namespace Engine::UI

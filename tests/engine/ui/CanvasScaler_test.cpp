@@ -83,5 +83,24 @@ TEST_F(ScalerOnCanvas, CanvasSizeIsPixelsOverTheScale) {
   EXPECT_NEAR(canvasRect->GetRect().width, 1080, 0.01f);
 }
 
+// Frames with nothing changed leave the scale alone, a scale set on the canvas from elsewhere is put
+// back on the next frame, and a resize between frames is followed.
+TEST_F(ScalerOnCanvas, EachFrameKeepsTheScaleTheScreenAsks) {
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  Frame(3);
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+  canvas->SetScaleFactor(2.0f);
+  Frame();
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+  canvas->SetReferencePixelsPerUnit(7);
+  Frame();
+  EXPECT_FLOAT_EQ(canvas->ReferencePixelsPerUnit(), 100);
+  Screen::State().Resize(270, 480);
+  Frame();
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.25f);
+}
+
 }  // namespace
 }  // namespace Engine::UI
