@@ -109,10 +109,10 @@ void CanvasScaler::Update() {
   // Reapplied every frame so that nothing else keeps a root canvas at another scale; the parent walk
   // and the logarithms are skipped while the screen, the hierarchy and the canvas's scale are as the
   // last application left them, which comes to the same.
-  if (_appliedValid && _appliedCanvas == GetComponent<Canvas>() && _appliedCanvas->Enabled() &&
-      _appliedWidth == static_cast<float>(Screen::Width()) && _appliedHeight == static_cast<float>(Screen::Height()) &&
-      _appliedHierarchy == GameObject::HierarchyVersion() && _appliedCanvas->ScaleFactor() == _appliedFactor &&
-      _appliedCanvas->ReferencePixelsPerUnit() == _referencePixelsPerUnit) {
+  const Canvas* canvas = _appliedCanvas.Get();
+  if (_appliedValid && canvas != nullptr && canvas->Enabled() && _appliedWidth == static_cast<float>(Screen::Width()) &&
+      _appliedHeight == static_cast<float>(Screen::Height()) && _appliedHierarchy == GameObject::HierarchyVersion() &&
+      canvas->ScaleFactor() == _appliedFactor && canvas->ReferencePixelsPerUnit() == _referencePixelsPerUnit) {
     return;
   }
   Apply();

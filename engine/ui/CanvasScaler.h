@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Handle.h"
 
 #include <cstdint>
 
@@ -56,7 +57,7 @@ class CanvasScaler : public Component {
   bool _appliedValid = false;
   float _appliedWidth = 0, _appliedHeight = 0, _appliedFactor = 0;
   uint64_t _appliedHierarchy = 0;
-  class Canvas* _appliedCanvas = nullptr;
+  Handle<class Canvas> _appliedCanvas;
 };
 
 }  // namespace Engine::UI
