@@ -6,6 +6,9 @@
 //   previous batch was formed, and only while fewer than MaxConcurrentBatches are in flight; the
 //   first batch (and the first after SendBatchImmediately) leaves on the first beat that finds a
 //   job. One pass may send several batches. Intervals run on the monotonic clock.
+// - A batch the run function hands straight back for a retry (it cannot leave now: offline, before
+//   login) stops the size trigger: until a batch leaves, only the interval makes a beat due, so a
+//   full queue that cannot be sent is not cycled on every beat.
 // - A full queue drops its OLDEST job (OnJobDropped, QueueSizeExceeded); the new job is kept.
 // - OnBeforeBatch handlers may cancel jobs of the batch about to leave (OnJobDropped, Canceled).
 // - CountedRetry re-queues each job at the back with one more retry, dropping those that reached
@@ -204,7 +207,7 @@ class Batcher {
   }
 
   bool IsDue(std::chrono::nanoseconds now) const {
-    if (_queuedJobs.size() >= BatchSize()) return true;
+    if (!_heldBack && _queuedJobs.size() >= BatchSize()) return true;
     return _timeOfLastBatch == Never || now - _timeOfLastBatch >= _settings->IntervalTimeSpan();
   }
 
@@ -275,15 +278,19 @@ class Batcher {
     auto entries = std::make_shared<std::vector<QueuedJob>>(batch);
     auto alive = _alive;
     auto reported = std::make_shared<bool>(false);
+    auto inCall = std::make_shared<bool>(true);
     // Counted before the call, so a callback made inside the run function balances it.
     ++_numRunning;
     try {
-      _runJob(jobs, [this, entries, alive, reported](BatchRetryType retry) {
+      _runJob(jobs, [this, entries, alive, reported, inCall](BatchRetryType retry) {
         if (!*alive || *reported) return;
         *reported = true;
+        _heldBack = *inCall && retry != BatchRetryType::None;
         Completed(*entries, retry);
         --_numRunning;
       });
+      *inCall = false;
+      if (!*reported) _heldBack = false;
     } catch (...) {
       // The batch did not leave: its jobs go back to the queue with the rest of the pass.
       if (!*reported) {
@@ -332,6 +339,8 @@ class Batcher {
   int _numRunning = 0;
   bool _disposed = false;
   bool _updating = false;
+  // The last batch came straight back from the run function for a retry.
+  bool _heldBack = false;
   // Late callbacks after the batcher itself is gone do nothing.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -96,6 +96,32 @@ TEST_F(BatcherTest, FullBatchLeavesBeforeTheInterval) {
   EXPECT_EQ(Sizes(), (std::vector<std::size_t>{1, 10}));
 }
 
+// Offline with a full batch queued: the run function hands every batch straight back. The queue is
+// tried once per interval, not on every beat, and the size trigger returns once a batch leaves.
+TEST_F(BatcherTest, ABatchHandedStraightBackWaitsForTheIntervalNotTheNextBeat) {
+  Make(std::make_shared<BatcherSettings>(100, 1, 10, 5.0f, 0));
+  answerAtOnce = BatchRetryType::UncountedRetry;
+  AddRange(0, 25);
+  beat->Pump();
+  ASSERT_EQ(Sizes(), (std::vector<std::size_t>{10, 10, 5}));
+  for (int i = 0; i < 60; ++i) beat->Pump();
+  EXPECT_EQ(batches.size(), 3u) << "a held-back full queue is not cycled on every beat";
+  clock.Advance(5s);
+  beat->Pump();
+  ASSERT_EQ(batches.size(), 6u);
+  EXPECT_EQ(batches[3].front(), 0) << "the queue keeps its order";
+  EXPECT_EQ(batcher->QueuedJobs(), 25);
+
+  answerAtOnce.reset();  // online again: the batch leaves and stays in flight
+  clock.Advance(5s);
+  beat->Pump();
+  ASSERT_EQ(batches.size(), 7u);
+  callbacks.back()(BatchRetryType::None);
+  beat->Pump();
+  EXPECT_EQ(batches.size(), 8u) << "a full batch leaves before the interval again";
+  EXPECT_TRUE(drops.empty());
+}
+
 TEST_F(BatcherTest, FullQueueDropsTheOldestNeverTheNewJob) {
   auto settings = std::make_shared<BatcherSettings>(3, 16, 10, 5.0f, 3);
   Make(settings);
