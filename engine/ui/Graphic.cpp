@@ -74,8 +74,11 @@ Render::Rgba8 Graphic::DrawColor(const DrawContext& ctx, Color tint) const {
 }
 
 std::optional<Vector2> Graphic::ScreenToLocal(Vector2 screenPoint) const {
+  return ScreenToLocal(screenPoint, GetCanvas());
+}
+
+std::optional<Vector2> Graphic::ScreenToLocal(Vector2 screenPoint, const Canvas* canvas) const {
   RectTransform* rt = GetRectTransform();
-  Canvas* canvas = GetCanvas();
   if (rt == nullptr) { return std::nullopt; }
   float z = rt->Position().z;
   Vector3 world = canvas != nullptr ? canvas->ScreenToWorld(screenPoint, z) : Vector3{screenPoint.x, screenPoint.y, z};
@@ -87,15 +90,16 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
   if (!_raycastTarget || !IsActiveAndEnabled()) { return false; }
   Canvas* canvas = GetCanvas();
   if (canvas == nullptr || !canvas->IsActiveAndEnabled()) { return false; }
+  // The point test first: it is the cheap one, and most graphics a pointer moves over fail it.
+  RectTransform* rt = GetRectTransform();
+  std::optional<Vector2> local = ScreenToLocal(screenPoint, canvas);
+  if (rt == nullptr || !local || !rt->GetRect().Contains(*local)) { return false; }
+  if (!HitTestLocal(*local)) { return false; }
   // Every canvas above must be enabled too.
   for (GameObject* o = GetGameObject(); o != nullptr; o = o->Parent()) {
     if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && !c->Enabled()) { return false; }
   }
   if (!CanvasGroup::BlocksRaycastsAt(GetGameObject())) { return false; }
-  RectTransform* rt = GetRectTransform();
-  std::optional<Vector2> local = ScreenToLocal(screenPoint);
-  if (rt == nullptr || !local || !rt->GetRect().Contains(*local)) { return false; }
-  if (!HitTestLocal(*local)) { return false; }
   for (GameObject* o = GetGameObject()->Parent(); o != nullptr; o = o->Parent()) {
     Mask* mask = o->GetComponent<Mask>();
     if (mask != nullptr && mask->IsActiveAndEnabled() && !mask->Contains(screenPoint, canvas)) { return false; }

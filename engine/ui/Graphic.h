@@ -75,6 +75,8 @@ class Graphic : public Component, public IPointerTarget, public IAlphaTweenTarge
 
   // The point inside the rectangle (this graphic's local space) under a screen point.
   std::optional<Vector2> ScreenToLocal(Vector2 screenPoint) const;
+  // The same, on a canvas the caller has already looked up.
+  std::optional<Vector2> ScreenToLocal(Vector2 screenPoint, const Canvas* canvas) const;
 
   void OnEnable() override;
   void OnDisable() override;
