@@ -20,15 +20,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-bool AnyTutorialActive() {
-  const TutorialCoordinator* tutorials = TutorialCoordinator::MainCoordinator();
-  return tutorials && tutorials->IsAnyTutorialActive();
-}
-
-}  // namespace
-
 using Events = SolitaireMessengerEvents;
 using Keys = SolitairePlayerPrefsKeys;
 
@@ -426,7 +417,7 @@ void ExclusiveOfferManager::OnClosedWithoutReward() {
 bool ExclusiveOfferManager::ShouldShowTutorial() const {
   if (!IsAvailable()) { return false; }
   if (Engine::Preferences::GetInt(Keys::ExclusiveOfferDidTutorialShown) != 0) { return false; }
-  if (AnyTutorialActive()) { return false; }
+  if (TutorialCoordinator::AnyRunning()) { return false; }
   return !IsAllAvailableCompleted();
 }
 

@@ -26,15 +26,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool AnyTutorialActive() {
-  const TutorialCoordinator* tutorials = TutorialCoordinator::MainCoordinator();
-  return tutorials && tutorials->IsAnyTutorialActive();
-}
-
-}  // namespace
-
 using Events = SolitaireMessengerEvents;
 using Keys = SolitairePlayerPrefsKeys;
 using Engine::Tweens;
@@ -235,7 +226,7 @@ void ExclusiveOfferSettingsPanel::OnCanvasVisibilityChanged(bool visible) {
   }
   UpdateCompletedPanel();
   ReloadList();
-  if (!AnyTutorialActive()) { JumpToNextAvailableOffer(); }
+  if (!TutorialCoordinator::AnyRunning()) { JumpToNextAvailableOffer(); }
 }
 
 void ExclusiveOfferSettingsPanel::JumpToNextAvailableOffer() {

@@ -23,6 +23,11 @@ void TutorialCoordinator::OnDestroy() {
   if (Cached().Get() == this) { Cached().Reset(); }
 }
 
+bool TutorialCoordinator::AnyRunning() {
+  const TutorialCoordinator* coordinator = MainCoordinator();
+  return coordinator && coordinator->IsAnyTutorialActive();
+}
+
 bool TutorialCoordinator::IsAnyTutorialActive() const {
   for (TutorialBase* t : _tutorials) {
     if (t != nullptr && t->IsActive) { return true; }

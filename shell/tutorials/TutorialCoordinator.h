@@ -14,6 +14,8 @@ class TutorialBase;
 class TutorialCoordinator : public Engine::Component {
  public:
   static TutorialCoordinator* MainCoordinator();
+  // Whether the scene's coordinator runs a tutorial (false when there is none).
+  static bool AnyRunning();
 
   // Scene data.
   std::vector<TutorialBase*> _tutorials;
