@@ -3,6 +3,11 @@
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/DeckCustomizationCanvas.h"
+#include "customization/missions/DailyMissionCountdown.h"
+#include "customization/missions/DailyMissionPanel.h"
+#include "daily_challenge/ui/DailyChallengeCanvas.h"
+#include "daily_challenge/ui/DailyPanel.h"
+#include "daily_challenge/ui/DailyPanelTab.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -111,6 +116,23 @@ void TutorialsBuilder::Build(GameObject* board, GameObject* mainScreen, DeckCust
   missions->_dailyButtonMaskSprite = MaskSprite();
   missions->_segmentButtonMaskSprite = MaskSprite();
   missions->_bindScene = [](MissionsTutorial& tutorial) {
+    // The way in is the toolbar's daily button, then the daily-challenge screen's missions tab.
+    DailyChallengeCanvas* canvas = DailyChallengeCanvas::MainCanvas();
+    DailyPanel* daily = canvas != nullptr ? canvas->GetGameObject()->GetComponentInChildren<DailyPanel>(true) : nullptr;
+    DailyMissionPanel* tab = daily != nullptr && daily->missionTab != nullptr
+                                 ? daily->missionTab->GetGameObject()->GetComponent<DailyMissionPanel>()
+                                 : nullptr;
+    if (tab != nullptr && daily->rightSegment != nullptr && tutorial._dailyButton != nullptr) {
+      tutorial._segmentedRightButton = daily->rightSegment;
+      tutorial._segmentedView = daily->rightSegment->GetGameObject()->Parent()->GetComponent<RectTransform>();
+      tutorial._missionsScroller = tab->_scroller;
+      if (auto* countdown = tab->GetGameObject()->GetComponentInChildren<DailyMissionCountdown>(true)) {
+        if (countdown->_timer != nullptr) { tutorial._timer = countdown->_timer->GetComponent<RectTransform>(); }
+      }
+      tutorial._missionsBackButtonHandler = daily->backButtonHandler;
+      return;
+    }
+    // A scene without that tab: the missions screen of its own, entered by its button.
     if (GameObject* entry = GameObject::Find(MissionsEntryPath)) {
       if (auto* button = entry->GetComponent<UI::Button>()) { tutorial._dailyButton = button; }
     }

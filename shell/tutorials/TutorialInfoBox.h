@@ -14,7 +14,8 @@ class RectTransform;
 namespace TutorialInfoBox {
 
 void SetTerm(Engine::GameObject* infoTemplate, std::string_view term);
-// The anchor keeps its own x and z and goes to the reference's world y + the overlay's scale factor × distance.
+// The anchor keeps its own x and z and goes to the world y of the reference's centre + the overlay's scale
+// factor × distance (the centre, not the pivot: a list row hangs from its top edge).
 void MoveAnchor(Engine::RectTransform* anchor, const Engine::RectTransform* reference, float distance);
 void Show(Engine::GameObject* infoTemplate, Engine::RectTransform* anchor, std::string_view term);
 void Hide(Engine::RectTransform* anchor);

@@ -28,61 +28,25 @@ using nlohmann::json;
 constexpr std::int64_t March10 = 1773100800;
 constexpr std::int64_t Hour = 3600;
 
-std::string TypeList(const std::vector<std::pair<std::string, std::string>>& templates) {
-  json missions = json::array();
-  for (const auto& [code, key] : templates) {
-    json parameters = json::array();
-    int target = 1;
-    for (const char* grade : {"D", "C", "B", "A", "S"}) {
-      parameters.push_back({{"difficulty", grade}, {"parameter", target++}});
-    }
-    missions.push_back({{"code", code}, {"descriptionKey", key}, {"parameters", parameters}});
-  }
-  return json{{"missions", missions}}.dump();
-}
-
 class DailyMissionsGameTest : public GameFolderTest<::testing::Test> {
  protected:
   const char* FolderPrefix() const override { return "missions-test"; }
 
   void SetUp() override {
     GameFolderTest::SetUp();
-    std::map<std::string, Loopback::ExperimentConfig> overrides;
-    overrides["Ruzaruvi_DailyMission"] = {
-        "Variant1",
-        {{"dailyMissionAmount", "3"},
-         {"missionResetHour", "5"},
-         {"daysToUpdateDifficultyLevel", "2"},
-         {"difficultyDistribution",
-          R"({"veryEasy":["D","D","D"],"easy":["C","C","C"],"normal":["B","B","B"],"hard":["A","A","A"],"veryHard":["S","S","S"]})"}},
-        ""};
-    const std::string bundle = R"([{"rewards":[{"type":"Hint","amount":2},{"type":"Shuffle","amount":1}]}])";
-    overrides["Ruzaruvi_DailyMission_List"] = {
-        "Variant1",
-        {{"startMissions", TypeList({{"P", "PlayGame"}, {"H", "UseHint"}, {"O", "OpenDailyMissions"}})},
-         {"engagementMissions", TypeList({{"S", "UseShuffle"}, {"O", "OpenDailyMissions"}})},
-         {"eventMissions", TypeList({{"EO", "EarnExclusiveOffer"}, {"H", "UseHint"}})},
-         {"playMissions", TypeList({{"W", "WinGame"}, {"WU", "WinGameWithoutUndo"}, {"P", "PlayGame"}})},
-         {"rewards", json{{"D", json::parse(bundle)},
-                          {"C", json::parse(bundle)},
-                          {"B", json::parse(bundle)},
-                          {"A", json::parse(bundle)},
-                          {"S", json::parse(bundle)}}
-                         .dump()}},
-        ""};
     ASSERT_TRUE(server.Start());
-    Loopback::GameExperiments::Register(server, overrides);
+    Loopback::GameExperiments::Register(server, Loopback::GameExperiments::Missions());
   }
   void TearDown() override {
     server.Stop();
     GameFolderTest::TearDown();
   }
 
-  int Run(const std::string& script, const std::string& screen = "540x960") {
+  int Run(const std::string& script, const std::string& screen = "540x960", const std::string& options = "") {
     std::ofstream(dir / "script.txt") << script;
     const std::string base = server.BaseUrl();
-    std::string cmd = "TZ=UTC " + std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --screen " + screen +
-                      " --data-dir " + (dir / "data").string() + " --set services.base=" + base +
+    std::string cmd = "TZ=UTC " + std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless " + options + " --screen " +
+                      screen + " --data-dir " + (dir / "data").string() + " --set services.base=" + base +
                       " --set game.webAddress=" + base + " --script " + (dir / "script.txt").string() + " >" +
                       (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
@@ -107,9 +71,9 @@ class DailyMissionsGameTest : public GameFolderTest<::testing::Test> {
     return found;
   }
   // The mission rows' texts, top to bottom.
-  static std::vector<std::string> Descriptions(const json& dump) {
+  static std::vector<std::string> Descriptions(const json& dump, const std::string& row = Row) {
     std::vector<std::pair<double, std::string>> rows;
-    for (const json& o : Active(dump, Row + "/Content/Description")) {
+    for (const json& o : Active(dump, row + "/Content/Description")) {
       rows.emplace_back(o["rect"][1].get<double>(), o["text"].get<std::string>());
     }
     std::sort(rows.begin(), rows.end());
@@ -259,7 +223,7 @@ TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) 
        {{"decks", Loopback::ContentService::DecksCatalogue(3, 1)}, {"endpoint", base.substr(0, base.size() - 1)}},
        ""});
   Loopback::ExperimentConfig lists{"Variant1", {}, ""};
-  lists.variables["startMissions"] = TypeList({{"H", "UseHint"}});
+  lists.variables["startMissions"] = Loopback::GameExperiments::MissionTypes({{"H", "UseHint"}});
   const std::string deck = R"([{"rewards":[{"type":"Deck","amount":2}]}])";
   lists.variables["rewards"] = json{
       {"D", json::parse(deck)},
@@ -298,6 +262,35 @@ TEST_F(DailyMissionsGameTest, ADurabilityRewardGoesToAThemedDeckOfTheCatalogue) 
   const json done = Dump("done.json");
   EXPECT_TRUE(Active(done, "DailyMissionScreen/Panel/Body/Countdown/Timer").empty());
   EXPECT_EQ(Text(done, "DailyMissionScreen/Panel/Body/Countdown/CompletedTimer/Caption"), "New missions in:");
+}
+
+// The missions tutorial in the running game: from the toolbar's daily button into the daily-challenge
+// screen, its missions tab, the second mission's reward (opening the missions completes it) and the
+// countdown, each step by tapping what the hand points at.
+TEST_F(DailyMissionsGameTest, TheMissionsTutorialGoesThroughTheDailyScreensMissionsTab) {
+  Loopback::GameExperiments::Register(
+      server, Loopback::GameExperiments::Missions({{"O", "OpenDailyMissions"}, {"P", "PlayGame"}, {"H", "UseHint"}}));
+  // Noon of 29 December 2026, a day the daily-challenge screen has its data for.
+  server.SetNow(1798545600);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.json") << R"({"int":{"HintRemainingAmount":3,"ShuffleRemainingAmount":1}})";
+  const std::string pointer = "tap TutorialCanvas/Pointer\nwait 1\n";
+  ASSERT_EQ(Run("wait 60\ntap #StartMissionsTutorial\nwait 0.6\n" + pointer + DumpTo("tab.json") + pointer +
+                    DumpTo("collect.json") + "tap TutorialCanvas/Pointer\nwait 4\n" + DumpTo("timer.json") +
+                    "tap TutorialCanvas/TapToContinue\nwait 0.6\n" + DumpTo("done.json") + "quit\n",
+                "540x960", "--set tutorials.developerTriggers=true"),
+            0)
+      << Read(dir / "err.txt");
+  const std::string frame = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/";
+  EXPECT_FALSE(Active(Dump("tab.json"), frame + "Tabs/MissionsTab").empty())
+      << "the daily button opened the daily-challenge screen";
+  const std::vector<std::string> rows =
+      Descriptions(Dump("collect.json"), frame + "Missions/Body/List/Content/MissionRow");
+  ASSERT_GE(rows.size(), 2u) << "the missions tab shows the list";
+  EXPECT_EQ(rows[1], "Open the daily missions");
+  const json done = Dump("done.json");
+  EXPECT_TRUE(Active(done, "TutorialCanvas/TapToContinue").empty());
+  EXPECT_EQ(Prefs()["int"]["HintRemainingAmount"], 5) << "the second mission's reward was collected";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "operations/VexoExperiments.h"
 #include "tools/loopback/ContentService.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdint>
 #include <numeric>
@@ -50,6 +52,42 @@ void GameExperiments::Register(ServicesServer& server, const std::map<std::strin
   std::map<std::string, ExperimentConfig> set = Defaults();
   for (const auto& [name, config] : overrides) set[name] = config;
   for (const auto& [name, config] : set) server.SetExperiment(name, config);
+}
+
+std::string GameExperiments::MissionTypes(const MissionTemplates& templates) {
+  nlohmann::json missions = nlohmann::json::array();
+  for (const auto& [code, key] : templates) {
+    nlohmann::json parameters = nlohmann::json::array();
+    int target = 1;
+    for (const char* grade : {"D", "C", "B", "A", "S"}) {
+      parameters.push_back({{"difficulty", grade}, {"parameter", target++}});
+    }
+    missions.push_back({{"code", code}, {"descriptionKey", key}, {"parameters", parameters}});
+  }
+  return nlohmann::json{{"missions", missions}}.dump();
+}
+
+std::map<std::string, ExperimentConfig> GameExperiments::Missions(const MissionTemplates& firstDay) {
+  std::map<std::string, ExperimentConfig> set;
+  set["Ruzaruvi_DailyMission"] = {
+      "Variant1",
+      {{"dailyMissionAmount", "3"},
+       {"missionResetHour", "5"},
+       {"daysToUpdateDifficultyLevel", "2"},
+       {"difficultyDistribution",
+        R"({"veryEasy":["D","D","D"],"easy":["C","C","C"],"normal":["B","B","B"],"hard":["A","A","A"],"veryHard":["S","S","S"]})"}},
+      ""};
+  const auto bundle =
+      nlohmann::json::parse(R"([{"rewards":[{"type":"Hint","amount":2},{"type":"Shuffle","amount":1}]}])");
+  set["Ruzaruvi_DailyMission_List"] = {
+      "Variant1",
+      {{"startMissions", MissionTypes(firstDay)},
+       {"engagementMissions", MissionTypes({{"S", "UseShuffle"}, {"O", "OpenDailyMissions"}})},
+       {"eventMissions", MissionTypes({{"EO", "EarnExclusiveOffer"}, {"H", "UseHint"}})},
+       {"playMissions", MissionTypes({{"W", "WinGame"}, {"WU", "WinGameWithoutUndo"}, {"P", "PlayGame"}})},
+       {"rewards", nlohmann::json{{"D", bundle}, {"C", bundle}, {"B", bundle}, {"A", bundle}, {"S", bundle}}.dump()}},
+      ""};
+  return set;
 }
 
 std::map<std::string, ExperimentConfig> GameExperiments::Offers(const std::string& contentAddress) {

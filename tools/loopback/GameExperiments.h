@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "operations/VexoExperiments.h"
@@ -30,6 +31,16 @@ class GameExperiments {
   // them short, so rotation shows within a minute), the win offer filling by half a prize per win,
   // and the themed decks and backgrounds they grant, served from `contentAddress`.
   static std::map<std::string, ExperimentConfig> Offers(const std::string& contentAddress);
+
+  // The daily missions switched on for tests, hand runs and the harness: three missions a day, new
+  // ones at 05:00 server time, every mission's target 1 to 5 by difficulty, each paying 2 hints and
+  // a shuffle. `firstDay` is the first day's list, (code, description key) in order.
+  using MissionTemplates = std::vector<std::pair<std::string, std::string>>;
+  static std::map<std::string, ExperimentConfig> Missions(
+      const MissionTemplates& firstDay = {{"P", "PlayGame"}, {"H", "UseHint"}, {"O", "OpenDailyMissions"}});
+  // A mission list variable of that set: each (code, description key) with the targets 1 to 5 for
+  // the difficulties D to S.
+  static std::string MissionTypes(const MissionTemplates& templates);
 
   // "NAME=VARIANT[:KEY=VALUE,...]"; false for a text without "=".
   static bool ParseSpec(const std::string& spec, std::string& name, ExperimentConfig& config);

@@ -1,9 +1,11 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
-//   services_server [--app-id ID] [--offers] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
+//   services_server [--app-id ID] [--offers] [--missions] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
 //                   [--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
 // app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
-// --offers switches the exclusive offers, the win offer and the themed items they grant on.
+// --offers switches the exclusive offers, the win offer and the themed items they grant on;
+// --missions the daily missions (GameExperiments::Missions), the first day opening with the mission
+// the missions tutorial collects (open the daily missions) in the second row.
 // --special-event makes the time server report a running daily-challenge event (begun an hour ago,
 // HOURS left, 48 by default); the lines "special-event ID[:HOURS]" and "special-event off" on
 // standard input switch it while the server runs. --easy-deals makes every daily-challenge day deal
@@ -29,12 +31,15 @@ int main(int argc, char** argv) {
   bool easyDeals = false;
   std::optional<std::int64_t> fixedNow;
   bool offers = false;
+  bool missions = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--app-id" && i + 1 < argc) {
       options.appId = argv[++i];
     } else if (arg == "--offers") {
       offers = true;
+    } else if (arg == "--missions") {
+      missions = true;
     } else if (arg == "--experiment" && i + 1 < argc) {
       experiments.emplace_back(argv[++i]);
     } else if (arg == "--special-event" && i + 1 < argc) {
@@ -48,7 +53,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--easy-deals") {
       easyDeals = true;
     } else if (arg == "--help") {
-      std::cout << "usage: services_server [--app-id ID] [--offers] [--experiment NAME=VARIANT[:KEY=VALUE,...]]... "
+      std::cout << "usage: services_server [--app-id ID] [--offers] [--missions] [--experiment "
+                   "NAME=VARIANT[:KEY=VALUE,...]]... "
                    "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]\n";
       return 0;
     } else {
@@ -59,6 +65,9 @@ int main(int argc, char** argv) {
   Loopback::ServicesServer server(options);
   // The game's whole experiment set answers; --experiment replaces single assignments of it.
   std::map<std::string, Loopback::ExperimentConfig> overrides;
+  if (missions) {
+    overrides = Loopback::GameExperiments::Missions({{"O", "OpenDailyMissions"}, {"P", "PlayGame"}, {"H", "UseHint"}});
+  }
   for (const auto& e : experiments) {
     std::string name;
     Loopback::ExperimentConfig config;
