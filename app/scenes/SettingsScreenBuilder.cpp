@@ -647,8 +647,18 @@ GameObject* SettingsScreenBuilder::Build() {
 void SettingsScreenBuilder::AddSettingsButtonParts(GameObject* button, GameObject* icon) {
   using Engine::Effects::AnimationController;
   using Engine::Effects::AnimationState;
+  // Each part rests in a still state until the teaser plays it (a controller starts its default
+  // state, which would otherwise be the teaser itself, at every launch).
+  auto teaserPart = [](GameObject* owner) {
+    auto* animator = owner->AddComponent<AnimationController>();
+    AnimationState still;
+    still.name = "idle";
+    still.length = 0;
+    animator->AddState(still);
+    return animator;
+  };
   Engine::Transform* cog = icon->GetTransform();
-  auto* cogAnimator = icon->AddComponent<AnimationController>();
+  auto* cogAnimator = teaserPart(icon);
   AnimationState turn;
   turn.name = "cark";
   turn.length = 1.2f;
@@ -659,7 +669,7 @@ void SettingsScreenBuilder::AddSettingsButtonParts(GameObject* button, GameObjec
   Icon(mark, "circle")->SetColor(ActionCellView::Gold);
   Engine::Transform* markTransform = mark->GetTransform();
   markTransform->SetLocalScale({0, 0, 1});
-  auto* markAnimator = mark->GetGameObject()->AddComponent<AnimationController>();
+  auto* markAnimator = teaserPart(mark->GetGameObject());
   AnimationState pop;
   pop.name = "settings_notification";
   pop.length = 1.6f;
@@ -672,6 +682,50 @@ void SettingsScreenBuilder::AddSettingsButtonParts(GameObject* button, GameObjec
   auto* teaser = button->AddComponent<SettingsButtonAnimationHelper>();
   teaser->_cogwheelAnimator = cogAnimator;
   teaser->_accessoryAnimator = markAnimator;
+  // Three court cards of the game's own deck rise from behind the button, fanned out, one after the
+  // other, and sink back; hidden (scale 0) between plays.
+  struct Court {
+    const char* name;
+    const char* face;  // the deck atlas's blank face, and the rank and suit written on it
+    const char* rank;
+    Color ink;
+    float x;  // fan position and tilt
+    float tilt;
+    float delay;
+    AnimationController** slot;
+  };
+  const Color black = Color::FromBytes(20, 20, 20);
+  const Color red = Color::FromBytes(210, 30, 30);
+  const Court courts[] = {{"Vigor_King", "face_13", "K\n\u2660", black, -34, 16, 0.0f, &teaser->_kingAnimator},
+                          {"Vigor_Queen", "face_26", "Q\n\u2665", red, 0, 0, 0.12f, &teaser->_queenAnimator},
+                          {"Vigor_Jack", "face_37", "J\n\u2666", red, 34, -16, 0.24f, &teaser->_jackAnimator}};
+  for (const Court& court : courts) {
+    RectTransform* card = Ui::Rect(button, court.name, {0.5f, 1}, {0.5f, 1}, {-22, -30}, {22, 30});
+    auto* face = card->GetGameObject()->AddComponent<Engine::UI::Image>();
+    face->SetSprite(ArtLibrary::Instance().GetSprite("Cards", court.face));
+    face->SetPreserveAspect(true);
+    face->SetRaycastTarget(false);
+    Text(Ui::Rect(card->GetGameObject(), "Rank", {0, 0}, {1, 1}, {2, 2}, {-2, -2}), court.rank, 20, HAlign::Center,
+         true, court.ink)
+        ->SetRaycastTarget(false);
+    card->SetLocalScale({0, 0, 1});
+    card->SetLocalEulerAngles({0, 0, court.tilt});
+    const float d = court.delay;
+    AnimationState rise;
+    rise.name = court.name;
+    rise.length = 1.6f + d;
+    rise.tracks.push_back({[card](float s) {
+                             card->SetLocalScale({s, s, 1});
+                           },
+                           {{d, 0}, {d + 0.25f, 1.1f}, {d + 0.4f, 1}, {d + 1.2f, 1}, {d + 1.5f, 0}}});
+    rise.tracks.push_back({[card, x = court.x](float y) {
+                             card->SetAnchoredPosition({x, y});
+                           },
+                           {{d, 0}, {d + 0.3f, 46}, {d + 1.2f, 46}, {d + 1.5f, 0}}});
+    AnimationController* animator = teaserPart(card->GetGameObject());
+    animator->AddState(rise);
+    *court.slot = animator;
+  }
 
   RectTransform* badge = Ui::Rect(icon, "TermsBadge", {1, 1}, {1, 1}, {-12, -36}, {20, -4});
   Icon(badge, "circle")->SetColor(Color::FromBytes(214, 40, 40));
