@@ -105,7 +105,9 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
   float range = At(content.Size(), axis) - At(view.Size(), axis);
   float viewMin = axis == 0 ? view.XMin() : view.YMin();
   float contentMin = axis == 0 ? content.XMin() : content.YMin();
-  float wanted = viewMin - value * std::max(0.0f, range);
+  // Content no larger than the view has one place whatever the value: where it rests (Limits).
+  float wanted = viewMin - value * range;
+  if (range <= 0) { wanted = axis == 1 ? (view.YMax() - content.height) : viewMin; }
   float delta = wanted - contentMin;
   if (std::abs(delta) < 1e-4f) { return; }
   Vector2 p = c->AnchoredPosition();

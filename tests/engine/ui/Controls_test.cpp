@@ -192,6 +192,22 @@ TEST_F(ControlsTest, ScrollPositionAndPreferredHeightAreTweened) {
 namespace Engine::UI {
 namespace {
 
+// A list shorter than its view rests at the top whatever position it is set to (a list opened
+// "scrolled to the end" shows its few rows from the top, not hanging at the bottom).
+TEST_F(ControlsTest, ContentShorterThanTheViewRestsAtTheTopAtAnyPosition) {
+  RectTransform* viewport = Child(canvasObject, "List", {0, 0}, {300, 400});
+  auto* scroll = viewport->GetGameObject()->AddComponent<ScrollRect>();
+  RectTransform* content = Child(viewport->GetGameObject(), "Content", {0, 0}, {300, 150}, {0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  scroll->SetContent(content);
+  for (float position : {0.0f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(position);
+    scroll->SetVerticalNormalizedPosition(position);
+    const Rect view = scroll->ViewRect();
+    EXPECT_NEAR(scroll->ContentRect().YMax(), view.YMax(), 1e-3f);
+  }
+}
+
 TEST_F(ControlsTest, ElasticAreaPullsPastTheEndAndSpringsBack) {
   RectTransform* viewport = Child(canvasObject, "Wall", {0, 0}, {400, 300});
   viewport->GetGameObject()->AddComponent<Image>();
