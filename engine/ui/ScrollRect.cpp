@@ -105,9 +105,12 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
   float range = At(content.Size(), axis) - At(view.Size(), axis);
   float viewMin = axis == 0 ? view.XMin() : view.YMin();
   float contentMin = axis == 0 ? content.XMin() : content.YMin();
-  // Content no larger than the view has one place whatever the value: where it rests (Limits).
   float wanted = viewMin - value * range;
-  if (range <= 0) { wanted = axis == 1 ? (view.YMax() - content.height) : viewMin; }
+  if (range <= 0) {
+    // Content no larger than the view has one place whatever the value: where it rests.
+    float hi = 0, cMin = 0, viewSize = 0;
+    Limits(axis, wanted, hi, cMin, viewSize);
+  }
   float delta = wanted - contentMin;
   if (std::abs(delta) < 1e-4f) { return; }
   Vector2 p = c->AnchoredPosition();

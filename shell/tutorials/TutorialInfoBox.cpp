@@ -5,8 +5,6 @@
 #include "shell/tutorials/ITutorialInfoPanel.h"
 #include "shell/tutorials/TutorialCanvas.h"
 
-#include <array>
-
 namespace TutorialInfoBox {
 
 void SetTerm(Engine::GameObject* infoTemplate, std::string_view term) {
@@ -18,10 +16,8 @@ void MoveAnchor(Engine::RectTransform* anchor, const Engine::RectTransform* refe
   if (anchor == nullptr || reference == nullptr) { return; }
   TutorialCanvas* overlay = TutorialCanvas::Instance();
   const float scale = overlay != nullptr ? overlay->GetScaleFactor() : 1.0f;
-  const std::array<Engine::Vector3, 4> corners = reference->GetWorldCorners();
-  const float centre = (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4.0f;
   Engine::Vector3 own = anchor->Position();
-  anchor->SetPosition({own.x, centre + scale * distance, own.z});
+  anchor->SetPosition({own.x, reference->WorldRect().Center().y + scale * distance, own.z});
 }
 
 void Show(Engine::GameObject* infoTemplate, Engine::RectTransform* anchor, std::string_view term) {
