@@ -2,6 +2,8 @@
 
 #include "ads/AdRewardReceivers.h"
 #include "ads/AdSdkHelper.h"
+#include "ads/BrindlowCrossPromoCoordinator.h"
+#include "ads/MenuBannerHelper.h"
 #include "core/aids/AidsOutlets.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintManager.h"
@@ -33,6 +35,8 @@ void Install() {
     AdSdkHelper::ShouldShowRewardedAd(TargetOf(target));
   };
   outlets.isCcpaAllowed = [] { return AdSdkHelper::isCcpaAllowed(); };
+  outlets.isCrossPromoActive = [] { return BrindlowCrossPromoCoordinator::IsActive(); };
+  outlets.menuBannerZoomRatio = [] { return MenuBannerHelper::GetZoomRatio(); };
 
   AdRewardReceivers::Register(RewardedVideoTarget::Hint,
                               {[] { HintManager::Instance().DidWinHint(); },
@@ -62,6 +66,8 @@ void Remove() {
   outlets.isRewardedAdReady = nullptr;
   outlets.showRewardedAd = nullptr;
   outlets.isCcpaAllowed = nullptr;
+  outlets.isCrossPromoActive = nullptr;
+  outlets.menuBannerZoomRatio = nullptr;
 }
 
 }  // namespace AidsAdsBridge

@@ -10,6 +10,7 @@
 #include "engine/tasks/ManualClock.h"
 #include "operations/AdConsentManager.h"
 #include "operations/AdsOperations.h"
+#include "operations/AidsOperationsFeed.h"
 #include "operations/AidsRemoteConfigFeed.h"
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
@@ -95,6 +96,7 @@ void OperationServices::BuildServices() {
   _gdprManager = std::make_unique<::GDPRManager>();
   IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
   AidsRemoteConfigFeed::Install(*this);
+  AidsOperationsFeed::Install(*this);
   CustomizationOperationsFeed::Install(*this);
   IAdsOperations::Install(std::make_shared<::AdsOperations>(*this));
   // The start-up wiring reports frame times, pauses and interactivity to this root's analytics and
@@ -137,6 +139,7 @@ void OperationServices::ReleaseServices() {
   OperationServiceUtils::ActiveRequests().clear();
   IDailyChallengeOperations::Install(nullptr);
   AidsRemoteConfigFeed::Remove();
+  AidsOperationsFeed::Remove();
   CustomizationOperationsFeed::Remove();
   IAdsOperations::Install(nullptr);
   Initializer::AnalyticsSource = nullptr;

@@ -43,6 +43,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
+#include "engine/ui/RectTransform.h"
 #include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
 #include "shell/settings/SettingsCanvas.h"
@@ -155,6 +156,11 @@ GameObject* BuildCardTemplate(GameObject* parent) {
 GameObject* PlacePicture(GameObject* parent, const char* sprite) {
   Engine::SpriteRenderer* r = AddSprite(parent, "Background", CardSprite(sprite), Card::CardSize, "Default", 0);
   return r->GetGameObject();
+}
+
+Engine::RectTransform* ToolbarButtonRect(GameObject* mainScreen, const char* name) {
+  GameObject* button = mainScreen->FindChild(std::string("Toolbar/Buttons/") + name);
+  return button ? dynamic_cast<Engine::RectTransform*>(button->GetTransform()) : nullptr;
 }
 
 void BuildGameScene() {
@@ -273,6 +279,9 @@ void BuildGameScene() {
     aid->_stock = stock;
     aid->_talon = talon;
   }
+  // The toolbar buttons that jump when an aid cannot help.
+  hints->_hintButtonRectTransform = ToolbarButtonRect(mainScreen, "Hint");
+  shuffles->_shuffleButtonRectTransform = ToolbarButtonRect(mainScreen, "Shuffle");
   hints->_hintIndicator =
       AddSprite(boardObject, "HintIndicator", CardSprite("highlight_frame"), Card::CardSize, "Card", 400);
   boardObject->AddComponent<EasyToWinCoordinator>();

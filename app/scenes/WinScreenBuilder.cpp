@@ -402,6 +402,11 @@ ToolbarTooltipPopup* BuildTooltip(GameObject* mainScreen) {
     tooltip->_dailyChallengeButtonTransform = RectOf(main->_dailyButton);
     tooltip->_settingsButtonTransform = RectOf(main->_settingsButton);
   }
+  // The menu's easy-to-win entry: a refusal that speaks of it lifts it above the dimming, then puts it back.
+  if (GameObject* entry = mainScreen->FindChild("NewGameMenu/Container/Panel/EasyToWin")) {
+    tooltip->_easyToWinButton = entry->GetComponent<RectTransform>();
+    tooltip->_easyToWinButtonParent = entry->Parent()->GetComponent<RectTransform>();
+  }
   tooltip->_safeAreaCanvas = mainScreen->GetComponent<SafeAreaCanvas>();
   tooltip->_backButtonHandler = b->AddComponent<BackButtonHandler>();
   // A tap on the dimming closes a refusal at once, as a tap beside a desktop bubble does.

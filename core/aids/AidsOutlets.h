@@ -3,11 +3,15 @@
 #include <functional>
 #include <string_view>
 
+namespace Engine {
+class References;
+}
+
 // What the player aids ask of the screens, the ads and analytics, none of which the card core may
 // reach directly. The shell installs the popup outlets, the ads facade the video outlets and the
 // operations layer the analytics and notification outlets; until they do, each answers as the
 // state before anything arrived: no video is ready, the player allowed the ad SDKs, popups and
-// events go nowhere.
+// events go nowhere. Every outlet is required in the running game; the scene audit names any left empty.
 class AidsOutlets {
  public:
   enum class TooltipType { Offline, AdLimit, NotExist, NoFill, CcpaNotAllowed };
@@ -37,6 +41,7 @@ class AidsOutlets {
   std::function<float()> menuBannerZoomRatio;
 
   static AidsOutlets& Current();
+  void DescribeReferences(Engine::References& refs);
   static void Reset() { Current() = AidsOutlets(); }
 
   void ShowTooltip(TooltipType type, TooltipContent content, bool forButton = false) const {

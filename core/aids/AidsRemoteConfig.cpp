@@ -1,5 +1,8 @@
 #include "core/aids/AidsRemoteConfig.h"
 
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
+
 #include <charconv>
 #include <utility>
 
@@ -8,6 +11,13 @@ AidsRemoteConfig::Source& Installed() {
   static AidsRemoteConfig::Source source;
   return source;
 }
+
+const Engine::ReferenceAudit::Table table("AidsRemoteConfig", [](Engine::References& refs) {
+  AidsRemoteConfig::Source& s = Installed();
+  refs.Required("isExperimentsAvailable", s.isExperimentsAvailable);
+  refs.Required("isExperimentEnabled", s.isExperimentEnabled);
+  refs.Required("variable", s.variable);
+});
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';

@@ -4,12 +4,13 @@
 #include "core/board/Stock.h"
 #include "core/board/Tableau.h"
 #include "core/board/Talon.h"
+#include "engine/runtime/References.h"
 
-void BoardAid::RemapReferences(const Engine::ObjectRemap& map) {
-  for (auto*& f : _foundations) { f = map(f); }
-  for (auto*& t : _tableaus) { t = map(t); }
-  _stock = map(_stock);
-  _talon = map(_talon);
+void BoardAid::DescribeReferences(Engine::References& refs) {
+  refs.Required("_foundations", _foundations);
+  refs.Required("_tableaus", _tableaus);
+  refs.Required("_stock", _stock);
+  refs.Required("_talon", _talon);
 }
 
 Foundation* BoardAid::FirstAcceptingFoundation(Card* card) const {

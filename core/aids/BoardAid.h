@@ -24,7 +24,7 @@ class BoardAid : public Engine::Component {
   BoardAid() = default;
   BoardAid(const BoardAid& other) = default;
 
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   // The first holder in order that accepts the card; none for no card.
   Foundation* FirstAcceptingFoundation(Card* card) const;

@@ -4,6 +4,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 
 #include <cstdio>
@@ -20,8 +21,8 @@ void EasyToWinCountdownText::Awake() {
   _fullFormat = Engine::Localization::Translate("Next") + " " + _format;
 }
 
-void EasyToWinCountdownText::RemapReferences(const Engine::ObjectRemap& map) {
-  _countdownText = map(_countdownText);
+void EasyToWinCountdownText::DescribeReferences(Engine::References& refs) {
+  refs.Required("_countdownText", _countdownText);
 }
 
 std::string EasyToWinCountdownText::Render(int r) const {

@@ -28,7 +28,7 @@ class EasyToWinCountdownText : public Engine::Component {
 
   void Awake() override;
   void Update() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void StartCounting() { _shouldCounting = true; }
   void StopCounting() { _shouldCounting = false; }

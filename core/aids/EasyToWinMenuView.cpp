@@ -7,6 +7,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 
 #include <string>
@@ -41,16 +42,16 @@ void EasyToWinMenuView::OnDestroy() {
   _listeners.RemoveAll();
 }
 
-void EasyToWinMenuView::RemapReferences(const Engine::ObjectRemap& map) {
-  _openView = map(_openView);
-  _closeView = map(_closeView);
-  _easyToWinCountdownText = map(_easyToWinCountdownText);
-  _openTitleText = map(_openTitleText);
-  _closeTitleText = map(_closeTitleText);
-  _watchSkipText = map(_watchSkipText);
-  _loadingAdText = map(_loadingAdText);
-  _loadingParent = map(_loadingParent);
-  _watchParent = map(_watchParent);
+void EasyToWinMenuView::DescribeReferences(Engine::References& refs) {
+  refs.Required("_openView", _openView);
+  refs.Required("_closeView", _closeView);
+  refs.Required("_easyToWinCountdownText", _easyToWinCountdownText);
+  refs.Required("_openTitleText", _openTitleText);
+  refs.Required("_closeTitleText", _closeTitleText);
+  refs.Required("_watchSkipText", _watchSkipText);
+  refs.Required("_loadingAdText", _loadingAdText);
+  refs.Required("_loadingParent", _loadingParent);
+  refs.Required("_watchParent", _watchParent);
 }
 
 void EasyToWinMenuView::UpdateView() {

@@ -34,7 +34,7 @@ class EasyToWinMenuView : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void UpdateView();
   void UpdateAdButtonState();

@@ -17,6 +17,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -47,10 +48,10 @@ void HintCoordinator::OnDestroy() {
   DestroyHintClone();
 }
 
-void HintCoordinator::RemapReferences(const Engine::ObjectRemap& map) {
-  BoardAid::RemapReferences(map);
-  _hintIndicator = map(_hintIndicator);
-  _hintButtonRectTransform = map(_hintButtonRectTransform);
+void HintCoordinator::DescribeReferences(Engine::References& refs) {
+  BoardAid::DescribeReferences(refs);
+  refs.Required("_hintIndicator", _hintIndicator);
+  refs.Required("_hintButtonRectTransform", _hintButtonRectTransform);
 }
 
 // ---- Searches ----

@@ -54,7 +54,7 @@ class HintCoordinator : public BoardAid {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   // Board searches: pure queries, they change nothing.
   std::vector<Hint> GetSingleMoveHints() const;

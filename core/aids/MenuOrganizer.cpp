@@ -6,6 +6,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,15 +16,15 @@ Engine::RectTransform* RectOf(Engine::GameObject* object) {
 }
 }  // namespace
 
-void MenuOrganizer::RemapReferences(const Engine::ObjectRemap& map) {
-  _panelRectTransform = map(_panelRectTransform);
-  _easyToWinPanel = map(_easyToWinPanel);
-  _tosPpPanel = map(_tosPpPanel);
-  _adConsentPanel = map(_adConsentPanel);
-  _mainCanvasObject = map(_mainCanvasObject);
-  _newGamePanelObject = map(_newGamePanelObject);
-  _crossPromoObject = map(_crossPromoObject);
-  for (auto*& o : _panelObjectList) { o = map(o); }
+void MenuOrganizer::DescribeReferences(Engine::References& refs) {
+  refs.Required("_panelRectTransform", _panelRectTransform);
+  refs.Required("_easyToWinPanel", _easyToWinPanel);
+  refs.Required("_tosPpPanel", _tosPpPanel);
+  refs.Required("_adConsentPanel", _adConsentPanel);
+  refs.Required("_mainCanvasObject", _mainCanvasObject);
+  refs.Required("_newGamePanelObject", _newGamePanelObject);
+  refs.Required("_crossPromoObject", _crossPromoObject);
+  refs.Required("_panelObjectList", _panelObjectList);
 }
 
 void MenuOrganizer::OnDestroy() {

@@ -36,7 +36,7 @@ class MenuOrganizer : public Engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnExperimentsAvailable();
   void EnlargePanelForMenuBanner();

@@ -17,6 +17,7 @@
 #include "core/game/SettingsManager.h"
 #include "engine/platform/Reachability.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -44,9 +45,9 @@ void ShuffleCoordinator::OnDestroy() {
   _listeners.RemoveAll();
 }
 
-void ShuffleCoordinator::RemapReferences(const Engine::ObjectRemap& map) {
-  BoardAid::RemapReferences(map);
-  _shuffleButtonRectTransform = map(_shuffleButtonRectTransform);
+void ShuffleCoordinator::DescribeReferences(Engine::References& refs) {
+  BoardAid::DescribeReferences(refs);
+  refs.Required("_shuffleButtonRectTransform", _shuffleButtonRectTransform);
 }
 
 bool ShuffleCoordinator::IsConnectionExist() const {

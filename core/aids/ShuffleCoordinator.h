@@ -46,7 +46,7 @@ class ShuffleCoordinator : public BoardAid {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void StartShuffle();
   bool ShuffleCards();

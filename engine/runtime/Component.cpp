@@ -1,6 +1,7 @@
 #include "engine/runtime/Component.h"
 
 #include "engine/platform/Debug.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -35,6 +36,11 @@ void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) { return; }
   _enabled = enabled;
   if (_gameObject != nullptr && !IsDestroyed()) { Runtime::Current().ComponentEnabledChanged(this); }
+}
+
+void Component::RemapReferences(const ObjectRemap& map) {
+  References refs(map);
+  DescribeReferences(refs);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -24,8 +24,13 @@
 // is destroyed; disabling the component alone does not stop them. Repeating calls (Invoke...) run until
 // cancelled or until the component is destroyed.
 //
+// References: a component declares every reference it holds once, in DescribeReferences (References.h),
+// each as required (the scene must set it) or optional. The declaration serves the copy below and the scene
+// audit (ReferenceAudit.h) that names every required reference left unset.
+//
 // Copying: Instantiate copies a component with its copy constructor; the base part copies only `enabled`.
-// Override RemapReferences to point references into the template's hierarchy at the copy.
+// Then RemapReferences points references into the template's hierarchy at the copy: by default it walks
+// DescribeReferences. Override it only for a reference the declaration cannot reach, calling the base first.
 //
 // Harness dump and taps: a component that has an on-screen area, a text or an interactable state overrides
 // ScreenRect / DumpText / DumpInteractable; the object's first component that answers is used.
@@ -47,6 +52,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 class Runtime;
+class References;
 
 class Component {
  public:
@@ -107,7 +113,8 @@ class Component {
   virtual void OnApplicationQuit() {}
   virtual void OnTransformParentChanged() {}
   virtual void OnTransformChildrenChanged() {}
-  virtual void RemapReferences(const ObjectRemap& /*map*/) {}
+  virtual void DescribeReferences(References& /*refs*/) {}
+  virtual void RemapReferences(const ObjectRemap& map);
 
   // Screen pixels, bottom-left origin.
   virtual std::optional<Rect> ScreenRect() const { return std::nullopt; }

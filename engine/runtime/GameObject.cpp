@@ -343,14 +343,14 @@ std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject* original, Obj
   copy->_layer = original->_layer;
   copy->_hideFlags = original->_hideFlags;
   copy->_activeSelf = original->_activeSelf;
-  map.Add(original, copy.get());
+  map.Add(original, copy.get(), copy->Life());
 
   const Transform* ot = original->_transform.get();
   std::unique_ptr<Component> t = ot->_cloner ? ot->_cloner(*ot) : std::make_unique<Transform>(*ot);
   copy->_transform.reset(static_cast<Transform*>(t.release()));
   copy->_transform->_gameObject = copy.get();
   copy->_transform->_cloner = ot->_cloner;
-  map.Add(ot, copy->_transform.get());
+  map.Add(ot, copy->_transform.get(), copy->_transform->Life());
 
   for (const auto& oc : original->_components) {
     if (oc->_cloner == nullptr) {
@@ -361,7 +361,7 @@ std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject* original, Obj
     std::unique_ptr<Component> c = oc->_cloner(*oc);
     c->_gameObject = copy.get();
     c->_cloner = oc->_cloner;
-    map.Add(oc.get(), c.get());
+    map.Add(oc.get(), c.get(), c->Life());
     copied.push_back(c.get());
     copy->_components.push_back(std::move(c));
   }

@@ -7,6 +7,7 @@
 // object is gone, which is what the cached `Main...` look-ups test before they look up again.
 
 #include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -21,6 +22,8 @@ class Handle {
   Handle(std::nullptr_t) {}
   // T must expose `const std::shared_ptr<LifeToken>& Life() const` (GameObject and Component do).
   Handle(T* object) : _object(object), _life(object ? object->Life() : nullptr) {}
+  // For an object whose life token is known already (the copy of a handle; T may be incomplete there).
+  Handle(T* object, std::shared_ptr<LifeToken> life) : _object(object), _life(object ? std::move(life) : nullptr) {}
 
   T* Get() const { return (_life && _life->alive) ? _object : nullptr; }
   T* operator->() const { return Get(); }

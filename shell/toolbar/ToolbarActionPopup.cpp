@@ -10,6 +10,7 @@
 #include "core/platform/BackButtonHandler.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,6 +56,22 @@ bool AidOf(Content content, std::string& type, std::int64_t& left) {
 ToolbarActionPopup* ToolbarActionPopup::Main() {
   Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
   return object ? object->GetComponent<ToolbarActionPopup>() : nullptr;
+}
+
+void ToolbarActionPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_container", _container);
+  refs.Required("_containerBackground", _containerBackground);
+  refs.Required("_titleText", _titleText);
+  refs.Required("_actionButtonText", _actionButtonText);
+  refs.Required("_contentText", _contentText);
+  refs.Required("_arrowDownRectTransform", _arrowDownRectTransform);
+  refs.Required("_hintRectTransform", _hintRectTransform);
+  refs.Required("_shuffleRectTransform", _shuffleRectTransform);
+  refs.Required("_settingRectTransform", _settingRectTransform);
+  refs.Required("_backButtonHandler", _backButtonHandler);
+  refs.Required("_safeAreaCanvas", _safeAreaCanvas);
+  refs.Required("_rewardedAdButton", _rewardedAdButton);
+  refs.Required("_actionButton", _actionButton);
 }
 
 void ToolbarActionPopup::Awake() {

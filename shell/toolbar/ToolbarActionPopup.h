@@ -59,6 +59,7 @@ class ToolbarActionPopup : public Engine::Component, public IBackButtonHandler {
   // The popup on the object tagged "ToolbarActionPopup", when the scene has one.
   static ToolbarActionPopup* Main();
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

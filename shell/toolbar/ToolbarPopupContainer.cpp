@@ -1,7 +1,14 @@
 #include "shell/toolbar/ToolbarPopupContainer.h"
 
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
+
+void ToolbarPopupContainer::DescribeReferences(Engine::References& refs) {
+  refs.Required("_hintText", _hintText);
+  refs.Required("_shuffleText", _shuffleText);
+  refs.Required("_settingsText", _settingsText);
+}
 
 void ToolbarPopupContainer::Awake() {
   using Engine::Localization;

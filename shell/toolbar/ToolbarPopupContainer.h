@@ -13,5 +13,6 @@ class ToolbarPopupContainer : public Engine::Component {
   // Scene data.
   Engine::Handle<Engine::UI::Label> _hintText, _shuffleText, _settingsText;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/aids/AidsOutlets.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "engine/runtime/References.h"
 #include "shell/toolbar/ToolbarActionPopup.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "shell/win/EasyToWinPopup.h"
@@ -37,6 +38,12 @@ ToolbarTooltipPopupContent ContentOf(AidsOutlets::TooltipContent content) {
 }
 
 }  // namespace
+
+void ToolbarPopupOutlets::DescribeReferences(Engine::References& refs) {
+  refs.Required("_tooltip", _tooltip);
+  refs.Required("_easyToWinPopup", _easyToWinPopup);
+  refs.Required("_actionPopup", _actionPopup);
+}
 
 void ToolbarPopupOutlets::Awake() {
   AidsOutlets& outlets = AidsOutlets::Current();

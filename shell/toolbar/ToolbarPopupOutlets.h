@@ -20,6 +20,7 @@ class ToolbarPopupOutlets : public Engine::Component {
   ToolbarPopupOutlets() = default;
   ToolbarPopupOutlets(const ToolbarPopupOutlets&) = delete;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 };

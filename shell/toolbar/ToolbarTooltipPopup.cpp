@@ -7,6 +7,7 @@
 #include "daily_challenge/CalendarUtils.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,27 @@ void PostBlocker(std::string_view message) {
 }
 
 }  // namespace
+
+void ToolbarTooltipPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_container", _container);
+  refs.Required("_containerBackground", _containerBackground);
+  refs.Required("_background", _background);
+  refs.Required("_blueBackgroundSprite", _blueBackgroundSprite);
+  refs.Required("_redBackgroundSprite", _redBackgroundSprite);
+  refs.Required("_titleText", _titleText);
+  refs.Required("_contentText", _contentText);
+  refs.Required("_arrowDownRectTransform", _arrowDownRectTransform);
+  refs.Required("_hintRectTransform", _hintRectTransform);
+  refs.Required("_shuffleRectTransform", _shuffleRectTransform);
+  refs.Required("_playRectTransform", _playRectTransform);
+  refs.Required("_dailyChallengeButtonTransform", _dailyChallengeButtonTransform);
+  refs.Required("_settingsButtonTransform", _settingsButtonTransform);
+  refs.Required("_backButtonHandler", _backButtonHandler);
+  refs.Required("_safeAreaCanvas", _safeAreaCanvas);
+  refs.Required("_easyToWinButton", _easyToWinButton);
+  refs.Required("_easyToWinButtonParent", _easyToWinButtonParent);
+  refs.Optional("_button", _button);
+}
 
 void ToolbarTooltipPopup::Awake() {
   ToolbarPopupPlacement::LiftAboveBottomInset(GetGameObject(), _safeAreaCanvas.Get());

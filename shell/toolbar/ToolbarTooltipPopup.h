@@ -98,6 +98,7 @@ class ToolbarTooltipPopup : public Engine::Component, public IBackButtonHandler 
   ToolbarTooltipPopup() = default;
   ToolbarTooltipPopup(const ToolbarTooltipPopup&) = delete;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 
