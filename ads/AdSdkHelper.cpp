@@ -19,6 +19,7 @@
 #include "engine/platform/AdQualitySdk.h"
 #include "engine/platform/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "shell/build/BuildInfo.h"
 
@@ -109,6 +110,10 @@ Engine::Handle<AdSdkHelper>& MainCache() {
 
 AdSdkHelper* AdSdkHelper::MainAdSdkHelper() {
   return TaggedComponent(MainCache(), Tag);
+}
+
+void AdSdkHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("_interstitialFrequencyHelper", _interstitialFrequencyHelper);
 }
 
 bool AdSdkHelper::IsRewardedAdReady(bool force) {

@@ -64,6 +64,7 @@ class AdSdkHelper : public Engine::Component {
   static bool isCcpaAllowed();
   void SetDebugAdUnitId(DebugAdUnitType type, const std::string& adUnitId);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void Update() override;

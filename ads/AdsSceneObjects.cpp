@@ -11,8 +11,9 @@
 #include "ads/MenuBannerHelper.h"
 #include "ads/UnsupportedNetworksHelper.h"
 #include "engine/runtime/GameObject.h"
+#include "operations/AdConsentManager.h"
 
-void AdsSceneObjects::Build(Engine::GameObject* boardObject) {
+Engine::GameObject* AdsSceneObjects::Build(Engine::GameObject* boardObject) {
   Engine::GameObject* ads = Engine::GameObject::Create("AdSdkHelper");
   ads->SetTag(AdSdkHelper::Tag);
   ads->AddComponent<UnsupportedNetworksHelper>();
@@ -29,4 +30,11 @@ void AdsSceneObjects::Build(Engine::GameObject* boardObject) {
   // The aids' videos and their payouts go through the ad service built above.
   AidsAdsBridge::Install();
   CustomizationAdsBridge::Install();
+  // The player's ad-consent answer reaches the extra ad networks through their helper above.
+  AdConsentManager::PassConsentHook() = [](bool granted) {
+    if (UnsupportedNetworksHelper* networks = UnsupportedNetworksHelper::MainHelper()) {
+      networks->SetConsentForNetworks(granted);
+    }
+  };
+  return ads;
 }

@@ -10,5 +10,5 @@ class GameObject;
 // pass the Interstitial and IdfaPopup turns of every game start.
 class AdsSceneObjects {
  public:
-  static void Build(Engine::GameObject* boardObject);
+  static Engine::GameObject* Build(Engine::GameObject* boardObject);
 };

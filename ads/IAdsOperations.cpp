@@ -1,5 +1,8 @@
 #include "ads/IAdsOperations.h"
 
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
+
 #include <utility>
 
 namespace {
@@ -25,6 +28,10 @@ std::shared_ptr<IAdsOperations>& Slot() {
   static std::shared_ptr<IAdsOperations> installed;
   return installed;
 }
+
+// The running game installs one; the scene audit names it when it is missing.
+const Engine::ReferenceAudit::Table table("IAdsOperations",
+                                          [](Engine::References& refs) { refs.Required("installed", Slot()); });
 
 }  // namespace
 

@@ -4,6 +4,12 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
+#include "engine/runtime/References.h"
+
+void IdfaPopupsCoordinator::DescribeReferences(Engine::References& refs) {
+  refs.Required("_idfaPopupsVariant1Manager", _idfaPopupsVariant1Manager);
+  refs.Required("_idfaPopupsVariant2Manager", _idfaPopupsVariant2Manager);
+}
 
 void IdfaPopupsCoordinator::Awake() {
   _noVariantAvailable = true;

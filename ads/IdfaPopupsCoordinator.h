@@ -15,6 +15,7 @@ class IdfaPopupsCoordinator : public Engine::Component {
  public:
   static constexpr const char* Experiment = "Ruzaruvi_Idfa_Final";
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -8,6 +8,7 @@
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/References.h"
 
 #include <string>
 
@@ -18,6 +19,11 @@ void CompleteActiveAction() {
   if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
 }
 }  // namespace
+
+void IdfaPopupsVariant2Manager::DescribeReferences(Engine::References& refs) {
+  refs.Optional("_primaryPopup", _primaryPopup);
+  refs.Optional("_secondaryPopup", _secondaryPopup);
+}
 
 void IdfaPopupsVariant2Manager::OnDestroy() {
   _listeners.RemoveAll();

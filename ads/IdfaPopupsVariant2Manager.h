@@ -11,6 +11,7 @@ class IdfaPopup;
 // operating system's prompt. Nothing starts it on this platform; its show test answers false.
 class IdfaPopupsVariant2Manager : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   void OnDestroy() override;
 
   void ActivateFlow();

@@ -4,6 +4,11 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/References.h"
+
+void InterstitialFrequencyHelper::DescribeReferences(Engine::References& refs) {
+  refs.Optional("RandomSource", RandomSource);
+}
 
 void InterstitialFrequencyHelper::Awake() {
   _listeners.Add(SolitaireMessengerEvents::ExperimentsAvailable,

@@ -21,6 +21,7 @@ class InterstitialFrequencyHelper : public Engine::Component {
   static constexpr const char* Experiment = "Ruzaruvi_InterstitialFrequency";
   static constexpr const char* Variable = "frequency";
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

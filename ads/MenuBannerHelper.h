@@ -13,6 +13,7 @@ class RectTransform;
 // Lives on the object tagged "MainAdSdkHelper".
 class MenuBannerHelper : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   static constexpr const char* Tag = "MainAdSdkHelper";
 
   static MenuBannerHelper* MainHelper();

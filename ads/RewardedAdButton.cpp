@@ -7,6 +7,7 @@
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -33,14 +34,14 @@ void RewardedAdButton::Awake() {
   }
 }
 
-void RewardedAdButton::RemapReferences(const Engine::ObjectRemap& map) {
-  WatchButton = map(WatchButton);
-  _loadingObject = map(_loadingObject);
-  _noConnectionObject = map(_noConnectionObject);
-  _videoIcon = map(_videoIcon);
-  _loadingText = map(_loadingText);
-  _noConnectionText = map(_noConnectionText);
-  _watchText = map(_watchText);
+void RewardedAdButton::DescribeReferences(Engine::References& refs) {
+  refs.Required("WatchButton", WatchButton);
+  refs.Required("_loadingObject", _loadingObject);
+  refs.Required("_noConnectionObject", _noConnectionObject);
+  refs.Optional("_videoIcon", _videoIcon);
+  refs.Required("_loadingText", _loadingText);
+  refs.Required("_noConnectionText", _noConnectionText);
+  refs.Required("_watchText", _watchText);
 }
 
 void RewardedAdButton::OnDestroy() {

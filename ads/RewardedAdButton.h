@@ -25,7 +25,7 @@ class RewardedAdButton : public Engine::Component {
   void Awake() override;
   void OnDestroy() override;
   // A button copied with its row points at the copy's faces.
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   State UpdateAdButtonState();
   void SetWatchText(std::string_view content);

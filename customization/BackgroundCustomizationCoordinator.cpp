@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 
 #include <cmath>
 #include <optional>
@@ -56,8 +57,9 @@ BackgroundCustomizationCoordinator* BackgroundCustomizationCoordinator::MainCoor
   return cached.Get();
 }
 
-void BackgroundCustomizationCoordinator::RemapReferences(const Engine::ObjectRemap& map) {
-  _table = map(_table);
+void BackgroundCustomizationCoordinator::DescribeReferences(Engine::References& refs) {
+  refs.Required("_table", _table);
+  refs.Required("_defaultSprite", _defaultSprite);
 }
 
 void BackgroundCustomizationCoordinator::Awake() {

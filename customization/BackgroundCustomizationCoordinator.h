@@ -30,7 +30,7 @@ class BackgroundCustomizationCoordinator : public CustomizationCoordinator {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   BackgroundType SelectedBackgroundType = BackgroundType::Default;
   std::string SelectedBackgroundKey;

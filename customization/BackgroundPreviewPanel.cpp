@@ -7,6 +7,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "customization/DeckCustomizationManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -14,6 +15,12 @@ namespace {
 // Ace of spades, king of hearts, queen of diamonds and the back: the sample of the pending deck.
 constexpr int SampleRawIndices[] = {1, 39, 51, 0};
 }  // namespace
+
+void BackgroundPreviewPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("_background", _background);
+  refs.Required("_cards", _cards);
+  refs.Required("_title", _title);
+}
 
 bool BackgroundPreviewPanel::IsShown() const {
   return GetGameObject()->ActiveSelf();

@@ -17,6 +17,7 @@ class Label;
 
 class BackgroundPreviewPanel : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   Engine::UI::Image* _background = nullptr;
   std::vector<Engine::UI::Image*> _cards;
   Engine::UI::Label* _title = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "operations/QTrackEvents.h"
 #include "shell/build/BuildInfo.h"
 
@@ -109,6 +110,11 @@ DailyMissionCoordinator::DailyMissionCoordinator(const DailyMissionCoordinator& 
       completedNotification(other.completedNotification) {}
 
 DailyMissionCoordinator::~DailyMissionCoordinator() = default;
+
+void DailyMissionCoordinator::DescribeReferences(Engine::References& refs) {
+  refs.Required("progressNotification", progressNotification);
+  refs.Required("completedNotification", completedNotification);
+}
 
 void DailyMissionCoordinator::Awake() {
   _dailyMissionTracker = std::make_unique<DailyMissionTracker>(

@@ -56,6 +56,7 @@ class DailyMissionCoordinator : public Engine::Component {
   DailyMissionCoordinator(const DailyMissionCoordinator& other);
   ~DailyMissionCoordinator() override;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -13,6 +13,7 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -68,6 +69,15 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::MainCanvas() {
     cached = object ? object->GetComponent<DeckCustomizationCanvas>() : nullptr;
   }
   return cached.Get();
+}
+
+void DeckCustomizationCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("_panel", _panel);
+  refs.Required("_list", _list);
+  refs.Required("_title", _title);
+  refs.Required("_deckTabImage", _deckTabImage);
+  refs.Required("_backgroundTabImage", _backgroundTabImage);
+  refs.Required("_preview", _preview);
 }
 
 void DeckCustomizationCanvas::Open(int tabIndex) {

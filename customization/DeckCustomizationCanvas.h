@@ -47,6 +47,7 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   // Opens the screen on tab 0 (decks) or 1 (backgrounds); the toolbar's entry.
   static void Open(int tabIndex);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

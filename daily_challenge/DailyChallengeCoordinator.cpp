@@ -20,6 +20,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "sdk/foundation/net/IWebRequest.h"
 #include "sdk/foundation/net/WebRequestBase.h"
@@ -143,6 +144,10 @@ DailyChallengeCoordinator* DailyChallengeCoordinator::MainCoordinator() {
     cached = object ? object->GetComponent<DailyChallengeCoordinator>() : nullptr;
   }
   return cached.Get();
+}
+
+void DailyChallengeCoordinator::DescribeReferences(Engine::References& refs) {
+  refs.Required("toolbarTooltip", toolbarTooltip);
 }
 
 void DailyChallengeCoordinator::Awake() {

@@ -62,6 +62,7 @@ class DailyChallengeCoordinator : public Engine::Component {
 
   static DailyChallengeCoordinator* MainCoordinator();
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

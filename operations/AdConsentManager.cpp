@@ -3,6 +3,8 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
 #include "operations/AnalyticsPersistentStore.h"
 #include "operations/OperationServices.h"
 #include "operations/VexoManager.h"
@@ -35,6 +37,12 @@ std::function<void(bool)>& AdConsentManager::PassConsentHook() {
   static std::function<void(bool)> hook;
   return hook;
 }
+
+namespace {
+const Engine::ReferenceAudit::Table table("AdConsentManager", [](Engine::References& refs) {
+  refs.Required("PassConsentHook", AdConsentManager::PassConsentHook());
+});
+}  // namespace
 
 AdConsentManager::AdConsentManager() {
   _listeners.Add(SolitaireMessengerEvents::ExperimentsAvailable,

@@ -7,6 +7,8 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
 #include "operations/VexoExperiments.h"
@@ -31,6 +33,12 @@ std::function<void(const ForceUpdateManager::AlertModel&)>& ForceUpdateManager::
   static std::function<void(const AlertModel&)> hook;
   return hook;
 }
+
+namespace {
+const Engine::ReferenceAudit::Table table("ForceUpdateManager", [](Engine::References& refs) {
+  refs.Required("ShowAlertHook", ForceUpdateManager::ShowAlertHook());
+});
+}  // namespace
 
 Engine::Handle<ForceUpdateManager>& ForceUpdateManager::Cached() {
   static Engine::Handle<ForceUpdateManager> cached;

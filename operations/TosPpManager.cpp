@@ -4,6 +4,8 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
 #include "operations/VexoManager.h"
@@ -26,6 +28,12 @@ std::function<void()>& TosPpManager::ShowLegalPopupHook() {
   static std::function<void()> hook;
   return hook;
 }
+
+namespace {
+const Engine::ReferenceAudit::Table table("TosPpManager", [](Engine::References& refs) {
+  refs.Required("ShowLegalPopupHook", TosPpManager::ShowLegalPopupHook());
+});
+}  // namespace
 
 TosPpManager::TosPpManager() {
   if (Preferences::GetInt(MandatoryTosPPWaitingKey, 0) == 1) {

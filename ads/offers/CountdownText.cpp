@@ -4,14 +4,15 @@
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 
 void CountdownText::Awake() {
   Init();
 }
 
-void CountdownText::RemapReferences(const Engine::ObjectRemap& map) {
-  label = map(label.Get());
+void CountdownText::DescribeReferences(Engine::References& refs) {
+  refs.Required("label", label);
 }
 
 void CountdownText::Init() {

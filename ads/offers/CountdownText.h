@@ -33,7 +33,7 @@ class CountdownText : public Engine::Component {
   virtual int FormatCharCount() const { return 9; }
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void Init();
   void SetFormat(const std::string& format);
   // `remaining` in whole seconds.

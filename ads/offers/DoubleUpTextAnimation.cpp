@@ -1,12 +1,18 @@
 #include "ads/offers/DoubleUpTextAnimation.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+
+void DoubleUpTextAnimation::DescribeReferences(Engine::References& refs) {
+  refs.Required("referenceText", referenceText);
+  refs.Required("targetText", targetText);
+}
 
 void DoubleUpTextAnimation::Play(const std::string& s) {
   GetGameObject()->SetActive(true);

@@ -25,6 +25,8 @@ class DoubleUpTextAnimation : public Engine::Component {
         fadeDuration(other.fadeDuration),
         fadeMoveHeight(other.fadeMoveHeight) {}
 
+  void DescribeReferences(Engine::References& refs) override;
+
   // Scene data.
   Engine::Handle<Engine::UI::Label> referenceText;
   Engine::Handle<Engine::UI::Label> targetText;

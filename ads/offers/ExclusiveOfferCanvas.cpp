@@ -5,9 +5,15 @@
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/CanvasScaler.h"
 
 using Events = SolitaireMessengerEvents;
+
+void ExclusiveOfferCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("popup", popup);
+  refs.Required("scaler", scaler);
+}
 
 void ExclusiveOfferCanvas::Awake() {
   _listeners.Add(Events::ExclusiveOfferShowPopup, Callback<OfferProgressPtr>(this, &ExclusiveOfferCanvas::OnShowPopup));

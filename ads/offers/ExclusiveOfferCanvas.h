@@ -31,6 +31,7 @@ class ExclusiveOfferCanvas : public Engine::Component {
   Engine::Vector2 PortraitReference{1080, 1920};
   Engine::Vector2 PhoneLandscapeReference{1920, 1080};
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
   void SetScaleReference();

@@ -23,6 +23,7 @@ class ExclusiveOfferInfoPanel : public Engine::Component, public ITutorialInfoPa
   float fadeInDuration = 0.3f;
   float fadeInDelay = 0.0f;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void SetTranslation(std::string_view key) override;

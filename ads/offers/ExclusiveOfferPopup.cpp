@@ -16,6 +16,7 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,32 @@ ExclusiveOfferPopup::ExclusiveOfferPopup(const ExclusiveOfferPopup& other)
       fadeOutDuration(other.fadeOutDuration),
       scaleUpDuration(other.scaleUpDuration),
       backButtonHandler(other.backButtonHandler) {}
+
+void ExclusiveOfferPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("bestValueText", bestValueText);
+  refs.Required("titleText", titleText);
+  refs.Required("remainingTimeText", remainingTimeText);
+  refs.Required("itemNameText", itemNameText);
+  refs.Required("durabilityText", durabilityText);
+  refs.Required("lastChanceText", lastChanceText);
+  refs.Required("countdown", countdown);
+  refs.Required("watchButton", watchButton);
+  refs.Required("closeButton", closeButton);
+  refs.Required("shufflePicture", shufflePicture);
+  refs.Required("hintPicture", hintPicture);
+  refs.Required("hintShufflePicture", hintShufflePicture);
+  refs.Required("deckItem", deckItem);
+  refs.Required("backgroundItem", backgroundItem);
+  refs.Required("panelParent", panelParent);
+  refs.Required("panel", panel);
+  refs.Required("watchTransform", watchTransform);
+  refs.Required("normalKing", normalKing);
+  refs.Required("lastChanceKing", lastChanceKing);
+  refs.Required("ribbon", ribbon);
+  refs.Required("tint", tint);
+  refs.Required("canvasGroup", canvasGroup);
+  refs.Required("backButtonHandler", backButtonHandler);
+}
 
 void ExclusiveOfferPopup::Awake() {
   using Self = ExclusiveOfferPopup;

@@ -71,6 +71,7 @@ class ExclusiveOfferPopup : public Engine::Component, public IBackButtonHandler 
   float scaleUpDuration = 0.4f;
   Engine::Handle<BackButtonHandler> backButtonHandler;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -13,6 +13,7 @@
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -78,33 +79,34 @@ void ExclusiveOfferSettingsCellView::OnDisable() {
   ResetAnimation();
 }
 
-void ExclusiveOfferSettingsCellView::RemapReferences(const Engine::ObjectRemap& map) {
-  backgroundImage = map(backgroundImage);
-  sunburstImage = map(sunburstImage);
-  headerText = map(headerText);
-  contentText = map(contentText);
-  completedText = map(completedText);
-  timeLeftText = map(timeLeftText);
-  countdown = map(countdown);
-  ShuffleParent = map(ShuffleParent);
-  HintParent = map(HintParent);
-  ShuffleHintParent = map(ShuffleHintParent);
-  DeckParent = map(DeckParent);
-  BackgroundParent = map(BackgroundParent);
-  CompletedParent = map(CompletedParent);
-  deckImage = map(deckImage);
-  backgroundItemImage = map(backgroundItemImage);
-  watchButton = map(watchButton);
-  offerGroup = map(offerGroup);
-  content = map(content);
-  reward = map(reward);
-  rewardGroup = map(rewardGroup);
-  rewardText = map(rewardText);
-  hintIcon = map(hintIcon);
-  shuffleIcon = map(shuffleIcon);
-  hintShuffleIcon = map(hintShuffleIcon);
-  deckIcon = map(deckIcon);
-  backgroundIcon = map(backgroundIcon);
+void ExclusiveOfferSettingsCellView::DescribeReferences(Engine::References& refs) {
+  refs.Required("backgroundImage", backgroundImage);
+  refs.Required("sunburstImage", sunburstImage);
+  refs.Required("headerText", headerText);
+  refs.Required("contentText", contentText);
+  refs.Required("completedText", completedText);
+  refs.Required("timeLeftText", timeLeftText);
+  refs.Required("countdown", countdown);
+  refs.Required("ShuffleParent", ShuffleParent);
+  refs.Required("HintParent", HintParent);
+  refs.Required("ShuffleHintParent", ShuffleHintParent);
+  refs.Required("DeckParent", DeckParent);
+  refs.Required("BackgroundParent", BackgroundParent);
+  refs.Required("CompletedParent", CompletedParent);
+  refs.Required("deckImage", deckImage);
+  refs.Required("backgroundItemImage", backgroundItemImage);
+  refs.Required("watchButton", watchButton);
+  refs.Required("offerGroup", offerGroup);
+  refs.Required("content", content);
+  refs.Required("reward", reward);
+  refs.Required("rewardGroup", rewardGroup);
+  refs.Required("rewardText", rewardText);
+  refs.Required("hintIcon", hintIcon);
+  refs.Required("shuffleIcon", shuffleIcon);
+  refs.Required("hintShuffleIcon", hintShuffleIcon);
+  refs.Required("deckIcon", deckIcon);
+  refs.Required("backgroundIcon", backgroundIcon);
+  refs.Required("panel", panel);
 }
 
 OfferProgressPtr ExclusiveOfferSettingsCellView::CurrentProgress() const {

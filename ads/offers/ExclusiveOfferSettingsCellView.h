@@ -72,7 +72,7 @@ class ExclusiveOfferSettingsCellView : public Engine::UI::ListRowView {
   void Start() override;
   void OnDestroy() override;
   void OnDisable() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   OfferProgressPtr CurrentProgress() const;
   const OfferProgressPtr& ShownProgress() const { return _shown; }

@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,6 +57,25 @@ ExclusiveOfferSettingsPanel::ExclusiveOfferSettingsPanel(const ExclusiveOfferSet
       safeAreaParent(other.safeAreaParent),
       topPaddingParent(other.topPaddingParent),
       canvasScaleFactor(other.canvasScaleFactor) {}
+
+void ExclusiveOfferSettingsPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("layoutElement", layoutElement);
+  refs.Required("resizeButton", resizeButton);
+  refs.Required("headerText", headerText);
+  refs.Required("Scroller", Scroller);
+  refs.Required("cardTemplate", cardTemplate);
+  refs.Required("completedObject", completedObject);
+  refs.Required("timerObject", timerObject);
+  refs.Required("congratulationsText", congratulationsText);
+  refs.Required("completedText", completedText);
+  refs.Required("countdown", countdown);
+  refs.Required("contentGroup", contentGroup);
+  refs.Required("completedGroup", completedGroup);
+  refs.Required("offerListGroup", offerListGroup);
+  refs.Required("snapHelper", snapHelper);
+  refs.Required("safeAreaParent", safeAreaParent);
+  refs.Required("topPaddingParent", topPaddingParent);
+}
 
 int ExclusiveOfferSettingsPanel::SlotForCard(int card) {
   const ProgressData* data = ExclusiveOfferManager::Instance().ProgressData();

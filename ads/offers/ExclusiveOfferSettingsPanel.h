@@ -65,6 +65,7 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   bool isTutorialMode = false;
   Engine::UI::UIEvent<bool> OnResize;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include "core/board/DeviceMeasurements.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,6 +23,10 @@ SnapHelper::SnapHelper(const SnapHelper& other)
       maxSingleSwipeVelocity(other.maxSingleSwipeVelocity),
       maxSingleSwipeDistance(other.maxSingleSwipeDistance),
       multiSwipeInertiaOffset(other.multiSwipeInertiaOffset) {}
+
+void SnapHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("list", list);
+}
 
 void SnapHelper::Awake() {
   _minDragDistance = DeviceMeasurements::IsTablet() ? minDragDistanceTablet : minDragDistancePhone;

@@ -43,6 +43,7 @@ class SnapHelper : public Engine::Component,
 
   Engine::UI::UIEvent<> OnSwiped;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Update() override;
   void OnBeginDrag(Engine::PointerEventData& eventData) override;

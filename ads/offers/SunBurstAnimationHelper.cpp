@@ -1,7 +1,12 @@
 #include "ads/offers/SunBurstAnimationHelper.h"
 
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
+
+void SunBurstAnimationHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("sunburst", sunburst);
+}
 
 void SunBurstAnimationHelper::OnEnable() {
   _turn.Kill();

@@ -23,6 +23,7 @@ class SunBurstAnimationHelper : public Engine::Component {
   float turnDuration = 10.0f;
   int loopCount = -1;
 
+  void DescribeReferences(Engine::References& refs) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -5,6 +5,7 @@
 #include "core/board/DeviceMeasurements.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +27,15 @@ WinOfferCanvas::WinOfferCanvas(const WinOfferCanvas& other)
       scaler(other.scaler),
       PortraitReference(other.PortraitReference),
       PhoneLandscapeReference(other.PhoneLandscapeReference) {}
+
+void WinOfferCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("progress", progress);
+  refs.Required("prize", prize);
+  refs.Required("canvas", canvas);
+  refs.Required("canvasGroup", canvasGroup);
+  refs.Required("tint", tint);
+  refs.Required("scaler", scaler);
+}
 
 void WinOfferCanvas::Awake() {
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,

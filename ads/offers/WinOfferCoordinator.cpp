@@ -5,6 +5,7 @@
 #include "ads/offers/WinOfferCanvas.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 
 using Events = SolitaireMessengerEvents;
 
@@ -20,6 +21,10 @@ WinOfferCoordinator* WinOfferCoordinator::MainCoordinator() {
     cached = object ? object->GetComponent<WinOfferCoordinator>() : nullptr;
   }
   return cached.Get();
+}
+
+void WinOfferCoordinator::DescribeReferences(Engine::References& refs) {
+  refs.Required("canvas", canvas);
 }
 
 void WinOfferCoordinator::Awake() {

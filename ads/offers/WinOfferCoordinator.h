@@ -18,6 +18,7 @@ class WinOfferCoordinator : public Engine::Component {
   WinOfferCoordinator() = default;
   WinOfferCoordinator(const WinOfferCoordinator& other) : Engine::Component(other), canvas(other.canvas) {}
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

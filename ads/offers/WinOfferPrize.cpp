@@ -13,6 +13,7 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -48,6 +49,22 @@ WinOfferPrize::WinOfferPrize(const WinOfferPrize& other)
       exitTransform(other.exitTransform),
       panel(other.panel),
       panelLandscape(other.panelLandscape) {}
+
+void WinOfferPrize::DescribeReferences(Engine::References& refs) {
+  refs.Required("titleText", titleText);
+  refs.Required("nameText", nameText);
+  refs.Required("durabilityText", durabilityText);
+  refs.Required("useText", useText);
+  refs.Required("useButton", useButton);
+  refs.Required("watchButton", watchButton);
+  refs.Required("closeButton", closeButton);
+  refs.Required("deckItem", deckItem);
+  refs.Required("backgroundItem", backgroundItem);
+  refs.Required("canvasGroup", canvasGroup);
+  refs.Required("doubleUpText", doubleUpText);
+  refs.Required("exitTransform", exitTransform);
+  refs.Required("panel", panel);
+}
 
 void WinOfferPrize::Awake() {
   _listeners.Add(Events::DoubleUpUsed, Callback<>(this, &WinOfferPrize::OnDoubleUpUsed));

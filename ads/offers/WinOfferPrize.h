@@ -60,6 +60,7 @@ class WinOfferPrize : public Engine::Component {
 
   Engine::UI::UIEvent<> OnHide;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "ads/offers/WinOfferPrizeItem.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +17,12 @@ WinOfferPrizeItem::WinOfferPrizeItem(const WinOfferPrizeItem& other)
       sunburstFadeInDuration(other.sunburstFadeInDuration),
       sunburstTargetColor(other.sunburstTargetColor),
       sunburstInitialRotation(other.sunburstInitialRotation) {}
+
+void WinOfferPrizeItem::DescribeReferences(Engine::References& refs) {
+  refs.Required("itemImage", itemImage);
+  refs.Required("sunburstImage", sunburstImage);
+  refs.Required("canvasGroup", canvasGroup);
+}
 
 void WinOfferPrizeItem::Show(const Engine::Render::SpritePtr& sprite) {
   if (!sprite) { return; }

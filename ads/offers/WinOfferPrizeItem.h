@@ -31,6 +31,7 @@ class WinOfferPrizeItem : public Engine::Component {
 
   void Show(const Engine::Render::SpritePtr& sprite);
   void Hide();
+  void DescribeReferences(Engine::References& refs) override;
   void OnDisable() override;
 
  private:

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,6 +70,20 @@ WinOfferProgress::WinOfferProgress(const WinOfferProgress& other)
       panel(other.panel),
       phoneLandscapeReferenceHeight(other.phoneLandscapeReferenceHeight),
       canvas(other.canvas) {}
+
+void WinOfferProgress::DescribeReferences(Engine::References& refs) {
+  refs.Required("congratulationsText", congratulationsText);
+  refs.Required("contentText", contentText);
+  refs.Required("continueText", continueText);
+  refs.Required("deckItem", deckItem);
+  refs.Required("backgroundItem", backgroundItem);
+  refs.Required("progressGroup", progressGroup);
+  refs.Required("textGroup", textGroup);
+  refs.Required("sunburst", sunburst);
+  refs.Required("congratulationsTransform", congratulationsTransform);
+  refs.Required("panel", panel);
+  refs.Required("canvas", canvas);
+}
 
 void WinOfferProgress::Awake() {
   _listeners.Add(Events::OrientationChanged,

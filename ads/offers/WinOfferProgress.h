@@ -54,6 +54,7 @@ class WinOfferProgress : public Engine::Component {
   Engine::UI::UIEvent<> OnHide;
   Engine::UI::UIEvent<> OnPrizeShow;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
   void Update() override;

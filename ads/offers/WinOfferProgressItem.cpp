@@ -3,6 +3,7 @@
 #include "core/board/SolitaireOrientation.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +17,18 @@
 using Engine::Sequence;
 using Engine::Tween;
 using Engine::Tweens;
+
+void WinOfferProgressItem::DescribeReferences(Engine::References& refs) {
+  refs.Required("fillImage", fillImage);
+  refs.Required("percentageText", percentageText);
+  refs.Required("canvasGroup", canvasGroup);
+  refs.Required("mainSlider", mainSlider);
+  refs.Required("subSlider", subSlider);
+  refs.Required("mainParticles", mainParticles);
+  refs.Required("subParticles", subParticles);
+  refs.Required("particleGroup", particleGroup);
+  refs.Required("subParticleGroup", subParticleGroup);
+}
 
 void WinOfferProgressItem::Awake() {
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,

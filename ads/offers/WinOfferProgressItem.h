@@ -45,6 +45,7 @@ class WinOfferProgressItem : public Engine::Component {
   Engine::Handle<Engine::UI::CanvasGroup> particleGroup;
   Engine::Handle<Engine::UI::CanvasGroup> subParticleGroup;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

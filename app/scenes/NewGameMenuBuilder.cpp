@@ -1,9 +1,11 @@
 #include "app/scenes/NewGameMenuBuilder.h"
 
+#include "ads/CrossPromoPanel.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/UiParts.h"
 #include "core/aids/EasyToWinCountdownText.h"
 #include "core/aids/EasyToWinMenuView.h"
+#include "core/aids/MenuOrganizer.h"
 #include "core/platform/BackButtonHandler.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,6 +30,7 @@ namespace UI = Engine::UI;
 
 constexpr float PanelWidth = 690.0f;
 constexpr float EntryHeight = 92.0f;
+constexpr float RowSpacing = 14.0f;
 const Engine::Color PanelColor{0.07f, 0.09f, 0.12f, 0.94f};
 const Engine::Color EntryColor = Engine::Color::FromBytes(34, 139, 84);
 const Engine::Color NoticeColor = Engine::Color::FromBytes(214, 220, 228);
@@ -109,9 +112,19 @@ NewGameMenu* NewGameMenuBuilder::Build(GameObject* screen, float toolbarHeight) 
   RectTransform* panel =
       Rect(container->GetGameObject(), "Panel", {0.5f, 0}, {0.5f, 0}, {1, 1}, {PanelWidth, 0}, {PanelWidth * 0.5f, 0});
   AddImage(panel, "panel", PanelColor, true);
-  UiParts::MakeColumn(panel, 24, 14);
+  UiParts::MakeColumn(panel, 24, RowSpacing);
   menu->_panelRectTransform = panel;
   GameObject* p = panel->GetGameObject();
+
+  // The sibling game's promotion heads the panel while it runs; with the spacing it lifts the rows by
+  // MenuOrganizer::CrossPromoShift.
+  RectTransform* promo = Row(p, "CrossPromo", MenuOrganizer::CrossPromoShift - RowSpacing);
+  AddImage(promo, "pill", Engine::Color{1, 1, 1, 0.08f}, true, false);
+  auto* promoPanel = promo->GetGameObject()->AddComponent<CrossPromoPanel>();
+  promoPanel->_titleText = AddText(Rect(promo->GetGameObject(), "Title", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {-32, 0}), 30,
+                                   UI::HorizontalAlignment::Center, true);
+  promoPanel->_infoText = Notice(Rect(promo->GetGameObject(), "Info", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {-32, 0}));
+  promo->GetGameObject()->SetActive(false);
 
   RectTransform* terms = Row(p, "TermsNotice", 84);
   terms->GetGameObject()->AddComponent<TosPpInfoPanel>()->_legalText = Notice(terms);
@@ -138,5 +151,16 @@ NewGameMenu* NewGameMenuBuilder::Build(GameObject* screen, float toolbarHeight) 
     menu->OnEasyToWinGame();
   }));
   menu->_buttonBackgroundImages = backgrounds;
+
+  // The panel's arrangement: the easy-to-win entry only while the feature is on, the promotion while it runs,
+  // the width for the menu banner. The column places the rows, so no panel is shifted by hand.
+  auto* organizer = p->AddComponent<MenuOrganizer>();
+  organizer->_panelRectTransform = panel;
+  organizer->_newGamePanelObject = p;
+  organizer->_mainCanvasObject = screen;
+  organizer->_easyToWinPanel = p->FindChild("EasyToWin");
+  organizer->_tosPpPanel = terms->GetGameObject();
+  organizer->_adConsentPanel = consentRow->GetGameObject();
+  organizer->_crossPromoObject = promo->GetGameObject();
   return menu;
 }

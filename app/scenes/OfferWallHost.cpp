@@ -5,11 +5,22 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+
+void OfferWallHost::DescribeReferences(Engine::References& refs) {
+  refs.Required("panel", panel);
+  refs.Required("wall", wall);
+  refs.Required("slot", slot);
+  refs.Required("holder", holder);
+  refs.Required("list", list);
+  refs.Required("wallScaler", wallScaler);
+  refs.Required("sheetCanvas", sheetCanvas);
+}
 
 void OfferWallHost::Awake() {
   _listeners.Add(SolitaireMessengerEvents::SettingsOpen, Callback<>(this, [this] { SetVisible(true); }));

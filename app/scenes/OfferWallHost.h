@@ -41,6 +41,7 @@ class OfferWallHost : public Engine::Component {
   Engine::Handle<Engine::UI::CanvasScaler> wallScaler;
   Engine::Handle<Engine::UI::Canvas> sheetCanvas;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void LateUpdate() override;
   void OnDestroy() override;

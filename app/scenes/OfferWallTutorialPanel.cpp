@@ -2,6 +2,7 @@
 
 #include "ads/offers/ExclusiveOfferSettingsPanel.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 
@@ -13,6 +14,10 @@ Engine::UI::ScrollRect* OfferWallTutorialPanel::ListScrollRect() {
   // The completed panel replaces the list: nothing to swipe.
   if (!panel || !panel->Scroller || panel->IsCompletedShown()) { return nullptr; }
   return panel->Scroller->GetScrollRect();
+}
+
+void OfferWallTutorialPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("panel", panel);
 }
 
 void OfferWallTutorialPanel::JumpToFirstOffer() {

@@ -17,6 +17,7 @@ class OfferWallTutorialPanel : public Engine::Component, public IExclusiveOfferT
 
   Engine::RectTransform* PanelRectTransform() override;
   Engine::UI::ScrollRect* ListScrollRect() override;
+  void DescribeReferences(Engine::References& refs) override;
   void JumpToFirstOffer() override;
   bool IsMinimized() const override;
   void ForceSetPanelSize(bool maximized, bool skipAnimation) override;

@@ -1,6 +1,7 @@
 #include "app/scenes/SolitaireScenes.h"
 
 #include "ads/AdsSceneObjects.h"
+#include "ads/MenuBannerHelper.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
@@ -286,7 +287,13 @@ void BuildGameScene() {
       AddSprite(boardObject, "HintIndicator", CardSprite("highlight_frame"), Card::CardSize, "Card", 400);
   boardObject->AddComponent<EasyToWinCoordinator>();
   board->cardTemplate = BuildCardTemplate(templates);
-  AdsSceneObjects::Build(boardObject);
+  GameObject* adService = AdsSceneObjects::Build(boardObject);
+  // The menu banner sits on the menu's terms notice.
+  if (auto* banner = adService->GetComponent<MenuBannerHelper>()) {
+    if (GameObject* terms = mainScreen->FindChild("NewGameMenu/Container/Panel/TermsNotice")) {
+      banner->_tosPpInfoPanelRectTransform = terms->GetComponent<Engine::RectTransform>();
+    }
+  }
   TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
   OfferScreensBuilder::Build(boardObject, settings->GetComponent<SettingsCanvas>());
 }

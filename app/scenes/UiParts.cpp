@@ -1,5 +1,6 @@
 #include "app/scenes/UiParts.h"
 
+#include "ads/RewardedAdButton.h"
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -74,6 +75,23 @@ PillButton AddPillButton(RectTransform* rect, Engine::Color color, float textSiz
   if (action) { out.button->OnClick().AddListener(std::move(action)); }
   out.caption = AddText(Stretch(rect->GetGameObject(), "Text"), textSize, UI::HorizontalAlignment::Center, true);
   return out;
+}
+
+RewardedAdButton* AddWatchFaces(RectTransform* control, UI::Button* watch, UI::Label* watchText,
+                                Engine::Color faceColor, float textSize) {
+  auto face = [&](const char* name, UI::Label** text) {
+    RectTransform* rt = Stretch(control->GetGameObject(), name);
+    AddImage(rt, "pill", faceColor, true, false);
+    *text = AddText(Stretch(rt->GetGameObject(), "Text"), textSize, UI::HorizontalAlignment::Center, true);
+    rt->GetGameObject()->SetActive(false);
+    return rt->GetGameObject();
+  };
+  auto* ad = control->GetGameObject()->AddComponent<RewardedAdButton>();
+  ad->WatchButton = watch;
+  ad->_watchText = watchText;
+  ad->_loadingObject = face("Loading", &ad->_loadingText);
+  ad->_noConnectionObject = face("NoConnection", &ad->_noConnectionText);
+  return ad;
 }
 
 }  // namespace UiParts

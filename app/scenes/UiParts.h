@@ -19,6 +19,8 @@ class Image;
 }  // namespace UI
 }  // namespace Engine
 
+class RewardedAdButton;
+
 namespace UiParts {
 
 Engine::Render::SpritePtr UiSprite(const char* name);
@@ -44,5 +46,10 @@ struct PillButton {
 // A rounded button filling `rect`, its caption centred.
 PillButton AddPillButton(Engine::RectTransform* rect, Engine::Color color, float textSize,
                          std::function<void()> action = {});
+
+// A watch-a-video control on `control`: `watch` (the ready face, bound by the owner) shows while a video is
+// ready, a loading face while none is, and a no-connection face while offline (RewardedAdButton).
+RewardedAdButton* AddWatchFaces(Engine::RectTransform* control, Engine::UI::Button* watch, Engine::UI::Label* watchText,
+                                Engine::Color faceColor, float textSize);
 
 }  // namespace UiParts

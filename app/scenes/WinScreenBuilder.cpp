@@ -1,6 +1,7 @@
 #include "app/scenes/WinScreenBuilder.h"
 #include "app/scenes/UiParts.h"
 
+#include "ads/RewardedAdButton.h"
 #include "app/scenes/PopupsBuilder.h"
 
 #include "core/aids/EasyToWinCountdownText.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +45,8 @@ namespace UI = Engine::UI;
 const Color Gold = Color::FromBytes(242, 178, 36);
 const Color Ink = Color::FromBytes(40, 28, 8);
 const Color Panel = Color{0, 0, 0, 0.32f};
+// The faces of a watch control while no video can be had.
+const Color Grey = Color::FromBytes(150, 156, 162);
 
 using UiParts::UiSprite;
 
@@ -426,10 +430,26 @@ ToolbarActionPopup* BuildActionPopup(GameObject* mainScreen) {
   UI::Label* content = Text(Rect(b, "Text", {0.5f, 0.5f}, {440, 100}, {0, 12}), 24);
   content->SetWordWrapping(true);
   popup->_contentText = content;
-  MenuButton action = AddButton(b, "Action", {0.5f, 0}, {300, 76}, {0, 62}, Gold, nullptr);
+  // The bubble's controls side by side: a notice's action and the watch-a-video control (the aids' offer, the
+  // renewal of a worn-out item); the popup shows the ones its content offers and the row centres them.
+  RectTransform* controls = Rect(b, "Controls", {0.5f, 0}, {460, 76}, {0, 62});
+  auto* row = controls->GetGameObject()->AddComponent<UI::HorizontalLayoutGroup>();
+  row->SetSpacing(20);
+  row->SetChildAlignment(UI::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  MenuButton action = AddButton(controls->GetGameObject(), "Action", {0.5f, 0.5f}, {220, 76}, {0, 0}, Gold, nullptr);
   action.text->SetFontSize(28);
   popup->_actionButtonText = action.text;
   popup->_actionButton = action.button;
+  RectTransform* watchControl = Rect(controls->GetGameObject(), "Watch", {0.5f, 0.5f}, {220, 76}, {0, 0});
+  MenuButton watch =
+      AddButton(watchControl->GetGameObject(), "Button", {0.5f, 0.5f}, {220, 76}, {0, 0}, Gold, "icon_video");
+  watch.text->SetFontSize(28);
+  watch.button->OnClick().AddListener([popup] { popup->ActionButtonTapped(); });
+  popup->_rewardedAdButton = UiParts::AddWatchFaces(watchControl, watch.button, watch.text, Grey, 24);
   // The watch offers of hint and shuffle; a customization notice binds its own action to this button.
   action.button->OnClick().AddPersistentListener([popup] {
     if (popup->ShownContent() == ToolbarActionPopupContent::Hint ||
@@ -472,9 +492,12 @@ EasyToWinPopup* BuildEasyToWinPopup() {
   UI::Label* content = Text(Rect(box->GetGameObject(), "Text", {0.5f, 1}, {780, 160}, {0, -470}), 44);
   content->SetWordWrapping(true);
   popup->_contentText = content;
-  MenuButton watch = AddButton(box->GetGameObject(), "Watch", {0.5f, 0}, {560, 140}, {0, 130}, Gold, "icon_video");
+  RectTransform* watchControl = Rect(box->GetGameObject(), "Watch", {0.5f, 0}, {560, 140}, {0, 130});
+  MenuButton watch =
+      AddButton(watchControl->GetGameObject(), "Button", {0.5f, 0.5f}, {560, 140}, {0, 0}, Gold, "icon_video");
   popup->_buttonText = watch.text;
   watch.button->OnClick().AddListener([popup] { popup->OnWatchButtonTapped(); });
+  popup->_rewardedAdButton = UiParts::AddWatchFaces(watchControl, watch.button, watch.text, Grey, 44);
   MenuButton close = AddButton(box->GetGameObject(), "Close", {1, 1}, {110, 110}, {-70, -70}, Color::White(), nullptr);
   Picture(Stretch(close.rect->GetGameObject(), "X"), "icon_close", Ink);
   close.button->OnClick().AddListener([popup] { popup->OnCloseButtonTapped(); });

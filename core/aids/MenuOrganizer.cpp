@@ -24,7 +24,7 @@ void MenuOrganizer::DescribeReferences(Engine::References& refs) {
   refs.Required("_mainCanvasObject", _mainCanvasObject);
   refs.Required("_newGamePanelObject", _newGamePanelObject);
   refs.Required("_crossPromoObject", _crossPromoObject);
-  refs.Required("_panelObjectList", _panelObjectList);
+  refs.Optional("_panelObjectList", _panelObjectList);
 }
 
 void MenuOrganizer::OnDestroy() {

@@ -29,6 +29,7 @@ class MenuOrganizer : public Engine::Component {
   Engine::GameObject* _mainCanvasObject = nullptr;
   Engine::GameObject* _newGamePanelObject = nullptr;
   Engine::GameObject* _crossPromoObject = nullptr;
+  // Panels placed by hand; a panel whose rows a layout places lists none, its layout makes the room.
   std::vector<Engine::GameObject*> _panelObjectList;
 
   MenuOrganizer() = default;

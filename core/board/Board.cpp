@@ -24,6 +24,7 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -58,13 +59,13 @@ Board* Board::MainBoard() {
   return cached.Get();
 }
 
-void Board::RemapReferences(const Engine::ObjectRemap& map) {
-  for (auto& f : foundations) { f = map(f); }
-  for (auto& t : tableaus) { t = map(t); }
-  stock = map(stock);
-  talon = map(talon);
-  cardTemplate = map(cardTemplate);
-  foundationsParent = map(foundationsParent);
+void Board::DescribeReferences(Engine::References& refs) {
+  refs.Required("foundations", foundations);
+  refs.Required("tableaus", tableaus);
+  refs.Required("stock", stock);
+  refs.Required("talon", talon);
+  refs.Required("cardTemplate", cardTemplate);
+  refs.Required("foundationsParent", foundationsParent);
 }
 
 void Board::Awake() {

@@ -64,7 +64,7 @@ class Board : public Engine::Component, public IGameBoard {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void NewGame();
   void ReplayGame();

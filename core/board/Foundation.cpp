@@ -3,12 +3,13 @@
 #include "core/board/CardMoveAnimation.h"
 #include "core/cards/Card.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 
 #include <algorithm>
 
-void Foundation::RemapReferences(const Engine::ObjectRemap& map) {
-  backgroundObject = map(backgroundObject);
+void Foundation::DescribeReferences(Engine::References& refs) {
+  refs.Required("backgroundObject", backgroundObject);
 }
 
 void Foundation::ShowBackground(bool visible) {

@@ -20,7 +20,7 @@ class Foundation : public Engine::Component, public ICardHolder {
 
   Foundation() = default;
   Foundation(const Foundation&) = default;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   bool DoesRectCollideWithCard(Card* card) override;
   bool DoesAcceptCard(Card* card) override;

@@ -14,6 +14,7 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 
@@ -32,10 +33,15 @@ void Stock::OnDestroy() {
   _listeners.RemoveAll();
 }
 
-void Stock::RemapReferences(const Engine::ObjectRemap& map) {
-  _backgroundPicture = map(_backgroundPicture);
-  _touchArea = map(_touchArea);
-  _remainingCardNumberText = map(_remainingCardNumberText);
+void Stock::DescribeReferences(Engine::References& refs) {
+  refs.Required("talon", talon);
+  refs.Required("_backgroundPicture", _backgroundPicture);
+  refs.Required("_refreshCardHolderSprite", _refreshCardHolderSprite);
+  refs.Required("_outOfCardsCardHolderSprite", _outOfCardsCardHolderSprite);
+  refs.Required("_cardHolderSprite", _cardHolderSprite);
+  refs.Required("_defaultCardHolderSprite", _defaultCardHolderSprite);
+  refs.Required("_touchArea", _touchArea);
+  refs.Required("_remainingCardNumberText", _remainingCardNumberText);
 }
 
 void Stock::PutInStock(Card* card) {

@@ -39,7 +39,7 @@ class Stock : public Engine::Component, public Engine::IPointerClickHandler {
   Stock(const Stock&) = default;
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnPointerClick(Engine::PointerEventData& eventData) override;
   void ReceiveGameDeck(const std::vector<Card*>& deck);

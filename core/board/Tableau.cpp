@@ -10,6 +10,7 @@
 #include "core/cards/CardView.h"
 #include "core/game/SettingAnimationHelper.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -24,8 +25,8 @@ constexpr float H = Card::CardSize.y;
 constexpr float BottomMargin = 0.02f;
 }  // namespace
 
-void Tableau::RemapReferences(const Engine::ObjectRemap& map) {
-  backgroundObject = map(backgroundObject);
+void Tableau::DescribeReferences(Engine::References& refs) {
+  refs.Required("backgroundObject", backgroundObject);
 }
 
 void Tableau::ShowBackground(bool visible) {

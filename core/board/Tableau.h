@@ -39,7 +39,7 @@ class Tableau : public Engine::Component, public ICardHolder {
 
   Tableau() = default;
   Tableau(const Tableau&) = default;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void OnDestroy() override;
 
   bool DoesRectCollideWithCard(Card* card) override;

@@ -11,6 +11,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -28,9 +29,9 @@ void Card::Awake() {
   if (!_boxCollider2D) { _boxCollider2D = GetComponent<Engine::BoxCollider2D>(); }
 }
 
-void Card::RemapReferences(const Engine::ObjectRemap& map) {
-  _cardView = map(_cardView);
-  _boxCollider2D = map(_boxCollider2D);
+void Card::DescribeReferences(Engine::References& refs) {
+  refs.Optional("_cardView", _cardView);
+  refs.Optional("_boxCollider2D", _boxCollider2D);
 }
 
 void Card::UpdateWithRawIndex(int rawIndex) {

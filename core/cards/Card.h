@@ -40,7 +40,7 @@ class Card : public Engine::Component,
   Card(const Card& other);
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   const CardModel& Model() const { return _model; }
   CardView* View() const { return _cardView; }

@@ -8,10 +8,14 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+
+#include <string>
+#include <utility>
 
 namespace {
 constexpr const char* CardLayer = "Card";
@@ -62,19 +66,29 @@ void CardView::Awake() {
   _deckType = CurrentDeckType();
 }
 
-void CardView::RemapReferences(const Engine::ObjectRemap& map) {
-  for (Face* face : {&_bigCardFace, &_smallCardFace}) {
-    face->object = map(face->object);
-    face->rank = map(face->rank);
-    face->suit = map(face->suit);
-    face->suitCenter = map(face->suitCenter);
-    face->indexSuit = map(face->indexSuit);
+void CardView::DescribeReferences(Engine::References& refs) {
+  for (auto [face, name] : {std::pair{&_bigCardFace, "_bigCardFace"}, std::pair{&_smallCardFace, "_smallCardFace"}}) {
+    const std::string prefix = std::string(name) + ".";
+    refs.Required(prefix + "object", face->object);
+    refs.Required(prefix + "rank", face->rank);
+    refs.Required(prefix + "suit", face->suit);
+    refs.Required(prefix + "suitCenter", face->suitCenter);
+    refs.Required(prefix + "indexSuit", face->indexSuit);
   }
-  _fullBackground = map(_fullBackground);
-  _phoneShortBackground = map(_phoneShortBackground);
-  _tabletShortBackground = map(_tabletShortBackground);
-  _openSmallBackground = map(_openSmallBackground);
-  _openLargeBackground = map(_openLargeBackground);
+  refs.Required("_fullBackground", _fullBackground);
+  refs.Required("_phoneShortBackground", _phoneShortBackground);
+  refs.Required("_tabletShortBackground", _tabletShortBackground);
+  refs.Required("_openSmallBackground", _openSmallBackground);
+  refs.Required("_openLargeBackground", _openLargeBackground);
+  refs.Required("_bigCardBackgroundSprite", _bigCardBackgroundSprite);
+  refs.Required("_smallCardBackgroundSprite", _smallCardBackgroundSprite);
+  refs.Required("_defaultFrontBigFace", _defaultFrontBigFace);
+  refs.Required("_defaultFrontSmallFace", _defaultFrontSmallFace);
+  refs.Required("_defaultBackFace", _defaultBackFace);
+  refs.Required("_defaultOpenLargeBackground", _defaultOpenLargeBackground);
+  refs.Required("_defaultOpenSmallBackground", _defaultOpenSmallBackground);
+  refs.Required("_defaultTabletShortBackground", _defaultTabletShortBackground);
+  refs.Required("_defaultPhoneShortBackground", _defaultPhoneShortBackground);
 }
 
 void CardView::Initialize(const CardModel& model) {

@@ -62,7 +62,7 @@ class CardView : public Engine::Component {
   CardView(const CardView& other) = default;
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void Initialize(const CardModel& model);
   void Open(bool animation, std::function<void()> onComplete, bool inGameAnimation);

@@ -13,5 +13,6 @@ class ClipAudioSource : public Engine::Component, public IAudioSource {
   std::shared_ptr<const Engine::AudioClip> clip;
   float volume = 1.0f;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Play() override;
 };

@@ -4,6 +4,7 @@
 #include "core/platform/ClipAudioSource.h"
 #include "engine/audio/SoundEffects.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 
 Engine::Handle<SolitaireAudioManager>& SolitaireAudioManager::Cached() {
   static Engine::Handle<SolitaireAudioManager> cached;
@@ -17,6 +18,14 @@ SolitaireAudioManager* SolitaireAudioManager::MainAudioManager() {
     cached = object ? object->GetComponent<SolitaireAudioManager>() : nullptr;
   }
   return cached.Get();
+}
+
+void SolitaireAudioManager::DescribeReferences(Engine::References& refs) {
+  refs.Required("_cardOnAudioSource", _cardOnAudioSource);
+  refs.Required("_cardOffAudioSource", _cardOffAudioSource);
+  refs.Required("_cardDrawAudioSource", _cardDrawAudioSource);
+  refs.Required("_dealAudioSource", _dealAudioSource);
+  refs.Required("_winAudioSource", _winAudioSource);
 }
 
 void SolitaireAudioManager::UseGeneratedSounds() {

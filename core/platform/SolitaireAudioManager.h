@@ -8,6 +8,7 @@
 // "MainAudioManager"; the scene sets the five sources.
 class SolitaireAudioManager : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   static constexpr const char* Tag = "MainAudioManager";
 
   static SolitaireAudioManager* MainAudioManager();

@@ -4,6 +4,7 @@
 #include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionPanel.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -17,11 +18,11 @@ DailyMissionButton::DailyMissionButton(const DailyMissionButton& other)
       _badge(other._badge),
       _badgeText(other._badgeText) {}
 
-void DailyMissionButton::RemapReferences(const Engine::ObjectRemap& map) {
-  _content = map(_content);
-  _button = map(_button);
-  _badge = map(_badge);
-  _badgeText = map(_badgeText);
+void DailyMissionButton::DescribeReferences(Engine::References& refs) {
+  refs.Required("_content", _content);
+  refs.Required("_button", _button);
+  refs.Required("_badge", _badge);
+  refs.Required("_badgeText", _badgeText);
 }
 
 void DailyMissionButton::Awake() {

@@ -24,7 +24,7 @@ class DailyMissionButton : public Engine::Component {
 
   DailyMissionButton() = default;
   DailyMissionButton(const DailyMissionButton& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -12,6 +12,7 @@
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -43,31 +44,35 @@ void SetAlpha(Engine::UI::CanvasGroup* group, float alpha) {
 
 }  // namespace
 
-void DailyMissionCell::RemapReferences(const Engine::ObjectRemap& map) {
-  _contentCanvasGroup = map(_contentCanvasGroup);
-  _rewardCanvasGroup = map(_rewardCanvasGroup);
-  _descriptionText = map(_descriptionText);
-  _backgroundImage = map(_backgroundImage);
-  _backgroundCompletedImage = map(_backgroundCompletedImage);
-  _collectButton = map(_collectButton);
-  _inactiveCollectButton = map(_inactiveCollectButton);
-  _skipButton = map(_skipButton);
-  _skipWatchButton = map(_skipWatchButton);
-  _completedContainer = map(_completedContainer);
-  _progressContainer = map(_progressContainer);
-  _progressMask = map(_progressMask);
-  _progressText = map(_progressText);
-  _completedText = map(_completedText);
-  _collectButtonText = map(_collectButtonText);
-  _skipButtonText = map(_skipButtonText);
-  for (auto* texts : {&_rewardTexts1, &_rewardTexts2, &_rewardTexts3}) {
-    for (Engine::UI::Label*& label : *texts) { label = map(label); }
-  }
-  for (Engine::GameObject*& group : _rewardGroups) { group = map(group); }
-  for (auto* images : {&_rewardImages1, &_rewardImages2, &_rewardImages3}) {
-    for (Engine::UI::Image*& image : *images) { image = map(image); }
-  }
-  _rewardAnimationText = map(_rewardAnimationText);
+void DailyMissionCell::DescribeReferences(Engine::References& refs) {
+  refs.Required("_contentCanvasGroup", _contentCanvasGroup);
+  refs.Required("_rewardCanvasGroup", _rewardCanvasGroup);
+  refs.Required("_descriptionText", _descriptionText);
+  refs.Required("_backgroundImage", _backgroundImage);
+  refs.Required("_backgroundCompletedImage", _backgroundCompletedImage);
+  refs.Required("_collectButton", _collectButton);
+  refs.Required("_inactiveCollectButton", _inactiveCollectButton);
+  refs.Required("_skipButton", _skipButton);
+  refs.Required("_skipWatchButton", _skipWatchButton);
+  refs.Required("_completedContainer", _completedContainer);
+  refs.Required("_progressContainer", _progressContainer);
+  refs.Required("_progressMask", _progressMask);
+  refs.Required("_progressText", _progressText);
+  refs.Required("_completedText", _completedText);
+  refs.Required("_collectButtonText", _collectButtonText);
+  refs.Required("_skipButtonText", _skipButtonText);
+  refs.Required("_rewardTexts1", _rewardTexts1);
+  refs.Required("_rewardTexts2", _rewardTexts2);
+  refs.Required("_rewardTexts3", _rewardTexts3);
+  refs.Required("_rewardGroups", _rewardGroups);
+  refs.Required("_rewardImages1", _rewardImages1);
+  refs.Required("_rewardImages2", _rewardImages2);
+  refs.Required("_rewardImages3", _rewardImages3);
+  refs.Required("_hintSprite", _hintSprite);
+  refs.Required("_shuffleSprite", _shuffleSprite);
+  refs.Required("_deckSprite", _deckSprite);
+  refs.Required("_backgroundSprite", _backgroundSprite);
+  refs.Required("_rewardAnimationText", _rewardAnimationText);
 }
 
 void DailyMissionCell::Awake() {

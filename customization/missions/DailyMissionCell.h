@@ -55,7 +55,7 @@ class DailyMissionCell : public Engine::UI::ListRowView {
 
   DailyMissionCell() = default;
   DailyMissionCell(const DailyMissionCell& other) = default;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void RefreshCellView() override { UpdateCell(_dailyMissionData); }

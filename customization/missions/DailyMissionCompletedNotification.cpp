@@ -5,6 +5,7 @@
 #include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionPersistentStore.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/QTrackEvents.h"
@@ -26,11 +27,11 @@ DailyMissionCompletedNotification::DailyMissionCompletedNotification(const Daily
       _collectButton(other._collectButton),
       _collectButtonText(other._collectButtonText) {}
 
-void DailyMissionCompletedNotification::RemapReferences(const Engine::ObjectRemap& map) {
-  MissionNotificationBase::RemapReferences(map);
-  _completedText = map(_completedText);
-  _collectButton = map(_collectButton);
-  _collectButtonText = map(_collectButtonText);
+void DailyMissionCompletedNotification::DescribeReferences(Engine::References& refs) {
+  MissionNotificationBase::DescribeReferences(refs);
+  refs.Required("_completedText", _completedText);
+  refs.Required("_collectButton", _collectButton);
+  refs.Required("_collectButtonText", _collectButtonText);
 }
 
 void DailyMissionCompletedNotification::Awake() {

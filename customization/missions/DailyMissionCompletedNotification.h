@@ -19,7 +19,7 @@ class DailyMissionCompletedNotification : public MissionNotificationBase {
 
   DailyMissionCompletedNotification() = default;
   DailyMissionCompletedNotification(const DailyMissionCompletedNotification& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
 
   void ShowNotification(const DailyMissionData& dailyMissionData);

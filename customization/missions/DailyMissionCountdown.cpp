@@ -4,6 +4,7 @@
 #include "customization/DailyMissionCoordinator.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,13 +20,13 @@ DailyMissionCountdown::DailyMissionCountdown(const DailyMissionCountdown& other)
       _completedTimerDescText(other._completedTimerDescText),
       _scrollerRectTransform(other._scrollerRectTransform) {}
 
-void DailyMissionCountdown::RemapReferences(const Engine::ObjectRemap& map) {
-  _timer = map(_timer);
-  _completedTimer = map(_completedTimer);
-  _timerText = map(_timerText);
-  _completedTimerText = map(_completedTimerText);
-  _completedTimerDescText = map(_completedTimerDescText);
-  _scrollerRectTransform = map(_scrollerRectTransform);
+void DailyMissionCountdown::DescribeReferences(Engine::References& refs) {
+  refs.Required("_timer", _timer);
+  refs.Required("_completedTimer", _completedTimer);
+  refs.Required("_timerText", _timerText);
+  refs.Required("_completedTimerText", _completedTimerText);
+  refs.Required("_completedTimerDescText", _completedTimerDescText);
+  refs.Required("_scrollerRectTransform", _scrollerRectTransform);
 }
 
 void DailyMissionCountdown::Awake() {

@@ -33,7 +33,7 @@ class DailyMissionCountdown : public Engine::Component {
 
   DailyMissionCountdown() = default;
   DailyMissionCountdown(const DailyMissionCountdown& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionCell.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,11 +36,11 @@ DailyMissionPanel::DailyMissionPanel(const DailyMissionPanel& other)
       _scrollrect(other._scrollrect),
       _cellTemplate(other._cellTemplate) {}
 
-void DailyMissionPanel::RemapReferences(const Engine::ObjectRemap& map) {
-  _root = map(_root);
-  _scroller = map(_scroller);
-  _scrollrect = map(_scrollrect);
-  _cellTemplate = map(_cellTemplate);
+void DailyMissionPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("_root", _root);
+  refs.Required("_scroller", _scroller);
+  refs.Required("_scrollrect", _scrollrect);
+  refs.Required("_cellTemplate", _cellTemplate);
 }
 
 void DailyMissionPanel::Awake() {

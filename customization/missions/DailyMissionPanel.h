@@ -38,7 +38,7 @@ class DailyMissionPanel : public Engine::Component, public Engine::UI::IListView
 
   DailyMissionPanel() = default;
   DailyMissionPanel(const DailyMissionPanel& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -1,6 +1,7 @@
 #include "customization/missions/DailyMissionProgressNotification.h"
 
 #include "customization/missions/MissionProgressBar.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,11 +13,11 @@ constexpr float StaySeconds = 3.4f;
 
 }  // namespace
 
-void DailyMissionProgressNotification::RemapReferences(const Engine::ObjectRemap& map) {
-  MissionNotificationBase::RemapReferences(map);
-  _progressText = map(_progressText);
-  _progressContainer = map(_progressContainer);
-  _progressMask = map(_progressMask);
+void DailyMissionProgressNotification::DescribeReferences(Engine::References& refs) {
+  MissionNotificationBase::DescribeReferences(refs);
+  refs.Required("_progressText", _progressText);
+  refs.Required("_progressContainer", _progressContainer);
+  refs.Required("_progressMask", _progressMask);
 }
 
 float DailyMissionProgressNotification::TrackWidth() const {

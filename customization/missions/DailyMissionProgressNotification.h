@@ -17,7 +17,7 @@ class DailyMissionProgressNotification : public MissionNotificationBase {
 
   DailyMissionProgressNotification() = default;
   DailyMissionProgressNotification(const DailyMissionProgressNotification& other) = default;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void ShowNotification(const DailyMissionData& dailyMissionData);
 

@@ -1,5 +1,8 @@
 #include "customization/missions/IDailyMissionConfiguration.h"
 
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
+
 #include <utility>
 
 namespace {
@@ -8,6 +11,10 @@ std::shared_ptr<IDailyMissionConfiguration>& Slot() {
   static std::shared_ptr<IDailyMissionConfiguration> installed;
   return installed;
 }
+
+// The running game installs one; the scene audit names it when it is missing.
+const Engine::ReferenceAudit::Table table("IDailyMissionConfiguration",
+                                          [](Engine::References& refs) { refs.Required("installed", Slot()); });
 
 }  // namespace
 

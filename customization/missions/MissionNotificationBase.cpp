@@ -3,16 +3,17 @@
 #include "core/bus/SolitaireTaskQueue.h"
 #include "customization/DailyMissionCoordinator.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
-void MissionNotificationBase::RemapReferences(const Engine::ObjectRemap& map) {
-  _panel = map(_panel);
-  _rectTransform = map(_rectTransform);
-  _descriptionText = map(_descriptionText);
+void MissionNotificationBase::DescribeReferences(Engine::References& refs) {
+  refs.Required("_panel", _panel);
+  refs.Required("_rectTransform", _rectTransform);
+  refs.Required("_descriptionText", _descriptionText);
 }
 
 void MissionNotificationBase::Show(const DailyMissionData& mission) {

@@ -29,7 +29,7 @@ class MissionNotificationBase : public Engine::Component {
 
   MissionNotificationBase() = default;
   MissionNotificationBase(const MissionNotificationBase& other) = default;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   bool IsShowing() const { return _showing; }
   float PositionX() const { return _positionX; }

@@ -6,6 +6,7 @@
 #include "daily_challenge/DailyChallengePersistentStore.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,15 @@
 
 #include <algorithm>
 #include <cctype>
+
+void CalendarEventActivePopUp::DescribeReferences(Engine::References& refs) {
+  refs.Required("popUpObject", popUpObject);
+  refs.Required("group", group);
+  refs.Required("countdownText", countdownText);
+  refs.Required("headerText", headerText);
+  refs.Required("contentText", contentText);
+  refs.Required("tintImage", tintImage);
+}
 
 void CalendarEventActivePopUp::Awake() {
   if (headerText) {

@@ -25,6 +25,7 @@ class CalendarEventActivePopUp : public Engine::Component {
   Engine::UI::Image* tintImage = nullptr;
   Engine::Color tintColor{0, 0, 0, 0.6f};
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
   bool ShouldShowPopUp() const;

@@ -3,6 +3,7 @@
 #include "core/platform/BackButtonHandler.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,10 @@
 
 #include <algorithm>
 #include <string>
+
+void ConnectorImageHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("connectorImages", connectorImages);
+}
 
 void ConnectorImageHelper::Stop() {
   for (Engine::Tween& t : _sequences) { t.Kill(); }
@@ -45,6 +50,19 @@ void ConnectorImageHelper::FadeOut() {
   for (Engine::UI::Image* image : connectorImages) {
     if (image) { _sequences.push_back(Engine::Tweens::ColorTo(*image, Engine::Color::White(), 0.3f).SetLink(this)); }
   }
+}
+
+void CalendarPopUp::DescribeReferences(Engine::References& refs) {
+  refs.Required("PopUpRectTransform", PopUpRectTransform);
+  refs.Required("ArrowRectTransform", ArrowRectTransform);
+  refs.Required("DayViewRectTransform", DayViewRectTransform);
+  refs.Required("DayText", DayText);
+  refs.Required("CrownImage", CrownImage);
+  refs.Required("HeaderText", HeaderText);
+  refs.Required("ContentText", ContentText);
+  refs.Required("group", group);
+  refs.Required("connectorImageHelper", connectorImageHelper);
+  refs.Required("backButtonHandler", backButtonHandler);
 }
 
 void CalendarPopUp::Create() {

@@ -21,6 +21,7 @@ class BackButtonHandler;
 // The thin images that join a day cell to its pop-up; they take a colour while the pop-up shows.
 class ConnectorImageHelper : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   std::vector<Engine::UI::Image*> connectorImages;
   Engine::Color fadeColor{1, 0.85f, 0.4f, 1};
 
@@ -62,6 +63,7 @@ class CalendarPopUp : public Engine::Component, public IBackButtonHandler {
   virtual void Create();
   virtual void Show(int dayNumber, Engine::Vector2 position, bool showCrown);
   virtual void OnDismissedOrNotInteracted() {}
+  void DescribeReferences(Engine::References& refs) override;
   void HandleBackButton() override;
   void Hide() { FadeOut(); }
   void FadeOut();

@@ -6,12 +6,19 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
 
 #include <cmath>
+
+void CalendarRewardedAdPopUp::DescribeReferences(Engine::References& refs) {
+  refs.Required("watchMultipleButton", watchMultipleButton);
+  refs.Required("watchSingleButton", watchSingleButton);
+  refs.Required("topArrowRectTransform", topArrowRectTransform);
+}
 
 void CalendarRewardedAdPopUp::Create() {
   CalendarPopUp::Create();

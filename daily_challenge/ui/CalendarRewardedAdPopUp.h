@@ -18,6 +18,7 @@ class CalendarRewardedAdPopUp : public CalendarPopUp {
   int requiredAdCount = 0;
   Qavix::Core::Util::DateTime selectedDate;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Create() override;
   void SetRewardedAdContent(int played, int maxGameCount, int watched, int required,
                             const Qavix::Core::Util::DateTime& date);

@@ -13,6 +13,7 @@
 #include "daily_challenge/ui/MonthlyProgressView.h"
 #include "daily_challenge/ui/RuzaruviCalendarView.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -40,6 +41,34 @@ void Activate(Engine::GameObject* object, bool on) {
 }
 
 }  // namespace
+
+void CalendarTab::DescribeReferences(Engine::References& refs) {
+  refs.Required("calendarView", calendarView);
+  refs.Required("warningPopUp", warningPopUp);
+  refs.Required("rewardedAdPopUp", rewardedAdPopUp);
+  refs.Required("eventActivePopUp", eventActivePopUp);
+  refs.Required("trophyRoomButton", trophyRoomButton);
+  refs.Required("trophyRoomNotificationImage", trophyRoomNotificationImage);
+  refs.Required("trophyRoomButtonText", trophyRoomButtonText);
+  refs.Required("monthlyProgressView", monthlyProgressView);
+  refs.Required("crownImage", crownImage);
+  refs.Required("selectedDateText", selectedDateText);
+  refs.Required("solveStatusText", solveStatusText);
+  refs.Required("eventCountdownText", eventCountdownText);
+  refs.Required("eventCountdownContainer", eventCountdownContainer);
+  refs.Required("statsContainer", statsContainer);
+  refs.Required("timeText", timeText);
+  refs.Required("scoreText", scoreText);
+  refs.Required("moveText", moveText);
+  refs.Required("playButton", playButton);
+  refs.Required("playButtonImage", playButtonImage);
+  refs.Required("playText", playText);
+  refs.Required("countdownText", countdownText);
+  refs.Required("nextEventText", nextEventText);
+  refs.Required("playSection", playSection);
+  refs.Required("countdownSection", countdownSection);
+  refs.Optional("selectedMonthlyProgress", selectedMonthlyProgress);
+}
 
 void CalendarTab::Init() {
   DailyPanelTab::Init();

@@ -56,6 +56,7 @@ class CalendarTab : public DailyPanelTab {
   Engine::GameObject* playSection = nullptr;
   Engine::GameObject* countdownSection = nullptr;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void OnDestroy() override;
   void Show() override;

@@ -2,6 +2,7 @@
 
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -68,6 +69,12 @@ void DailyChallengeButtonKingAnimation::PlayAnimation() {
   s.Append(Engine::Tweens::LocalRotate(*cup->GetTransform(), {0, 0, 0}, _rotateDuration));
   s.Join(Engine::Tweens::AnchorPos(*cup, {0, 0}, _moveDownDuration).SetEase(Engine::Ease::InSine));
   _sequence = s;
+}
+
+void DailyChallengeButton::DescribeReferences(Engine::References& refs) {
+  refs.Required("_buttonCupBackgroundImage", _buttonCupBackgroundImage);
+  refs.Required("_buttonPlainBackgroundImage", _buttonPlainBackgroundImage);
+  refs.Required("_notificationIcon", _notificationIcon);
 }
 
 void DailyChallengeButton::UpdateNotificationImage() {

@@ -58,6 +58,7 @@ class DailyChallengeButtonKingAnimation : public IDailyChallengeButtonAnimation 
 // The home screen's daily-challenge button: its look, its notification dot and its animations.
 class DailyChallengeButton : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   enum class ButtonStyle : int { None = 0, Orange = 1, Yellow = 2 };
   enum class AnimationStyle : int { None = 0, Bounce = 1, King = 2 };
 

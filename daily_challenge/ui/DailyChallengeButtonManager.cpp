@@ -8,6 +8,7 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "daily_challenge/IDailyChallengeOperations.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "operations/QTrackEvents.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 
@@ -148,6 +149,11 @@ void DailyChallengeButtonFlow::ShowTooltipAction() {
     CompleteAction();
     UpdateAnimationLoop();
   });
+}
+
+void DailyChallengeButtonManager::DescribeReferences(Engine::References& refs) {
+  refs.Required("_button", _button);
+  refs.Required("_toolbarTooltipPopup", _toolbarTooltipPopup);
 }
 
 void DailyChallengeButtonManager::Awake() {

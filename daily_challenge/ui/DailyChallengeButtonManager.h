@@ -70,6 +70,7 @@ class DailyChallengeButtonManager : public Engine::Component {
   DailyChallengeButton::AnimationStyle _animationStyle = DailyChallengeButton::AnimationStyle::None;
   bool _isInitialized = false;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

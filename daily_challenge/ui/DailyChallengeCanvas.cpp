@@ -18,6 +18,7 @@
 #include "daily_challenge/ui/TrophyRoomPanel.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
 #include "shell/main/SafeAreaCanvas.h"
@@ -43,6 +44,13 @@ DailyChallengeCanvas* DailyChallengeCanvas::MainCanvas() {
     cached = object ? object->GetComponent<DailyChallengeCanvas>() : nullptr;
   }
   return cached.Get();
+}
+
+void DailyChallengeCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Optional("landscapeWarningRelatedHidedPanels", landscapeWarningRelatedHidedPanels);
+  refs.Required("safeAreaCanvas", safeAreaCanvas);
+  refs.Required("safeAreaRectTransform", safeAreaRectTransform);
+  refs.Required("trophyRoomSafeAreaRectTransform", trophyRoomSafeAreaRectTransform);
 }
 
 void DailyChallengeCanvas::Awake() {

@@ -27,6 +27,7 @@ class DailyChallengeCanvas : public Engine::Component {
   static constexpr const char* Tag = "DailyChallengeCanvas";
   static DailyChallengeCanvas* MainCanvas();
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void LateUpdate() override;

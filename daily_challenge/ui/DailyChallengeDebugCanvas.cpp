@@ -14,6 +14,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/build/BuildInfo.h"
@@ -125,6 +126,12 @@ std::vector<std::string> DailyChallengeDebugCanvas::EntryLabels() {
   for (const char* key : RawThemedDecks) { labels.emplace_back(key); }
   labels.emplace_back("Add Hint");
   return labels;
+}
+
+void DailyChallengeDebugCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("buttonTemplate", buttonTemplate);
+  refs.Required("_buttonParent", _buttonParent);
+  refs.Required("_dailyChallengeCanvas", _dailyChallengeCanvas);
 }
 
 void DailyChallengeDebugCanvas::Awake() {

@@ -60,6 +60,7 @@ class DailyChallengeDebugCanvas : public Engine::Component {
   DailyChallengeCanvas* _dailyChallengeCanvas = nullptr;
   int numOfCircleToShow = 3;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Update() override;
   // The entries' labels in their order.

@@ -7,12 +7,20 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 using Events = SolitaireMessengerEvents;
+
+void DailyChallengeInfoBar::DescribeReferences(Engine::References& refs) {
+  refs.Required("bar", bar);
+  refs.Required("infoText", infoText);
+  refs.Required("group", group);
+  refs.Required("backgroundImage", backgroundImage);
+}
 
 void DailyChallengeInfoBar::Awake() {
   _listeners.Add(Events::DailyChallengeInfoBarPlayShouldBeShown,

@@ -30,6 +30,7 @@ class DailyChallengeInfoBar : public Engine::Component {
   Engine::Color defaultBackgroundColor{0, 0, 0, 0.6f};
   Engine::Color themedBackgroundColor{0.1f, 0.1f, 0.1f, 0.8f};
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
   void ShowPlayInfo(const DateTime& date);

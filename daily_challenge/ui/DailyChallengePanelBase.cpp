@@ -3,9 +3,16 @@
 #include "core/platform/BackButtonHandler.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+
+void DailyChallengePanelBase::DescribeReferences(Engine::References& refs) {
+  refs.Required("TintImage", TintImage);
+  refs.Required("backButtonHandler", backButtonHandler);
+  refs.Required("backgroundImage", backgroundImage);
+}
 
 void DailyChallengePanelBase::Init() {
   _canvas = GetGameObject()->GetComponentInParent<DailyChallengeCanvas>();

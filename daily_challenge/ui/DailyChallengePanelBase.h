@@ -17,6 +17,7 @@ class DailyChallengeCanvas;
 // after it closed, while the panel itself switches at once.
 class DailyChallengePanelBase : public Engine::Component, public IBackButtonHandler {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   // Scene values.
   Engine::UI::Image* TintImage = nullptr;
   Engine::Color tintColor{0, 0, 0, 0.6f};

@@ -7,8 +7,18 @@
 #include "daily_challenge/MonthIdHelper.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "daily_challenge/ui/DailyPanelTab.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
+void DailyPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("calendarTab", calendarTab);
+  refs.Required("missionTab", missionTab);
+  refs.Required("backButton", backButton);
+  refs.Required("helpButton", helpButton);
+  refs.Required("leftSegment", leftSegment);
+  refs.Required("rightSegment", rightSegment);
+}
 
 void DailyPanel::Init() {
   DailyChallengePanelBase::Init();

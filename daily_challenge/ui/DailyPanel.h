@@ -22,6 +22,7 @@ class DailyPanel : public DailyChallengePanelBase {
   Engine::Color selectedSegmentColor{1, 1, 1, 1};
   Engine::Color segmentColor{1, 1, 1, 0.2f};
 
+  void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void Show() override;
   void Hide() override;

@@ -4,6 +4,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "operations/QTrackEvents.h"
 
 void DailyPanelTab::Init() {
@@ -18,6 +19,10 @@ void DailyPanelTab::Show() {
 
 void DailyPanelTab::Hide() {
   GetGameObject()->SetActive(false);
+}
+
+void MissionTab::DescribeReferences(Engine::References& refs) {
+  refs.Required("content", content);
 }
 
 void MissionTab::Show() {

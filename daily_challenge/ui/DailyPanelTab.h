@@ -25,6 +25,7 @@ class MissionTab : public DailyPanelTab {
   // (false); the content then reports its own opening.
   std::function<void(bool)> content;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Show() override;
   void Hide() override;
   // Asked by the daily missions.

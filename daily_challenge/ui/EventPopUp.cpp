@@ -8,6 +8,7 @@
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,17 @@ std::string_view EventPopUpTypeName(EventPopUpType type) {
       return "Missions";
   }
   throw std::out_of_range("type");
+}
+
+void EventPopUp::DescribeReferences(Engine::References& refs) {
+  refs.Required("headerText", headerText);
+  refs.Required("contentText", contentText);
+  refs.Required("mainButtonText", mainButtonText);
+  refs.Required("laterButtonText", laterButtonText);
+  refs.Required("mainButton", mainButton);
+  refs.Required("laterButton", laterButton);
+  refs.Optional("primaryButtonAction", primaryButtonAction);
+  refs.Optional("secondaryButtonAction", secondaryButtonAction);
 }
 
 void EventPopUp::Init() {

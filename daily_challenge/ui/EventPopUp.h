@@ -42,6 +42,7 @@ class EventPopUp : public DailyChallengePopUpBase {
   std::function<void()> secondaryButtonAction;
   EventPopUpType type = EventPopUpType::DailyChallenge;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void OnDestroy() override;
   void SetEventType(EventPopUpType type, std::function<void()> primary, std::function<void()> secondary);

@@ -2,9 +2,20 @@
 
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/ScrollableTabView.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/QTrackEvents.h"
+
+void HowToPlayPopUp::DescribeReferences(Engine::References& refs) {
+  refs.Required("headerText", headerText);
+  refs.Required("firstTabFirstSentenceText", firstTabFirstSentenceText);
+  refs.Required("secondTabFirstSentenceText", secondTabFirstSentenceText);
+  refs.Required("secondTabSecondSentenceText", secondTabSecondSentenceText);
+  refs.Required("scrollableTabView", scrollableTabView);
+  refs.Required("closeButton", closeButton);
+  refs.Optional("closeCallback", closeCallback);
+}
 
 void HowToPlayPopUp::Init() {
   DailyChallengePopUpBase::Init();

@@ -21,6 +21,7 @@ class HowToPlayPopUp : public DailyChallengePopUpBase {
   Engine::UI::Button* closeButton = nullptr;
   std::function<void()> closeCallback;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void Show() override;
   void Hide() override;

@@ -2,7 +2,13 @@
 
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
+
+void LandscapeWarningPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("headerText", headerText);
+  refs.Required("contentText", contentText);
+}
 
 void LandscapeWarningPanel::Init() {
   DailyChallengePanelBase::Init();

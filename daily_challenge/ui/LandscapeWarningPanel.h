@@ -12,6 +12,7 @@ class LandscapeWarningPanel : public DailyChallengePanelBase {
   Engine::UI::Label* headerText = nullptr;
   Engine::UI::Label* contentText = nullptr;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void Show() override;
   void Hide() override;

@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/MonthlyProgressView.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -94,13 +95,13 @@ void MonthlyProgressView::SetMonth(int month, int year) {
   tint(goldCup, goldColor);
 }
 
-void MonthlyProgressView::RemapReferences(const Engine::ObjectRemap& map) {
-  bronzeCountText = map(bronzeCountText);
-  silverCountText = map(silverCountText);
-  goldCountText = map(goldCountText);
-  progressText = map(progressText);
-  bronzeCup = map(bronzeCup);
-  silverCup = map(silverCup);
-  goldCup = map(goldCup);
-  fillImage = map(fillImage);
+void MonthlyProgressView::DescribeReferences(Engine::References& refs) {
+  refs.Required("bronzeCountText", bronzeCountText);
+  refs.Required("silverCountText", silverCountText);
+  refs.Required("goldCountText", goldCountText);
+  refs.Required("progressText", progressText);
+  refs.Required("bronzeCup", bronzeCup);
+  refs.Required("silverCup", silverCup);
+  refs.Required("goldCup", goldCup);
+  refs.Required("fillImage", fillImage);
 }

@@ -47,7 +47,7 @@ class MonthlyProgressView : public Engine::Component {
   int ProgressTextValue() const { return _progressTextValue; }
   int MonthSpriteIndex() const { return _spriteIndex; }
   static int SpriteIndex(int month, int year) { return month - 1 + (year % 2 != 0 ? 12 : 0); }
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   void WriteProgressText(int gold);

@@ -7,10 +7,19 @@
 #include "daily_challenge/ui/RuzaruviDayView.h"
 #include "daily_challenge/ui/RuzaruviMonthView.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+
+void RuzaruviCalendarView::DescribeReferences(Engine::References& refs) {
+  refs.Required("previousButton", previousButton);
+  refs.Required("nextButton", nextButton);
+  refs.Required("monthView", monthView);
+  refs.Required("MonthChanged", MonthChanged);
+  refs.Required("DaySelectionChanged", DaySelectionChanged);
+}
 
 void RuzaruviCalendarView::Init(CalendarTab* calendarTab) {
   _tab = calendarTab;

@@ -17,6 +17,7 @@ class RuzaruviMonthView;
 // and after, kept inside the months the calendar keeps.
 class RuzaruviCalendarView : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   using DateTime = Qavix::Core::Util::DateTime;
 
   Engine::UI::Button* previousButton = nullptr;

@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/RuzaruviDayView.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -15,8 +16,23 @@ void Show(Engine::GameObject* object, bool on) {
 
 }  // namespace
 
+void RuzaruviDayViewGlow::DescribeReferences(Engine::References& refs) {
+  refs.Required("glowImage", glowImage);
+}
+
 void RuzaruviDayViewGlow::SetState(bool on) {
   Show(glowImage, on);
+}
+
+void RuzaruviDayView::DescribeReferences(Engine::References& refs) {
+  refs.Required("dayText", dayText);
+  refs.Required("playableSelectedImage", playableSelectedImage);
+  refs.Required("unplayableSelectedImage", unplayableSelectedImage);
+  refs.Required("playableImage", playableImage);
+  refs.Required("unplayableImage", unplayableImage);
+  refs.Required("completedImage", completedImage);
+  refs.Required("eventPlayableSelectedImage", eventPlayableSelectedImage);
+  refs.Required("button", button);
 }
 
 void RuzaruviDayView::Init(bool isEnabled, const DateTime& date) {

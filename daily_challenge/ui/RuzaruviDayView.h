@@ -15,6 +15,7 @@ class Label;
 // One glow image of the calendar's glow layer, lit under an event-playable cell.
 class RuzaruviDayViewGlow : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   Engine::GameObject* glowImage = nullptr;
 
   void SetState(bool on);
@@ -23,6 +24,7 @@ class RuzaruviDayViewGlow : public Engine::Component {
 // A day cell of the month grid: its number and the marks of its state.
 class RuzaruviDayView : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   using DateTime = Qavix::Core::Util::DateTime;
 
   Engine::UI::Label* dayText = nullptr;

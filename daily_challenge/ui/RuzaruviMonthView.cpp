@@ -4,11 +4,20 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/RuzaruviDayView.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
 #include <stdexcept>
+
+void RuzaruviMonthView::DescribeReferences(Engine::References& refs) {
+  refs.Required("monthNameText", monthNameText);
+  refs.Required("AllDays", AllDays);
+  refs.Required("glows", glows);
+  refs.Required("glowLayer", glowLayer);
+  refs.Optional("DayViews", DayViews);
+}
 
 int RuzaruviMonthView::DayToIndex(int dayOfWeek) {
   if (dayOfWeek < 0 || dayOfWeek > 6) { throw std::out_of_range("day"); }

@@ -18,6 +18,7 @@ class RuzaruviDayViewGlow;
 // glow layer that pulses under the event-playable days.
 class RuzaruviMonthView : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   using DateTime = Qavix::Core::Util::DateTime;
 
   // Monday to Sunday.

@@ -3,10 +3,16 @@
 #include "core/board/SolitaireOrientation.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+
+void SafeAreaController::DescribeReferences(Engine::References& refs) {
+  refs.Optional("safeAreaRectTransform", safeAreaRectTransform);
+  refs.Required("scalerTransform", scalerTransform);
+}
 
 void SafeAreaController::Awake() {
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,

@@ -34,6 +34,7 @@ class SafeAreaController : public Engine::Component {
   // Room kept free around the layout when it has to shrink.
   Engine::Vector2 margin{0, 0};
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void LateUpdate() override;

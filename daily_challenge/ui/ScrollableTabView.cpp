@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,8 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
+void ScrollableTabPin::DescribeReferences(Engine::References& refs) {
+  refs.Required("filledImage", filledImage);
+}
+
 void ScrollableTabPin::SetPinState(bool on) {
   if (filledImage) { filledImage->GetGameObject()->SetActive(on); }
+}
+
+void ScrollableTabView::DescribeReferences(Engine::References& refs) {
+  refs.Required("content", content);
+  refs.Required("pins", pins);
 }
 
 void ScrollableTabView::Awake() {

@@ -16,6 +16,7 @@ class Image;
 // The filled mark of one page of a ScrollableTabView.
 class ScrollableTabPin : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   Engine::UI::Image* filledImage = nullptr;
 
   void SetPinState(bool on);
@@ -34,6 +35,7 @@ class ScrollableTabView : public Engine::Component,
   Engine::RectTransform* content = nullptr;
   std::vector<ScrollableTabPin*> pins;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnBeginDrag(Engine::PointerEventData& eventData) override;
   void OnDrag(Engine::PointerEventData& eventData) override;

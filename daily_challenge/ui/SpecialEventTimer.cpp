@@ -10,6 +10,7 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -29,6 +30,13 @@ std::chrono::seconds Remaining() {
 }
 
 }  // namespace
+
+void SpecialEventTimer::DescribeReferences(Engine::References& refs) {
+  refs.Required("mask", mask);
+  refs.Required("strip", strip);
+  refs.Required("countdownText", countdownText);
+  refs.Required("backgroundImage", backgroundImage);
+}
 
 void SpecialEventTimer::Awake() {
   Hide();

@@ -30,6 +30,7 @@ class SpecialEventTimer : public Engine::Component {
   bool isActive = false;
   bool isTempHided = false;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
   void OnShow();

@@ -8,6 +8,7 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/MonthlyProgressView.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,6 +28,20 @@ std::string_view TrophyPopUpTypeName(TrophyPopUpType type) {
       return "Gold";
   }
   throw std::out_of_range("type");
+}
+
+void TrophyPopUp::DescribeReferences(Engine::References& refs) {
+  refs.Required("headerText", headerText);
+  refs.Required("wonText", wonText);
+  refs.Required("trophyText", trophyText);
+  refs.Required("buttonText", buttonText);
+  refs.Required("topBarImage", topBarImage);
+  refs.Required("progressTopBar", progressTopBar);
+  refs.Required("crownObject", crownObject);
+  refs.Required("trophyObject", trophyObject);
+  refs.Required("trophyImage", trophyImage);
+  refs.Required("mainButton", mainButton);
+  refs.Required("monthlyProgressView", monthlyProgressView);
 }
 
 void TrophyPopUp::Init() {

@@ -47,6 +47,7 @@ class TrophyPopUp : public DailyChallengePopUpBase {
   int month = 0;
   int year = 0;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void OnDestroy() override;
   void SetTrophyType(const MonthlyProgress& progress);

@@ -4,6 +4,7 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/MonthlyProgressView.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -11,8 +12,8 @@ void TrophyRoomYearCellView::UpdateCell(const TrophyRoomYear& year) {
   if (yearText) { yearText->SetText(year.Year); }
 }
 
-void TrophyRoomYearCellView::RemapReferences(const Engine::ObjectRemap& map) {
-  yearText = map(yearText);
+void TrophyRoomYearCellView::DescribeReferences(Engine::References& refs) {
+  refs.Required("yearText", yearText);
 }
 
 void TrophyRoomMonthCellView::Start() {
@@ -84,11 +85,11 @@ void TrophyRoomMonthCellView::UpdateCellForGold() {
   ApplyCup(goldCup, activeBackground, true);
 }
 
-void TrophyRoomMonthCellView::RemapReferences(const Engine::ObjectRemap& map) {
-  bigCupImage = map(bigCupImage);
-  bigCupBackgroundImage = map(bigCupBackgroundImage);
-  monthTitleText = map(monthTitleText);
-  progressText = map(progressText);
-  monthlyProgressView = map(monthlyProgressView);
-  congratulationText = map(congratulationText);
+void TrophyRoomMonthCellView::DescribeReferences(Engine::References& refs) {
+  refs.Required("bigCupImage", bigCupImage);
+  refs.Required("bigCupBackgroundImage", bigCupBackgroundImage);
+  refs.Required("monthTitleText", monthTitleText);
+  refs.Required("progressText", progressText);
+  refs.Required("monthlyProgressView", monthlyProgressView);
+  refs.Required("congratulationText", congratulationText);
 }

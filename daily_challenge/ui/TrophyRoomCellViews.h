@@ -17,7 +17,7 @@ class TrophyRoomYearCellView : public Engine::UI::ListRowView {
   Engine::UI::Label* yearText = nullptr;
 
   void UpdateCell(const TrophyRoomYear& year);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 };
 
 // A month row: its name, wins out of days, its bar and the big cup of the trophy it reached.
@@ -47,7 +47,7 @@ class TrophyRoomMonthCellView : public Engine::UI::ListRowView {
   void UpdateCellForBronze();
   void UpdateCellForSilver();
   void UpdateCellForGold();
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   void ApplyCup(Engine::Color cup, Engine::Color background, bool gold);

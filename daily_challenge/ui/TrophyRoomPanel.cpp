@@ -6,9 +6,17 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/TrophyRoomCellViews.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingListView.h"
 #include "operations/QTrackEvents.h"
+
+void TrophyRoomPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("listView", listView);
+  refs.Required("yearCellTemplate", yearCellTemplate);
+  refs.Required("monthCellTemplate", monthCellTemplate);
+  refs.Required("titleText", titleText);
+}
 
 void TrophyRoomPanel::Start() {
   if (titleText) { titleText->SetText(DailyChallengeTexts::Term("TrophyRoom")); }

@@ -27,6 +27,7 @@ class TrophyRoomPanel : public DailyChallengePanelBase, public Engine::UI::IList
   TrophyRoomDataSource dataSource;
   bool isDebugActive = false;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Start() override;
   void Show() override;
   void Hide() override;

@@ -4,9 +4,14 @@
 #include "core/platform/ApplicationChrome.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "shell/boot/SplashScreen.h"
+
+void Entry::DescribeReferences(Engine::References& refs) {
+  refs.Required("_splashScreen", _splashScreen);
+}
 
 void Entry::Start() {
   if (_splashScreen) { _splashScreen->GetGameObject()->SetActive(true); }

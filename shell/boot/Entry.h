@@ -22,6 +22,7 @@ class Entry : public Engine::Component {
   Entry(const Entry& other)
       : Engine::Component(other), _splashScreenTimer(other._splashScreenTimer), _splashScreen(other._splashScreen) {}
 
+  void DescribeReferences(Engine::References& refs) override;
   void Start() override;
 
   // Whether the boot scene waits another frame.

@@ -16,6 +16,8 @@
 #include "engine/resources/Localization.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/ReferenceAudit.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "sdk/foundation/log/Config.h"
 #include "shell/build/BuildInfo.h"
@@ -24,6 +26,12 @@
 #include <cstdio>
 
 namespace {
+
+// The operations root installs both while its services exist.
+const Engine::ReferenceAudit::Table table("Initializer", [](Engine::References& refs) {
+  refs.Required("PlayerIdSource", Initializer::PlayerIdSource);
+  refs.Required("AnalyticsSource", Initializer::AnalyticsSource);
+});
 
 using Qavix::Metrics::Analytics::GamePhase;
 

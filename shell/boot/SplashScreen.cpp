@@ -2,10 +2,15 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+
+void SplashScreen::DescribeReferences(Engine::References& refs) {
+  refs.Required("_splashImage", _splashImage);
+}
 
 void SplashScreen::Awake() {
   SetImageSize();

@@ -17,6 +17,7 @@ class SplashScreen : public Engine::Component {
   SplashScreen() = default;
   SplashScreen(const SplashScreen& other) : Engine::Component(other), _splashImage(other._splashImage) {}
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void SetImageSize();
 };

@@ -1,8 +1,13 @@
 #include "shell/effects/ButtonSafeAreaFixer.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/CanvasScaler.h"
 #include "shell/main/SafeAreaCanvas.h"
+
+void ButtonSafeAreaFixer::DescribeReferences(Engine::References& refs) {
+  refs.Required("_safeAreaCanvas", _safeAreaCanvas);
+}
 
 void ButtonSafeAreaFixer::Awake() {
   if (!_safeAreaCanvas) { return; }

@@ -11,5 +11,6 @@ class ButtonSafeAreaFixer : public Engine::Component {
   // Scene data.
   SafeAreaCanvas* _safeAreaCanvas = nullptr;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
 };

@@ -1,6 +1,7 @@
 #include "shell/effects/HighlightShaderHelper.h"
 
 #include "engine/input/Input.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Graphic.h"
 
@@ -9,8 +10,8 @@ int HighlightShaderHelper::CurrentTime() {
   return id;
 }
 
-void HighlightShaderHelper::RemapReferences(const Engine::ObjectRemap& map) {
-  _renderer = map(_renderer);
+void HighlightShaderHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("_renderer", _renderer);
 }
 
 void HighlightShaderHelper::UpdateCurrentTime() {

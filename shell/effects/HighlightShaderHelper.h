@@ -29,5 +29,5 @@ class HighlightShaderHelper : public Engine::Component {
 
   void OnEnable() override;
   void Update() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 };

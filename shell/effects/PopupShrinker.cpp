@@ -2,11 +2,12 @@
 
 #include "core/board/DeviceMeasurements.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RectTransform.h"
 
-void PopupShrinker::RemapReferences(const Engine::ObjectRemap& map) {
-  _rectTransform = map(_rectTransform);
-  _yPositionRectTransform = map(_yPositionRectTransform);
+void PopupShrinker::DescribeReferences(Engine::References& refs) {
+  refs.Required("_rectTransform", _rectTransform);
+  refs.Required("_yPositionRectTransform", _yPositionRectTransform);
 }
 
 void PopupShrinker::Awake() {

@@ -19,5 +19,5 @@ class PopupShrinker : public Engine::Component {
   static bool ShouldShrink(bool android, bool tablet) { return !android && tablet; }
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 };

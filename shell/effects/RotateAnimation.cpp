@@ -1,10 +1,11 @@
 #include "shell/effects/RotateAnimation.h"
 
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
-void RotateAnimation::RemapReferences(const Engine::ObjectRemap& map) {
-  _image = map(_image);
+void RotateAnimation::DescribeReferences(Engine::References& refs) {
+  refs.Required("_image", _image);
 }
 
 void RotateAnimation::OnEnable() {

@@ -29,7 +29,7 @@ class RotateAnimation : public Engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   Engine::Tween _tweener;

@@ -1,10 +1,11 @@
 #include "shell/effects/VertexColorAnimation.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 
-void VertexColorAnimation::RemapReferences(const Engine::ObjectRemap& map) {
-  _text = map(_text);
+void VertexColorAnimation::DescribeReferences(Engine::References& refs) {
+  refs.Required("_text", _text);
 }
 
 void VertexColorAnimation::Awake() {

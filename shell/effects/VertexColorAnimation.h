@@ -29,5 +29,5 @@ class VertexColorAnimation : public Engine::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 };

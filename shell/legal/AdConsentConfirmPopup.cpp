@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/AdConsentManager.h"
@@ -24,15 +25,15 @@ void SetTerm(Engine::UI::Label* label, const char* term) {
 
 }  // namespace
 
-void AdConsentConfirmPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  _titleText = map(_titleText);
-  _descText = map(_descText);
-  _confirmButtonText = map(_confirmButtonText);
-  _personalizeAdsButtonText = map(_personalizeAdsButtonText);
-  _learnMoreButtonText = map(_learnMoreButtonText);
-  _confirmButton = map(_confirmButton);
-  _personalizeAdsButton = map(_personalizeAdsButton);
-  _learnMoreButton = map(_learnMoreButton);
+void AdConsentConfirmPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_titleText", _titleText);
+  refs.Required("_descText", _descText);
+  refs.Required("_confirmButtonText", _confirmButtonText);
+  refs.Required("_personalizeAdsButtonText", _personalizeAdsButtonText);
+  refs.Required("_learnMoreButtonText", _learnMoreButtonText);
+  refs.Required("_confirmButton", _confirmButton);
+  refs.Required("_personalizeAdsButton", _personalizeAdsButton);
+  refs.Required("_learnMoreButton", _learnMoreButton);
 }
 
 void AdConsentConfirmPopup::Awake() {

@@ -35,7 +35,7 @@ class AdConsentConfirmPopup : public Engine::Component {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   void Decided();

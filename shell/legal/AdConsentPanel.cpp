@@ -5,6 +5,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/AdConsentManager.h"
@@ -21,9 +22,10 @@ AdConsentPanel::AdConsentPanel(const AdConsentPanel& other)
       _dontShowBannerAd(other._dontShowBannerAd),
       _isCanvasSetToScreenSpaceCamera(other._isCanvasSetToScreenSpaceCamera) {}
 
-void AdConsentPanel::RemapReferences(const Engine::ObjectRemap& map) {
-  _adConsentText = map(_adConsentText);
-  _rectTransform = map(_rectTransform);
+void AdConsentPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("_adConsentText", _adConsentText);
+  refs.Required("_confirmPopupPrefab", _confirmPopupPrefab);
+  refs.Required("_rectTransform", _rectTransform);
 }
 
 void AdConsentPanel::Awake() {

@@ -40,7 +40,7 @@ class AdConsentPanel : public Engine::Component, public Engine::IPointerClickHan
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   void Decline();

@@ -2,12 +2,13 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "operations/TosPpManager.h"
 #include "shell/legal/LegalPages.h"
 
-void TosPpInfoPanel::RemapReferences(const Engine::ObjectRemap& map) {
-  _legalText = map(_legalText);
+void TosPpInfoPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("_legalText", _legalText);
 }
 
 void TosPpInfoPanel::Awake() {

@@ -27,5 +27,5 @@ class TosPpInfoPanel : public Engine::Component, public Engine::IPointerClickHan
   void OnPointerClick(Engine::PointerEventData& eventData) override;
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 };

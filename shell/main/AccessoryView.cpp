@@ -2,6 +2,7 @@
 
 #include "ads/offers/ExclusiveOfferData.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +16,12 @@ AccessoryView::AccessoryView(const AccessoryView& other)
       _remainingAmountText(other._remainingAmountText),
       _settingsIcon(other._settingsIcon),
       _accessoryParent(other._accessoryParent) {}
+
+void AccessoryView::DescribeReferences(Engine::References& refs) {
+  refs.Optional("_remainingAmountText", _remainingAmountText);
+  refs.Optional("_settingsIcon", _settingsIcon);
+  refs.Required("_accessoryParent", _accessoryParent);
+}
 
 void AccessoryView::Awake() {
   _listeners.Add(SolitaireMessengerEvents::ExclusiveOfferAccessoryUpdated,

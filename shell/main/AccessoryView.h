@@ -32,6 +32,7 @@ class AccessoryView : public Engine::Component {
   AccessoryView() = default;
   AccessoryView(const AccessoryView& other);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,11 @@ CanvasShrinker::CanvasShrinker(const CanvasShrinker& other)
       LeftGroupComponents(other.LeftGroupComponents),
       RightGroupComponents(other.RightGroupComponents),
       _animationDuration(other._animationDuration) {}
+
+void CanvasShrinker::DescribeReferences(Engine::References& refs) {
+  refs.Required("LeftGroupComponents", LeftGroupComponents);
+  refs.Required("RightGroupComponents", RightGroupComponents);
+}
 
 void CanvasShrinker::Start() {
   for (const auto& c : LeftGroupComponents) {

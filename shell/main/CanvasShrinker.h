@@ -24,6 +24,7 @@ class CanvasShrinker : public Engine::Component {
   CanvasShrinker() = default;
   CanvasShrinker(const CanvasShrinker& other);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Start() override;
   void OnDestroy() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Image.h"
 
 LoadingScreen* LoadingScreen::MainLoadingScreen() {
@@ -11,6 +12,10 @@ LoadingScreen* LoadingScreen::MainLoadingScreen() {
     cached = object ? object->GetComponent<LoadingScreen>() : nullptr;
   }
   return cached.Get();
+}
+
+void LoadingScreen::DescribeReferences(Engine::References& refs) {
+  refs.Required("_background", _background);
 }
 
 void LoadingScreen::Awake() {

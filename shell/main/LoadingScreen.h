@@ -26,6 +26,7 @@ class LoadingScreen : public Engine::Component {
 
   static LoadingScreen* MainLoadingScreen();
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,17 @@ MainCanvas* MainCanvas::ScreenCanvas() {
     cached = object ? object->GetComponent<MainCanvas>() : nullptr;
   }
   return cached.Get();
+}
+
+void MainCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("_wonText", _wonText);
+  refs.Required("_toast", _toast);
+  refs.Required("_splitToolbarGameButtons", _splitToolbarGameButtons);
+  refs.Required("_toolbars", _toolbars);
+  refs.Required("_safeAreaContainer", _safeAreaContainer);
+  refs.Required("_scoreboardRectTransform", _scoreboardRectTransform);
+  refs.Required("_timerRectTransform", _timerRectTransform);
+  refs.Required("_toolbarBackgrounds", _toolbarBackgrounds);
 }
 
 void MainCanvas::Awake() {

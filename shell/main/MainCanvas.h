@@ -55,6 +55,7 @@ class MainCanvas : public Engine::Component {
 
   static MainCanvas* ScreenCanvas();
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

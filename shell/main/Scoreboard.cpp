@@ -6,6 +6,7 @@
 #include "core/game/SettingsManager.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/Label.h"
 
@@ -31,6 +32,12 @@ std::vector<int> Scoreboard::FindPlaceholders(const std::string& text) {
     if (text[i] == '&') { slots.push_back(static_cast<int>(i)); }
   }
   return slots;
+}
+
+void Scoreboard::DescribeReferences(Engine::References& refs) {
+  refs.Required("TimeText", TimeText);
+  refs.Required("ScoreText", ScoreText);
+  refs.Required("MoveText", MoveText);
 }
 
 void Scoreboard::WriteDuration(std::string& text, const std::vector<int>& placeholders, int seconds, bool longFormat) {

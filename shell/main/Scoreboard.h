@@ -29,6 +29,7 @@ class Scoreboard : public Engine::Component {
   Scoreboard() = default;
   Scoreboard(const Scoreboard& other);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

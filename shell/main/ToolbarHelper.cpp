@@ -3,6 +3,7 @@
 #include "core/board/Board.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +17,13 @@ ToolbarHelper::ToolbarHelper(const ToolbarHelper& other)
       _canvasShrinker(other._canvasShrinker),
       _splittedBarRectTransforms(other._splittedBarRectTransforms),
       _fadeDuration(other._fadeDuration) {}
+
+void ToolbarHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("_normalBarGroup", _normalBarGroup);
+  refs.Required("_splittedBarGroup", _splittedBarGroup);
+  refs.Required("_canvasShrinker", _canvasShrinker);
+  refs.Required("_splittedBarRectTransforms", _splittedBarRectTransforms);
+}
 
 void ToolbarHelper::Awake() {
   using E = SolitaireMessengerEvents;

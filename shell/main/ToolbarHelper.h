@@ -34,6 +34,7 @@ class ToolbarHelper : public Engine::Component {
   ToolbarHelper() = default;
   ToolbarHelper(const ToolbarHelper& other);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

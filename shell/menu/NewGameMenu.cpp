@@ -9,6 +9,7 @@
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -50,15 +51,15 @@ NewGameMenu::NewGameMenu(const NewGameMenu& other)
       AnimationDuration(other.AnimationDuration),
       _verticalOffset(other._verticalOffset) {}
 
-void NewGameMenu::RemapReferences(const Engine::ObjectRemap& map) {
-  _panelRectTransform = map(_panelRectTransform);
-  _parentRectTransform = map(_parentRectTransform);
-  _dimmedBackground = map(_dimmedBackground);
-  _tosPpInfoPanel = map(_tosPpInfoPanel);
-  _adConsentInfoPanel = map(_adConsentInfoPanel);
-  _newGameText = map(_newGameText);
-  _replayGameText = map(_replayGameText);
-  for (auto*& image : _buttonBackgroundImages) { image = map(image); }
+void NewGameMenu::DescribeReferences(Engine::References& refs) {
+  refs.Required("_panelRectTransform", _panelRectTransform);
+  refs.Required("_parentRectTransform", _parentRectTransform);
+  refs.Required("_dimmedBackground", _dimmedBackground);
+  refs.Required("_tosPpInfoPanel", _tosPpInfoPanel);
+  refs.Required("_adConsentInfoPanel", _adConsentInfoPanel);
+  refs.Required("_newGameText", _newGameText);
+  refs.Required("_replayGameText", _replayGameText);
+  refs.Required("_buttonBackgroundImages", _buttonBackgroundImages);
 }
 
 NewGameMenu* NewGameMenu::MainMenu() {

@@ -77,7 +77,7 @@ class NewGameMenu : public Engine::Component, public IBackButtonHandler {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   // The shared part of the three entries; false when the menu stays open for the consent notice.

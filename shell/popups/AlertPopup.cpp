@@ -2,6 +2,7 @@
 
 #include "core/platform/BackButtonHandler.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/popups/PopupDisplayHandler.h"
@@ -18,14 +19,15 @@ AlertPopup::AlertPopup(const AlertPopup& other)
       OnSubmitEvent(other.OnSubmitEvent),
       CloseOnSubmit(other.CloseOnSubmit) {}
 
-void AlertPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  _titleText = map(_titleText);
-  _descriptionText = map(_descriptionText);
-  _submitButtonText = map(_submitButtonText);
-  _cancelButtonText = map(_cancelButtonText);
-  _submitButton = map(_submitButton);
-  _cancelButton = map(_cancelButton);
-  _closeButton = map(_closeButton);
+void AlertPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_titleText", _titleText);
+  refs.Required("_descriptionText", _descriptionText);
+  refs.Required("_submitButtonText", _submitButtonText);
+  refs.Required("_cancelButtonText", _cancelButtonText);
+  refs.Required("_submitButton", _submitButton);
+  refs.Required("_cancelButton", _cancelButton);
+  refs.Required("_closeButton", _closeButton);
+  refs.Optional("OnSubmitEvent", OnSubmitEvent);
 }
 
 AlertPopup* AlertPopup::Show(const AlertPopup* alertTemplate, Engine::GameObject* parent, const AlertModel& model,

@@ -43,7 +43,7 @@ class AlertPopup : public Engine::Component {
   void OnCancel();
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   int _submitListener = 0;

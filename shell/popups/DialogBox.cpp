@@ -2,6 +2,7 @@
 
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -18,13 +19,13 @@ DialogBox::DialogBox(const DialogBox& other)
       HeaderKey(other.HeaderKey),
       ContentKey(other.ContentKey) {}
 
-void DialogBox::RemapReferences(const Engine::ObjectRemap& map) {
-  _acceptText = map(_acceptText);
-  _declineText = map(_declineText);
-  _headerText = map(_headerText);
-  _contentText = map(_contentText);
-  _acceptButton = map(_acceptButton);
-  _declineButton = map(_declineButton);
+void DialogBox::DescribeReferences(Engine::References& refs) {
+  refs.Required("_acceptText", _acceptText);
+  refs.Required("_declineText", _declineText);
+  refs.Required("_headerText", _headerText);
+  refs.Required("_contentText", _contentText);
+  refs.Required("_acceptButton", _acceptButton);
+  refs.Required("_declineButton", _declineButton);
 }
 
 void DialogBox::Awake() {

@@ -36,7 +36,7 @@ class DialogBox : public Engine::Component {
   void Hide();
 
   void Awake() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   void Answer(const std::function<void()>& action);

@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/BackButtonHandler.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,8 +14,9 @@ PopupDisplayHandler::PopupDisplayHandler(const PopupDisplayHandler& other)
       onClosed(other.onClosed),
       _popupContent(other._popupContent) {}
 
-void PopupDisplayHandler::RemapReferences(const Engine::ObjectRemap& map) {
-  _popupContent = map(_popupContent);
+void PopupDisplayHandler::DescribeReferences(Engine::References& refs) {
+  refs.Optional("onClosed", onClosed);
+  refs.Required("_popupContent", _popupContent);
 }
 
 void PopupDisplayHandler::Awake() {

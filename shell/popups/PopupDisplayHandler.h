@@ -52,7 +52,7 @@ class PopupDisplayHandler : public Engine::Component, public IBackButtonHandler 
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
  private:
   void RegisterBackKey();

@@ -1,6 +1,7 @@
 #include "shell/popups/PopupLayer.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "operations/ForceUpdateManager.h"
 #include "shell/popups/AlertPopup.h"
 
@@ -33,6 +34,10 @@ AlertPopup* PopupLayer::ShowForceUpdateAlert(const AlertModel& model) {
     *completed = true;
     ForceUpdateManager::OnUpdate();
   });
+}
+
+void PopupLayer::DescribeReferences(Engine::References& refs) {
+  refs.Required("_alertTemplate", _alertTemplate);
 }
 
 void PopupLayer::Awake() {

@@ -24,6 +24,7 @@ class PopupLayer : public Engine::Component {
   AlertPopup* ShowAlert(const AlertModel& model, std::function<void()> onSubmit = {});
   AlertPopup* ShowForceUpdateAlert(const AlertModel& model);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -6,6 +6,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,12 +27,13 @@ ActionCellView::ActionCellView(const ActionCellView& other)
       _highlightMaterial(other._highlightMaterial),
       _highlightMaterialOffsetted(other._highlightMaterialOffsetted) {}
 
-void ActionCellView::RemapReferences(const Engine::ObjectRemap& map) {
-  _titleText = map(_titleText);
-  _icon = map(_icon);
-  _backgroundImage = map(_backgroundImage);
-  _accessory = map(_accessory);
-  _decoration = map(_decoration);
+void ActionCellView::DescribeReferences(Engine::References& refs) {
+  refs.Optional("_titleText", _titleText);
+  refs.Optional("_icon", _icon);
+  refs.Optional("_backgroundImage", _backgroundImage);
+  refs.Optional("_accessory", _accessory);
+  refs.Optional("_decoration", _decoration);
+  refs.Optional("TapAction", TapAction);
 }
 
 void ActionCellView::Awake() {

@@ -46,7 +46,7 @@ class ActionCellView : public Engine::UI::ListRowView {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   virtual void UpdateCell(const std::shared_ptr<SettingItem>& record);
   void OnClick();

@@ -1,6 +1,11 @@
 #include "shell/settings/ClickDetector.h"
 
 #include "engine/platform/Debug.h"
+#include "engine/runtime/References.h"
+
+void ClickDetector::DescribeReferences(Engine::References& refs) {
+  refs.Optional("OnClick", OnClick);
+}
 
 void ClickDetector::OnPointerDown(Engine::PointerEventData& /*eventData*/) {}
 

@@ -14,6 +14,7 @@ class ClickDetector : public Engine::Component,
  public:
   std::function<void()> OnClick;
 
+  void DescribeReferences(Engine::References& refs) override;
   void OnPointerDown(Engine::PointerEventData& eventData) override;
   void OnPointerUp(Engine::PointerEventData& eventData) override;
   void OnPointerClick(Engine::PointerEventData& eventData) override;

@@ -7,6 +7,7 @@
 #include "core/log/Logger.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -110,16 +111,16 @@ FeedbackPopup::FeedbackPopup(const FeedbackPopup& other)
       _feedbackInfo(other._feedbackInfo),
       _feedbackSend(other._feedbackSend) {}
 
-void FeedbackPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  _emailInputField = map(_emailInputField);
-  _feedbackInputField = map(_feedbackInputField);
-  _sendButton = map(_sendButton);
-  _feedbackTitle = map(_feedbackTitle);
-  _feedbackDescription = map(_feedbackDescription);
-  _feedbackEmail = map(_feedbackEmail);
-  _feedbackTypeHere = map(_feedbackTypeHere);
-  _feedbackInfo = map(_feedbackInfo);
-  _feedbackSend = map(_feedbackSend);
+void FeedbackPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_emailInputField", _emailInputField);
+  refs.Required("_feedbackInputField", _feedbackInputField);
+  refs.Required("_sendButton", _sendButton);
+  refs.Required("_feedbackTitle", _feedbackTitle);
+  refs.Required("_feedbackDescription", _feedbackDescription);
+  refs.Required("_feedbackEmail", _feedbackEmail);
+  refs.Required("_feedbackTypeHere", _feedbackTypeHere);
+  refs.Required("_feedbackInfo", _feedbackInfo);
+  refs.Required("_feedbackSend", _feedbackSend);
 }
 
 void FeedbackPopup::Awake() {

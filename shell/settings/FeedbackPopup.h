@@ -56,7 +56,7 @@ class FeedbackPopup : public Engine::Component {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnEmailValueChanged(const std::string& text);
   void OnFeedbackValueChanged(const std::string& text);

@@ -6,6 +6,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,20 +36,24 @@ LegalPopup::LegalPopup(const LegalPopup& other)
       _pdrButton(other._pdrButton),
       _ccpaButton(other._ccpaButton) {}
 
-void LegalPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  _titleText = map(_titleText);
-  _tosText = map(_tosText);
-  _ppText = map(_ppText);
-  _pdrText = map(_pdrText);
-  _ccpaText = map(_ccpaText);
-  ccpaContainer = map(ccpaContainer);
-  scrollRect = map(scrollRect);
-  _tosAccessory = map(_tosAccessory);
-  _ppAccessory = map(_ppAccessory);
-  _tosButton = map(_tosButton);
-  _ppButton = map(_ppButton);
-  _pdrButton = map(_pdrButton);
-  _ccpaButton = map(_ccpaButton);
+void LegalPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_titleText", _titleText);
+  refs.Required("_tosText", _tosText);
+  refs.Required("_ppText", _ppText);
+  refs.Required("_pdrText", _pdrText);
+  refs.Required("_ccpaText", _ccpaText);
+  refs.Required("ccpaContainer", ccpaContainer);
+  refs.Required("scrollRect", scrollRect);
+  refs.Required("_tosAccessory", _tosAccessory);
+  refs.Required("_ppAccessory", _ppAccessory);
+  refs.Required("_tosButton", _tosButton);
+  refs.Required("_ppButton", _ppButton);
+  refs.Required("_pdrButton", _pdrButton);
+  refs.Required("_ccpaButton", _ccpaButton);
+  refs.Optional("OnTos", OnTos);
+  refs.Optional("OnPp", OnPp);
+  refs.Optional("OnPdr", OnPdr);
+  refs.Optional("OnCCPA", OnCCPA);
 }
 
 void LegalPopup::Awake() {

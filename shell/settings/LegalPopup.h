@@ -51,7 +51,7 @@ class LegalPopup : public Engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnTermsOfServiceAction();
   void OnPrivacyPolicyAction();

@@ -4,6 +4,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/QTrackEvents.h"
@@ -24,15 +25,15 @@ MandatoryTosPpPopup::MandatoryTosPpPopup(const MandatoryTosPpPopup& other)
       _ppButton(other._ppButton),
       _acceptButton(other._acceptButton) {}
 
-void MandatoryTosPpPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  _titleText = map(_titleText);
-  _descText = map(_descText);
-  _tosButtonText = map(_tosButtonText);
-  _ppButtonText = map(_ppButtonText);
-  _acceptButtonText = map(_acceptButtonText);
-  _tosButton = map(_tosButton);
-  _ppButton = map(_ppButton);
-  _acceptButton = map(_acceptButton);
+void MandatoryTosPpPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_titleText", _titleText);
+  refs.Required("_descText", _descText);
+  refs.Required("_tosButtonText", _tosButtonText);
+  refs.Required("_ppButtonText", _ppButtonText);
+  refs.Required("_acceptButtonText", _acceptButtonText);
+  refs.Required("_tosButton", _tosButton);
+  refs.Required("_ppButton", _ppButton);
+  refs.Required("_acceptButton", _acceptButton);
 }
 
 void MandatoryTosPpPopup::Awake() {

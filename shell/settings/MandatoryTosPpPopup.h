@@ -31,7 +31,7 @@ class MandatoryTosPpPopup : public Engine::Component {
   void Awake() override;
 
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void TosButtonTapped();
   void PpButtonTapped();

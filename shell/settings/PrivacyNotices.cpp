@@ -1,5 +1,6 @@
 #include "shell/settings/PrivacyNotices.h"
 
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "operations/GDPRManager.h"
@@ -19,14 +20,14 @@ void SetTerm(Engine::UI::Label* label, const char* term) {
 PrivacyNotice::PrivacyNotice(const PrivacyNotice& other)
     : Engine::Component(other), _titleText(other._titleText), _descText(other._descText) {}
 
-void PrivacyNotice::RemapReferences(const Engine::ObjectRemap& map) {
-  _titleText = map(_titleText);
-  _descText = map(_descText);
+void PrivacyNotice::DescribeReferences(Engine::References& refs) {
+  refs.Required("_titleText", _titleText);
+  refs.Required("_descText", _descText);
 }
 
-void GdprSuspendedPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  PrivacyNotice::RemapReferences(map);
-  _buttonText = map(_buttonText);
+void GdprSuspendedPopup::DescribeReferences(Engine::References& refs) {
+  PrivacyNotice::DescribeReferences(refs);
+  refs.Required("_buttonText", _buttonText);
 }
 
 void GdprSuspendedPopup::Start() {
@@ -35,9 +36,9 @@ void GdprSuspendedPopup::Start() {
   SetTerm(_buttonText, "QavixCustomerService");
 }
 
-void GdprPendingPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  PrivacyNotice::RemapReferences(map);
-  _buttonText = map(_buttonText);
+void GdprPendingPopup::DescribeReferences(Engine::References& refs) {
+  PrivacyNotice::DescribeReferences(refs);
+  refs.Required("_buttonText", _buttonText);
 }
 
 void GdprPendingPopup::Start() {
@@ -46,10 +47,10 @@ void GdprPendingPopup::Start() {
   SetTerm(_buttonText, "CheckStatus");
 }
 
-void GdprDeletedPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  PrivacyNotice::RemapReferences(map);
-  _csButtonText = map(_csButtonText);
-  _okButtonText = map(_okButtonText);
+void GdprDeletedPopup::DescribeReferences(Engine::References& refs) {
+  PrivacyNotice::DescribeReferences(refs);
+  refs.Required("_csButtonText", _csButtonText);
+  refs.Required("_okButtonText", _okButtonText);
 }
 
 void GdprDeletedPopup::Start() {
@@ -78,13 +79,18 @@ PdrPopup::PdrPopup(const PdrPopup& other)
       _pdrButton(other._pdrButton),
       _csButton(other._csButton) {}
 
-void PdrPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  for (Engine::UI::Label** label : {&_playerText, &_pinText, &_titleText, &_descText, &_linkText, &_websiteText,
-                                    &_pdrButtonText, &_csButtonText, &_cancelButtonText}) {
-    *label = map(*label);
-  }
-  _pdrButton = map(_pdrButton);
-  _csButton = map(_csButton);
+void PdrPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_playerText", _playerText);
+  refs.Required("_pinText", _pinText);
+  refs.Required("_titleText", _titleText);
+  refs.Required("_descText", _descText);
+  refs.Required("_linkText", _linkText);
+  refs.Required("_websiteText", _websiteText);
+  refs.Required("_pdrButtonText", _pdrButtonText);
+  refs.Required("_csButtonText", _csButtonText);
+  refs.Required("_cancelButtonText", _cancelButtonText);
+  refs.Required("_pdrButton", _pdrButton);
+  refs.Required("_csButton", _csButton);
 }
 
 void PdrPopup::Awake() {
@@ -118,4 +124,8 @@ void PdrPopup::OnPersonalDataRequestAction() {
 
 void PdrPopup::OnCustomerSupportAction() {
   if (GDPRManager* gdpr = SettingsServices::Gdpr()) { gdpr->OpenCustomerSupportUrl(); }
+}
+
+void GdprActions::DescribeReferences(Engine::References& refs) {
+  refs.Required("_qidText", _qidText);
 }

@@ -19,7 +19,7 @@ class PrivacyNotice : public Engine::Component {
   Engine::UI::Label* _titleText = nullptr;
   Engine::UI::Label* _descText = nullptr;
 
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   // The scene's button captions, first and second (either may be absent).
   virtual void SetButtonTexts(Engine::UI::Label* /*first*/, Engine::UI::Label* /*second*/) {}
 };
@@ -28,7 +28,7 @@ class GdprSuspendedPopup : public PrivacyNotice {
  public:
   Engine::UI::Label* _buttonText = nullptr;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void SetButtonTexts(Engine::UI::Label* first, Engine::UI::Label* /*second*/) override { _buttonText = first; }
 };
 
@@ -36,7 +36,7 @@ class GdprPendingPopup : public PrivacyNotice {
  public:
   Engine::UI::Label* _buttonText = nullptr;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void SetButtonTexts(Engine::UI::Label* first, Engine::UI::Label* /*second*/) override { _buttonText = first; }
 };
 
@@ -45,7 +45,7 @@ class GdprDeletedPopup : public PrivacyNotice {
   Engine::UI::Label* _csButtonText = nullptr;
   Engine::UI::Label* _okButtonText = nullptr;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void SetButtonTexts(Engine::UI::Label* first, Engine::UI::Label* second) override {
     _okButtonText = first;
     _csButtonText = second;
@@ -80,7 +80,7 @@ class PdrPopup : public Engine::Component {
 
   void OnEnable() override;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnPersonalDataRequestAction();
   void OnCustomerSupportAction();
@@ -89,6 +89,7 @@ class PdrPopup : public Engine::Component {
 // Handlers the scene may bind; they do nothing.
 class GdprActions : public Engine::Component {
  public:
+  void DescribeReferences(Engine::References& refs) override;
   Engine::UI::Label* _qidText = nullptr;
   void OnCustomerService() {}
   void OnCheckStatus() {}

@@ -1,5 +1,6 @@
 #include "shell/settings/ScorePopup.h"
 
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "shell/settings/SettingsTerms.h"
 
@@ -22,13 +23,21 @@ ScorePopup::ScorePopup(const ScorePopup& other)
       _recycleWasteValue(other._recycleWasteValue),
       _bonusTitle(other._bonusTitle) {}
 
-void ScorePopup::RemapReferences(const Engine::ObjectRemap& map) {
-  for (Engine::UI::Label** label :
-       {&_scoringTitle, &_wasteToFoundationTitle, &_wasteToTableauTitle, &_flipTableauTitle, &_every30SecondsTitle,
-        &_foundationToTableauTitle, &_recycleWasteTitle, &_wasteToFoundationValue, &_wasteToTableauValue,
-        &_flipTableauValue, &_every30SecondsValue, &_foundationToTableauValue, &_recycleWasteValue, &_bonusTitle}) {
-    *label = map(*label);
-  }
+void ScorePopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_scoringTitle", _scoringTitle);
+  refs.Required("_wasteToFoundationTitle", _wasteToFoundationTitle);
+  refs.Required("_wasteToTableauTitle", _wasteToTableauTitle);
+  refs.Required("_flipTableauTitle", _flipTableauTitle);
+  refs.Required("_every30SecondsTitle", _every30SecondsTitle);
+  refs.Required("_foundationToTableauTitle", _foundationToTableauTitle);
+  refs.Required("_recycleWasteTitle", _recycleWasteTitle);
+  refs.Required("_wasteToFoundationValue", _wasteToFoundationValue);
+  refs.Required("_wasteToTableauValue", _wasteToTableauValue);
+  refs.Required("_flipTableauValue", _flipTableauValue);
+  refs.Required("_every30SecondsValue", _every30SecondsValue);
+  refs.Required("_foundationToTableauValue", _foundationToTableauValue);
+  refs.Required("_recycleWasteValue", _recycleWasteValue);
+  refs.Required("_bonusTitle", _bonusTitle);
 }
 
 void ScorePopup::Start() {

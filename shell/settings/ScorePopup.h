@@ -31,5 +31,5 @@ class ScorePopup : public Engine::Component {
   Engine::UI::Label* _bonusTitle = nullptr;
 
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 };

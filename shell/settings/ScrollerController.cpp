@@ -9,6 +9,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RecyclingListView.h"
 #include "operations/QTrackEvents.h"
 #include "shell/build/BuildInfo.h"
@@ -47,14 +48,14 @@ ScrollerController::ScrollerController(const ScrollerController& other)
       FeedbackSprite(other.FeedbackSprite),
       InfoSprite(other.InfoSprite) {}
 
-void ScrollerController::RemapReferences(const Engine::ObjectRemap& map) {
-  MyScroller = map(MyScroller);
-  _toggleTemplate = map(_toggleTemplate);
-  _segmentedTemplate = map(_segmentedTemplate);
-  _headerTemplate = map(_headerTemplate);
-  _actionTemplate = map(_actionTemplate);
-  _separatorTemplate = map(_separatorTemplate);
-  _infoTemplate = map(_infoTemplate);
+void ScrollerController::DescribeReferences(Engine::References& refs) {
+  refs.Required("MyScroller", MyScroller);
+  refs.Required("_toggleTemplate", _toggleTemplate);
+  refs.Required("_segmentedTemplate", _segmentedTemplate);
+  refs.Required("_headerTemplate", _headerTemplate);
+  refs.Required("_actionTemplate", _actionTemplate);
+  refs.Required("_separatorTemplate", _separatorTemplate);
+  refs.Required("_infoTemplate", _infoTemplate);
 }
 
 void ScrollerController::Start() {

@@ -48,7 +48,7 @@ class ScrollerController : public Engine::Component, public Engine::UI::IListVie
 
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void LoadSettings();
   void ReloadSettings();

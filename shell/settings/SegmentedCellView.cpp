@@ -1,5 +1,6 @@
 #include "shell/settings/SegmentedCellView.h"
 
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/settings/SettingsTerms.h"
@@ -13,14 +14,15 @@ SegmentedCellView::SegmentedCellView(const SegmentedCellView& other)
       _middleText(other._middleText),
       _rightText(other._rightText) {}
 
-void SegmentedCellView::RemapReferences(const Engine::ObjectRemap& map) {
-  ActionCellView::RemapReferences(map);
-  _leftButton = map(_leftButton);
-  _middleButton = map(_middleButton);
-  _rightButton = map(_rightButton);
-  _leftText = map(_leftText);
-  _middleText = map(_middleText);
-  _rightText = map(_rightText);
+void SegmentedCellView::DescribeReferences(Engine::References& refs) {
+  ActionCellView::DescribeReferences(refs);
+  refs.Required("_leftButton", _leftButton);
+  refs.Required("_middleButton", _middleButton);
+  refs.Required("_rightButton", _rightButton);
+  refs.Required("_leftText", _leftText);
+  refs.Required("_middleText", _middleText);
+  refs.Required("_rightText", _rightText);
+  refs.Optional("SegmentedAction", SegmentedAction);
 }
 
 void SegmentedCellView::Awake() {

@@ -26,7 +26,7 @@ class SegmentedCellView : public ActionCellView {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void UpdateCell(const std::shared_ptr<SettingItem>& record) override;
 
   void LeftButtonTapped() { Choose(0); }

@@ -14,6 +14,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/GDPRManager.h"
 #include "operations/QTrackEvents.h"
@@ -68,19 +69,19 @@ SettingsActions::SettingsActions(const SettingsActions& other)
       _mandatoryTosPpPopup(other._mandatoryTosPpPopup),
       _rectTransform(other._rectTransform) {}
 
-void SettingsActions::RemapReferences(const Engine::ObjectRemap& map) {
-  ScorePopup = map(ScorePopup);
-  StatsPopup = map(StatsPopup);
-  FeedbackPopup = map(FeedbackPopup);
-  _alertTemplate = map(_alertTemplate);
-  _gdprDeletePopup = map(_gdprDeletePopup);
-  _coppaDeletePopup = map(_coppaDeletePopup);
-  _gdprSuspendPopup = map(_gdprSuspendPopup);
-  _gdprPendingDeletePopup = map(_gdprPendingDeletePopup);
-  _pdrPopup = map(_pdrPopup);
-  _legalPopup = map(_legalPopup);
-  _mandatoryTosPpPopup = map(_mandatoryTosPpPopup);
-  _rectTransform = map(_rectTransform);
+void SettingsActions::DescribeReferences(Engine::References& refs) {
+  refs.Required("ScorePopup", ScorePopup);
+  refs.Required("StatsPopup", StatsPopup);
+  refs.Required("FeedbackPopup", FeedbackPopup);
+  refs.Required("_alertTemplate", _alertTemplate);
+  refs.Required("_gdprDeletePopup", _gdprDeletePopup);
+  refs.Required("_coppaDeletePopup", _coppaDeletePopup);
+  refs.Required("_gdprSuspendPopup", _gdprSuspendPopup);
+  refs.Required("_gdprPendingDeletePopup", _gdprPendingDeletePopup);
+  refs.Required("_pdrPopup", _pdrPopup);
+  refs.Required("_legalPopup", _legalPopup);
+  refs.Required("_mandatoryTosPpPopup", _mandatoryTosPpPopup);
+  refs.Required("_rectTransform", _rectTransform);
 }
 
 void SettingsActions::Start() {

@@ -48,7 +48,7 @@ class SettingsActions : public Engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnDeckAction();
   void OnBackgroundAction();

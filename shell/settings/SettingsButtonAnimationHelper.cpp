@@ -4,6 +4,7 @@
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/DailyMissionCoordinator.h"
 #include "engine/effects/AnimationController.h"
+#include "engine/runtime/References.h"
 #include "operations/VexoManager.h"
 #include "shell/settings/SettingsServices.h"
 
@@ -23,12 +24,12 @@ SettingsButtonAnimationHelper::SettingsButtonAnimationHelper(const SettingsButto
       _queenAnimator(other._queenAnimator),
       _jackAnimator(other._jackAnimator) {}
 
-void SettingsButtonAnimationHelper::RemapReferences(const Engine::ObjectRemap& map) {
-  _accessoryAnimator = map(_accessoryAnimator);
-  _cogwheelAnimator = map(_cogwheelAnimator);
-  _kingAnimator = map(_kingAnimator);
-  _queenAnimator = map(_queenAnimator);
-  _jackAnimator = map(_jackAnimator);
+void SettingsButtonAnimationHelper::DescribeReferences(Engine::References& refs) {
+  refs.Required("_accessoryAnimator", _accessoryAnimator);
+  refs.Required("_cogwheelAnimator", _cogwheelAnimator);
+  refs.Required("_kingAnimator", _kingAnimator);
+  refs.Required("_queenAnimator", _queenAnimator);
+  refs.Required("_jackAnimator", _jackAnimator);
 }
 
 void SettingsButtonAnimationHelper::Awake() {

@@ -42,7 +42,7 @@ class SettingsButtonAnimationHelper : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnExperimentsAvailable();
   void OnTaskQueueDeactivated();

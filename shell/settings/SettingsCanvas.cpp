@@ -7,6 +7,7 @@
 #include "core/platform/TKLSwipeDetector.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,18 +36,18 @@ SettingsCanvas::SettingsCanvas(const SettingsCanvas& other)
       _offerPanel(other._offerPanel),
       _column(other._column) {}
 
-void SettingsCanvas::RemapReferences(const Engine::ObjectRemap& map) {
-  _canvas = map(_canvas);
-  _safeAreaCanvas = map(_safeAreaCanvas);
-  _canvasRect = map(_canvasRect);
-  _scaler = map(_scaler);
-  _content = map(_content);
-  _container = map(_container);
-  _toolbar = map(_toolbar);
-  _swipeDetector = map(_swipeDetector);
-  _titleText = map(_titleText);
-  _offerPanel = map(_offerPanel);
-  _column = map(_column);
+void SettingsCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("_canvas", _canvas);
+  refs.Required("_safeAreaCanvas", _safeAreaCanvas);
+  refs.Required("_canvasRect", _canvasRect);
+  refs.Required("_scaler", _scaler);
+  refs.Required("_content", _content);
+  refs.Required("_container", _container);
+  refs.Required("_toolbar", _toolbar);
+  refs.Required("_swipeDetector", _swipeDetector);
+  refs.Required("_titleText", _titleText);
+  refs.Required("_offerPanel", _offerPanel);
+  refs.Required("_column", _column);
 }
 
 void SettingsCanvas::Awake() {

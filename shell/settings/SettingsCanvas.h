@@ -61,7 +61,7 @@ class SettingsCanvas : public Engine::Component, public IBackButtonHandler {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnOpen();
   void OnClose();

@@ -4,6 +4,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -14,8 +15,8 @@ using Keys = SolitairePlayerPrefsKeys;
 SettingsWarningView::SettingsWarningView(const SettingsWarningView& other)
     : Engine::Component(other), _accessoryView(other._accessoryView) {}
 
-void SettingsWarningView::RemapReferences(const Engine::ObjectRemap& map) {
-  _accessoryView = map(_accessoryView);
+void SettingsWarningView::DescribeReferences(Engine::References& refs) {
+  refs.Required("_accessoryView", _accessoryView);
 }
 
 void SettingsWarningView::Awake() {

@@ -25,7 +25,7 @@ class SettingsWarningView : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void OnTosPpOptionalRequired(int tos, int pp);
   void OnSettingsOpen();

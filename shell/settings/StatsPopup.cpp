@@ -2,6 +2,7 @@
 
 #include "core/game/StatsKeeper.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 #include "shell/popups/DialogBox.h"
 #include "shell/settings/SettingsTerms.h"
@@ -41,16 +42,16 @@ StatsPopup::StatsPopup(const StatsPopup& other)
       _areYouSurePopUp(other._areYouSurePopUp),
       _basePopUpPanel(other._basePopUpPanel) {}
 
-void StatsPopup::RemapReferences(const Engine::ObjectRemap& map) {
-  _statsTitle = map(_statsTitle);
-  _card1Title = map(_card1Title);
-  _card3Title = map(_card3Title);
-  for (auto* column : {&_keys, &_stats, &_stats3}) {
-    for (Engine::UI::Label*& label : *column) { label = map(label); }
-  }
-  _resetText = map(_resetText);
-  _areYouSurePopUp = map(_areYouSurePopUp);
-  _basePopUpPanel = map(_basePopUpPanel);
+void StatsPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_statsTitle", _statsTitle);
+  refs.Required("_card1Title", _card1Title);
+  refs.Required("_card3Title", _card3Title);
+  refs.Required("_keys", _keys);
+  refs.Required("_stats", _stats);
+  refs.Required("_stats3", _stats3);
+  refs.Required("_resetText", _resetText);
+  refs.Required("_areYouSurePopUp", _areYouSurePopUp);
+  refs.Required("_basePopUpPanel", _basePopUpPanel);
 }
 
 void StatsPopup::Start() {

@@ -36,7 +36,7 @@ class StatsPopup : public Engine::Component {
 
   void Start() override;
   void OnEnable() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void RefreshStats();
   void RefreshStats1();

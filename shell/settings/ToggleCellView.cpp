@@ -1,16 +1,18 @@
 #include "shell/settings/ToggleCellView.h"
 
 #include "engine/platform/Debug.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Slider.h"
 #include "shell/settings/ClickDetector.h"
 
 ToggleCellView::ToggleCellView(const ToggleCellView& other)
     : ActionCellView(other), _slider(other._slider), _clickables(other._clickables) {}
 
-void ToggleCellView::RemapReferences(const Engine::ObjectRemap& map) {
-  ActionCellView::RemapReferences(map);
-  _slider = map(_slider);
-  for (ClickDetector*& clickable : _clickables) { clickable = map(clickable); }
+void ToggleCellView::DescribeReferences(Engine::References& refs) {
+  ActionCellView::DescribeReferences(refs);
+  refs.Required("_slider", _slider);
+  refs.Required("_clickables", _clickables);
+  refs.Optional("ToggleAction", ToggleAction);
 }
 
 void ToggleCellView::Start() {

@@ -25,7 +25,7 @@ class ToggleCellView : public ActionCellView {
   std::function<void(const std::shared_ptr<ToggleSettingItem>&, bool)> ToggleAction;
 
   void Start() override;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
   void UpdateCell(const std::shared_ptr<SettingItem>& record) override;
 
   void UpdateChecker(bool on);

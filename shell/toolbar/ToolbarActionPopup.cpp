@@ -128,8 +128,13 @@ void ToolbarActionPopup::ShowPopup(Content content) {
   if (_actionButton) { _actionButton->OnClick().RemoveAllListeners(); }
   _content = content;
   UpdateContentText(content, {});
+  ShowControls(content);
   PresentPopup(content);
-  if (_rewardedAdButton) { _rewardedAdButton->UpdateAdButtonState(); }
+  if (_rewardedAdButton) {
+    _rewardedAdButton->UpdateAdButtonState();
+    // The control may still read "Renew" from a worn-out notice.
+    _rewardedAdButton->SetWatchText(Localization::Translate("Watch"));
+  }
   std::string type;
   std::int64_t left = 0;
   if (AidOf(content, type, left)) { QTrackEvents::SendPopupSeen(type, left); }
@@ -142,6 +147,7 @@ void ToolbarActionPopup::ShowPopup(Content content, const std::string& contentTe
   _callback = std::move(callback);
   _content = content;
   UpdateContentText(content, contentText);
+  ShowControls(content);
   PresentPopup(content);
   if (_callback && _actionButton) {
     _buttonAction = std::move(buttonAction);
@@ -155,6 +161,13 @@ void ToolbarActionPopup::ShowPopup(Content content, const std::string& contentTe
     _rewardedAdButton->UpdateAdButtonState();
     _rewardedAdButton->SetWatchText(Localization::Translate("Renew"));
   }
+}
+
+void ToolbarActionPopup::ShowControls(Content content) {
+  const bool offer = content == Content::Hint || content == Content::Shuffle;
+  const bool video = offer || content == Content::DeckDrained || content == Content::BackgroundDrained;
+  if (_rewardedAdButton) { _rewardedAdButton->GetGameObject()->SetActive(video); }
+  if (_actionButton) { _actionButton->GetGameObject()->SetActive(!offer || !_rewardedAdButton); }
 }
 
 Engine::RectTransform* ToolbarActionPopup::GetRectTransformForPosition(Content content) {

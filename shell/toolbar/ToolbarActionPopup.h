@@ -83,6 +83,9 @@ class ToolbarActionPopup : public Engine::Component, public IBackButtonHandler {
 
  private:
   void PresentPopup(ToolbarActionPopupContent content);
+  // The controls a content offers: the watch-a-video control for the aids' offers and a worn-out item's
+  // renewal, the action button for the notices (and for the offers when the scene has no video control).
+  void ShowControls(ToolbarActionPopupContent content);
   void UpdateContentText(ToolbarActionPopupContent content, const std::string& text);
   Engine::RectTransform* GetRectTransformForPosition(ToolbarActionPopupContent content);
   void SetAnchorInteractable(bool on);

@@ -10,6 +10,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "customization/DeckCustomizationManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,21 @@ float CustomizationTutorial::GetVerticalNormalizedPosition(float contentHeight, 
   // A list that fits its viewport has only the top to scroll to.
   if (contentHeight <= viewportHeight) { return 1.0f; }
   return std::clamp((contentHeight - farEdge - CellViewOffset) / (contentHeight - viewportHeight), 0.0f, 1.0f);
+}
+
+void CustomizationTutorial::DescribeReferences(Engine::References& refs) {
+  refs.Required("_customizationCanvas", _customizationCanvas);
+  refs.Required("_segmentedRightButton", _segmentedRightButton);
+  refs.Required("_customizationBackButton", _customizationBackButton);
+  refs.Required("_settingsButton", _settingsButton);
+  refs.Required("SettingsPanel", SettingsPanel);
+  refs.Required("_customizationBackButtonHandler", _customizationBackButtonHandler);
+  refs.Required("_customizationSwipeDetector", _customizationSwipeDetector);
+  refs.Required("_settingsBackButtonHandler", _settingsBackButtonHandler);
+  refs.Required("_settingsSwipeDetector", _settingsSwipeDetector);
+  refs.Required("_segmentButtonMaskSprite", _segmentButtonMaskSprite);
+  refs.Required("_returnButtonMaskSprite", _returnButtonMaskSprite);
+  refs.Required("_settingsButtonMaskSprite", _settingsButtonMaskSprite);
 }
 
 void CustomizationTutorial::PreCheckConditions() {

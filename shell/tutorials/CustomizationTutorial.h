@@ -54,6 +54,7 @@ class CustomizationTutorial : public TutorialBase {
 
   TutorialType Type() const override { return TutorialType::Customization; }
   std::string Name() const override { return "Customization"; }
+  void DescribeReferences(Engine::References& refs) override;
   void PreCheckConditions() override;
   std::vector<std::shared_ptr<TutorialStep>> BuildTutorial() override;
   void OnTutorialCompleted() override;

@@ -5,6 +5,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "core/platform/TKLSwipeDetector.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,6 +20,17 @@ using Keys = SolitairePlayerPrefsKeys;
 using TutorialControls::Overlay;
 using TutorialControls::RectOf;
 }  // namespace
+
+void ExclusiveOfferTutorial::DescribeReferences(Engine::References& refs) {
+  refs.Required("_settingsBackButtonHandler", _settingsBackButtonHandler);
+  refs.Required("_settingsSwipeDetector", _settingsSwipeDetector);
+  refs.Required("_panel", _panel);
+  refs.Required("_backButton", _backButton);
+  refs.Required("_resizeButton", _resizeButton);
+  refs.Required("_infoParentRectTransform", _infoParentRectTransform);
+  refs.Required("_infoMaximizeRectTransform", _infoMaximizeRectTransform);
+  refs.Required("_infoPanelTemplate", _infoPanelTemplate);
+}
 
 void ExclusiveOfferTutorial::SetInteractable(Engine::UI::Button* button, bool on) {
   if (button != nullptr) { button->SetInteractable(on); }

@@ -38,6 +38,7 @@ class ExclusiveOfferTutorial : public TutorialBase {
 
   TutorialType Type() const override { return TutorialType::ExclusiveOffer; }
   std::string Name() const override { return "Exclusive Offer"; }
+  void DescribeReferences(Engine::References& refs) override;
   void PreCheckConditions() override;
   std::vector<std::shared_ptr<TutorialStep>> BuildTutorial() override;
 

@@ -10,6 +10,7 @@
 #include "customization/missions/DailyMissionPanel.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -25,6 +26,20 @@ using TutorialControls::Detach;
 using TutorialControls::Overlay;
 using TutorialControls::RectOf;
 }  // namespace
+
+void MissionsTutorial::DescribeReferences(Engine::References& refs) {
+  refs.Required("_dailyButton", _dailyButton);
+  refs.Required("_segmentedView", _segmentedView);
+  refs.Required("_segmentedRightButton", _segmentedRightButton);
+  refs.Required("_missionsScroller", _missionsScroller);
+  refs.Required("_timer", _timer);
+  refs.Required("_infoParentRectTransform", _infoParentRectTransform);
+  refs.Required("_infoPanelTemplate", _infoPanelTemplate);
+  refs.Required("_missionsBackButtonHandler", _missionsBackButtonHandler);
+  refs.Required("_dailyButtonMaskSprite", _dailyButtonMaskSprite);
+  refs.Required("_segmentButtonMaskSprite", _segmentButtonMaskSprite);
+  refs.Required("_bindScene", _bindScene);
+}
 
 void MissionsTutorial::PreCheckConditions() {
   DailyChallengeManager::Instance().MissionsTutorialActive = true;

@@ -48,6 +48,7 @@ class MissionsTutorial : public TutorialBase {
 
   TutorialType Type() const override { return TutorialType::Missions; }
   std::string Name() const override { return "Missions"; }
+  void DescribeReferences(Engine::References& refs) override;
   void PreCheckConditions() override;
   std::vector<std::shared_ptr<TutorialStep>> BuildTutorial() override;
   void OnTutorialCompleted() override;

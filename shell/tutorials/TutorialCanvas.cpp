@@ -1,6 +1,7 @@
 #include "shell/tutorials/TutorialCanvas.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +47,17 @@ TutorialCanvas* TutorialCanvas::Instance() {
   if (TutorialCanvas* c = Cached().Get()) { return c; }
   Cached() = Engine::GameObject::FindObjectOfType<TutorialCanvas>(true);
   return Cached().Get();
+}
+
+void TutorialCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("_maskTemplate", _maskTemplate);
+  refs.Required("_pointerTemplate", _pointerTemplate);
+  refs.Required("_swipePointerTemplate", _swipePointerTemplate);
+  refs.Required("_backgroundTint", _backgroundTint);
+  refs.Required("_mask", _mask);
+  refs.Required("_canvas", _canvas);
+  refs.Required("_tapToContinueButton", _tapToContinueButton);
+  refs.Required("_tapToContinueText", _tapToContinueText);
 }
 
 void TutorialCanvas::Awake() {

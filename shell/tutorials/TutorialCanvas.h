@@ -61,6 +61,7 @@ class TutorialCanvas : public Engine::Component {
 
   bool IsInteractionMasked = false;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -1,7 +1,12 @@
 #include "shell/tutorials/TutorialCanvasTester.h"
 
 #include "engine/input/Input.h"
+#include "engine/runtime/References.h"
 #include "shell/tutorials/TutorialCanvas.h"
+
+void TutorialCanvasTester::DescribeReferences(Engine::References& refs) {
+  refs.Required("_rect", _rect);
+}
 
 void TutorialCanvasTester::Update() {
   TutorialCanvas* overlay = TutorialCanvas::Instance();

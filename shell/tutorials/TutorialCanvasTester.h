@@ -12,5 +12,6 @@ class TutorialCanvasTester : public Engine::Component {
  public:
   Engine::RectTransform* _rect = nullptr;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Update() override;
 };

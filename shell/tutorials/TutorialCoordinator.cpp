@@ -3,6 +3,7 @@
 #include "core/board/Board.h"
 #include "core/log/Logger.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "shell/tutorials/TutorialBase.h"
 
 #include <string>
@@ -17,6 +18,10 @@ TutorialCoordinator* TutorialCoordinator::MainCoordinator() {
   Engine::GameObject* board = Engine::GameObject::FindWithTag(Board::Tag);
   Cached() = board != nullptr ? board->GetComponent<TutorialCoordinator>() : nullptr;
   return Cached().Get();
+}
+
+void TutorialCoordinator::DescribeReferences(Engine::References& refs) {
+  refs.Required("_tutorials", _tutorials);
 }
 
 void TutorialCoordinator::OnDestroy() {

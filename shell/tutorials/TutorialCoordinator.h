@@ -22,6 +22,7 @@ class TutorialCoordinator : public Engine::Component {
 
   void StartTutorial(TutorialType type);
   bool IsAnyTutorialActive() const;
+  void DescribeReferences(Engine::References& refs) override;
   void OnDestroy() override;
 
  private:

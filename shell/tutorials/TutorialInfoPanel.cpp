@@ -2,6 +2,7 @@
 
 #include "engine/resources/Localization.h"
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -9,9 +10,9 @@
 TutorialInfoPanel::TutorialInfoPanel(const TutorialInfoPanel& other)
     : TutorialCanvasItem(other), _text(other._text), _group(other._group), _term(other._term) {}
 
-void TutorialInfoPanel::RemapReferences(const Engine::ObjectRemap& map) {
-  _text = map(_text);
-  _group = map(_group);
+void TutorialInfoPanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("_text", _text);
+  refs.Required("_group", _group);
 }
 
 void TutorialInfoPanel::SetTranslation(std::string_view term) {

@@ -20,7 +20,7 @@ class TutorialInfoPanel : public TutorialCanvasItem, public ITutorialInfoPanel {
 
   TutorialInfoPanel() = default;
   TutorialInfoPanel(const TutorialInfoPanel& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void SetTranslation(std::string_view term) override;
   const std::string& Term() const { return _term; }

@@ -1,10 +1,11 @@
 #include "shell/tutorials/TutorialMask.h"
 
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/ui/RectTransform.h"
 
-void TutorialMask::RemapReferences(const Engine::ObjectRemap& map) {
-  _image = map(_image);
+void TutorialMask::DescribeReferences(Engine::References& refs) {
+  refs.Required("_image", _image);
 }
 
 void TutorialMask::Init(Engine::RectTransform* rect, Engine::Render::SpritePtr sprite, Engine::UI::Image::Type type,

@@ -15,7 +15,7 @@ class TutorialMask : public TutorialCanvasItem {
  public:
   TutorialMask() = default;
   TutorialMask(const TutorialMask& other) = default;
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void Init(Engine::RectTransform* rect, Engine::Render::SpritePtr sprite, Engine::UI::Image::Type type,
             std::optional<Engine::Vector2> scale = std::nullopt, std::optional<Engine::Vector2> offset = std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,9 +17,9 @@ TutorialPointer::TutorialPointer(const TutorialPointer& other)
       _offset(other._offset),
       _hideIndicator(other._hideIndicator) {}
 
-void TutorialPointer::RemapReferences(const Engine::ObjectRemap& map) {
-  _pointerRectTransform = map(_pointerRectTransform);
-  _image = map(_image);
+void TutorialPointer::DescribeReferences(Engine::References& refs) {
+  refs.Required("_pointerRectTransform", _pointerRectTransform);
+  refs.Required("_image", _image);
 }
 
 void TutorialPointer::Init(Engine::RectTransform* rect, float rotation, float offset, bool animate) {

@@ -15,7 +15,7 @@ class TutorialPointer : public TutorialCanvasItem {
 
   TutorialPointer() = default;
   TutorialPointer(const TutorialPointer& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void Init(Engine::RectTransform* rect, float rotation, float offset, bool animate);
   void HideIndicator(bool hide);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/runtime/ObjectRemap.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,9 +12,9 @@ TutorialSwipePointer::TutorialSwipePointer(const TutorialSwipePointer& other)
       _image(other._image),
       _offset(other._offset) {}
 
-void TutorialSwipePointer::RemapReferences(const Engine::ObjectRemap& map) {
-  _pointerRectTransform = map(_pointerRectTransform);
-  _image = map(_image);
+void TutorialSwipePointer::DescribeReferences(Engine::References& refs) {
+  refs.Required("_pointerRectTransform", _pointerRectTransform);
+  refs.Required("_image", _image);
 }
 
 void TutorialSwipePointer::SetTilt(float degrees) {

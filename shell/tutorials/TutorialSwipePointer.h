@@ -15,7 +15,7 @@ class TutorialSwipePointer : public TutorialCanvasItem {
 
   TutorialSwipePointer() = default;
   TutorialSwipePointer(const TutorialSwipePointer& other);
-  void RemapReferences(const Engine::ObjectRemap& map) override;
+  void DescribeReferences(Engine::References& refs) override;
 
   void Init(Engine::RectTransform* rect, Engine::Vector2 offset, float distance, float rotation, float duration);
   void FitTo(Engine::RectTransform& target) override;

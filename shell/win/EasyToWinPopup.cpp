@@ -7,6 +7,7 @@
 #include "core/platform/BackButtonHandler.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -25,6 +26,15 @@ Engine::UI::CanvasGroup* GroupOf(Engine::GameObject* object) {
 }
 
 }  // namespace
+
+void EasyToWinPopup::DescribeReferences(Engine::References& refs) {
+  refs.Required("_container", _container);
+  refs.Required("_titleText", _titleText);
+  refs.Required("_contentText", _contentText);
+  refs.Required("_buttonText", _buttonText);
+  refs.Required("_backButtonHandler", _backButtonHandler);
+  refs.Required("_rewardedAdButton", _rewardedAdButton);
+}
 
 void EasyToWinPopup::Awake() {
   if (_titleText) { _titleText->SetText(Localization::Translate("EasyToWinPopupTitle")); }

@@ -29,6 +29,7 @@ class EasyToWinPopup : public Engine::Component, public IBackButtonHandler {
   EasyToWinPopup() = default;
   EasyToWinPopup(const EasyToWinPopup&) = delete;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void ShowPopup();
   void OnWatchButtonTapped();

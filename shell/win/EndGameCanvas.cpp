@@ -3,6 +3,7 @@
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,14 @@ EndGameCanvas::EndGameCanvas(const EndGameCanvas& other)
       _scaler(other._scaler),
       _group(other._group),
       _fadeInDuration(other._fadeInDuration) {}
+
+void EndGameCanvas::DescribeReferences(Engine::References& refs) {
+  refs.Required("_portraitPanel", _portraitPanel);
+  refs.Required("_landscapePanel", _landscapePanel);
+  refs.Required("_canvas", _canvas);
+  refs.Required("_scaler", _scaler);
+  refs.Required("_group", _group);
+}
 
 void EndGameCanvas::Awake() {
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,

@@ -35,6 +35,7 @@ class EndGameCanvas : public Engine::Component {
   EndGameCanvas() = default;
   EndGameCanvas(const EndGameCanvas& other);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 

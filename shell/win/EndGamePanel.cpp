@@ -13,6 +13,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,6 +84,37 @@ EndGamePanel::EndGamePanel(const EndGamePanel& other)
       _topButtonSprite(other._topButtonSprite),
       _midButtonSprite(other._midButtonSprite),
       _particles(other._particles) {}
+
+void EndGamePanel::DescribeReferences(Engine::References& refs) {
+  refs.Required("_statsObject", _statsObject);
+  refs.Required("_menuObject", _menuObject);
+  refs.Required("_time", _time);
+  refs.Required("_score", _score);
+  refs.Required("_move", _move);
+  refs.Required("_playButton", _playButton);
+  refs.Required("_easyToPlayButton", _easyToPlayButton);
+  refs.Required("_newGameButton", _newGameButton);
+  refs.Required("_replayButton", _replayButton);
+  refs.Required("_statsGroup", _statsGroup);
+  refs.Required("_easyToWinGroup", _easyToWinGroup);
+  refs.Required("_newGameGroup", _newGameGroup);
+  refs.Required("_replayGroup", _replayGroup);
+  refs.Required("_kingParent", _kingParent);
+  refs.Required("_sunBurstObject", _sunBurstObject);
+  refs.Required("_layoutGroup", _layoutGroup);
+  refs.Required("_topRectTransform", _topRectTransform);
+  refs.Required("_safeAreaRectTransform", _safeAreaRectTransform);
+  refs.Required("_easyToWinAdParent", _easyToWinAdParent);
+  refs.Required("_adWatchObject", _adWatchObject);
+  refs.Required("_loadingObject", _loadingObject);
+  refs.Required("_easyToWinCountdownText", _easyToWinCountdownText);
+  refs.Required("_tosPpPanel", _tosPpPanel);
+  refs.Required("_adConsentPanel", _adConsentPanel);
+  refs.Required("_topButtonSprite", _topButtonSprite);
+  refs.Required("_midButtonSprite", _midButtonSprite);
+  refs.Required("_particles", _particles);
+  refs.Required("_endGameCanvas", _endGameCanvas);
+}
 
 void EndGamePanel::Awake() {
   using E = SolitaireMessengerEvents;

@@ -65,6 +65,7 @@ class EndGamePanel : public Engine::Component {
   EndGamePanel() = default;
   EndGamePanel(const EndGamePanel& other);
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

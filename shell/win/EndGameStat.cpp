@@ -4,6 +4,7 @@
 #include "daily_challenge/CalendarUtils.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,16 @@ void SetActive(Engine::Component* c, bool active) {
 }
 
 }  // namespace
+
+void EndGameStat::DescribeReferences(Engine::References& refs) {
+  refs.Required("_contentText", _contentText);
+  refs.Required("_valueText", _valueText);
+  refs.Required("_bestBackground", _bestBackground);
+  refs.Required("_bestIncreaseImage", _bestIncreaseImage);
+  refs.Required("_bestIcon", _bestIcon);
+  refs.Required("_icon", _icon);
+  refs.Required("_contentTextLayoutElement", _contentTextLayoutElement);
+}
 
 void EndGameStat::OnDisable() {
   _backgroundSequence.Kill();

@@ -44,6 +44,7 @@ class EndGameStat : public Engine::Component {
   // Runs when a record animation starts (the panel's confetti).
   std::vector<std::function<void()>> OnHighScoreAnimationStart;
 
+  void DescribeReferences(Engine::References& refs) override;
   void OnDisable() override;
 
   void ResetStat(StatDataType type);
