@@ -43,6 +43,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/main/SafeAreaCanvas.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -659,10 +660,12 @@ void BuildGameScreenStrips(GameObject* safeArea) {
 }
 
 // The toolbar's daily button gets its notification dot and its attention animations.
-void DecorateDailyButton(GameObject* canvasRoot) {
-  GameObject* cell = GameObject::Find("ScreenCanvas/Toolbar/Buttons/Daily");
+// The game screen is still hidden behind the loading screen while the scene is built, so the button
+// is reached from the screen's own object rather than by a look-up of active objects.
+void DecorateDailyButton(GameObject* canvasRoot, GameObject* mainScreen, ToolbarTooltipPopup* tooltip) {
+  GameObject* cell = mainScreen ? mainScreen->FindChild("Toolbar/Buttons/Daily") : nullptr;
   GameObject* icon = cell ? cell->FindChild("Icon") : nullptr;
-  if (!icon) { return; }
+  if (!icon) { throw std::logic_error("the game screen has no toolbar button Toolbar/Buttons/Daily/Icon"); }
   auto* button = cell->AddComponent<DailyChallengeButton>();
   button->_buttonCupBackgroundImage = icon->GetComponent<UI::Image>();
   button->_orangeColor = Color::White();
@@ -673,12 +676,14 @@ void DecorateDailyButton(GameObject* canvasRoot) {
                                       Color::FromBytes(214, 40, 40))
                                   ->GetGameObject();
   RectTransform* holder = Ui::Rect(canvasRoot, "DailyChallengeButtonManager", {0, 0}, {0, 0});
-  holder->GetGameObject()->AddComponent<DailyChallengeButtonManager>()->_button = button;
+  auto* manager = holder->GetGameObject()->AddComponent<DailyChallengeButtonManager>();
+  manager->_button = button;
+  manager->_toolbarTooltipPopup = tooltip;
 }
 
 }  // namespace
 
-DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
+DailyChallengeCanvas* DailyChallengeScreenBuilder::Build(GameObject* mainScreen, ToolbarTooltipPopup* tooltip) {
   GameObject* root = GameObject::Create(DailyChallengeCanvas::Tag);
   root->SetTag(DailyChallengeCanvas::Tag);
   root->AddComponent<RectTransform>();
@@ -687,7 +692,7 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
   auto* safeAreaCanvas = root->AddComponent<SafeAreaCanvas>();
   RectTransform* safeArea = Ui::Rect(root, "SafeArea", {0, 0}, {1, 1});
   BuildGameScreenStrips(safeArea->GetGameObject());
-  DecorateDailyButton(root);
+  DecorateDailyButton(root, mainScreen, tooltip);
   BuildDailyPanel(safeArea->GetGameObject());
   BuildTrophyRoom(safeArea->GetGameObject());
   BuildTrophyPopUp(safeArea->GetGameObject());

@@ -6,6 +6,7 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
 #include "daily_challenge/MonthIdHelper.h"
+#include "daily_challenge/MonthlyProgressKeeper.h"
 #include "daily_challenge/ui/CalendarEventActivePopUp.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
@@ -123,17 +124,23 @@ void CalendarTab::UpdateTrophyNotificationIcon() {
   Activate(trophyRoomNotificationImage, DailyChallengePersistentStore::GetNewItemAvailableInTrophyRoom());
 }
 
-void CalendarTab::ResetCalendar(const DateTime& date) {
-  selectedMonthlyProgress =
+// The record of the shown month itself: a kept record of another month (the server's time went back
+// before the kept months) must not lend the grid its checkmarks and statistics.
+const MonthlyProgress* CalendarTab::ProgressOfShownMonth(const DateTime& date) const {
+  const MonthlyProgress* progress =
       CalendarUtils::CalendarOffsetToProgress(CalendarUtils::GetMonthDifference(currentDateTime, date));
+  return progress && progress->monthId == MonthIdHelper::GetMonthIdFromDateTime(date) ? progress : nullptr;
+}
+
+void CalendarTab::ResetCalendar(const DateTime& date) {
+  selectedMonthlyProgress = ProgressOfShownMonth(date);
   _selectedDateTime = date;
   if (calendarView) { calendarView->SetShowedDateTime(date); }
   OnDaySelectionChanged(date);
 }
 
 void CalendarTab::OnMonthChanged(const DateTime& date) {
-  selectedMonthlyProgress =
-      CalendarUtils::CalendarOffsetToProgress(CalendarUtils::GetMonthDifference(currentDateTime, date));
+  selectedMonthlyProgress = ProgressOfShownMonth(date);
   UpdateCalendarView();
   UpdateMonthlyProgressView();
   if (!eventActivePopUp || !eventActivePopUp->ShouldShowPopUp()) {
@@ -146,7 +153,15 @@ void CalendarTab::UpdateCalendarView() {
 }
 
 void CalendarTab::UpdateMonthlyProgressView() {
-  if (!monthlyProgressView || !selectedMonthlyProgress) { return; }
+  if (!monthlyProgressView) { return; }
+  if (!selectedMonthlyProgress) {
+    // A month without a kept record has no wins; its limits are those a new record would get.
+    const MonthlyProgress empty = MonthlyProgressKeeper::CreateEmptyMonthlyProgress(
+        MonthIdHelper::GetMonthIdFromDateTime(calendarView ? calendarView->showedDateTime : currentDateTime));
+    monthlyProgressView->SetProgress(0, empty.bronzeTrophyLimit, empty.silverTrophyLimit, empty.totalDays);
+    monthlyProgressView->SetMonth(empty.Month(), empty.Year());
+    return;
+  }
   const MonthlyProgress& p = *selectedMonthlyProgress;
   monthlyProgressView->SetProgress(p.totalWin, p.bronzeTrophyLimit, p.silverTrophyLimit, p.totalDays);
   monthlyProgressView->SetMonth(p.Month(), p.Year());
