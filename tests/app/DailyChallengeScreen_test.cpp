@@ -43,7 +43,7 @@ class DailyChallengeScreenTest : public GameFolderTest<::testing::Test> {
                                        {"allowedRewardedGameCountPerDay", "2"},
                                        {"requiredRewardedAdPerGame", "1"}},
                                       {}};
-    Loopback::GameExperiments::Register(*server, {{"Ruzaruvi_DailyChallenge", tuning}});
+    Loopback::GameExperiments::Register(*server, {{"Ruzaruvi_DailyChallenge", tuning}, {Button, ButtonTuning()}});
     server->SetExperiment(Loopback::TimeService::ListsExperiment, Loopback::TimeService::ListsExperimentConfig(true));
     server->SetNow(Now);
     ASSERT_TRUE(server->Start());
@@ -64,6 +64,24 @@ class DailyChallengeScreenTest : public GameFolderTest<::testing::Test> {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Path(const char* name) { return (dir / name).string(); }
+  // A returning player's preferences, written before the game starts.
+  void SeedPrefs(const json& ints, const json& strings = json::object()) {
+    std::ofstream(dir / "data" / "prefs.json") << json{{"int", ints}, {"float", json::object()}, {"string", strings}};
+  }
+  json Prefs() { return json::parse(Read(dir / "data" / "prefs.json")); }
+  static Loopback::ExperimentConfig ButtonTuning() {
+    return {"Yellow King",
+            {{"buttonStyle", "2"},
+             {"animationStyle", "2"},
+             {"animationShowLimit", "50"},
+             {"firstAnimationWaitDuration", "1"},
+             {"currentDayAnimationInterval", "30"},
+             {"previousDayAnimationInterval", "30"},
+             {"tooltipPerGame", "3"},
+             {"tooltipMaxCount", "2"}},
+            {}};
+  }
+  static constexpr const char* Button = "Ruzaruvi_DailyChallenge_Button";
   std::map<std::string, json> Dump(const char* name) {
     std::map<std::string, json> out;
     json doc = json::parse(Read(dir / name));
@@ -134,6 +152,74 @@ TEST_F(DailyChallengeScreenTest, TodaysDealWonFromTheCalendarBringsItsCupAndFill
   EXPECT_EQ(won[Info + "SolveStatus"]["text"], "Solved");
   EXPECT_EQ(won[Info + "PlayButton/PlayCaption"]["text"], "Replay");
   EXPECT_TRUE(Active(won, Info + "TrophyRoomButton/Notification"));
+}
+
+// The toolbar's Daily button in the running game: its dot, its look and variant from the
+// experiment, its attention animation and the play-today tooltip on the 3rd and 6th new game.
+TEST_F(DailyChallengeScreenTest, TheHomeButtonShowsItsDotStyleAnimationAndTooltips) {
+  SeedPrefs({{"AcceptedTosPP", 1},
+             {"DailyChallengeDidShowFirstTimePopup", 1},
+             {"DailyChallengeDidShowTutorialPopup", 1},
+             {"DailyChallengeIsDailyButtonNotificationAvailable", 1}});
+  const std::string icon = "ScreenCanvas/Toolbar/Buttons/Daily/Icon";
+  std::string script = "wait 200\ndump " + Path("home.json") + "\n";
+  for (int game = 1; game <= 7; ++game) {
+    script += "key n\nwait 2\ndump " + Path(("game" + std::to_string(game) + ".json").c_str()) + "\n";
+    if (game == 3 || game == 6) { script += "key back\nwait 1\n"; }
+  }
+  script += "quit\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  auto home = Dump("home.json");
+  ASSERT_TRUE(home.count(icon));
+  EXPECT_TRUE(Active(home, icon + "/Notification"));
+  const std::string bubble = "ScreenCanvas/TooltipPopup/Bubble";
+  for (int game = 1; game <= 7; ++game) {
+    SCOPED_TRACE(game);
+    auto objects = Dump(("game" + std::to_string(game) + ".json").c_str());
+    const bool due = game == 3 || game == 6;
+    EXPECT_EQ(Active(objects, bubble), due);
+    if (due) {
+      EXPECT_EQ(objects[bubble + "/Title"]["text"], "Daily Challenge");
+      EXPECT_NE(objects[bubble + "/Text"]["text"], "");
+    }
+  }
+  const json prefs = Prefs();
+  EXPECT_EQ(prefs["int"].value("DailyChallengeButtonStyle", -1), 2);
+  EXPECT_EQ(prefs["string"].value("DailyChallengeButtonVariant", ""), "Yellow King");
+  bool reported = false;
+  for (const Loopback::TrackRecordSeen& seen : server->TrackRecords()) {
+    reported = reported || (seen.record.find("ab_tag") != std::string::npos &&
+                            seen.record.find("daily_challenge_button") != std::string::npos);
+  }
+  EXPECT_TRUE(reported);
+}
+
+// A new player: the first-time notice comes once the first game start has accepted the terms,
+// although the day's data was in before; once it is answered, a later run announces an event.
+TEST_F(DailyChallengeScreenTest, AFreshProfileGetsTheFirstTimeNoticeAndLaterTheEvent) {
+  const std::string popUp = "DailyChallengeCanvas/SafeArea/EventTint/EventPopUp";
+  ASSERT_EQ(Run("wait 200\ndump " + Path("before.json") + "\nkey n\nwait 3\ndump " + Path("notice.json") + "\ntap " +
+                popUp + "/Frame/MainButton\nwait 2\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  auto before = Dump("before.json");
+  EXPECT_FALSE(Active(before, popUp));
+  auto notice = Dump("notice.json");
+  ASSERT_TRUE(Active(notice, popUp));
+  EXPECT_TRUE(Active(notice, popUp + "/Frame/ContentDailyChallenge"));
+  EXPECT_EQ(notice[popUp + "/Frame/MainButton/Label"]["text"], "Play");
+  EXPECT_EQ(Prefs()["int"].value("DailyChallengeDidShowFirstTimePopup", 0), 1);
+
+  // The missions' own introduction, which the announcement also waits for, has been seen since.
+  json prefs = Prefs();
+  prefs["int"]["DailyMissionFirstTimePopUpShowed"] = 1;
+  std::ofstream(dir / "data" / "prefs.json") << prefs;
+  server->Time().SetSpecialEvent(Loopback::TimeService::RunningEvent(Now, 7, 30));
+  ASSERT_EQ(Run("wait 200\ndump " + Path("event.json") + "\nquit\n"), 0) << Read(dir / "err.txt");
+  auto event = Dump("event.json");
+  ASSERT_TRUE(Active(event, popUp));
+  EXPECT_TRUE(Active(event, popUp + "/Frame/ContentSpecialEvent"));
+  EXPECT_EQ(Prefs()["int"].value("DailyChallengeSpecialEventShownStartPopupId", 0), 7);
 }
 
 }  // namespace
