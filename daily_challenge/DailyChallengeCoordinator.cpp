@@ -429,8 +429,9 @@ void DailyChallengeCoordinator::LoadLists() {
     if (!text) {
       Logger::Error(std::string("DC Seed List ") + MonthVariables[m] + " is missing; its days are not dealt from it");
     } else if (!unusable.empty()) {
-      Logger::Error(std::string("DC Seed List ") + MonthVariables[m] + " has no deck of 52 distinct cards 1 to 52 for day " +
-                    unusable + " of " + std::to_string(lines.size()) + " lines; those days are not dealt from it");
+      Logger::Error(std::string("DC Seed List ") + MonthVariables[m] +
+                    " has no deck of 52 distinct cards 1 to 52 for day " + unusable + " of " +
+                    std::to_string(lines.size()) + " lines; those days are not dealt from it");
     }
   }
   _experimentsDataAvailable = true;
@@ -439,8 +440,8 @@ void DailyChallengeCoordinator::LoadLists() {
 }
 
 bool DailyChallengeCoordinator::HasUsableList(int month) const {
-  return month >= 1 && month <= 12 && _usableDays[static_cast<std::size_t>(month - 1)].count() ==
-                                          static_cast<std::size_t>(MostDaysOfMonth(month));
+  return month >= 1 && month <= 12 &&
+         _usableDays[static_cast<std::size_t>(month - 1)].count() == static_cast<std::size_t>(MostDaysOfMonth(month));
 }
 
 bool DailyChallengeCoordinator::HasUsableLine(int dayId) const {

@@ -76,13 +76,14 @@ void DailyChallengeCanvas::Awake() {
   // Terms accepted in an earlier run count too; accepted in this run, after the day's data has come,
   // the notice is asked for then.
   _termsAccepted = Engine::Preferences::GetInt(TosPpManager::AcceptedTosPPKey, 0) == 1;
-  _listeners.Add(Events::TosPPAccepted, Callback<>(this, [this] {
-                   _termsAccepted = true;
-                   const DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
-                   if (coordinator && coordinator->TimeStampDataAvailable() && coordinator->ExperimentsDataAvailable()) {
-                     OnDataReceived();
-                   }
-                 }));
+  _listeners.Add(
+      Events::TosPPAccepted, Callback<>(this, [this] {
+        _termsAccepted = true;
+        const DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
+        if (coordinator && coordinator->TimeStampDataAvailable() && coordinator->ExperimentsDataAvailable()) {
+          OnDataReceived();
+        }
+      }));
   _listeners.Add(Events::DailyChallengeDataReceived, Callback<>(this, &DailyChallengeCanvas::OnDataReceived));
 }
 

@@ -8,9 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,6 +66,35 @@ class DailyChallengeScreenTest : public GameFolderTest<::testing::Test> {
                       (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Runs the game and kills it (SIGKILL, no quit path) as soon as its preferences file on disk has
+  // held `first` and then holds `then`.
+  bool RunAndKillWhenSaved(const std::string& script, const std::string& first, const std::string& then) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string url = server->BaseUrl().substr(0, server->BaseUrl().size() - 1);
+    const std::string cmd = "exec " + std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " +
+                            (dir / "data").string() + " --set services.base=" + url + " --set game.webAddress=" + url +
+                            " --script " + (dir / "script.txt").string() + " >" + (dir / "out.txt").string() + " 2>" +
+                            (dir / "err.txt").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const fs::path prefs = dir / "data" / "prefs.json";
+    bool seenFirst = false;
+    bool seenThen = false;
+    int status = 0;
+    while (!seenThen && waitpid(pid, &status, WNOHANG) == 0) {
+      std::ifstream in(prefs);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      seenFirst = seenFirst || text.find(first) != std::string::npos;
+      seenThen = seenFirst && text.find(then) != std::string::npos;
+    }
+    if (!seenThen) { return false; }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status);
   }
   std::string Path(const char* name) { return (dir / name).string(); }
   // A returning player's preferences, written before the game starts.
@@ -220,6 +253,32 @@ TEST_F(DailyChallengeScreenTest, AFreshProfileGetsTheFirstTimeNoticeAndLaterTheE
   ASSERT_TRUE(Active(event, popUp));
   EXPECT_TRUE(Active(event, popUp + "/Frame/ContentSpecialEvent"));
   EXPECT_EQ(Prefs()["int"].value("DailyChallengeSpecialEventShownStartPopupId", 0), 7);
+}
+
+// A kill right after the winning move of a day keeps the day's win beside the statistics: the
+// next run shows the day solved, and the month counts it once.
+TEST_F(DailyChallengeScreenTest, ADailyWinSurvivesAKillRightAfterTheWinningMove) {
+  SeedPrefs({{"DailyChallengeDidShowFirstTimePopup", 1}});
+  const std::string play =
+      "wait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 1\n"
+      "tap DailyChallengeCanvas/SafeArea/HowToPlayTint/HowToPlayPopUp/Frame/CloseButton\nwait 1\n"
+      "tap " +
+      Grid + "Day30\nwait 0.5\ntap " + Info + "PlayButton\nwait 3\n" + WinningTaps() + "wait 600\n";
+  // Killed the moment the won game's cleared save reaches the disk.
+  ASSERT_TRUE(RunAndKillWhenSaved(play, "\"SeedNumber\":-20261229", "\"SeedNumber\":-1")) << Read(dir / "err.txt");
+  const json prefs = Prefs();
+  const json months = json::parse(prefs["string"].value("DailyChallengeMonthlyProgress", "{}"));
+  ASSERT_FALSE(months["monthlyProgresses"].empty());
+  EXPECT_EQ(months["monthlyProgresses"][0]["monthId"], 202612);
+  EXPECT_EQ(months["monthlyProgresses"][0]["dailyProgress"][28], true);
+  EXPECT_EQ(months["monthlyProgresses"][0]["totalWin"], 1);
+  EXPECT_EQ(prefs["int"].value("SeedNumber", 0), -1);  // the won game is not resumed
+
+  ASSERT_EQ(Run("wait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2\ndump " + Path("after.json") + "\nquit\n"), 0)
+      << Read(dir / "err.txt");
+  auto after = Dump("after.json");
+  EXPECT_EQ(after[Info + "SolveStatus"]["text"], "Solved");
+  EXPECT_EQ(after[Info + "PlayButton/PlayCaption"]["text"], "Replay");
 }
 
 }  // namespace

@@ -237,11 +237,11 @@ TEST_F(DailyChallengeCoordinatorTest, BadTimeRepliesAndBadEvents) {
       {"2100", "{\"timestamp\":4102444800}", false},
       {"just past 32 bits", "{\"timestamp\":2147483648}", false},
       {"last 32-bit second", "{\"timestamp\":2147483647}", true},
-      {"end too large",
-       "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":99999999999}}", true},
+      {"end too large", "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":99999999999}}",
+       true},
       {"next start not a number",
-       "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":" +
-           std::to_string(March10 + 600) + ",\"next_event_start\":\"q\"}}",
+       "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":" + std::to_string(March10 + 600) +
+           ",\"next_event_start\":\"q\"}}",
        true},
       {"event not an object", "{\"timestamp\":" + now + ",\"special_event\":[1]}", true},
   };
@@ -319,7 +319,7 @@ TEST_F(DailyChallengeCoordinatorTest, EachDayIsDealtFromItsOwnUsableLine) {
   lists["may"] = "53," + MonthLines(5).substr(MonthLines(5).find(',') + 1);
   lists.erase("june");
   lists["july"] = std::string(" ") + MonthLines(7);  // blanks around numbers are fine
-  lists["august"] = withLine(MonthLines(8), 2, "");   // one empty line
+  lists["august"] = withLine(MonthLines(8), 2, "");  // one empty line
   SolitaireMessenger::Broadcast<>(Events::DailyChallengeListsExperimentsAvailable);
   const bool complete[] = {false, false, true, false, false, false, true, false, true, true, true, true};
   for (int month = 1; month <= 12; ++month) {
@@ -334,10 +334,9 @@ TEST_F(DailyChallengeCoordinatorTest, EachDayIsDealtFromItsOwnUsableLine) {
     int dayId;
     bool usable;
   };
-  const Day days[] = {{20210130, true},  {20210131, false}, {20210201, false}, {20210202, true},
-                      {20210401, false}, {20210402, true},  {20210501, false}, {20210502, true},
-                      {20210615, false}, {20210801, true},  {20210802, false}, {20210803, true},
-                      {20210332, false}, {20211301, false}};
+  const Day days[] = {{20210130, true},  {20210131, false}, {20210201, false}, {20210202, true},  {20210401, false},
+                      {20210402, true},  {20210501, false}, {20210502, true},  {20210615, false}, {20210801, true},
+                      {20210802, false}, {20210803, true},  {20210332, false}, {20211301, false}};
   for (const Day& day : days) {
     SCOPED_TRACE(day.dayId);
     EXPECT_EQ(daily.HasUsableLine(day.dayId), day.usable);
