@@ -531,7 +531,9 @@ void DailyChallengeCoordinator::StartNewGame(const DateTime& date) {
   manager.IsDailyChallengeFlowActive = true;
   EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
   ActiveDayId = dayId;
+  _startingFromCalendar = true;
   SolitaireMessenger::Broadcast<>(Events::NewGameClicked);
+  _startingFromCalendar = false;
   Board::MenuNewGame();
   if (IDailyChallengeOperations* operations = Operations()) {
     operations->SendDailyChallengeGameStartEvent(-ActiveDayId, true, solved, IsSpecialEventActive(), SpecialEventId);
@@ -557,7 +559,12 @@ void DailyChallengeCoordinator::PassBetweenGamesTasks() {
   if (!queue) { return; }
   Engine::Handle<DailyChallengeCoordinator> self(this);
   SolitaireTask playInfoBar{SolitaireTaskType::PlayInfoBar, nullptr};
-  if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
+  if (_startingFromCalendar) {
+    // A day chosen in the calendar is named as its deal starts, not after the deal's animation
+    // that the between-games tasks wait for.
+    SolitaireMessenger::Broadcast<DateTime>(Events::DailyChallengeInfoBarPlayShouldBeShown,
+                                            MonthIdHelper::GetLocalDateTimeFromDayId(ActiveDayId));
+  } else if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
     playInfoBar.Task = [self] {
       if (DailyChallengeCoordinator* coordinator = self.Get()) {
         SolitaireMessenger::Broadcast<DateTime>(Events::DailyChallengeInfoBarPlayShouldBeShown,

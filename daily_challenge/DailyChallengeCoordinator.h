@@ -196,6 +196,8 @@ class DailyChallengeCoordinator : public Engine::Component {
   bool _isPlayButtonRequestedInterstitial = false;
   bool _isRequestFailed = false;
   bool _dailyChallengeWonReceived = false;
+  // "NewGameClicked" is being posted by `StartNewGame`.
+  bool _startingFromCalendar = false;
   std::optional<RewardedAdInfo> _rewardedAdInfo;
   // The time request waits for the operations' web client.
   bool _requestWaitingForClient = false;

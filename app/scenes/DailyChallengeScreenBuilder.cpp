@@ -582,6 +582,9 @@ void BuildHowToPlay(GameObject* safeArea) {
   RectTransform* content = Box(viewport->GetGameObject(), "Content", {0, 0}, {0, 0}, {1280, 500});
   content->SetAnchorMax({0, 1});
   content->SetSizeDelta({1280, 0});
+  // The strip's own surface takes the pointer: the viewport's graphic only masks and is never drawn,
+  // so a drag would land on the card behind and never reach the strip.
+  content->GetGameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0.01f});
   strip->content = content;
   auto page = [&](int index, const char* icon) {
     RectTransform* p = Box(content->GetGameObject(), "Page" + std::to_string(index), {0, 0}, {0, 0}, {640, 0},

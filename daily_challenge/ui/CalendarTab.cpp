@@ -252,9 +252,7 @@ void CalendarTab::SetSpecialEventCountDownToEndText() {
   Activate(eventCountdownContainer, isSpecialEventActive);
   DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   if (!isSpecialEventActive || !eventCountdownText || !coordinator) { return; }
-  eventCountdownText->SetText(
-      DailyChallengeTexts::Term("DailyChallengeCountDownSpecialEventRemaining") + " " +
-      CalendarUtils::TimeSpanToLocalizedString(coordinator->SpecialEventRemainingToEndDateTime(), false, false, ""));
+  eventCountdownText->SetText(DailyChallengeTexts::EventEndsIn(coordinator->SpecialEventRemainingToEndDateTime()));
 }
 
 void CalendarTab::SetPlayButton(PlayButtonState state) {
@@ -263,8 +261,20 @@ void CalendarTab::SetPlayButton(PlayButtonState state) {
   Activate(countdownSection, false);
   if (state == PlayButtonState::NextEvent) {
     if (playButtonImage) { playButtonImage->SetColor(disabledButtonColor); }
-    Activate(countdownSection, true);
     if (playButton) { playButton->SetInteractable(false); }
+    // Time to the next event; without one announced there is nothing to count down to, and the
+    // disabled button reads "Play" instead of a caption with no time under it.
+    DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
+    const std::chrono::seconds toStart =
+        coordinator ? coordinator->SpecialEventRemainingToStartDateTime() : std::chrono::seconds(0);
+    const std::string countdown = CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "");
+    if (countdownText) { countdownText->SetText(countdown); }
+    if (!countdown.empty()) {
+      Activate(countdownSection, true);
+    } else {
+      if (playText) { playText->SetText(DailyChallengeTexts::Term("DailyChallengePlay")); }
+      Activate(playSection, true);
+    }
     return;
   }
   static constexpr const char* captions[] = {"DailyChallengePlay", "DailyChallengeReplay", "Redeal"};
@@ -285,12 +295,6 @@ void CalendarTab::PlayButtonTapped() {
 void CalendarTab::ShowDayPopUp(bool showCrown) {
   DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   if (!coordinator) { return; }
-  if (countdownText) {
-    // No next event announced yet: a dash rather than an empty line under the caption.
-    const std::chrono::seconds toStart = coordinator->SpecialEventRemainingToStartDateTime();
-    countdownText->SetText(toStart.count() > 0 ? CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "")
-                                               : std::string("-"));
-  }
   const int played = coordinator->GetPlayedRewardedGameCount();
   const int day = _selectedDateTime.Day();
   const Engine::Vector2 position = calendarView ? calendarView->GetDayViewAnchoredPosition(day - 1) : Engine::Vector2{};

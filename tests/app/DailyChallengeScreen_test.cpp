@@ -281,4 +281,53 @@ TEST_F(DailyChallengeScreenTest, ADailyWinSurvivesAKillRightAfterTheWinningMove)
   EXPECT_EQ(after[Info + "PlayButton/PlayCaption"]["text"], "Replay");
 }
 
+// The how-to-play pop-up pages by swipes of the strip, and its close record says on which page
+// it was closed: "swiped" on the second, none on the first.
+TEST_F(DailyChallengeScreenTest, TheHowToPlayPopUpSwipesBetweenItsPagesAndReportsWhereItClosed) {
+  SeedPrefs({{"DailyChallengeDidShowFirstTimePopup", 1}});
+  const std::string popUp = "DailyChallengeCanvas/SafeArea/HowToPlayTint/HowToPlayPopUp";
+  const std::string pages = popUp + "/Frame/Pages";
+  // The first visit's pop-up is closed on its first page; the help button's one is paged.
+  const std::string help = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/Header/HelpButton";
+  std::string script = "until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nuntil active " + popUp +
+                       " 30\nwait 1\ntap " + popUp + "/Frame/CloseButton\nwait 1\ntap " + help + "\nuntil active " +
+                       popUp + " 30\nwait 1\n";
+  struct Drag {
+    const char* name;
+    int dx;
+    int page;
+  };
+  // From the middle of the strip; a small drag snaps back, long ones page and stop at either end.
+  const Drag drags[] = {{"short", -20, 0}, {"left", -400, 1},       {"left-again", -350, 1},
+                        {"right", 450, 0}, {"right-again", 400, 0}, {"left-last", -450, 1}};
+  for (const Drag& d : drags) {
+    script += std::string("drag @270,450 @") + std::to_string(270 + d.dx) + ",450 0.3\nwait 1\ndump " +
+              Path((std::string("page-") + d.name + ".json").c_str()) + "\n";
+  }
+  // Time for the track batch to go out before the quit.
+  script += "tap " + popUp + "/Frame/CloseButton\nwait 120\nuntil idle 30\nquit\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  for (const Drag& d : drags) {
+    SCOPED_TRACE(d.name);
+    auto objects = Dump((std::string("page-") + d.name + ".json").c_str());
+    EXPECT_EQ(Active(objects, popUp + "/Frame/Pin0/Filled"), d.page == 0);
+    EXPECT_EQ(Active(objects, popUp + "/Frame/Pin1/Filled"), d.page == 1);
+    const double pagesX = objects[pages]["rect"][0].get<double>();
+    const double pageX = objects[pages + "/Content/Page" + std::to_string(d.page)]["rect"][0].get<double>();
+    EXPECT_NEAR(pageX, pagesX, 1.0);
+  }
+  std::vector<json> closes;
+  for (const Loopback::TrackRecordSeen& seen : server->TrackRecords()) {
+    if (seen.record.find("how_to_play") == std::string::npos || seen.record.find("pop-up") == std::string::npos) {
+      continue;
+    }
+    closes.push_back(json::parse(seen.record));
+  }
+  ASSERT_EQ(closes.size(), 2u);
+  // The game sends an empty genus for the first page, which the track record leaves out as it does
+  // every empty level.
+  EXPECT_FALSE(closes[0].contains("genus"));
+  EXPECT_EQ(closes[1].value("genus", ""), "swiped");
+}
+
 }  // namespace
