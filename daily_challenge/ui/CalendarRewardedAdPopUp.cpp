@@ -44,16 +44,6 @@ void CalendarRewardedAdPopUp::SetRewardedAdContent(int played, int maxGameCount,
 
 void CalendarRewardedAdPopUp::Show(int dayNumber, Engine::Vector2 position, bool showCrown) {
   CalendarPopUp::Show(dayNumber, position, showCrown);
-  if (PopUpRectTransform) {
-    const bool below = std::fabs(position.y) < showAboveHeightLimit;
-    const float x = PopUpRectTransform->AnchoredPosition().x;
-    if (below) {
-      PopUpRectTransform->SetAnchoredPosition({x, position.y - PopUpYOffset - PopUpRectTransform->GetRect().height});
-      if (topArrowRectTransform) { topArrowRectTransform->SetAnchoredPosition({position.x - x, -ArrowYOffset}); }
-    }
-    if (topArrowRectTransform) { topArrowRectTransform->GetGameObject()->SetActive(below); }
-    if (ArrowRectTransform) { ArrowRectTransform->GetGameObject()->SetActive(!below); }
-  }
   // Captioned once shown: a button woken by this first showing puts its own "Watch" caption on
   // as it wakes, over one set before.
   if (watchSingleButton) { watchSingleButton->SetWatchText(DailyChallengeTexts::Term("Watch")); }
