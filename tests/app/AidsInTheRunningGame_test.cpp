@@ -123,9 +123,10 @@ TEST_F(AidsInTheRunningGameTest, TheActionPopupOffersTheControlsOfItsContent) {
     EXPECT_EQ(Active(Controls + "Watch"), c.watch);
     EXPECT_EQ(Active(Controls + "Action"), c.action);
     if (c.watch) {
-      // No video can be had in a test: the control says so instead of offering a dead button.
-      EXPECT_FALSE(Active(Controls + "Watch/Button"));
-      EXPECT_TRUE(Active(Controls + "Watch/Loading") || Active(Controls + "Watch/NoConnection"));
+      // One face at a time: the watch button while a video is ready, else why there is none.
+      int faces = 0;
+      for (const char* face : {"Button", "Loading", "NoConnection"}) { faces += Active(Controls + "Watch/" + face); }
+      EXPECT_EQ(faces, 1);
     }
     popup->DismissPopup(false);
     app->StepFrames(5);

@@ -132,14 +132,14 @@ TEST_F(MainScreenTest, TheToolbarUndoesAndDealsThroughTheSameRoutesAsTheKeys) {
   EXPECT_EQ(Dump("moved.json").at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 1");
   EXPECT_EQ(Dump("undone.json").at("ScreenCanvas/SafeArea/Scoreboard/Moves")["text"], "Moves: 2")
       << "an undo counts as a move";
-  // Play opens the new-game menu: its three entries under the terms notice of a first run.
+  // Play opens the new-game menu: its entries under the terms notice of a first run.
   auto menu = Dump("menu.json");
   for (auto [entry, text] : {std::pair{"NewGame", "New Game"}, {"Replay", "Replay"}}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(menu.at(Menu + entry)["active"].get<bool>());
     EXPECT_EQ(menu.at(Menu + entry + "/Text")["text"], text);
   }
-  EXPECT_TRUE(menu.at(Menu + "EasyToWin")["active"].get<bool>());
+  EXPECT_FALSE(menu.at(Menu + "EasyToWin")["active"].get<bool>()) << "the easy-to-win deals are off on a first run";
   EXPECT_TRUE(menu.at(Menu + "TermsNotice")["active"].get<bool>());
   EXPECT_FALSE(menu.at(Menu + "AdConsentNotice")["active"].get<bool>()) << "no consent is asked offline";
   auto dealing = Dump("dealing.json");
