@@ -117,7 +117,8 @@ ActionCellView* HeaderRow(GameObject* templates) {
 
 ActionCellView* SeparatorRow(GameObject* templates) {
   auto* view = RowTemplate<SeparatorCellView>(templates, "SeparatorRow");
-  Plain(Ui::Rect(view->GetGameObject(), "Line", {0, 0.5f}, {1, 0.5f}, {130, -1}, {-24, 1}), Color(1, 1, 1, 0.12f));
+  Plain(Ui::Rect(view->GetGameObject(), "Line", {0, 0.5f}, {1, 0.5f}, {SeparatorCellView::IconRowInset, -1}, {-24, 1}),
+        Color(1, 1, 1, 0.12f));
   return view;
 }
 
@@ -128,16 +129,19 @@ ActionCellView* InfoRow(GameObject* templates) {
   return view;
 }
 
-// The common body of a row: its background, which takes the tap, and its title.
-void RowBody(ActionCellView* view, float titleLeft) {
+// The common body of a row: its background, which takes the tap, and its title, which keeps to one
+// line between its left inset and the row's control on the right (a long title takes a smaller size).
+void RowBody(ActionCellView* view, float titleLeft, float titleRight) {
   GameObject* o = view->GetGameObject();
   view->_backgroundImage = Plain(Ui::Rect(o, "Background", {0, 0}, {1, 1}), RowColour, true);
-  view->_titleText = Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-220, 0}), "", 30, HAlign::Left);
+  view->_titleText =
+      Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-titleRight, 0}), "", 30, HAlign::Left);
+  view->_titleText->SetWordWrapping(false);
 }
 
 ActionCellView* ActionRow(GameObject* templates) {
   auto* view = RowTemplate<ActionCellView>(templates, "ActionRow");
-  RowBody(view, 130);
+  RowBody(view, SeparatorCellView::IconRowInset, 124);
   GameObject* o = view->GetGameObject();
   view->_icon = Icon(Ui::Rect(o, "Icon", {0, 0.5f}, {0, 0.5f}, {44, -30}, {104, 30}), "icon_info");
   view->_decoration =
@@ -151,7 +155,7 @@ ActionCellView* ActionRow(GameObject* templates) {
 
 ToggleCellView* ToggleRow(GameObject* templates) {
   auto* view = RowTemplate<ToggleCellView>(templates, "ToggleRow");
-  RowBody(view, 44);
+  RowBody(view, SeparatorCellView::PlainRowInset, 164);
   GameObject* o = view->GetGameObject();
   view->_clickables.push_back(o->AddComponent<ClickDetector>());
   // The switch: a pill track with a knob that the slider moves between its two ends.
@@ -180,7 +184,7 @@ ToggleCellView* ToggleRow(GameObject* templates) {
 
 SegmentedCellView* SegmentedRow(GameObject* templates) {
   auto* view = RowTemplate<SegmentedCellView>(templates, "SegmentedRow");
-  RowBody(view, 44);
+  RowBody(view, SeparatorCellView::PlainRowInset, 412);
   GameObject* o = view->GetGameObject();
   RectTransform* group = Ui::Rect(o, "Segments", {1, 0.5f}, {1, 0.5f}, {-396, -30}, {-36, 30});
   auto* groupImage = Icon(group, "pill");
