@@ -134,8 +134,7 @@ ActionCellView* InfoRow(GameObject* templates) {
 void RowBody(ActionCellView* view, float titleLeft, float titleRight) {
   GameObject* o = view->GetGameObject();
   view->_backgroundImage = Plain(Ui::Rect(o, "Background", {0, 0}, {1, 1}), RowColour, true);
-  view->_titleText =
-      Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-titleRight, 0}), "", 30, HAlign::Left);
+  view->_titleText = Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-titleRight, 0}), "", 30, HAlign::Left);
   view->_titleText->SetWordWrapping(false);
 }
 

@@ -4,8 +4,8 @@
 #include "engine/platform/PlatformWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/WorldDrawable.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawer.h"
 

@@ -66,8 +66,8 @@ class Layouter {
       } else if (face != nullptr) {
         item.advance = face->GetGlyph(e.codepoint).advance * scale;
       }
-      item.breakAfter = item.isSpace || !item.isChar || BreaksAfterItself(e.codepoint) || e.codepoint == U'-' ||
-                        e.codepoint == U'/';
+      item.breakAfter =
+          item.isSpace || !item.isChar || BreaksAfterItself(e.codepoint) || e.codepoint == U'-' || e.codepoint == U'/';
       _items.push_back(item);
     }
 
