@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/main/AccessoryView.h"
 #include "shell/main/CanvasActions.h"
@@ -151,9 +152,11 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   scoreboard->ScoreText = AddText(scoreLine, 27, UI::HorizontalAlignment::Center, true);
   scoreboard->MoveText = AddText(movesLine, 27, UI::HorizontalAlignment::Right, true);
   // Each count keeps to one line; one that outgrows its third (a game past an hour, a five-digit
-  // score in a narrow window) takes a smaller size.
+  // score in a narrow window) takes all three to a smaller size.
+  auto* scoreSizes = scoreRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
   for (UI::Label* label : {scoreboard->TimeText.Get(), scoreboard->ScoreText.Get(), scoreboard->MoveText.Get()}) {
     label->SetWordWrapping(false);
+    scoreSizes->Add(label);
   }
 
   // The toolbar strip along the bottom edge; it grows by the bottom inset, its buttons stay on top.
@@ -163,10 +166,17 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   auto* toolbar = barRect->GetGameObject()->AddComponent<SafeAreaToolbar>();
   RectTransform* row = Rect(barRect->GetGameObject(), "Buttons", {0, 1}, {1, 1}, {0.5f, 1}, {0, ToolbarHeight});
   Buttons b = FillBar(row->GetGameObject(), true);
+  // The captions of a bar share one size, so a long one ("Settings" in a narrow window) does not
+  // stand out smaller than the rest.
+  auto* barSizes = barRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
+  for (const ToolbarButton* button : {&b.settings, &b.play, &b.daily, &b.hint, &b.shuffle, &b.undo}) {
+    barSizes->Add(button->caption);
+  }
 
   // The split bar of landscape: two pieces at the sides, out of the way of long columns.
   RectTransform* splitRect = Stretch(screen, "SplitToolbar");
   auto* splitGroup = splitRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  auto* splitSizes = splitRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
   RectTransform* leftPiece =
       Rect(splitRect->GetGameObject(), "Left", {0, 0}, {0, 0}, {0, 0}, {SplitPieceWidth, ToolbarHeight});
   RectTransform* rightPiece =
@@ -189,6 +199,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
     std::vector<RectTransform*> rects;
     for (size_t i = 0; i < cells.size(); ++i) {
       rects.push_back(cells[i].rect);
+      splitSizes->Add(cells[i].caption);
       // Settings stays on when the game buttons switch off.
       if (!(left && i == 0)) { splitGameButtons.push_back(cells[i].button); }
     }

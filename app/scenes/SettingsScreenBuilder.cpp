@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -183,9 +184,15 @@ ToggleCellView* ToggleRow(GameObject* templates) {
 
 SegmentedCellView* SegmentedRow(GameObject* templates) {
   auto* view = RowTemplate<SegmentedCellView>(templates, "SegmentedRow");
-  RowBody(view, SeparatorCellView::PlainRowInset, 412);
+  RowBody(view, SeparatorCellView::PlainRowInset, 0);
   GameObject* o = view->GetGameObject();
-  RectTransform* group = Ui::Rect(o, "Segments", {1, 0.5f}, {1, 0.5f}, {-396, -30}, {-36, 30});
+  // The control takes the row's right part and the title the rest, so that both keep their room in
+  // a narrow window (a fixed-width control left the title none).
+  constexpr float ControlStart = 0.55f;
+  RectTransform* titleRect = view->_titleText->GetRectTransform();
+  titleRect->SetAnchorMax({ControlStart, 1});
+  titleRect->SetOffsetMax({-12, 0});
+  RectTransform* group = Ui::Rect(o, "Segments", {ControlStart, 0.5f}, {1, 0.5f}, {0, -30}, {-36, 30});
   auto* groupImage = Icon(group, "pill");
   groupImage->SetPreserveAspect(false);
   groupImage->SetType(Engine::UI::Image::Type::Sliced);
@@ -211,8 +218,12 @@ SegmentedCellView* SegmentedRow(GameObject* templates) {
     colours.disabledColor = Color::White();
     button->SetColors(colours);
     buttons[i] = button;
-    texts[i] = Text(Ui::Rect(cell->GetGameObject(), "Label", {0, 0}, {1, 1}), names[i], 24, HAlign::Center, true);
+    texts[i] = Text(Ui::Rect(cell->GetGameObject(), "Label", {0, 0}, {1, 1}, {6, 0}, {-6, 0}), names[i], 24,
+                    HAlign::Center, true);
+    texts[i]->SetWordWrapping(false);
   }
+  auto* segmentSizes = group->GetGameObject()->AddComponent<Engine::UI::LabelSizeGroup>();
+  for (Engine::UI::Label* text : texts) { segmentSizes->Add(text); }
   view->_leftButton = buttons[0];
   view->_middleButton = buttons[1];
   view->_rightButton = buttons[2];

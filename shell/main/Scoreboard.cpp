@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -113,7 +112,6 @@ void Scoreboard::UpdateDuration(int seconds) {
   if (slots.size() != (longFormat ? 6u : 4u)) { text = longFormat ? _timeLongTemplate : _timeShortTemplate; }
   WriteDuration(text, slots, seconds, longFormat);
   if (TimeText) { TimeText->SetText(text.data(), static_cast<int>(text.size())); }
-  FitLine();
 }
 
 void Scoreboard::SetNumberLine(Engine::UI::Label* label, const std::string& prefix, std::string& buffer, int value) {
@@ -122,33 +120,6 @@ void Scoreboard::SetNumberLine(Engine::UI::Label* label, const std::string& pref
   buffer.assign(prefix);
   buffer.append(digits, static_cast<size_t>(std::max(n, 0)));
   if (label) { label->SetText(buffer.data(), static_cast<int>(buffer.size())); }
-  FitLine();
-}
-
-void Scoreboard::FitLine() {
-  Engine::UI::Label* labels[] = {TimeText.Get(), ScoreText.Get(), MoveText.Get()};
-  if (_lineFontSize <= 0) {
-    for (Engine::UI::Label* label : labels) {
-      if (label) { _lineFontSize = std::max(_lineFontSize, label->FontSize()); }
-    }
-  }
-  float size = _lineFontSize;
-  for (Engine::UI::Label* label : labels) {
-    if (!label || label->GetText().empty()) { continue; }
-    Engine::RectTransform* rect = label->GetRectTransform();
-    float room = rect ? rect->GetRect().width : 0;
-    // Widths scale with the size: the width the text would take at the scene's size decides.
-    float natural = label->PreferredWidth();
-    if (room <= 0 || natural <= 0 || label->FontSize() <= 0) { continue; }
-    if (natural * _lineFontSize / label->FontSize() > room) {
-      size = std::min(size, label->FontSize() * room / natural);
-    }
-  }
-  // Half-unit steps keep the size still while the clock ticks.
-  size = std::max(1.0f, std::floor(size * 2.0f) / 2.0f);
-  for (Engine::UI::Label* label : labels) {
-    if (label && label->FontSize() != size) { label->SetFontSize(size); }
-  }
 }
 
 void Scoreboard::UpdateScore(int score) {

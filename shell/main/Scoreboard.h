@@ -5,7 +5,6 @@
 #include "engine/math/Color.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
-#include "engine/ui/RectTransform.h"
 
 #include <string>
 #include <vector>
@@ -17,10 +16,8 @@ class Label;
 // The line of time, score and moves above the board. It is redrawn on every "ScoreUpdated" (each
 // move and each second of the clock): the time templates and their digit slots are built once,
 // digits are written into the same character arrays, and the number lines reuse one buffer each,
-// so the per-second redraw allocates nothing. The three counts share one size and keep to one line:
-// when one outgrows its part of the line (a game past an hour, a five-digit score, a narrow window)
-// all three take the size at which it fits, so the line still reads as one.
-class Scoreboard : public Engine::Component, public Engine::RectTransform::DimensionsListener {
+// so the per-second redraw allocates nothing.
+class Scoreboard : public Engine::Component {
  public:
   static inline const Engine::Color DefaultColor = Engine::Color::White();
 
@@ -44,7 +41,6 @@ class Scoreboard : public Engine::Component, public Engine::RectTransform::Dimen
   void UpdateVisibility();
   void OnSettingUpdated(Setting setting, bool value);
   void OnUpdateScoreboardColor(std::vector<int> rgb);
-  void OnRectTransformDimensionsChange() override { FitLine(); }
 
   // Writes d seconds into a template's digit slots: minutes and seconds (short), hours, minutes and
   // seconds below a day, else days, hours and minutes (long). A template whose slot count does not
@@ -53,7 +49,6 @@ class Scoreboard : public Engine::Component, public Engine::RectTransform::Dimen
   static std::vector<int> FindPlaceholders(const std::string& text);
 
  private:
-  void FitLine();
   void SetNumberLine(Engine::UI::Label* label, const std::string& format, std::string& buffer, int value);
 
   std::string _localizedScoreString;
@@ -63,8 +58,6 @@ class Scoreboard : public Engine::Component, public Engine::RectTransform::Dimen
   std::vector<int> _timeLongPlaceHolders;
   std::vector<int> _timeShortPlaceHolders;
   std::string _timeLongTemplate;
-  // The counts' size as the scene gives it, the largest the line takes.
-  float _lineFontSize = 0;
   std::string _timeShortTemplate;
   std::string _scoreBuffer;
   std::string _moveBuffer;
