@@ -4,6 +4,8 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/HideFlags.h"
 #include "engine/runtime/Time.h"
+#include "engine/text/Utf8Writer.h"
+#include "engine/ui/Label.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,32 @@ std::optional<Engine::Rect> SceneDump::ScreenRectOf(const Engine::GameObject* ob
   }
   return std::nullopt;
 }
+
+namespace {
+
+// The lines a label is laid out in, as drawn, so a test can tell a word cut in two or a text wider
+// than its rectangle.
+nlohmann::ordered_json LabelLayout(Engine::UI::Label& label) {
+  label.ForceMeshUpdate();
+  const Engine::Text::TextLayoutResult& layout = label.Block().Layout();
+  auto lines = nlohmann::ordered_json::array();
+  for (const Engine::Text::LaidOutLine& line : layout.lines) {
+    std::string text;
+    for (int k = 0; k < line.characterCount; ++k) {
+      size_t index = static_cast<size_t>(line.firstCharacter + k);
+      if (index < layout.characters.size()) { Engine::Text::AppendUtf8(text, layout.characters[index].codepoint); }
+    }
+    lines.push_back(std::move(text));
+  }
+  nlohmann::ordered_json out;
+  out["lines"] = std::move(lines);
+  out["width"] = layout.PreferredWidth();
+  out["box"] = label.Block().Settings().boxWidth;
+  out["size"] = layout.fontSize;
+  return out;
+}
+
+}  // namespace
 
 std::string SceneDump::ToJson() {
   using Engine::GameObject;
@@ -33,13 +61,16 @@ std::string SceneDump::ToJson() {
         if (auto r = ScreenRectOf(o)) { e["rect"] = {r->x, screenHeight - (r->y + r->height), r->width, r->height}; }
         std::optional<std::string> text;
         std::optional<bool> interactable;
+        Engine::UI::Label* label = nullptr;
         for (int i = 0; i < o->ComponentCount(); ++i) {
-          const Engine::Component* c = o->ComponentAt(i);
+          Engine::Component* c = o->ComponentAt(i);
           if (!text) { text = c->DumpText(); }
           if (!interactable) { interactable = c->DumpInteractable(); }
+          if (!label) { label = dynamic_cast<Engine::UI::Label*>(c); }
         }
         if (text) { e["text"] = *text; }
         if (interactable) { e["interactable"] = *interactable; }
+        if (label && o->ActiveInHierarchy() && !label->GetText().empty()) { e["layout"] = LabelLayout(*label); }
         objects.push_back(std::move(e));
         return true;
       },

@@ -188,7 +188,7 @@ SegmentedCellView* SegmentedRow(GameObject* templates) {
   GameObject* o = view->GetGameObject();
   // The control takes the row's right part and the title the rest, so that both keep their room in
   // a narrow window (a fixed-width control left the title none).
-  constexpr float ControlStart = 0.55f;
+  constexpr float ControlStart = 0.5f;
   RectTransform* titleRect = view->_titleText->GetRectTransform();
   titleRect->SetAnchorMax({ControlStart, 1});
   titleRect->SetOffsetMax({-12, 0});

@@ -36,11 +36,26 @@ void LabelSizeGroup::Fit() {
     }
   }
   size = std::max(1.0f, std::floor(size * 2.0f) / 2.0f);
-  for (Label* label : _labels) {
-    if (label && label->FontSize() != size) { label->SetFontSize(size); }
+  // Glyph widths do not scale exactly with the size (hinting): step down until every part fits.
+  for (int step = 0; step < 8; ++step) {
+    for (Label* label : _labels) {
+      if (label && label->FontSize() != size) { label->SetFontSize(size); }
+    }
+    if (size <= 1.0f || Fits()) { break; }
+    size -= 0.5f;
   }
   _shared = size;
   _fitting = false;
+}
+
+bool LabelSizeGroup::Fits() const {
+  for (Label* label : _labels) {
+    if (!label || label->GetText().empty()) { continue; }
+    const RectTransform* rect = label->GetRectTransform();
+    float room = rect ? rect->GetRect().width : 0;
+    if (room > 0 && label->PreferredWidth() > room + 0.5f) { return false; }
+  }
+  return true;
 }
 
 void LabelSizeGroup::RemapReferences(const ObjectRemap& map) {

@@ -35,6 +35,8 @@ class LabelSizeGroup : public Component, public RectTransform::DimensionsListene
   void OnDestroy() override;
 
  private:
+  bool Fits() const;
+
   std::vector<Label*> _labels;
   float _largest = 0;
   float _shared = 0;
