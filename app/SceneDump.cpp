@@ -43,6 +43,13 @@ nlohmann::ordered_json LabelLayout(Engine::UI::Label& label) {
 
 }  // namespace
 
+std::optional<std::string> SceneDump::TextOf(const Engine::GameObject* object) {
+  for (int i = 0; i < object->ComponentCount(); ++i) {
+    if (auto text = object->ComponentAt(i)->DumpText()) { return text; }
+  }
+  return std::nullopt;
+}
+
 std::string SceneDump::ToJson() {
   using Engine::GameObject;
   nlohmann::ordered_json doc;
@@ -59,16 +66,14 @@ std::string SceneDump::ToJson() {
         e["tag"] = o->Tag();
         e["active"] = o->ActiveInHierarchy();
         if (auto r = ScreenRectOf(o)) { e["rect"] = {r->x, screenHeight - (r->y + r->height), r->width, r->height}; }
-        std::optional<std::string> text;
         std::optional<bool> interactable;
         Engine::UI::Label* label = nullptr;
         for (int i = 0; i < o->ComponentCount(); ++i) {
           Engine::Component* c = o->ComponentAt(i);
-          if (!text) { text = c->DumpText(); }
           if (!interactable) { interactable = c->DumpInteractable(); }
           if (!label) { label = dynamic_cast<Engine::UI::Label*>(c); }
         }
-        if (text) { e["text"] = *text; }
+        if (auto text = TextOf(o)) { e["text"] = *text; }
         if (interactable) { e["interactable"] = *interactable; }
         if (label && o->ActiveInHierarchy() && !label->GetText().empty()) { e["layout"] = LabelLayout(*label); }
         objects.push_back(std::move(e));

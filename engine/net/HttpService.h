@@ -6,7 +6,8 @@
 // - TLS peer and host verification are always on, against the system's CA store; nothing turns
 //   them off.
 // - Redirects are followed, at most `MaxRedirects` of them, and only to http and https; no other
-//   scheme is ever fetched (a URL from remote configuration must not read local files).
+//   scheme is ever fetched (a URL from remote configuration must not read local files). A request
+//   that began on https follows only https redirects.
 // - A request's time-out, when it has one, aborts the transfer on the network thread.
 // - A response body may grow to MaxResponseBodyBytes (16 MiB unless set); a larger one ends the
 //   request with an error instead of growing memory.
@@ -15,15 +16,21 @@
 // main-thread dispatcher's Post in the app). Without a poster they are applied on the network
 // thread itself, which suits tools and tests that poll from any thread.
 //
+// A transfer is unsettled from Start until its completion has run on the owner's thread (or was
+// dropped with the poster's queue), or until it is aborted; the harness waits on that count to know
+// the network has nothing left to tell the game.
+//
 // The network thread starts with the first request and stops when the service is destroyed; pending
 // transfers are then aborted and never complete.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -61,11 +68,20 @@ class HttpService {
   void SetMaxResponseBodyBytes(std::uint64_t bytes);
   std::uint64_t MaxResponseBodyBytes() const;
 
+  // Checks TLS peers against these PEM certificates instead of the system's store, for tests that
+  // run their own TLS server (verification stays on); empty restores the system's store. Applies to
+  // requests sent later.
+  void SetCertificateAuthorities(std::string pem);
+
   // CPU time the network thread has used so far (zero before it starts); for benchmarks.
   std::chrono::nanoseconds NetworkThreadCpuTime() const;
 
   // Number of transfers the network thread is running; for tests and benchmarks.
   std::size_t ActiveTransfers() const;
+
+  // Transfers started and not yet settled (see the top of this file): running, waiting to start, or
+  // with their completion still queued for the owner's thread. Readable from any thread.
+  std::size_t UnsettledTransfers() const { return _unsettled->load(); }
 
   // Used by HttpRequest.
   void Start(const std::shared_ptr<HttpTransfer>& transfer);
@@ -75,6 +91,11 @@ class HttpService {
   void EnsureThread() REQUIRES(_mutex);
   void Run();
   void Finish(CURL* easy, int code);
+  // Posts the transfer's completion; the transfer settles once the posted action has run or is dropped.
+  void PostCompletion(const std::shared_ptr<HttpTransfer>& transfer, std::shared_ptr<HttpOutcome> outcome);
+  using Counter = std::atomic<std::size_t>;
+  static void Settle(Counter& counter, HttpTransfer& transfer);
+  void Settle(HttpTransfer& transfer) { Settle(*_unsettled, transfer); }
 
   mutable Tasks::Mutex _mutex;
   CompletionPoster _poster GUARDED_BY(_mutex);
@@ -84,7 +105,10 @@ class HttpService {
   std::thread _thread;
   CurlMulti _multi;  // used by the network thread once it runs
   std::uint64_t _maxBodyBytes GUARDED_BY(_mutex) = HttpTransfer::DefaultMaxBodyBytes;
+  std::string _certificateAuthorities GUARDED_BY(_mutex);
   std::size_t _activeCount GUARDED_BY(_mutex) = 0;
+  // Shared with the posted completions, which may outlive the service in their owner's queue.
+  std::shared_ptr<Counter> _unsettled = std::make_shared<Counter>(0);
   // Owned by the network thread.
   std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
   // Easy handles of finished transfers, reset: making a new one per request costs more than the
