@@ -104,6 +104,9 @@ GameObject* Badge(GameObject* parent, Vector2 offset) {
 template <class T>
 T* RowTemplate(GameObject* templates, const char* name) {
   RectTransform* rect = Ui::Rect(templates, name, {0, 0}, {1, 0});
+  // Every row takes the pointer, so a drag that starts on a header, a separator or an information line
+  // scrolls the list like one on a switch or an action row.
+  Plain(Ui::Rect(rect->GetGameObject(), "Touch", {0, 0}, {1, 1}), Color(0, 0, 0, 0), true);
   T* view = rect->GetGameObject()->template AddComponent<T>();
   view->cellIdentifier = name;
   return view;
@@ -141,7 +144,7 @@ void RowBody(ActionCellView* view, float titleLeft, float titleRight) {
 
 ActionCellView* ActionRow(GameObject* templates) {
   auto* view = RowTemplate<ActionCellView>(templates, "ActionRow");
-  RowBody(view, SeparatorCellView::IconRowInset, 124);
+  RowBody(view, SeparatorCellView::IconRowInset, 96);
   GameObject* o = view->GetGameObject();
   view->_icon = Icon(Ui::Rect(o, "Icon", {0, 0.5f}, {0, 0.5f}, {44, -30}, {104, 30}), "icon_info");
   view->_decoration =

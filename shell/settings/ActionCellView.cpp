@@ -150,6 +150,7 @@ void ActionCellView::SetColours(Engine::Color background, Engine::Color foregrou
 void SeparatorCellView::SetInset(float left) {
   Engine::Transform* transform = GetTransform();
   if (!transform || transform->ChildCount() == 0) { return; }
-  auto* line = transform->GetChild(0)->GetGameObject()->GetComponent<Engine::RectTransform>();
+  // The line is the row's last child (its touch area comes first).
+  auto* line = transform->GetChild(transform->ChildCount() - 1)->GetGameObject()->GetComponent<Engine::RectTransform>();
   if (line && line->OffsetMin().x != left) { line->SetOffsetMin({left, line->OffsetMin().y}); }
 }

@@ -98,8 +98,9 @@ TEST_P(LabelsFitTest, NoLabelIsWiderThanItsRectangleOrBrokenInsideAWord) {
       Landscape() ? "ScreenCanvas/SplitToolbar/Left/Settings" : "ScreenCanvas/Toolbar/Buttons/Settings";
   const std::string list = "SettingsCanvas/Content/Container/Viewport/List/";
   const int w = GetParam().width, h = GetParam().height;
-  const std::string up = "drag @" + std::to_string(w / 2) + "," + std::to_string(h * 7 / 10) + " @" +
-                         std::to_string(w / 2) + "," + std::to_string(h * 4 / 10) + " 1\nwait 1\n";
+  // Drags over the rows' titles, clear of their switches and controls.
+  const std::string up = "drag @" + std::to_string(w / 4) + "," + std::to_string(h * 7 / 10) + " @" +
+                         std::to_string(w / 4) + "," + std::to_string(h * 4 / 10) + " 1\nwait 1\n";
   // A game past an hour with a five-digit score, the customization rows in the settings sheet.
   json prefs = {{"int",
                  {{"SeedNumber", 77},

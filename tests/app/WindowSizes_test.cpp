@@ -233,7 +233,8 @@ const WindowCase kCases[] = {
     {1280, 720, false, false, true},
     {1280, 576},
     {1280, 400},
-    {2400, 1080, false, false, true},
+    {1920, 1080, false, false, true},
+    {2400, 1080},
     {1280, 400, true},
     {1280, 400, false, true},
 };
