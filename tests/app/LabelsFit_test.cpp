@@ -1,7 +1,7 @@
 #include "app/Harness.h"
 
 #include "tests/app/GameFolderTest.h"
-#include "tests/app/LongColumnGame.h"
+#include "tests/app/SavedGames.h"
 
 #include <gtest/gtest.h>
 
@@ -160,19 +160,8 @@ TEST_P(LabelsFitTest, NoLabelIsWiderThanItsRectangleOrBrokenInsideAWord) {
   CheckLabels("statistics", {"Games Won", "Games Played", "Best Score", "Fewest Moves", "Best Time", "Total Time"});
   CheckLabels("scoring", {"Turn over Tableau card"});
 
-  // Every card home but the king of the last suit; the win sets all three records.
-  json won = {{"stock", json::array()}, {"talon", json::array()}};
-  for (int s = 0; s < 4; ++s) {
-    json pile = json::array();
-    for (int r = 1; r <= 13; ++r) {
-      if (s * 13 + r != 52) { pile.push_back(s * 13 + r); }
-    }
-    won["foundations"].push_back({{"foundation", pile}});
-  }
-  for (int t = 0; t < 7; ++t) {
-    won["tableaus"].push_back(
-        {{"closeCards", json::array()}, {"openCards", t == 0 ? json::array({52}) : json::array()}});
-  }
+  // One move from a win that sets all three records.
+  json won = OneMoveFromAWin();
   prefs["int"]["GameMoveCount"] = 90;
   prefs["int"]["BestMoveCountStat"] = 200;
   prefs["int"]["BestDurationStat"] = 5000;

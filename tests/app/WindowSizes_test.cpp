@@ -1,7 +1,7 @@
 #include "app/Harness.h"
 
 #include "tests/app/GameFolderTest.h"
-#include "tests/app/LongColumnGame.h"
+#include "tests/app/SavedGames.h"
 
 #include "core/board/Tableau.h"
 #include "core/cards/RawIndicesTestSupport.h"

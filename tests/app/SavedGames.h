@@ -1,6 +1,6 @@
 #pragma once
 
-// The saved game the window tests start from.
+// Saved games the game tests start from.
 
 #include "core/cards/RawIndicesTestSupport.h"
 
@@ -44,4 +44,22 @@ inline nlohmann::json LongColumnGame() {
   json foundations = json::array();
   for (int f = 0; f < 4; ++f) { foundations.push_back({{"foundation", json::array()}}); }
   return {{"stock", stock}, {"talon", talon}, {"foundations", foundations}, {"tableaus", tableaus}};
+}
+
+// Every card home but the king of the last suit, which lies alone on the first tableau: one move wins.
+inline nlohmann::json OneMoveFromAWin() {
+  using nlohmann::json;
+  json snapshot = {{"stock", json::array()}, {"talon", json::array()}};
+  for (int s = 0; s < 4; ++s) {
+    json pile = json::array();
+    for (int r = 1; r <= 13; ++r) {
+      if (s * 13 + r != 52) { pile.push_back(s * 13 + r); }
+    }
+    snapshot["foundations"].push_back({{"foundation", pile}});
+  }
+  for (int t = 0; t < 7; ++t) {
+    snapshot["tableaus"].push_back(
+        {{"closeCards", json::array()}, {"openCards", t == 0 ? json::array({52}) : json::array()}});
+  }
+  return snapshot;
 }
