@@ -23,10 +23,16 @@ void DailyPanelTab::Hide() {
 
 void MissionTab::DescribeReferences(Engine::References& refs) {
   refs.Required("content", content);
+  refs.Required("hasContent", hasContent);
+  refs.Required("contentRoot", contentRoot);
+  refs.Required("emptyState", emptyState);
 }
 
 void MissionTab::Show() {
   DailyPanelTab::Show();
+  const bool any = !hasContent || hasContent();
+  if (contentRoot) { contentRoot->SetActive(any); }
+  if (emptyState) { emptyState->SetActive(!any); }
   if (content) {
     content(true);
     return;
