@@ -133,4 +133,13 @@ TEST_F(AidsInTheRunningGameTest, TheActionPopupOffersTheControlsOfItsContent) {
   }
 }
 
+TEST_F(AidsInTheRunningGameTest, TheLastEasyToWinHandStartsTheTimerAndSchedulesTheReminder) {
+  Launch(PrefsWith(R"("EasyToWinActive":1,"EasyToWinRemainingHandAmount":1,"EasyToWinTimeLimit":30)"));
+  Play("tap " + Toolbar + "Play\nwait 1\ntap " + Menu + "EasyToWin\nwait 3\n");
+  EXPECT_EQ(Engine::Preferences::GetInt("EasyToWinRemainingHandAmount", -1), 0);
+  EXPECT_NE(Engine::Preferences::GetInt("EasyToWinTimerStartSeconds"), 0) << "the refill's timer runs";
+  EXPECT_NE(Engine::Preferences::GetInt("EasyToWinAndroidNotificationIdentifier"), 0)
+      << "the reminder of the refill is scheduled";
+}
+
 }  // namespace
