@@ -14,6 +14,7 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
 #include "engine/window/WindowLayer.h"
+#include "shell/boot/Initializer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,7 +42,8 @@ class Start {
     using Step = std::optional<int> (Start::*)();
     static constexpr Step steps[] = {
         &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript, &Start::OpenDataFolder,
-        &Start::LoadSettings,     &Start::OpenWindow,        &Start::LaunchApp,  &Start::Play,
+        &Start::LoadSettings,     &Start::OpenFileLog,       &Start::OpenWindow, &Start::LaunchApp,
+        &Start::Play,
     };
     for (Step step : steps) {
       if (auto status = (this->*step)()) { return *status; }
@@ -117,6 +119,13 @@ class Start {
     if (const int maxBody = Engine::Settings::GetInt("net.maxResponseBodyBytes"); maxBody > 0) {
       Engine::Net::HttpService::Shared().SetMaxResponseBodyBytes(static_cast<std::uint64_t>(maxBody));
     }
+    return std::nullopt;
+  }
+
+  // Before the app, so what the preferences and the stores say about damaged values while the scene is built
+  // reaches the file log too; the boot scene's own install then finds it running.
+  std::optional<int> OpenFileLog() {
+    Initializer::InstallFileLog();
     return std::nullopt;
   }
 

@@ -3,6 +3,7 @@
 #include "core/aids/AidsRemoteConfig.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/game/SaturatingInt.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
@@ -21,11 +22,13 @@ void AidSupply::SetRemainingAmount(int value) {
 }
 
 int AidSupply::GetStartingAmount() {
-  if (!Engine::Preferences::HasKey(_names.amountKey)) {
+  const int stored = Engine::DamagedStoredValue::ReadInt(
+      _names.amountKey, -1, [](int amount) { return amount >= 0; }, "is not a count");
+  if (stored < 0) {
     Engine::Preferences::SetInt(_names.amountKey, StartingAmount);
     return StartingAmount;
   }
-  return std::max(0, Engine::Preferences::GetInt(_names.amountKey, 0));
+  return stored;
 }
 
 void AidSupply::DidUse() {
