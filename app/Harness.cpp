@@ -41,9 +41,9 @@ class Start {
   int Run() {
     using Step = std::optional<int> (Start::*)();
     static constexpr Step steps[] = {
-        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript, &Start::OpenDataFolder,
-        &Start::LoadSettings,     &Start::OpenFileLog,       &Start::OpenWindow, &Start::LaunchApp,
-        &Start::Play,
+        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript,
+        &Start::OpenDataFolder,   &Start::LoadSettings,      &Start::OpenFileLog,
+        &Start::OpenWindow,       &Start::LaunchApp,         &Start::Play,
     };
     for (Step step : steps) {
       if (auto status = (this->*step)()) { return *status; }

@@ -33,8 +33,8 @@ void CustomizationCoordinator::Awake() {
     if (!Catalogue) {
       Engine::DamagedStoredValue::Report(
           _names.backupKey, backup,
-          Engine::DamagedStoredValue::Problem(_names.backupKey, std::string("is not a readable catalogue of \"") +
-                                                                    _names.catalogueVariable + "\""),
+          Engine::DamagedStoredValue::Problem(
+              _names.backupKey, std::string("is not a readable catalogue of \"") + _names.catalogueVariable + "\""),
           "the next catalogue of the experiment replaces it");
       Prefs::Preferences::DeleteKey(_names.backupKey);
     }

@@ -29,8 +29,9 @@ std::function<void()>& TosPpManager::ShowLegalPopupHook() {
 }
 
 TosPpManager::TosPpManager() {
-  if (Engine::DamagedStoredValue::ReadInt(MandatoryTosPPWaitingKey, 0, [](int waiting) { return waiting == 0 || waiting == 1; },
-                                         "is not 0 or 1 (waiting)") == 1) {
+  if (Engine::DamagedStoredValue::ReadInt(
+          MandatoryTosPPWaitingKey, 0, [](int waiting) { return waiting == 0 || waiting == 1; },
+          "is not 0 or 1 (waiting)") == 1) {
     _experimentTosVersion = Preferences::GetInt(MandatoryTosPPWaitingTosVersionKey, 0);
     _experimentPpVersion = Preferences::GetInt(MandatoryTosPPWaitingPpVersionKey, 0);
     _popupShown = true;

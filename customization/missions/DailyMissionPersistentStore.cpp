@@ -11,8 +11,8 @@ using Keys = SolitairePlayerPrefsKeys;
 
 int DailyMissionPersistentStore::GetLastRecordedDayId() {
   return Engine::DamagedStoredValue::ReadInt(
-      Keys::DailyMissionLastRecordedDayId, 0, [](int dayId) { return dayId == 0 || MonthIdHelper::IsValidDayId(dayId); },
-      "is not a day (yyyymmdd)");
+      Keys::DailyMissionLastRecordedDayId, 0,
+      [](int dayId) { return dayId == 0 || MonthIdHelper::IsValidDayId(dayId); }, "is not a day (yyyymmdd)");
 }
 
 void DailyMissionPersistentStore::SetLastRecordedDayId(int dayId) {
@@ -25,10 +25,10 @@ std::optional<std::vector<DailyMissionData>> DailyMissionPersistentStore::GetCur
   std::optional<DailyMissionDataWrapper> list = DailyMissionJson::ReadMissionList(text);
   if (!list) {
     // Only the list goes: the day, the selected codes and the difficulty stay as they were.
-    Engine::DamagedStoredValue::Report(Keys::DailyMissionCurrentMissionList, text,
-                                       Engine::DamagedStoredValue::Problem(Keys::DailyMissionCurrentMissionList,
-                                                                           "is not a readable mission list"),
-                                       "the day's missions are drawn again");
+    Engine::DamagedStoredValue::Report(
+        Keys::DailyMissionCurrentMissionList, text,
+        Engine::DamagedStoredValue::Problem(Keys::DailyMissionCurrentMissionList, "is not a readable mission list"),
+        "the day's missions are drawn again");
     Engine::Preferences::DeleteKey(Keys::DailyMissionCurrentMissionList);
     return std::nullopt;
   }

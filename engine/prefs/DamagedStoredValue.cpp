@@ -14,8 +14,8 @@ namespace {
 std::string FileStem(std::string_view name) {
   std::string stem;
   for (char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '_' || c == '-';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
     stem += plain ? c : '_';
   }
   if (stem.empty() || stem.front() == '.') { stem.insert(stem.begin(), '_'); }
@@ -28,8 +28,8 @@ std::string DamagedStoredValue::Problem(std::string_view key, std::string_view w
   return "Stored \"" + std::string(key) + "\" " + std::string(what);
 }
 
-std::filesystem::path DamagedStoredValue::Report(std::string_view name, std::string_view text,
-                                                 std::string_view problem, std::string_view fallback) {
+std::filesystem::path DamagedStoredValue::Report(std::string_view name, std::string_view text, std::string_view problem,
+                                                 std::string_view fallback) {
   std::filesystem::path folder;
   if (Application::HasCurrent()) { folder = Application::Current().Preferences().FilePath().parent_path(); }
   std::string line(problem);

@@ -117,7 +117,8 @@ void PreferencesStore::Load() {
     // The next save drops what was skipped; the file as it was read stays for a look later.
     std::string error;
     const std::filesystem::path aside = AsideFile::KeepAside(file, text.str(), error);
-    const std::string where = aside.empty() ? "; " + error : "; the file as read is kept as " + aside.filename().string();
+    const std::string where =
+        aside.empty() ? "; " + error : "; the file as read is kept as " + aside.filename().string();
     for (const std::string& line : skipped) { Debug::LogError("preferences: " + line + where); }
   }
   _ints = std::move(ints);

@@ -387,7 +387,8 @@ TEST_F(BoardGameTest, AQuitSoonAfterANewDealKeepsThatDeal) {
       {"N", "key n\n", false},
       {"R", "key r\n", true},
       {"the menu's New Game",
-       "tap ScreenCanvas/Toolbar/Buttons/Play\nwait 0.6\ntap ScreenCanvas/NewGameMenu/Container/Panel/NewGame\n", false},
+       "tap ScreenCanvas/Toolbar/Buttons/Play\nwait 0.6\ntap ScreenCanvas/NewGameMenu/Container/Panel/NewGame\n",
+       false},
   };
   for (const Case& c : cases) {
     for (const char* after : {"0.05", "0.3", "1", "1.5"}) {

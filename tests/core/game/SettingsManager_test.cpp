@@ -5,6 +5,7 @@
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 
@@ -69,6 +70,27 @@ TEST_F(SettingsTest, StoredTextCases) {
       EXPECT_EQ(SettingsManager::Instance().GetSetting(static_cast<Setting>(k)), c.expected[k]) << k;
     }
   }
+}
+
+TEST_F(SettingsTest, ADamagedStoredTextIsSaidOnceAndTheDefaultsAreUsed) {
+  std::vector<std::string> errors;
+  Engine::Debug::SetConsoleEnabled(false);
+  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
+    if (t == Engine::LogType::Error) { errors.push_back(m); }
+  });
+  for (const char* stored : {"{not json", "99999999999999999999", "2147483647", "null", "true"}) {
+    SCOPED_TRACE(stored);
+    errors.clear();
+    Engine::Preferences::SetString(SolitairePlayerPrefsKeys::Settings, stored);
+    Reload();
+    Reload();
+    for (int k = 0; k < 7; ++k) { EXPECT_FALSE(SettingsManager::Instance().GetSetting(static_cast<Setting>(k))) << k; }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Stored \"Settings\" is not a text of seven 0s and 1s; the default settings are used");
+    EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::Settings), "0000000");
+  }
+  Engine::Debug::RemoveHandler(handler);
+  Engine::Debug::SetConsoleEnabled(true);
 }
 
 TEST_F(SettingsTest, DefaultsWithNoStoredText) {

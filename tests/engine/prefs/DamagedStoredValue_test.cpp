@@ -69,9 +69,8 @@ class DamagedStoredValueTest : public ::testing::Test {
 };
 
 TEST_F(DamagedStoredValueTest, OneLineNamesTheValueAndEveryCopyIsKept) {
-  const fs::path first =
-      DamagedStoredValue::Report("Settings", "{not json", DamagedStoredValue::Problem("Settings", "is damaged"),
-                                 "the default settings are used");
+  const fs::path first = DamagedStoredValue::Report(
+      "Settings", "{not json", DamagedStoredValue::Problem("Settings", "is damaged"), "the default settings are used");
   DamagedStoredValue::Report("Settings", "null", DamagedStoredValue::Problem("Settings", "is damaged"),
                              "the default settings are used");
   ASSERT_EQ(errors.size(), 2u);
@@ -106,8 +105,8 @@ TEST_F(DamagedStoredValueTest, OutOfDomainIntegersReadAsAbsentAndAreSaidOnce) {
     EXPECT_EQ(DamagedStoredValue::ReadInt("DayId", 0, isDay, "is not a day"), c.read);
     ASSERT_EQ(errors.size(), c.reported ? 1u : 0u);
     if (c.reported) {
-      EXPECT_EQ(errors[0].rfind("Stored \"DayId\" of " + std::to_string(c.stored) + " is not a day; it is kept aside", 0),
-                0u)
+      EXPECT_EQ(
+          errors[0].rfind("Stored \"DayId\" of " + std::to_string(c.stored) + " is not a day; it is kept aside", 0), 0u)
           << errors[0];
       EXPECT_NE(errors[0].find("and it is treated as absent"), std::string::npos) << errors[0];
       EXPECT_FALSE(Engine::Preferences::HasKey("DayId"));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Debug.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/ManualClock.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -162,6 +163,21 @@ class UnobservedHookTest : public ::testing::Test {
 TEST_F(UnobservedHookTest, UnreadFaultIsReportedWhenTheTaskGoesAway) {
   { auto t = Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))); }
   EXPECT_EQ(_reported, (std::vector<std::string>{"lost"}));
+}
+
+// Without a hook of its own the line is an engine error, so it reaches the file log as well as stderr.
+TEST(UnobservedFaultTest, WithoutAHookTheFaultIsAnEngineError) {
+  UnobservedFaultHook previous = SetUnobservedFaultHook(nullptr);
+  std::vector<std::string> errors;
+  Engine::Debug::SetConsoleEnabled(false);
+  const int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
+    if (t == Engine::LogType::Error) { errors.push_back(m); }
+  });
+  { auto t = Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))); }
+  Engine::Debug::RemoveHandler(handler);
+  Engine::Debug::SetConsoleEnabled(true);
+  SetUnobservedFaultHook(std::move(previous));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Unobserved task fault: lost"}));
 }
 
 TEST_F(UnobservedHookTest, ReadFaultIsNotReported) {
