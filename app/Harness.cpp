@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "core/art/ArtLibrary.h"
+#include "core/log/Logger.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
@@ -45,10 +46,16 @@ class Start {
         &Start::OpenDataFolder,   &Start::LoadSettings,      &Start::OpenFileLog,
         &Start::OpenWindow,       &Start::LaunchApp,         &Start::Play,
     };
+    int status = 0;
     for (Step step : steps) {
-      if (auto status = (this->*step)()) { return *status; }
+      if (auto end = (this->*step)()) {
+        status = *end;
+        break;
+      }
     }
-    return 0;
+    // A quit before the game screen saves its log (during the splash, say) must not lose what was logged.
+    Logger::Flush();
+    return status;
   }
 
  private:
