@@ -2,9 +2,9 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
-#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -127,11 +127,8 @@ TEST(ProgressKeeperOnDiskTest, ADamagedRecordIsSaidOnceAndKeptAside) {
   Engine::ApplicationOptions options;
   options.preferencesFolder = folder;
   Engine::Application app(options);
-  std::vector<std::string> errors;
-  Engine::Debug::SetConsoleEnabled(false);
-  const int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
   const char* texts[] = {"{\"deckStates\":[{\"key\":\"gold\",\"adUnlocked\":tr", "null", "{}",
                          "{\"deckStates\":[{\"key\":\"gold\",\"usedAmount\":99999999999999}]}", "not json"};
   for (const char* text : texts) {
@@ -160,8 +157,6 @@ TEST(ProgressKeeperOnDiskTest, ADamagedRecordIsSaidOnceAndKeptAside) {
       EXPECT_EQ(kept, std::vector<std::string>{text});
     }
   }
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
   fs::remove_all(folder);
 }
 

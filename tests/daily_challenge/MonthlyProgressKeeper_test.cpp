@@ -4,10 +4,10 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
 #include "daily_challenge/DailyChallengeRecordJson.h"
-#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -245,11 +245,7 @@ TEST_F(MonthlyProgressKeeperTest, AnUnreadableStoreIsKeptAsideBeforeAFreshStart)
     Engine::ApplicationOptions options;
     options.preferencesFolder = folder;
     Engine::Application onDisk(options);
-    Engine::Debug::SetConsoleEnabled(false);
-    const int handler =
-        Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-          if (t == Engine::LogType::Error) { errors.push_back(m); }
-        });
+    CapturedErrors captured;
     // Twice damaged in one second: the second copy does not replace the first.
     for (const char* text : {"{\"monthlyProgresses\":7}", "{\"monthlyProgresses\":[{"}) {
       Engine::Preferences::SetString(SolitairePlayerPrefsKeys::DailyChallengeMonthlyProgress, text);
@@ -258,8 +254,7 @@ TEST_F(MonthlyProgressKeeperTest, AnUnreadableStoreIsKeptAsideBeforeAFreshStart)
       keeper.RecordNewMonthId(202103);
       keeper.Save();
     }
-    Engine::Debug::RemoveHandler(handler);
-    Engine::Debug::SetConsoleEnabled(true);
+    errors = captured.lines;
   }
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].rfind("Stored \"DailyChallengeMonthlyProgress\" is not readable; it is kept aside as "

@@ -10,6 +10,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -286,16 +287,10 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
     Preferences::SetString(Keys::Settings, "1000001");
     Preferences::SetInt(Keys::GamePlayedAmountStat, 12);
 
-    std::vector<std::string> logged;
-    Engine::Debug::SetConsoleEnabled(false);
-    const int handler =
-        Engine::Debug::AddHandler([&logged](Engine::LogType t, const std::string& m, const std::string&) {
-          if (t == Engine::LogType::Error) { logged.push_back(m); }
-        });
+    CapturedErrors captured;
+    std::vector<std::string>& logged = captured.lines;
     GameEngine engine(&_board, &_stopwatch);
     EXPECT_FALSE(engine.LoadGame().has_value());
-    Engine::Debug::RemoveHandler(handler);
-    Engine::Debug::SetConsoleEnabled(true);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].rfind("Saved game of seed 7 cannot be restored: ", 0), 0u) << logged[0];
     EXPECT_FALSE(engine.IsSaveGameExist());
@@ -318,11 +313,8 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
 }
 
 TEST_F(GameEngineTest, ReservedSeedsOutsideTheOwnRangeCountAsNone) {
-  Engine::Debug::SetConsoleEnabled(false);
-  std::vector<std::string> errors;
-  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
   for (int seed : {-6, -2, -20240101, 399999, 2147483647, -2147483647 - 1}) {
     SCOPED_TRACE(seed);
     errors.clear();
@@ -336,8 +328,6 @@ TEST_F(GameEngineTest, ReservedSeedsOutsideTheOwnRangeCountAsNone) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Reserved seed " + std::to_string(seed) + " is outside 0 to 399998; it is ignored");
   }
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
   Preferences::SetInt(Keys::BackupSeedNumber, 399998);
   EXPECT_TRUE(_engine.IsBackupSeedExist());
   Deal();
@@ -421,11 +411,8 @@ TEST(GameEngineOnDiskTest, ASeedThatIsNotANumberIsReportedAsADamagedSave) {
     nlohmann::json prefs = {{"int", {{"SeedNumber", "7"}}}, {"string", {{"ShadowBoardString", board}}}};
     std::ofstream(folder / "prefs.json") << prefs.dump();
   }
-  std::vector<std::string> errors;
-  Engine::Debug::SetConsoleEnabled(false);
-  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
   {
     Engine::ApplicationOptions options;
     options.preferencesFolder = folder;
@@ -437,8 +424,6 @@ TEST(GameEngineOnDiskTest, ASeedThatIsNotANumberIsReportedAsADamagedSave) {
     EXPECT_FALSE(engine.LoadGame().has_value());
     EXPECT_FALSE(engine.IsSaveGameExist());
   }
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].rfind("preferences: skipping \"SeedNumber\", not a valid int", 0), 0u) << errors[0];
   EXPECT_EQ(errors[1].rfind("Saved game of seed -1 cannot be restored: the seed is missing or not a number; it is kept "

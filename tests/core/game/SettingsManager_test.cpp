@@ -5,9 +5,9 @@
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -73,11 +73,8 @@ TEST_F(SettingsTest, StoredTextCases) {
 }
 
 TEST_F(SettingsTest, ADamagedStoredTextIsSaidOnceAndTheDefaultsAreUsed) {
-  std::vector<std::string> errors;
-  Engine::Debug::SetConsoleEnabled(false);
-  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
   for (const char* stored : {"{not json", "99999999999999999999", "2147483647", "null", "true"}) {
     SCOPED_TRACE(stored);
     errors.clear();
@@ -89,8 +86,6 @@ TEST_F(SettingsTest, ADamagedStoredTextIsSaidOnceAndTheDefaultsAreUsed) {
     EXPECT_EQ(errors[0], "Stored \"Settings\" is not a text of seven 0s and 1s; the default settings are used");
     EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::Settings), "0000000");
   }
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
 }
 
 TEST_F(SettingsTest, DefaultsWithNoStoredText) {

@@ -5,10 +5,10 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "customization/missions/DailyMissionPersistentStore.h"
-#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
 #include "tests/customization/missions/MissionSceneSupport.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -96,14 +96,9 @@ TEST_F(DailyMissionCoordinatorTest, ADamagedListIsSaidOnceAndTheOtherMissionKeys
   Engine::Preferences::SetInt(Keys::DailyMissionCurrentDifficultyLevel, 2);
   Engine::Preferences::SetInt(Keys::DailyMissionTotalDaysInCurrentDifficultyLevel, 4);
   Engine::Preferences::SetInt(Keys::DailyMissionDifficultyResetOnce, 1);
-  std::vector<std::string> errors;
-  Engine::Debug::SetConsoleEnabled(false);
-  const int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
   Ready();
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
   ASSERT_NE(missions->CurrentDailyMissions(), nullptr);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("Stored \"DailyMissionCurrentMissionList\" is not a readable mission list", 0), 0u)
@@ -119,15 +114,9 @@ TEST_F(DailyMissionCoordinatorTest, AStoredDayThatIsNoDayReadsAsAbsentWithOneLin
     SCOPED_TRACE(stored);
     Engine::Preferences::DeleteAll();
     DailyMissionPersistentStore::SetLastRecordedDayId(stored);
-    std::vector<std::string> errors;
-    Engine::Debug::SetConsoleEnabled(false);
-    const int handler =
-        Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-          if (t == Engine::LogType::Error) { errors.push_back(m); }
-        });
+    CapturedErrors captured;
+    std::vector<std::string>& errors = captured.lines;
     Ready();
-    Engine::Debug::RemoveHandler(handler);
-    Engine::Debug::SetConsoleEnabled(true);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Stored \"DailyMissionLastRecordedDayId\" of " + std::to_string(stored) +
                              " is not a day (yyyymmdd); it is treated as absent");

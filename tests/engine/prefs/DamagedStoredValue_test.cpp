@@ -1,9 +1,9 @@
 #include "engine/prefs/DamagedStoredValue.h"
 
 #include "engine/platform/AsideFile.h"
-#include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,8 @@ class DamagedStoredValueTest : public ::testing::Test {
     Engine::ApplicationOptions options;
     options.preferencesFolder = folder;
     app = std::make_unique<Engine::Application>(options);
-    _handler = Engine::Debug::AddHandler([this](Engine::LogType t, const std::string& m, const std::string&) {
-      if (t == Engine::LogType::Error) { errors.push_back(m); }
-    });
-    Engine::Debug::SetConsoleEnabled(false);
   }
   void TearDown() override {
-    Engine::Debug::SetConsoleEnabled(true);
-    Engine::Debug::RemoveHandler(_handler);
     app.reset();
     fs::remove_all(folder);
   }
@@ -62,10 +56,8 @@ class DamagedStoredValueTest : public ::testing::Test {
 
   fs::path folder;
   std::unique_ptr<Engine::Application> app;
-  std::vector<std::string> errors;
-
- private:
-  int _handler = 0;
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
 };
 
 TEST_F(DamagedStoredValueTest, OneLineNamesTheValueAndEveryCopyIsKept) {
@@ -120,14 +112,9 @@ TEST_F(DamagedStoredValueTest, OutOfDomainIntegersReadAsAbsentAndAreSaidOnce) {
 
 TEST(DamagedStoredValueInMemoryTest, WithoutADataFolderOnlyTheLineIsGiven) {
   Engine::Application app;
-  std::vector<std::string> errors;
-  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
-  Engine::Debug::SetConsoleEnabled(false);
+  CapturedErrors captured;
   EXPECT_TRUE(DamagedStoredValue::Report("Key", "x", "Stored \"Key\" is damaged", "it is ignored").empty());
-  Engine::Debug::SetConsoleEnabled(true);
-  Engine::Debug::RemoveHandler(handler);
+  const std::vector<std::string>& errors = captured.lines;
   EXPECT_EQ(errors, (std::vector<std::string>{"Stored \"Key\" is damaged; it is ignored"}));
 }
 

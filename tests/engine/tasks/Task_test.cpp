@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Debug.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/ManualClock.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "tests/engine/platform/CapturedErrors.h"
 #include "tests/engine/tasks/ExceptionText.h"
 
 using namespace Engine::Tasks;
@@ -169,13 +169,11 @@ TEST_F(UnobservedHookTest, UnreadFaultIsReportedWhenTheTaskGoesAway) {
 TEST(UnobservedFaultTest, WithoutAHookTheFaultIsAnEngineError) {
   UnobservedFaultHook previous = SetUnobservedFaultHook(nullptr);
   std::vector<std::string> errors;
-  Engine::Debug::SetConsoleEnabled(false);
-  const int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
-  { auto t = Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))); }
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
+  {
+    CapturedErrors captured;
+    { auto t = Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))); }
+    errors = captured.lines;
+  }
   SetUnobservedFaultHook(std::move(previous));
   EXPECT_EQ(errors, (std::vector<std::string>{"Unobserved task fault: lost"}));
 }
