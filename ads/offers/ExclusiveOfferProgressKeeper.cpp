@@ -17,7 +17,6 @@ void ExclusiveOfferProgressKeeper::LoadProgress() {
         Keys::ExclusiveOfferItemProgress, text,
         Engine::DamagedStoredValue::Problem(Keys::ExclusiveOfferItemProgress, "is not a readable offer progress"),
         "a new record is started");
-    Prefs::DeleteKey(Keys::ExclusiveOfferItemProgress);
     return;
   }
   _progressData = std::move(*stored);

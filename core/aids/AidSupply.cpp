@@ -22,8 +22,9 @@ void AidSupply::SetRemainingAmount(int value) {
 }
 
 int AidSupply::GetStartingAmount() {
+  // A negative count (an older build stored them) is none left, said once; only a count never stored gives the first.
   const int stored = Engine::DamagedStoredValue::ReadInt(
-      _names.amountKey, -1, [](int amount) { return amount >= 0; }, "is not a count");
+      _names.amountKey, -1, [](int amount) { return amount >= 0; }, "is not a count", 0);
   if (stored < 0) {
     Engine::Preferences::SetInt(_names.amountKey, StartingAmount);
     return StartingAmount;

@@ -109,7 +109,7 @@ void EasyToWinManager::StartRewardedAdFlow() {
 
 int EasyToWinManager::RemainingHandAmount() {
   const int stored = Engine::DamagedStoredValue::ReadInt(
-      Keys::EasyToWinRemainingHandAmount, -1, [](int amount) { return amount >= 0; }, "is not a count");
+      Keys::EasyToWinRemainingHandAmount, -1, [](int amount) { return amount >= 0; }, "is not a count", 0);
   if (stored >= 0) { return stored; }
   int first = GetFirstTime();
   if (first <= 0) { return 0; }

@@ -47,12 +47,16 @@ std::filesystem::path DamagedStoredValue::Report(std::string_view name, std::str
 }
 
 int DamagedStoredValue::ReadInt(std::string_view key, int absent, const std::function<bool(int)>& isValid,
-                                std::string_view what) {
+                                std::string_view what, std::optional<int> instead) {
   if (!Preferences::HasKey(key)) { return absent; }
   const int value = Preferences::GetInt(key, absent);
   if (isValid(value)) { return value; }
   Report(key, std::to_string(value), Problem(key, "of " + std::to_string(value) + " " + std::string(what)),
-         "it is treated as absent");
+         instead ? "it is read as " + std::to_string(*instead) : std::string("it is treated as absent"));
+  if (instead) {
+    Preferences::SetInt(key, *instead);
+    return *instead;
+  }
   Preferences::DeleteKey(key);
   return absent;
 }

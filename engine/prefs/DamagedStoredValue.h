@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,10 @@ class DamagedStoredValue {
 
   // An integer preference whose stored value `isValid` refuses (a negative count, a day that does not exist) is
   // reported ("Stored "KEY" of VALUE WHAT; ... and it is treated as absent"), removed, and read as `absent`; so it is
-  // said once, not at every read.
-  static int ReadInt(std::string_view key, int absent, const std::function<bool(int)>& isValid, std::string_view what);
+  // said once, not at every read. With `instead`, the value is stored as that instead of being removed, for a value
+  // whose absence means something else (no aid bought yet grants the first ones; a damaged count grants nothing).
+  static int ReadInt(std::string_view key, int absent, const std::function<bool(int)>& isValid, std::string_view what,
+                     std::optional<int> instead = std::nullopt);
 };
 
 }  // namespace Engine

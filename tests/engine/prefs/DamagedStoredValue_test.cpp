@@ -110,6 +110,17 @@ TEST_F(DamagedStoredValueTest, OutOfDomainIntegersReadAsAbsentAndAreSaidOnce) {
   EXPECT_EQ(DamagedStoredValue::ReadInt("Absent", 7, isDay, "is not a day"), 7);
 }
 
+TEST_F(DamagedStoredValueTest, ACountWhoseAbsenceMeansAGiftIsRepairedInsteadOfRemoved) {
+  Engine::Preferences::SetInt("HintRemainingAmount", -3);
+  auto isCount = [](int v) { return v >= 0; };
+  EXPECT_EQ(DamagedStoredValue::ReadInt("HintRemainingAmount", -1, isCount, "is not a count", 0), 0);
+  EXPECT_EQ(DamagedStoredValue::ReadInt("HintRemainingAmount", -1, isCount, "is not a count", 0), 0);
+  EXPECT_EQ(Engine::Preferences::GetInt("HintRemainingAmount", -1), 0);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("and it is read as 0"), std::string::npos) << errors[0];
+  EXPECT_EQ(Kept("HintRemainingAmount"), std::vector<std::string>{"-3"});
+}
+
 TEST(DamagedStoredValueInMemoryTest, WithoutADataFolderOnlyTheLineIsGiven) {
   Engine::Application app;
   CapturedErrors captured;
