@@ -398,26 +398,28 @@ void DailyChallengeCoordinator::OnExperimentsAvailable() {
   if (IDailyChallengeOperations* operations = Operations()) { operations->RequestDailyChallengeListsExperiments(); }
 }
 
+std::string DailyChallengeCoordinator::ListFault(const std::optional<std::string>& text, int month) {
+  if (!text) { return "is missing"; }
+  const std::vector<std::string> lines = SplitLines(*text);
+  const int needed = MostDaysOfMonth(month);
+  if (static_cast<int>(lines.size()) < needed) {
+    return "has " + std::to_string(lines.size()) + " lines for " + std::to_string(needed) + " days";
+  }
+  for (int day = 1; day <= needed; ++day) {
+    if (!ParseDeck(lines[static_cast<std::size_t>(day - 1)])) {
+      return "has no deck of 52 distinct cards 1 to 52 on line " + std::to_string(day);
+    }
+  }
+  return {};
+}
+
 void DailyChallengeCoordinator::LoadLists() {
   lists.clear();
   for (std::size_t m = 0; m < MonthVariables.size(); ++m) {
     const int month = static_cast<int>(m) + 1;
     const std::optional<std::string> text = Variable(ListsExperiment, MonthVariables[m]);
     lists.push_back(text ? SplitLines(*text) : std::vector<std::string>{});
-    const std::vector<std::string>& lines = lists.back();
-    const int needed = MostDaysOfMonth(month);
-    std::string fault;
-    if (!text) {
-      fault = "is missing";
-    } else if (static_cast<int>(lines.size()) < needed) {
-      fault = "has " + std::to_string(lines.size()) + " lines for " + std::to_string(needed) + " days";
-    } else {
-      for (int day = 1; day <= needed && fault.empty(); ++day) {
-        if (!ParseDeck(lines[static_cast<std::size_t>(day - 1)])) {
-          fault = "has no deck of 52 distinct cards 1 to 52 on line " + std::to_string(day);
-        }
-      }
-    }
+    const std::string fault = ListFault(text, month);
     _usableMonths[m] = fault.empty();
     if (!fault.empty()) {
       Logger::Error(std::string("DC Seed List ") + MonthVariables[m] + " " + fault +

@@ -127,6 +127,9 @@ class DailyChallengeCoordinator : public Engine::Component {
 
   // An integer variable of an experiment of the last reply; 0 when it is missing or not a number.
   static int ExperimentIntVariable(const char* experiment, const char* name);
+  // Why a month's deal list (month 1 to 12; none when the variable is missing) cannot be used, or
+  // empty when it can.
+  static std::string ListFault(const std::optional<std::string>& text, int month);
 
   // Remote configuration of "Ruzaruvi_DailyChallenge".
   int AllowedRewardedGameCountPerDay = 0;
