@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int month = data[0] % 12 + 1;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  (void)DailyChallengeCoordinator::ListFault(text, month);
+  (void)DailyChallengeCoordinator::UsableDays(text, month);
   return 0;
 }
