@@ -94,6 +94,11 @@ TEST_F(MainScreenTest, TheSplashStaysItsSecondThenTheGameScreenShowsWithItsFileL
                            "| I | Orientation: Portrait", "| I | Application did quit"}) {
     EXPECT_NE(logs.find(line), std::string::npos) << line << "\n" << logs;
   }
+  // The terminal shows only warnings and errors; the info lines go to the file log alone.
+  std::string terminal = Read(dir / "out.txt") + Read(dir / "err.txt");
+  for (const char* line : {"[info]", "Orientation: Portrait", "Application did start"}) {
+    EXPECT_EQ(terminal.find(line), std::string::npos) << line << "\n" << terminal;
+  }
 }
 
 TEST_F(MainScreenTest, ToolbarAndScoreboardSitAtTheEdgesInBothOrientations) {
