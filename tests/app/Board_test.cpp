@@ -287,8 +287,8 @@ TEST_F(BoardGameTest, KeysActOnlyWhereTheirButtonWouldTakeATap) {
     SCOPED_TRACE(c.what);
     DealSeed(41);
     // A draw from the stock gives U a move to take back.
-    ASSERT_EQ(Run(std::string("wait 1.5\ntap #Stock\nwait 0.5\n") + c.before + "key u\nwait 0.5\nkey d\nwait 0.3\nquit\n"),
-              0)
+    ASSERT_EQ(
+        Run(std::string("wait 1.5\ntap #Stock\nwait 0.5\n") + c.before + "key u\nwait 0.5\nkey d\nwait 0.3\nquit\n"), 0)
         << Read(dir / "err.txt");
     json prefs = Prefs();
     EXPECT_EQ(prefs["int"]["GameMoveCount"], c.acts ? 2 : 1) << "an undo counts as a move";
