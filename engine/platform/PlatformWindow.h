@@ -41,6 +41,9 @@ class IPlatformWindow {
   virtual void Close() = 0;
   // False until the window shows its first frame; the loop runs the frames before it back to back.
   virtual bool Showing() const { return true; }
+  // Blocks until an event arrives (input, a window change, Application::WakeLoop) or `seconds` pass; the
+  // next PumpEvents hands on what arrived.
+  virtual void WaitForEvents(double seconds) = 0;
 };
 
 class PlatformWindow {

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,7 +75,28 @@ bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
   if (!spec.icon.Empty()) { SetIcon(spec.icon); }
   SDL_StartTextInput();
   _input = std::make_unique<DisplayInput>(_window);
+  // Work posted for the main thread (a request's completion) ends an idle wait through an event of our own.
+  _wakeEvent = SDL_RegisterEvents(1);
+  if (_wakeEvent != static_cast<uint32_t>(-1)) {
+    const uint32_t type = _wakeEvent;
+    Application::SetLoopWaker([type] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    });
+  }
   return true;
+}
+
+void SdlWindow::WaitForEvents(double seconds) {
+  if (_window == nullptr || _waited) { return; }
+  // Rounded up: a wait that ends a little before its deadline would only run a frame too early.
+  int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+  if (ms <= 0) { return; }
+  auto e = std::make_unique<SDL_Event>();
+  if (SDL_WaitEventTimeout(e.get(), ms) == 1) { _waited = std::move(e); }
+  // The wait read the connection; the pump that follows takes what it left queued.
+  _quietFrames = MaxQuietFrames;
 }
 
 void SdlWindow::SetIcon(const Render::Surface& icon) {
@@ -129,6 +151,15 @@ std::unique_ptr<IRenderBackend> SdlWindow::CreateRenderBackend() {
   return presenter;
 }
 
+bool SdlWindow::TakeEvent(SDL_Event& e) {
+  if (_waited) {
+    e = *_waited;
+    _waited.reset();
+    return true;
+  }
+  return SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlWindow::PumpEvents(Application& app) {
   if (_window == nullptr) { return; }
   // The presenter shows the window with its first frame; should no frame come, it shows anyway.
@@ -147,7 +178,8 @@ void SdlWindow::PumpEvents(Application& app) {
     SDL_PumpEvents();
   }
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+  while (TakeEvent(e)) {
+    if (e.type == _wakeEvent) { continue; }
     switch (e.type) {
       case SDL_QUIT:
         Application::Quit();
@@ -244,6 +276,11 @@ void SdlWindow::PumpEvents(Application& app) {
 }
 
 void SdlWindow::Close() {
+  if (_wakeEvent != 0) {
+    Application::SetLoopWaker(nullptr);
+    _wakeEvent = 0;
+  }
+  _waited.reset();
   if (_presenter != nullptr) {
     _presenter->Detach();
     _presenter = nullptr;
