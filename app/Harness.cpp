@@ -129,7 +129,7 @@ class Start {
     Engine::WindowSpec spec;
     spec.width = _cl.screenWidth;
     spec.height = _cl.screenHeight;
-    spec.icon = ArtLibrary::Instance().WindowIcon();
+    spec.icons = ArtLibrary::Instance().WindowIcons();
     std::string error;
     if (!_window->Open(spec, error)) {
       std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -25,8 +26,9 @@ struct WindowSpec {
   int width = 540;
   int height = 960;
   bool resizable = true;
-  // The window's icon; none when empty.
-  Render::Surface icon;
+  // The window's icon in the sizes the desktop may show it at (title bar, task switcher), any order;
+  // none when empty.
+  std::vector<Render::Surface> icons;
 };
 
 class IPlatformWindow {

@@ -248,8 +248,13 @@ void Application::TrimAfterSceneLoad() {
   // Building a scene and its first frames (files read whole, parsed documents, painted and scaled
   // art, the old scene torn down) leaves much memory free but still held by the allocator; half a second
   // after a scene came up (its first frames drawn), the free pages go back to the system.
-  if (_runtime->SceneActivations() != _activationsSeen) {
+  // A resize does the same: what was laid out, drawn and scaled for the old size is freed as the new
+  // size's frames are drawn.
+  const DeviceProfile& screen = _screen->Profile();
+  if (_runtime->SceneActivations() != _activationsSeen || screen.width != _trimWidth || screen.height != _trimHeight) {
     _activationsSeen = _runtime->SceneActivations();
+    _trimWidth = screen.width;
+    _trimHeight = screen.height;
     _trimInFrames = TrimDelayFrames;
   }
   if (_trimInFrames > 0 && --_trimInFrames == 0) { ReleaseFreeMemory(); }

@@ -165,6 +165,7 @@ class Application {
   double _lastPrefsSave = 0.0;
   uint64_t _activationsSeen = 0;
   int _trimInFrames = 0;
+  int _trimWidth = 0, _trimHeight = 0;
 };
 
 }  // namespace Engine

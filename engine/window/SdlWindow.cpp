@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollWheel.h"
 #include "engine/window/DisplayInput.h"
 #include "engine/window/SdlPresenter.h"
+#include "engine/window/X11WindowIcons.h"
 
 #include <SDL.h>
 
@@ -72,7 +73,7 @@ bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0));
   if (_window == nullptr) { return fail(SDL_GetError()); }
   SDL_SetWindowMinimumSize(_window, 240, 240);
-  if (!spec.icon.Empty()) { SetIcon(spec.icon); }
+  if (!spec.icons.empty()) { SetIcon(spec.icons); }
   SDL_StartTextInput();
   _input = std::make_unique<DisplayInput>(_window);
   // Work posted for the main thread (a request's completion) ends an idle wait through an event of our own.
@@ -99,20 +100,29 @@ void SdlWindow::WaitForEvents(double seconds) {
   _quietFrames = MaxQuietFrames;
 }
 
-void SdlWindow::SetIcon(const Render::Surface& icon) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+void SdlWindow::SetIcon(const std::vector<Render::Surface>& icons) {
+  // SDL takes one picture (the one nearest 64 pixels, which it scales where the desktop wants another);
+  // on X11 the window then gets every size, so the desktop picks a drawn one instead of scaling.
+  const Render::Surface* one = nullptr;
+  for (const Render::Surface& icon : icons) {
+    if (icon.Empty()) { continue; }
+    if (one == nullptr || std::abs(icon.Width() - 64) < std::abs(one->Width() - 64)) { one = &icon; }
+  }
+  if (one == nullptr) { return; }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, one->Width(), one->Height(), 32, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) { return; }
   SDL_LockSurface(s);
-  for (int y = 0; y < icon.Height(); ++y) {
+  for (int y = 0; y < one->Height(); ++y) {
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < icon.Width(); ++x) {
-      Render::Rgba8 c = Render::Pixel::Unpremultiply(icon.Pixel(x, y));
+    for (int x = 0; x < one->Width(); ++x) {
+      Render::Rgba8 c = Render::Pixel::Unpremultiply(one->Pixel(x, y));
       dst[x] = Render::Pixel::Pack(c.a, c.r, c.g, c.b);
     }
   }
   SDL_UnlockSurface(s);
   SDL_SetWindowIcon(_window, s);
   SDL_FreeSurface(s);
+  X11WindowIcons::Set(_window, icons);
 }
 
 Vector2Int SdlWindow::DrawableSize() const {

@@ -43,7 +43,7 @@ class SdlWindow : public IPlatformWindow {
  private:
   // The display a window was asked of, as the message for a failed open names it; empty when unset.
   static std::string DisplayName();
-  void SetIcon(const Render::Surface& icon);
+  void SetIcon(const std::vector<Render::Surface>& icons);
   // The next event: the one a wait took, then the queue's.
   bool TakeEvent(::SDL_Event& e);
 
