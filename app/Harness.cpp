@@ -174,7 +174,11 @@ class Start {
       if (_window) { _window->PumpEvents(*_app); }
     });
     bool done = runner.Run(_scriptText, *_cl.script);
-    if (!done) { std::fprintf(stderr, "ruzaruvi: %s\n", runner.Error().c_str()); }
+    if (!done) {
+      std::fprintf(stderr, "ruzaruvi: %s\n", runner.Error().c_str());
+    } else if (!runner.QuitLine().empty()) {
+      std::fprintf(stderr, "ruzaruvi: the game quit after %s\n", runner.QuitLine().c_str());
+    }
     _app->QuitNow();
     return done ? 0 : 2;
   }

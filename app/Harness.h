@@ -6,7 +6,9 @@
 //
 // Exit status: 0 after the normal quit path; 1 when the app cannot start (a window that cannot open, an
 // unusable data folder, a bad settings file); 2 for a bad command line, a script that cannot be read or a
-// script line that cannot be carried out, with a message naming the line on stderr.
+// script line that cannot be carried out, with a message naming the line on stderr. When the game quits by
+// itself during a script (the back key on the main screen), stderr names the line after which it quit; the
+// status is 2 when command lines were left after it, 0 when it was the script's last command.
 
 #include <string>
 #include <vector>

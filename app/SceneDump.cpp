@@ -15,6 +15,13 @@ std::optional<Engine::Rect> SceneDump::ScreenRectOf(const Engine::GameObject* ob
   return std::nullopt;
 }
 
+std::optional<std::string> SceneDump::TextOf(const Engine::GameObject* object) {
+  for (int i = 0; i < object->ComponentCount(); ++i) {
+    if (auto text = object->ComponentAt(i)->DumpText()) { return text; }
+  }
+  return std::nullopt;
+}
+
 std::string SceneDump::ToJson() {
   using Engine::GameObject;
   nlohmann::ordered_json doc;
@@ -31,14 +38,11 @@ std::string SceneDump::ToJson() {
         e["tag"] = o->Tag();
         e["active"] = o->ActiveInHierarchy();
         if (auto r = ScreenRectOf(o)) { e["rect"] = {r->x, screenHeight - (r->y + r->height), r->width, r->height}; }
-        std::optional<std::string> text;
         std::optional<bool> interactable;
-        for (int i = 0; i < o->ComponentCount(); ++i) {
-          const Engine::Component* c = o->ComponentAt(i);
-          if (!text) { text = c->DumpText(); }
-          if (!interactable) { interactable = c->DumpInteractable(); }
+        for (int i = 0; i < o->ComponentCount() && !interactable; ++i) {
+          interactable = o->ComponentAt(i)->DumpInteractable();
         }
-        if (text) { e["text"] = *text; }
+        if (auto text = TextOf(o)) { e["text"] = *text; }
         if (interactable) { e["interactable"] = *interactable; }
         objects.push_back(std::move(e));
         return true;

@@ -18,4 +18,6 @@ class SceneDump {
   static std::string ToJson();
   // The object's on-screen area (bottom-left origin), from its first component that has one.
   static std::optional<Engine::Rect> ScreenRectOf(const Engine::GameObject* object);
+  // The object's text as the dump shows it, from its first component that has one.
+  static std::optional<std::string> TextOf(const Engine::GameObject* object);
 };

@@ -3,17 +3,21 @@
 #include "app/CommandLine.h"
 #include "app/SceneDump.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/HttpService.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/RenderBackend.h"
 #include "engine/platform/ScreenState.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using Engine::PlatformEvent;
 using Engine::Vector2;
@@ -34,6 +38,22 @@ bool ParseCount(const std::string& s, long& out) {
   }
   out = std::stol(s);
   return true;
+}
+
+// The stored preference as text, nullopt when the key is not stored. A getter of another type answers its
+// default, so a key answering the same for two defaults is stored under that getter's type.
+std::optional<std::string> StoredPreference(const std::string& key, bool& isNumber) {
+  using Engine::Preferences;
+  if (!Preferences::HasKey(key)) { return std::nullopt; }
+  isNumber = true;
+  if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) { return std::to_string(Preferences::GetInt(key)); }
+  if (Preferences::GetFloat(key, 0.0f) == Preferences::GetFloat(key, 1.0f)) {
+    std::ostringstream s;
+    s << Preferences::GetFloat(key);
+    return s.str();
+  }
+  isNumber = false;
+  return Preferences::GetString(key);
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -104,6 +124,12 @@ std::vector<std::string> ScriptRunner::Tokenize(const std::string& line, std::st
   return tokens;
 }
 
+Engine::GameObject* ScriptRunner::FindObject(const std::string& target) {
+  if (target.size() > 1 && target[0] == '#') { return Engine::GameObject::FindWithTag(target.substr(1)); }
+  if (!target.empty() && target[0] != '"' && target[0] != '@') { return Engine::GameObject::Find(target); }
+  return nullptr;
+}
+
 std::optional<Vector2> ScriptRunner::ResolveTarget(const std::string& target) {
   float height = static_cast<float>(_app.Screen().Profile().height);
   if (target.size() > 1 && target[0] == '@') {
@@ -117,12 +143,7 @@ std::optional<Vector2> ScriptRunner::ResolveTarget(const std::string& target) {
     }
     return Vector2{static_cast<float>(x), height - static_cast<float>(y)};
   }
-  Engine::GameObject* o = nullptr;
-  if (target.size() > 1 && target[0] == '#') {
-    o = Engine::GameObject::FindWithTag(target.substr(1));
-  } else if (!target.empty() && target[0] != '"') {
-    o = Engine::GameObject::Find(target);
-  }
+  Engine::GameObject* o = FindObject(target);
   if (o == nullptr) {
     _error = "target \"" + target + "\" not found";
     return std::nullopt;
@@ -206,6 +227,67 @@ bool Size(const std::string&, Arguments& a, std::string& error) {
   return true;
 }
 
+// until KIND ...: the kind decides the words that follow (see the header).
+bool UntilCondition(const std::string&, Arguments& a, std::string& error) {
+  const std::string& kind = a.words[0];
+  struct Kind {
+    const char* name;
+    size_t minWords;  // with the kind itself
+    size_t maxWords;
+    const char* usage;
+  };
+  static constexpr Kind kinds[] = {
+      {"active", 2, 3, "until active TARGET [SECONDS]"},
+      {"inactive", 2, 3, "until inactive TARGET [SECONDS]"},
+      {"text", 3, 4, "until text TARGET \"TEXT\" [SECONDS]"},
+      {"pref", 2, 4, "until pref KEY [VALUE] [SECONDS]"},
+      {"idle", 1, 2, "until idle [SECONDS]"},
+  };
+  const Kind* k = std::find_if(std::begin(kinds), std::end(kinds), [&](const Kind& c) { return kind == c.name; });
+  if (k == std::end(kinds)) {
+    error = "until wants active, inactive, text, pref or idle, not \"" + kind + "\"";
+    return false;
+  }
+  if (a.words.size() < k->minWords || a.words.size() > k->maxWords) {
+    error = std::string("until ") + k->name + " is written " + k->usage;
+    return false;
+  }
+  a.number = ScriptRunner::DefaultUntilSeconds;
+  bool target = kind == "active" || kind == "inactive" || kind == "text";
+  if (target && (a.words[1].empty() || a.words[1][0] == '@' || a.words[1][0] == '"')) {
+    error = "until " + kind + " wants an object (#Tag or a path), not \"" + a.words[1] + "\"";
+    return false;
+  }
+  if (kind == "text") {
+    if (a.words[2].empty() || a.words[2][0] != '"') {
+      error = "until text wants a quoted text, e.g. until text #Title \"Settings\"";
+      return false;
+    }
+    a.text = a.words[2].substr(1);
+  }
+  if (kind == "pref" && a.words.size() >= 3) {
+    const std::string& value = a.words[2];
+    a.hasValue = value != "*";
+    a.text = !value.empty() && value[0] == '"' ? value.substr(1) : value;
+  }
+  size_t conditionWords = a.words.size();
+  if (a.words.size() == k->maxWords) {
+    --conditionWords;
+    double seconds = 0;
+    if (!ParseNumber(a.words.back(), seconds) || seconds < 0) {
+      error = "until wants seconds, not \"" + a.words.back() + "\"";
+      return false;
+    }
+    a.number = seconds;
+  }
+  a.condition = "until";
+  for (size_t i = 0; i < conditionWords; ++i) {
+    const std::string& w = a.words[i];
+    a.condition += " " + (w.empty() || w[0] != '"' ? w : w + "\"");
+  }
+  return true;
+}
+
 std::string ArgumentCountError(const ScriptRunner::Command& c) {
   size_t min = c.minArguments;
   size_t max = c.maxArguments;
@@ -232,6 +314,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
       {"dump", 1, 1, nullptr, &ScriptRunner::Dump},
       {"screenshot", 1, 1, nullptr, &ScriptRunner::Screenshot},
       {"quit", 0, 0, nullptr, &ScriptRunner::QuitApp},
+      {"until", 1, 4, UntilCondition, &ScriptRunner::Until},
   };
   return commands;
 }
@@ -354,7 +437,71 @@ bool ScriptRunner::Screenshot(const Arguments& a) {
 }
 
 bool ScriptRunner::QuitApp(const Arguments&) {
+  _quitCommand = true;
   _app.QuitNow();
+  return true;
+}
+
+bool ScriptRunner::Holds(const Arguments& a, std::string& state) const {
+  const std::string& kind = a.words[0];
+  if (kind == "active" || kind == "inactive") {
+    bool active = FindObject(a.words[1]) != nullptr;
+    state = active ? "it is active" : "it is not active";
+    return active == (kind == "active");
+  }
+  if (kind == "text") {
+    Engine::GameObject* o = FindObject(a.words[1]);
+    if (o == nullptr) {
+      state = "it is not active";
+      return false;
+    }
+    std::optional<std::string> text = SceneDump::TextOf(o);
+    if (!text) {
+      state = "it has no text";
+      return false;
+    }
+    state = "its text is \"" + *text + "\"";
+    return text->find(a.text) != std::string::npos;
+  }
+  if (kind == "pref") {
+    bool isNumber = false;
+    auto stored = StoredPreference(a.words[1], isNumber);
+    if (!stored) {
+      state = "it is not stored";
+      return false;
+    }
+    state = "it is " + (isNumber ? *stored : "\"" + *stored + "\"");
+    if (!a.hasValue || *stored == a.text) { return true; }
+    double want = 0;
+    double have = 0;
+    return isNumber && ParseNumber(a.text, want) && ParseNumber(*stored, have) &&
+           static_cast<float>(want) == static_cast<float>(have);
+  }
+  std::size_t unsettled = Engine::Net::HttpService::Shared().UnsettledTransfers();
+  state = std::to_string(unsettled) + " web request" + (unsettled == 1 ? "" : "s") + " not settled";
+  return unsettled == 0;
+}
+
+bool ScriptRunner::Until(const Arguments& a) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto bound = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.number));
+  const auto pace = std::chrono::milliseconds(1);
+  auto nextFrame = start;
+  const std::string& condition = a.condition;
+  std::string state;
+  while (!Holds(a, state)) {
+    if (_app.HasQuit()) { return Fail("the game quit while waiting: " + condition); }
+    auto now = Clock::now();
+    if (now - start >= bound) {
+      std::ostringstream seconds;
+      seconds << a.number;
+      return Fail("timed out after " + seconds.str() + " s of real time: " + condition + " (" + state + ")");
+    }
+    if (now < nextFrame) { std::this_thread::sleep_until(nextFrame); }
+    nextFrame = std::max(nextFrame + pace, now);
+    Frame();
+  }
   return true;
 }
 
@@ -362,16 +509,26 @@ bool ScriptRunner::Run(const std::string& text, const std::string& scriptName) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  _quitLine.clear();
   while (std::getline(in, line)) {
     ++number;
-    if (_app.HasQuit()) {
-      // The game quit by itself (e.g. the back key with nothing open): the rest does not run.
-      return true;
-    }
-    if (!Execute(line)) {
-      _error = scriptName + ":" + std::to_string(number) + ": " + _error + " (in \"" + line + "\")";
+    // `quit` ends the script where it stands.
+    if (_quitCommand && _app.HasQuit()) { return true; }
+    std::string where = scriptName + ":" + std::to_string(number);
+    if (!_quitLine.empty()) {
+      // The game quit by itself (the back key on the main screen): the rest cannot run, and a script that
+      // meant to check something there must not pass for having checked it.
+      std::string tokenError;
+      if (Tokenize(line, tokenError).empty() && tokenError.empty()) { continue; }
+      _error = where + ": the game quit after " + _quitLine + ", so this line and the rest did not run (in \"" + line +
+               "\")";
       return false;
     }
+    if (!Execute(line)) {
+      _error = where + ": " + _error + " (in \"" + line + "\")";
+      return false;
+    }
+    if (_app.HasQuit() && !_quitCommand) { _quitLine = where + " (\"" + line + "\")"; }
   }
   return true;
 }

@@ -4,11 +4,28 @@
 // start of a line or as a word of its own ("tap #Ok  # the button"); "#Tag" right before a name is a target:
 //   wait SECONDS | frames N | tap TARGET | drag TARGET TARGET [SECONDS] | key NAME | text "..."
 //   pause | resume | focus on|off | resize W H | online on|off | dump FILE | screenshot FILE.png | quit
+//   until active TARGET [SECONDS] | until inactive TARGET [SECONDS] | until text TARGET "TEXT" [SECONDS]
+//   until pref KEY [VALUE] [SECONDS] | until idle [SECONDS]
 // TARGET is #Tag, a path of object names (Root/Child) or @X,Y in screen pixels from the top-left corner;
 // an object is hit at the centre of its on-screen area. Taps and drags are pointer events through the
 // engine's input dispatch, a frame apart, exactly as a finger would make them. Frames last 1/60 s.
 //
-// A line that cannot be carried out stops the run; Error() then names the line.
+// `until` runs frames (of 1/60 s of game time each) while its condition is false, and fails the line when it
+// still is after SECONDS of real time (30 unless given): the services answer in real time while headless
+// frames run far faster, so a script waits on what it needs instead of guessing a game time.
+//   active TARGET    the object (#Tag or a path) is active in the scene; inactive: it is not, or is gone
+//   text TARGET "T"  the object is active and its text (as `dump` shows it) contains T
+//   pref KEY [VALUE] the preference is stored, with VALUE when given (a number matches an integer or float
+//                    of that value; a quoted VALUE is a text; `*` is any value, so `until pref KEY * 5`
+//                    bounds a wait for any value). One word after KEY is the VALUE, two are VALUE SECONDS.
+//   idle             no web request is in flight and no reply waits in the main-thread dispatcher
+// The condition is checked before the first frame, so one that already holds costs no frame. While waiting,
+// frames are paced to one per millisecond of real time at most: the game's clock then runs no more than
+// about 17 times as fast as the services it waits for, and a loaded machine's processors stay free for them.
+//
+// A line that cannot be carried out stops the run; Error() then names the line. When the game quits by
+// itself (the back key on the main screen), Run notes the line (QuitLine()); a command after it fails the run
+// naming both lines, since what it meant to check never ran.
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
@@ -20,12 +37,14 @@
 
 namespace Engine {
 class Application;
-}
+class GameObject;
+}  // namespace Engine
 
 class ScriptRunner {
  public:
   static constexpr float FrameSeconds = 1.0f / 60.0f;
   static constexpr float DefaultDragSeconds = 0.3f;
+  static constexpr double DefaultUntilSeconds = 30.0;
 
   // `beforeFrame` runs before every frame the script steps (the window pumps its events there).
   explicit ScriptRunner(Engine::Application& app, std::function<void()> beforeFrame = {});
@@ -37,6 +56,8 @@ class ScriptRunner {
   const std::string& Error() const { return _error; }
   // The app quit (a `quit` command or the game itself).
   bool Quit() const;
+  // "script:N (\"line\")" of the line after which the game quit by itself during Run; empty otherwise.
+  const std::string& QuitLine() const { return _quitLine; }
 
   static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
 
@@ -48,6 +69,9 @@ class ScriptRunner {
     Engine::KeyCode key = Engine::KeyCode::None;
     int width = 0;
     int height = 0;
+    std::string text;       // the text `until text` looks for, the value `until pref` wants
+    bool hasValue = false;  // `until pref` wants a value
+    std::string condition;  // `until`'s condition as written, without its bound
   };
   // One row of the command table: a new command is a row, a parser (or none) and an action.
   struct Command {
@@ -66,6 +90,10 @@ class ScriptRunner {
   void Frame();
   void Frames(long count);
   std::optional<Engine::Vector2> ResolveTarget(const std::string& target);
+  // The active object a #Tag or path names; null when there is none.
+  static Engine::GameObject* FindObject(const std::string& target);
+  // Whether `until`'s condition holds; `state` says what was seen when it does not.
+  bool Holds(const Arguments& a, std::string& state) const;
 
   bool Wait(const Arguments& a);
   bool StepFrames(const Arguments& a);
@@ -81,8 +109,11 @@ class ScriptRunner {
   bool Dump(const Arguments& a);
   bool Screenshot(const Arguments& a);
   bool QuitApp(const Arguments& a);
+  bool Until(const Arguments& a);
 
   Engine::Application& _app;
   std::function<void()> _beforeFrame;
   std::string _error;
+  std::string _quitLine;
+  bool _quitCommand = false;
 };

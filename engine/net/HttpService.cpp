@@ -83,13 +83,16 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
   if (!CurlLibrary::Load(&error)) {
     // Reported like any transfer that could not begin.
     transfer->receiving.error = error;
-    auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-    Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+    transfer->unsettled = true;
+    ++*_unsettled;
+    PostCompletion(transfer, std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT)));
     return;
   }
   {
     Tasks::MutexLock lock(_mutex);
     if (_stopping) return;
+    transfer->unsettled = true;
+    ++*_unsettled;
     EnsureThread();
     transfer->maxBodyBytes = _maxBodyBytes;
     _toStart.push_back(transfer);
@@ -99,12 +102,32 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
 
 void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
   transfer->MarkAborted();
+  // An aborted transfer never completes, so it has nothing more to tell its owner.
+  Settle(*transfer);
   {
     Tasks::MutexLock lock(_mutex);
     if (!_thread.joinable() || _stopping) return;
     _toAbort.push_back(transfer);
   }
   Curl().multi_wakeup(_multi.get());
+}
+
+void HttpService::Settle(Counter& counter, HttpTransfer& transfer) {
+  if (transfer.unsettled.exchange(false)) --counter;
+}
+
+void HttpService::PostCompletion(const std::shared_ptr<HttpTransfer>& transfer, std::shared_ptr<HttpOutcome> outcome) {
+  // Settles when the last copy of the action goes: after it ran, or when a queue that never runs
+  // drops it.
+  struct Settler {
+    std::shared_ptr<Counter> counter;
+    std::shared_ptr<HttpTransfer> transfer;
+    ~Settler() {
+      if (counter && transfer) Settle(*counter, *transfer);
+    }
+  };
+  auto settler = std::make_shared<Settler>(Settler{_unsettled, transfer});
+  Post([settler, outcome] { settler->transfer->Apply(std::move(*outcome)); });
 }
 
 void HttpService::Recycle(CurlEasy handle) {
@@ -128,7 +151,7 @@ void HttpService::Finish(CURL* easy, int code) {
   auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
   Recycle(transfer->ReleaseHandle());
   if (transfer->IsAborted()) return;
-  Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+  PostCompletion(transfer, std::move(outcome));
 }
 
 void HttpService::Run() {
@@ -156,13 +179,13 @@ void HttpService::Run() {
       if (!transfer->Prepare(TakeIdle())) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
         Recycle(transfer->ReleaseHandle());
-        Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+        PostCompletion(transfer, std::move(outcome));
         continue;
       }
       if (Curl().multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
         Recycle(transfer->ReleaseHandle());
-        Post([transfer, outcome] { transfer->Apply(std::move(*outcome)); });
+        PostCompletion(transfer, std::move(outcome));
         continue;
       }
       _active[transfer->easy.get()] = transfer;
@@ -183,10 +206,13 @@ void HttpService::Run() {
   for (auto& [easy, transfer] : _active) {
     Curl().multi_remove_handle(multi, static_cast<CURL*>(easy));
     transfer->MarkAborted();
+    Settle(*transfer);
     Recycle(transfer->ReleaseHandle());
   }
   _active.clear();
   Tasks::MutexLock lock(_mutex);
+  for (const auto& transfer : _toStart) Settle(*transfer);
+  _toStart.clear();
   _activeCount = 0;
 }
 

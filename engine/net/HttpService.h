@@ -15,9 +15,14 @@
 // main-thread dispatcher's Post in the app). Without a poster they are applied on the network
 // thread itself, which suits tools and tests that poll from any thread.
 //
+// A transfer is unsettled from Start until its completion has run on the owner's thread (or was
+// dropped with the poster's queue), or until it is aborted; the harness waits on that count to know
+// the network has nothing left to tell the game.
+//
 // The network thread starts with the first request and stops when the service is destroyed; pending
 // transfers are then aborted and never complete.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -67,6 +72,10 @@ class HttpService {
   // Number of transfers the network thread is running; for tests and benchmarks.
   std::size_t ActiveTransfers() const;
 
+  // Transfers started and not yet settled (see the top of this file): running, waiting to start, or
+  // with their completion still queued for the owner's thread. Readable from any thread.
+  std::size_t UnsettledTransfers() const { return _unsettled->load(); }
+
   // Used by HttpRequest.
   void Start(const std::shared_ptr<HttpTransfer>& transfer);
   void Abort(const std::shared_ptr<HttpTransfer>& transfer);
@@ -75,6 +84,11 @@ class HttpService {
   void EnsureThread() REQUIRES(_mutex);
   void Run();
   void Finish(CURL* easy, int code);
+  // Posts the transfer's completion; the transfer settles once the posted action has run or is dropped.
+  void PostCompletion(const std::shared_ptr<HttpTransfer>& transfer, std::shared_ptr<HttpOutcome> outcome);
+  using Counter = std::atomic<std::size_t>;
+  static void Settle(Counter& counter, HttpTransfer& transfer);
+  void Settle(HttpTransfer& transfer) { Settle(*_unsettled, transfer); }
 
   mutable Tasks::Mutex _mutex;
   CompletionPoster _poster GUARDED_BY(_mutex);
@@ -85,6 +99,8 @@ class HttpService {
   CurlMulti _multi;  // used by the network thread once it runs
   std::uint64_t _maxBodyBytes GUARDED_BY(_mutex) = HttpTransfer::DefaultMaxBodyBytes;
   std::size_t _activeCount GUARDED_BY(_mutex) = 0;
+  // Shared with the posted completions, which may outlive the service in their owner's queue.
+  std::shared_ptr<Counter> _unsettled = std::make_shared<Counter>(0);
   // Owned by the network thread.
   std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
   // Easy handles of finished transfers, reset: making a new one per request costs more than the

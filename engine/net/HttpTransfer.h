@@ -71,6 +71,9 @@ class HttpTransfer {
   std::atomic<std::uint64_t> uploadNow{0};
   std::atomic<std::uint64_t> uploadTotal{0};
 
+  // Set while the service counts the transfer as unsettled; cleared once, by whichever end comes first.
+  std::atomic<bool> unsettled{false};
+
   HttpTransfer() = default;
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;

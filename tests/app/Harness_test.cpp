@@ -98,8 +98,31 @@ TEST_F(HarnessBinaryTest, TapsGoThroughThePointerPathAndQuitSavesThePreferences)
   EXPECT_EQ(prefs["int"]["GameMoveCount"], 2);
 }
 
-TEST_F(HarnessBinaryTest, TheBackKeyWithNothingOpenLeavesTheGameRunningCleanly) {
-  EXPECT_EQ(Run("wait 1.5\nkey back\nwait 1\n"), 0) << Read(dir / "err.txt");
+// The back key with nothing open quits the game cleanly; the run says after which line, and a script that
+// still had commands to run fails instead of passing for having run them.
+TEST_F(HarnessBinaryTest, TheBackKeyOnTheMainScreenQuitsAndTheRunSaysWhere) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 1.5\nkey back\n# nothing more\n\n", 0, "the game quit after SCRIPT:2 (\"key back\")"},
+      {"wait 1.5\nkey back\n\nwait 1\ntap #Stock\n", 2,
+       "SCRIPT:4: the game quit after SCRIPT:2 (\"key back\"), so this line and the rest did not run (in \"wait 1\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), c.status);
+    std::string message = c.message;
+    for (auto at = message.find("SCRIPT"); at != std::string::npos; at = message.find("SCRIPT")) {
+      message.replace(at, 6, (dir / "script.txt").string());
+    }
+    EXPECT_NE(Read(dir / "err.txt").find(message), std::string::npos) << Read(dir / "err.txt");
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.json")) << "the quit path saved";
+  }
+  EXPECT_EQ(Run("wait 0.5\nquit\nwait 1\n"), 0);
+  EXPECT_EQ(Read(dir / "err.txt").find("the game quit after"), std::string::npos) << Read(dir / "err.txt");
 }
 
 TEST_F(HarnessBinaryTest, CommandLineErrorsAndInformation) {
