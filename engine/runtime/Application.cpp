@@ -59,6 +59,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _localization = std::make_unique<Localization>(_assets / "localization");
   _localization->SetCurrentLanguage(SystemLanguage());
   _prefs = std::make_unique<PreferencesStore>(_options.preferencesFolder);
+  _trimWidth = _screen->Profile().width;
+  _trimHeight = _screen->Profile().height;
   _render = std::make_unique<NullRenderBackend>();
 }
 
