@@ -129,6 +129,8 @@ class Start {
     Engine::WindowSpec spec;
     spec.width = _cl.screenWidth;
     spec.height = _cl.screenHeight;
+    spec.minWidth = Harness::MinimumWindowWidth;
+    spec.minHeight = Harness::MinimumWindowHeight;
     spec.icons = ArtLibrary::Instance().WindowIcons();
     std::string error;
     if (!_window->Open(spec, error)) {

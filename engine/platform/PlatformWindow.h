@@ -26,6 +26,9 @@ struct WindowSpec {
   int width = 540;
   int height = 960;
   bool resizable = true;
+  // The window is not resized below this.
+  int minWidth = 240;
+  int minHeight = 240;
   // The window's icon in the sizes the desktop may show it at (title bar, task switcher), any order;
   // none when empty.
   std::vector<Render::Surface> icons;
