@@ -148,15 +148,17 @@ TEST_F(MainScreenTest, ToolbarAndScoreboardSitAtTheEdgesInBothOrientations) {
 }
 
 // A live resize that keeps the orientation lays the screens out as a fresh start at the new size would:
-// the toolbar, the scoreboard, the board's cards and the (closed) settings sheet.
+// the toolbar, the scoreboard, the board's cards, the (closed) settings sheet and the tutorials' overlay.
 TEST_F(MainScreenTest, AResizeWithinTheOrientationLaysOutAsAFreshStartAtTheNewSize) {
   struct Case {
     const char* from;
     int w, h;
   };
   constexpr Case cases[] = {{"540x960", 1080, 1920}, {"1920x1080", 1280, 720}, {"1080x1920", 540, 960}};
+  // The tutorials' overlay stands for the full-screen canvases that no screen tells of a resize.
   const std::vector<std::string> paths = {"ScreenCanvas/Toolbar", "ScreenCanvas/SafeArea/Scoreboard",
-                                          "ScreenCanvas/Toolbar/Buttons/Settings", "SettingsCanvas/Content/Toolbar"};
+                                          "ScreenCanvas/Toolbar/Buttons/Settings", "SettingsCanvas/Content/Toolbar",
+                                          "TutorialCanvas/TouchCatcher"};
   for (const Case& c : cases) {
     const std::string to = std::to_string(c.w) + "x" + std::to_string(c.h);
     SCOPED_TRACE(std::string(c.from) + " -> " + to);
