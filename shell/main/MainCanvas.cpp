@@ -38,6 +38,7 @@ MainCanvas::MainCanvas(const MainCanvas& other)
       _toast(other._toast),
       _splitToolbarGameButtons(other._splitToolbarGameButtons),
       _toolbars(other._toolbars),
+      _bestScores(other._bestScores),
       _safeAreaContainer(other._safeAreaContainer),
       _scoreboardRectTransform(other._scoreboardRectTransform),
       _timerRectTransform(other._timerRectTransform),
@@ -67,6 +68,7 @@ void MainCanvas::DescribeReferences(Engine::References& refs) {
   refs.Required("_scoreboardRectTransform", _scoreboardRectTransform);
   refs.Required("_timerRectTransform", _timerRectTransform);
   refs.Required("_toolbarBackgrounds", _toolbarBackgrounds);
+  refs.Required("_bestScores", _bestScores);
 }
 
 void MainCanvas::Awake() {
@@ -128,6 +130,11 @@ void MainCanvas::OnCameraPlacementUpdated() {
   if (_safeAreaCanvas) { _safeAreaCanvas->UpdateLayout(SolitaireCamera::CurrentOrientation); }
   UpdateLayout();
   UpdateScoreboardPlacement();
+}
+
+void MainCanvas::FitScaleToScreen() {
+  if (_safeAreaCanvas) { _safeAreaCanvas->UpdateLayout(SolitaireCamera::GetOrientation()); }
+  if (_canvas) { _canvas->SetScaleFactor(ScaleFactor()); }
 }
 
 void MainCanvas::UpdateLayout() {
