@@ -118,6 +118,11 @@ void MainCanvas::OnCameraPlacementUpdated() {
   UpdateScoreboardPlacement();
 }
 
+void MainCanvas::FitScaleToScreen() {
+  if (_safeAreaCanvas) { _safeAreaCanvas->UpdateLayout(SolitaireCamera::GetOrientation()); }
+  if (_canvas) { _canvas->SetScaleFactor(ScaleFactor()); }
+}
+
 void MainCanvas::UpdateLayout() {
   if (!_safeAreaCanvas) { return; }
   // The canvas follows a new scale factor only when it next refreshes; the insets and anchors below

@@ -60,6 +60,8 @@ class MainCanvas : public Engine::Component {
   void OnDestroy() override;
 
   void UpdateLayout();
+  // The safe-area scale for the screen as it is now (set again on every camera placement).
+  void FitScaleToScreen();
   void UpdateScoreboardPlacement();
   static float GetBannerOffsetInPixels();
   void UpdateBannerHeight();
