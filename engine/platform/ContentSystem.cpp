@@ -186,6 +186,10 @@ void ContentSystem::RegisterBuiltIn(const std::string& key, std::function<Render
   _builtIns[key] = std::move(build);
 }
 
+bool ContentSystem::IsUsableCatalogue(const std::string& text, std::string& error) {
+  return ParseCatalogue(text, error).has_value();
+}
+
 std::optional<ContentSystem::Catalogue> ContentSystem::ParseCatalogue(const std::string& text, std::string& error) {
   auto document = Reader(text).Document();
   const Object* root = document ? document->AsObject() : nullptr;

@@ -37,6 +37,7 @@ MainCanvas::MainCanvas(const MainCanvas& other)
       _toast(other._toast),
       _splitToolbarGameButtons(other._splitToolbarGameButtons),
       _toolbars(other._toolbars),
+      _bestScores(other._bestScores),
       _safeAreaContainer(other._safeAreaContainer),
       _scoreboardRectTransform(other._scoreboardRectTransform),
       _timerRectTransform(other._timerRectTransform),

@@ -271,8 +271,10 @@ TEST_F(MainScreenTest, WithOffersTheWallTopsTheSettingsListAndTheRowsBelowItStil
   ASSERT_TRUE(server.Start());
   const std::string base = server.BaseUrl().substr(0, server.BaseUrl().size() - 1);
   for (auto& [name, config] : Loopback::GameExperiments::Offers(base)) { server.SetExperiment(name, config); }
+  // A player who has seen the first-time notices and the offer wall's tutorial.
   std::ofstream(dir / "data" / "prefs.json")
-      << R"({"int":{"CustomizationFirstTimePopUpShowed":1,"DailyMissionFirstTimePopUpShowed":1}})";
+      << R"({"int":{"CustomizationFirstTimePopUpShowed":1,)"
+         R"("DailyMissionFirstTimePopUpShowed":1,"ExclusiveOfferDidTutorialShown":1}})";
   const std::string list = "SettingsCanvas/Content/Container/Viewport/List/";
   const std::string wall = "SettingsCanvas/Content/Container/OfferPanel/WallHolder/ExclusiveOfferSettingsPanel";
   const int rc = Run("wait 3\ntap " + Button("Settings") + "\nwait 1\ndump " + Path("open.json") + "\ntap " + list +
