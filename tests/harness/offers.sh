@@ -52,10 +52,12 @@ for size in 540x960 960x540; do
   mkdir -p "$data"
   prefs "$data"
   cat >"$out/exclusive.txt" <<SCRIPT
-# The experiments (with the offers) have answered, and every other reply of the start is in.
+# The experiments (with the offers) have answered, and every other reply of the start is in; the
+# ads then take their start-up seconds of game time to load the interstitial.
 wait 1.5
 until pref ccpaOptedOutKey
 until idle
+wait 6
 key n
 # The game start's interstitial plays first; the popup waits below it, then grows in.
 until active $popup/WatchButton/Watch
@@ -87,6 +89,7 @@ SCRIPT
 wait 1.5
 until pref ccpaOptedOutKey
 until idle
+wait 4
 drag Board/Tableaus/Tableau0/52 Board/Foundations/Foundation3/51 0.3
 until active $win/WinOfferProgress/Continue
 wait 1
