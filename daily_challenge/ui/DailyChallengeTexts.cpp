@@ -1,5 +1,7 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 
+#include "daily_challenge/CalendarUtils.h"
+
 #include "engine/resources/Localization.h"
 
 #include <map>
@@ -43,6 +45,8 @@ const std::map<std::string, std::string, std::less<>>& EnglishTexts() {
       {"DailyChallengeCalendarOffer_ContextSingle", "Watch a video to play this day."},
       {"Watch", "Watch"},
       {"DailyChallengeCalendarLimitOver_Header", "Come back tomorrow"},
+      {"DailyChallengeMissionsEmpty_Header", "No missions right now"},
+      {"DailyChallengeMissionsEmpty_Content", "New missions come with the next mission day. Check back soon!"},
       {"DailyChallengeCalendarLimitOver_Content", "You have unlocked all the days you can today."},
       {"Sorry", "Sorry"},
       {"NoAdWarning", "No video is available right now. Please try again later."},
@@ -102,4 +106,11 @@ std::string DailyChallengeTexts::English(std::string_view term) {
 std::string DailyChallengeTexts::Term(std::string_view term) {
   std::string translated = Engine::Localization::Translate(term);
   return translated.empty() || translated == term ? English(term) : translated;
+}
+
+std::string DailyChallengeTexts::EventEndsIn(std::chrono::seconds remaining) {
+  const std::string left = remaining.count() > 0
+                               ? CalendarUtils::TimeSpanToLocalizedString(remaining, false, false, "")
+                               : CalendarUtils::TimeSpanToLocalizedString(remaining, false, false, "{0}{1} {2}{3}");
+  return Term("DailyChallengeCountDownSpecialEventRemaining") + " " + left;
 }
