@@ -97,6 +97,10 @@ class GameRecordsTest : public GameFolderTest<::testing::Test> {
   // The start's replies are in; the track batches leave every 5 s of game time.
   static inline const std::string Ready = "wait 1.5\nuntil pref ccpaOptedOutKey\nuntil idle\nwait 3\n";
   static inline const std::string Delivered = "wait 30\nuntil idle\n";
+  // The first-time notices a game start brings, already seen: they would cover the menu.
+  static inline const std::string Seen =
+      R"("DailyChallengeDidShowFirstTimePopup":1,"CustomizationFirstTimePopUpShowed":1,)"
+      R"("DailyMissionFirstTimePopUpShowed":1)";
   static inline const std::string Bar = "ScreenCanvas/Toolbar/Buttons/";
   static inline const std::string Menu = "ScreenCanvas/NewGameMenu/Container/Panel/";
 
@@ -104,6 +108,7 @@ class GameRecordsTest : public GameFolderTest<::testing::Test> {
 };
 
 TEST_F(GameRecordsTest, TheMenuAndToolbarTapsAreCounted) {
+  std::ofstream(dir / "data" / "prefs.json") << "{\"int\":{" + Seen + "}}";
   ASSERT_EQ(Run(Ready + "tap " + Bar + "Hint\nwait 1\n" + "tap " + Bar + "Play\nwait 1\ntap " + Menu +
                 "NewGame\nwait 2\n" + "tap " + Bar + "Play\nwait 1\ntap " + Menu + "Replay\nwait 2\n" + "tap " + Bar +
                 "Settings\nwait 1\nkey back\nwait 1\n" + "tap " + Bar + "Daily\nwait 1\nkey back\nwait 1\n" +
@@ -217,7 +222,7 @@ TEST_F(GameRecordsTest, AdConsentIsRecordedOnlyAfterItsNoticeWasOnScreen) {
   Loopback::ServicesReply held = Loopback::ServicesReply::Status(503);
   held.hang = true;
   server.SetFault(held);
-  std::ofstream(dir / "data" / "prefs.json") << R"({"int":{"AcceptedTosPP":1}})";
+  std::ofstream(dir / "data" / "prefs.json") << "{\"int\":{\"AcceptedTosPP\":1," + Seen + "}}";
   const fs::path opened = dir / "opened.json";
   const std::string notice = Menu + "AdConsentNotice";
   int status = -1;

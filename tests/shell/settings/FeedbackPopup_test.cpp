@@ -195,6 +195,8 @@ TEST_F(FeedbackPopupTest, EveryKindOfFailureIsPostedAsAFailure) {
     return server.RequestsTo("/send_feedback.php").size() > seen &&
            Engine::Net::HttpService::Shared().UnsettledTransfers() == 0;
   }));
+  // The request's own frame routine ends on the next frames.
+  for (int i = 0; i < 10; ++i) { frames.Frame(1.0 / 60.0); }
   EXPECT_EQ(failed.count, quiet);
   EXPECT_EQ(sent.count, 0);
   // Nothing to send to: reported at once, nothing goes out.
