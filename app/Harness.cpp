@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "core/art/ArtLibrary.h"
+#include "core/log/Logger.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
@@ -16,6 +17,7 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
 #include "engine/window/WindowLayer.h"
+#include "shell/boot/Initializer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,13 +44,20 @@ class Start {
   int Run() {
     using Step = std::optional<int> (Start::*)();
     static constexpr Step steps[] = {
-        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript, &Start::OpenDataFolder,
-        &Start::LoadSettings,     &Start::OpenWindow,        &Start::LaunchApp,  &Start::Play,
+        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript,
+        &Start::OpenDataFolder,   &Start::LoadSettings,      &Start::OpenFileLog,
+        &Start::OpenWindow,       &Start::LaunchApp,         &Start::Play,
     };
+    int status = 0;
     for (Step step : steps) {
-      if (auto status = (this->*step)()) { return *status; }
+      if (auto end = (this->*step)()) {
+        status = *end;
+        break;
+      }
     }
-    return 0;
+    // A quit before the game screen saves its log (during the splash, say) must not lose what was logged.
+    Logger::Flush();
+    return status;
   }
 
  private:
@@ -123,6 +132,13 @@ class Start {
     if (const int maxBody = Engine::Settings::GetInt("net.maxResponseBodyBytes"); maxBody > 0) {
       Engine::Net::HttpService::Shared().SetMaxResponseBodyBytes(static_cast<std::uint64_t>(maxBody));
     }
+    return std::nullopt;
+  }
+
+  // Before the app, so what the preferences and the stores say about damaged values while the scene is built
+  // reaches the file log too; the boot scene's own install then finds it running.
+  std::optional<int> OpenFileLog() {
+    Initializer::InstallFileLog();
     return std::nullopt;
   }
 

@@ -360,4 +360,59 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
   EXPECT_EQ(CardsInDump(dump).size(), 52u);
 }
 
+// A quit at any moment after a new deal (N, R or the menu's New Game) keeps that deal as dealt, its tableaus' top
+// cards face up, and the next launch restores exactly it.
+TEST_F(BoardGameTest, AQuitSoonAfterANewDealKeepsThatDeal) {
+  DealSeed(31);
+  ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
+  const json dealt31 = Snapshot();
+  auto isAsDealt = [](const json& snapshot) {
+    if (snapshot["stock"].size() != 24u || !snapshot["talon"].empty()) return false;
+    for (const auto& f : snapshot["foundations"]) {
+      if (!f["foundation"].empty()) return false;
+    }
+    for (std::size_t t = 0; t < snapshot["tableaus"].size(); ++t) {
+      const json& pile = snapshot["tableaus"][t];
+      if (pile["closeCards"].size() != t || pile["openCards"].size() != 1u) return false;
+    }
+    return snapshot["tableaus"].size() == 7u;
+  };
+  ASSERT_TRUE(isAsDealt(dealt31)) << dealt31.dump();
+  struct Case {
+    const char* label;
+    std::string start;
+    bool sameSeed;
+  };
+  const Case cases[] = {
+      {"N", "key n\n", false},
+      {"R", "key r\n", true},
+      {"the menu's New Game",
+       "tap ScreenCanvas/Toolbar/Buttons/Play\nwait 0.6\ntap ScreenCanvas/NewGameMenu/Container/Panel/NewGame\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    for (const char* after : {"0.05", "0.3", "1", "1.5"}) {
+      SCOPED_TRACE(std::string(c.label) + " then a quit after " + after + " s");
+      // The game under way has a card drawn, so neither the old position nor the old deal passes for the new one.
+      DealSeed(31);
+      ASSERT_EQ(Run("wait 1\ntap #Stock\nwait 0.3\n" + c.start + "wait " + after + "\nquit\n"), 0)
+          << Read(dir / "err.txt");
+      const json prefs = Prefs();
+      const json snapshot = Snapshot();
+      EXPECT_TRUE(isAsDealt(snapshot)) << snapshot.dump();
+      EXPECT_TRUE(Actions().empty());
+      if (c.sameSeed) {
+        EXPECT_EQ(prefs["int"]["SeedNumber"], 31);
+        EXPECT_EQ(snapshot, dealt31);
+      } else {
+        EXPECT_NE(prefs["int"]["SeedNumber"], 31);
+      }
+      // The next launch restores that deal instead of dealing again.
+      ASSERT_EQ(Run("wait 0.5\nquit\n"), 0) << Read(dir / "err.txt");
+      EXPECT_EQ(Prefs()["int"]["SeedNumber"], prefs["int"]["SeedNumber"]);
+      EXPECT_EQ(Snapshot(), snapshot);
+    }
+  }
+}
+
 }  // namespace
