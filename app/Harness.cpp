@@ -153,7 +153,7 @@ class Start {
     spec.height = _cl.screenHeight;
     spec.minWidth = Harness::MinimumWindowWidth;
     spec.minHeight = Harness::MinimumWindowHeight;
-    spec.icon = ArtLibrary::Instance().WindowIcon();
+    spec.icons = ArtLibrary::Instance().WindowIcons();
     std::string error;
     if (!_window->Open(spec, error)) {
       std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
@@ -207,25 +207,43 @@ class Start {
     return done ? 0 : 2;
   }
 
-  // Real time, paced to the target frame rate.
+  // Real time, paced to the target frame rate. While nothing is due the loop waits for input, posted
+  // work or the next deadline instead of running frames nobody would see change, but never longer than
+  // MaxIdleWait, so what the game polls is still seen a few times a second.
+  static constexpr double MaxIdleWait = 0.25;
+
   int RunWindowLoop() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
+    bool waited = false;
     while (!_app->HasQuit()) {
+      Engine::Application::TakeWake();
       _window->PumpEvents(*_app);
       auto now = Clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      _app->Step(dt);
+      _app->Step(dt, waited);
+      waited = false;
       int fps = Engine::Application::TargetFrameRate();
       auto frame =
           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
-      // Frames keep to a fixed beat (sleep overshoot does not add up); one that ran late starts a new beat.
       // Until the window shows, start-up frames run without sleeping.
+      if (!_window->Showing()) {
+        next = Clock::now();
+        continue;
+      }
+      const double idle = _app->IdleSeconds(MaxIdleWait);
+      if (idle > std::chrono::duration<double>(frame).count()) {
+        _window->WaitForEvents(idle);
+        waited = true;
+        next = Clock::now();
+        continue;
+      }
+      // Frames keep to a fixed beat (sleep overshoot does not add up); one that ran late starts a new beat.
       next += frame;
       auto after = Clock::now();
-      if (!_window->Showing() || next < after) {
+      if (next < after) {
         next = after;
       } else {
         std::this_thread::sleep_until(next);

@@ -1,5 +1,6 @@
 #include "shell/main/CanvasActions.h"
 
+#include "ads/offers/ExclusiveOfferManager.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/HintManager.h"
@@ -13,11 +14,15 @@
 #include "core/log/Logger.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Handle.h"
 #include "operations/AdConsentManager.h"
 #include "operations/ForceUpdateManager.h"
 #include "operations/OperationServices.h"
 #include "operations/QTrackEvents.h"
+#include "shell/tutorials/TutorialCoordinator.h"
+#include "shell/tutorials/TutorialType.h"
 
 #include <cstdint>
 
@@ -128,6 +133,19 @@ void CanvasActions::ToggleVolume() {
   Logger::Info("Volume Tapped");
   SettingsManager& settings = SettingsManager::Instance();
   settings.UpdateSetting(Setting::VolumeOn, !settings.GetSetting(Setting::VolumeOn));
+}
+
+void CanvasActions::BrindlowCrossPromoTapped() {
+  Logger::Info("Brindlow Cross Promo Tapped");
+  const std::string link = Engine::Settings::Get(CrossPromoLinkSetting);
+  if (!link.empty()) { Engine::UrlOpener::OpenURL(link); }
+}
+
+void CanvasActions::ShowExclusiveOfferTutorial() {
+  if (!ExclusiveOfferManager::Instance().ShouldShowTutorial()) { return; }
+  if (TutorialCoordinator* tutorials = TutorialCoordinator::MainCoordinator()) {
+    tutorials->StartTutorial(TutorialType::ExclusiveOffer);
+  }
 }
 
 void CanvasActions::OpenDailyChallenge() {

@@ -271,6 +271,34 @@ TEST_F(BoardGameTest, AutomaticCompletionSendsTheRemainingCardsHomeOneByOne) {
   EXPECT_NE(Prefs()["int"]["BackupSeedNumber"], -1);
 }
 
+// The keys are shortcuts of the buttons: they act when a tap on the button would, and not while a sheet
+// or a cover lies over it. D flips the draw mode from the game screen, where the settings button would take a tap.
+TEST_F(BoardGameTest, KeysActOnlyWhereTheirButtonWouldTakeATap) {
+  struct Case {
+    const char* what;
+    const char* before;  // script lines run before the keys
+    bool acts;           // U, D and N act
+  };
+  const Case cases[] = {
+      {"the game screen", "", true},
+      {"the settings sheet open", "tap ScreenCanvas/Toolbar/Buttons/Settings\nwait 1\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DealSeed(41);
+    // A draw from the stock gives U a move to take back.
+    ASSERT_EQ(
+        Run(std::string("wait 1.5\ntap #Stock\nwait 0.5\n") + c.before + "key u\nwait 0.5\nkey d\nwait 0.3\nquit\n"), 0)
+        << Read(dir / "err.txt");
+    json prefs = Prefs();
+    EXPECT_EQ(prefs["int"]["GameMoveCount"], c.acts ? 2 : 1) << "an undo counts as a move";
+    EXPECT_EQ(prefs["string"].value("Settings", std::string("0")).substr(0, 1), c.acts ? "1" : "0")
+        << "D switched to drawing three";
+    ASSERT_EQ(Run(std::string("wait 1.5\n") + c.before + "key n\nwait 2\nquit\n"), 0) << Read(dir / "err.txt");
+    EXPECT_EQ(Prefs()["int"]["SeedNumber"] != 41, c.acts) << "N dealt a new game";
+  }
+}
+
 TEST_F(BoardGameTest, ANewGameRunsThroughTheTaskQueueAndItsAnimatedDealSavesAtItsEnd) {
   DealSeed(31);
   std::string midDeal = (dir / "mid.json").string();
