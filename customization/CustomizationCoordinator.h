@@ -91,6 +91,8 @@ class CustomizationCoordinator : public Engine::Component {
   void ViewShown();
   bool IsCustomized() const { return InUseThemed(); }
   void SendUseEvent(const std::string& key, bool automatic);
+  // The screen was opened on this coordinator's tab by a tap on the tab.
+  void SendCustomizationPanelSeenFromTabEvent() const;
 
   // The screen's pending choice.
   bool WaitingSelectionExist = false;
