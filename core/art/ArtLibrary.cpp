@@ -2,6 +2,7 @@
 
 #include "core/art/GameArt.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/PrivateFiles.h"
 #include "engine/render/RawImageFile.h"
 
 #include <algorithm>
@@ -51,10 +52,15 @@ const Engine::Render::SpriteAtlas* ArtLibrary::GetAtlas(const std::string& name)
     if (!_writeFolder.empty()) {
       // Best effort: a cache folder that cannot be written only means painting again next time.
       std::error_code ec;
-      std::filesystem::create_directories(_writeFolder, ec);
-      if (!ec) {
-        atlas->Save((_writeFolder / (name + Engine::Render::RawImageFile::Extension)).string(),
-                    (_writeFolder / (name + ".json")).string());
+      if (Engine::PrivateFiles::CreateFolders(_writeFolder, ec)) {
+        const std::filesystem::path image = _writeFolder / (name + Engine::Render::RawImageFile::Extension);
+        const std::filesystem::path entries = _writeFolder / (name + ".json");
+        atlas->Save(image.string(), entries.string());
+        // The cache is the player's, like every file the app makes.
+        for (const auto& file : {image, entries}) {
+          std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                       std::filesystem::perm_options::replace, ec);
+        }
       }
     }
   }

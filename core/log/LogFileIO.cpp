@@ -1,6 +1,7 @@
 #include "core/log/LogFileIO.h"
 
 #include "core/log/LogTime.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,15 +26,6 @@ void ReportError(const char* what, const std::string& error) {
 
 std::string ErrnoText(const std::string& action, const std::string& path) {
   return action + " " + path + ": " + std::strerror(errno);
-}
-
-// Creates every missing folder of the path, each with mode 0700.
-void CreateFolders(const std::string& path) {
-  for (std::size_t at = 1; at <= path.size(); ++at) {
-    if (at != path.size() && path[at] != '/') { continue; }
-    const std::string prefix = path.substr(0, at);
-    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) { throw std::runtime_error(ErrnoText("mkdir", prefix)); }
-  }
 }
 
 bool Exists(const std::string& path) {
@@ -118,7 +110,9 @@ void LogFileIO::GenerateLogFile() {
   _currentLogFileDate = _timeProvider->GetTime();
   _logFile = _config.Path + _config.LogPrefix + LogTime::FormatFileNameTime(_currentLogFileDate) + ".log";
   try {
-    CreateFolders(_config.Path);
+    if (std::error_code ec; !Engine::PrivateFiles::CreateFolders(_config.Path, ec)) {
+      throw std::runtime_error("mkdir " + _config.Path + ": " + ec.message());
+    }
     _fd = ::open(_logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (_fd < 0) { throw std::runtime_error(ErrnoText("open", _logFile)); }
     struct stat info;

@@ -49,6 +49,11 @@ void HttpService::SetMaxResponseBodyBytes(std::uint64_t bytes) {
   _maxBodyBytes = bytes;
 }
 
+void HttpService::SetCertificateAuthorities(std::string pem) {
+  Tasks::MutexLock lock(_mutex);
+  _certificateAuthorities = std::move(pem);
+}
+
 std::uint64_t HttpService::MaxResponseBodyBytes() const {
   Tasks::MutexLock lock(_mutex);
   return _maxBodyBytes;
@@ -95,6 +100,7 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
     ++*_unsettled;
     EnsureThread();
     transfer->maxBodyBytes = _maxBodyBytes;
+    transfer->certificateAuthorities = _certificateAuthorities;
     _toStart.push_back(transfer);
   }
   Curl().multi_wakeup(_multi.get());

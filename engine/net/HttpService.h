@@ -6,7 +6,8 @@
 // - TLS peer and host verification are always on, against the system's CA store; nothing turns
 //   them off.
 // - Redirects are followed, at most `MaxRedirects` of them, and only to http and https; no other
-//   scheme is ever fetched (a URL from remote configuration must not read local files).
+//   scheme is ever fetched (a URL from remote configuration must not read local files). A request
+//   that began on https follows only https redirects.
 // - A request's time-out, when it has one, aborts the transfer on the network thread.
 // - A response body may grow to MaxResponseBodyBytes (16 MiB unless set); a larger one ends the
 //   request with an error instead of growing memory.
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +68,11 @@ class HttpService {
   void SetMaxResponseBodyBytes(std::uint64_t bytes);
   std::uint64_t MaxResponseBodyBytes() const;
 
+  // Checks TLS peers against these PEM certificates instead of the system's store, for tests that
+  // run their own TLS server (verification stays on); empty restores the system's store. Applies to
+  // requests sent later.
+  void SetCertificateAuthorities(std::string pem);
+
   // CPU time the network thread has used so far (zero before it starts); for benchmarks.
   std::chrono::nanoseconds NetworkThreadCpuTime() const;
 
@@ -98,6 +105,7 @@ class HttpService {
   std::thread _thread;
   CurlMulti _multi;  // used by the network thread once it runs
   std::uint64_t _maxBodyBytes GUARDED_BY(_mutex) = HttpTransfer::DefaultMaxBodyBytes;
+  std::string _certificateAuthorities GUARDED_BY(_mutex);
   std::size_t _activeCount GUARDED_BY(_mutex) = 0;
   // Shared with the posted completions, which may outlive the service in their owner's queue.
   std::shared_ptr<Counter> _unsettled = std::make_shared<Counter>(0);

@@ -151,6 +151,11 @@ bool HasHeader(const HttpHeaders& headers, const char* name) {
                      [&](const auto& header) { return strcasecmp(header.first.c_str(), name) == 0; });
 }
 
+bool StartsSecure(const std::string& url) {
+  constexpr std::string_view scheme = "https://";
+  return url.size() >= scheme.size() && strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+}
+
 }  // namespace
 
 HttpTransfer::~HttpTransfer() {
@@ -179,11 +184,17 @@ bool HttpTransfer::Prepare(CurlEasy reuse) {
   Curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
   Curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
   Curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  Curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A request that began on https follows only https redirects: a plain connection would show its
+  // headers and body to anyone on the way.
+  Curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, StartsSecure(url) ? "https" : "http,https");
   Curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   Curl().easy_setopt(handle, CURLOPT_MAXREDIRS, HttpService::MaxRedirects);
   Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!certificateAuthorities.empty()) {
+    curl_blob authorities{certificateAuthorities.data(), certificateAuthorities.size(), CURL_BLOB_COPY};
+    Curl().easy_setopt(handle, CURLOPT_CAINFO_BLOB, &authorities);
+  }
   Curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   Curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
   Curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);

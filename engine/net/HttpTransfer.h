@@ -56,6 +56,9 @@ class HttpTransfer {
   // The body received may grow to this many bytes; a larger one ends the transfer with
   // BodyTooLarge instead of growing memory.
   std::uint64_t maxBodyBytes = DefaultMaxBodyBytes;
+  // PEM certificates TLS peers are checked against instead of the system's store; empty for the
+  // system's store.
+  std::string certificateAuthorities;
 
   // Network-thread state.
   CurlEasy easy;

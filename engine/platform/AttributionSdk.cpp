@@ -1,5 +1,6 @@
 #include "engine/platform/AttributionSdk.h"
 
+#include "engine/platform/PrivateFiles.h"
 #include "engine/platform/StandInFiles.h"
 #include "engine/runtime/Time.h"
 
@@ -53,8 +54,8 @@ std::string LoadOrCreateAdid() {
   if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos) { return id; }
   id = NewAdid();
   std::error_code ignored;
-  std::filesystem::create_directories(*folder, ignored);
-  if (std::ofstream out(path, std::ios::trunc); out) { out << id << '\n'; }
+  PrivateFiles::CreateFolders(*folder, ignored);
+  (void)PrivateFiles::Replace(path, id + '\n');
   return id;
 }
 
@@ -103,9 +104,8 @@ void AttributionSdk::TrackEvent(const AttributionEvent& event) {
   nlohmann::json line{{"token", event.token}, {"callbackParameters", nlohmann::json::object()}};
   for (const auto& [key, value] : event.callbackParameters) { line["callbackParameters"][key] = value; }
   if (const auto folder = Folder()) {
-    if (std::ofstream out(*folder / EventsFile, std::ios::app); out) {
-      out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    }
+    (void)PrivateFiles::Append(*folder / EventsFile,
+                               line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
   }
   Later([success = AttributionEventSuccess{event.token, s.adid}] {
     if (S().config.eventSuccess) { S().config.eventSuccess(success); }

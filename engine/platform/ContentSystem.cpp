@@ -4,6 +4,7 @@
 #include "engine/net/HttpService.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <zlib.h>
 
@@ -349,7 +350,7 @@ void ContentSystem::Download(const std::string& id, const Bundle& bundle, BoolCa
         return finish(false, "bundle " + file + " is missing, damaged or not sprite rectangles", ok2);
       }
       std::error_code ec;
-      std::filesystem::create_directories(BundlePath(id, ".png").parent_path(), ec);
+      PrivateFiles::CreateFolders(BundlePath(id, ".png").parent_path(), ec);
       std::string error;
       const bool written = AtomicFile::Write(BundlePath(id, ".png"), png, 0600, error) &&
                            AtomicFile::Write(BundlePath(id, ".json"), json, 0600, error);

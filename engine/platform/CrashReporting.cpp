@@ -1,9 +1,9 @@
 #include "engine/platform/CrashReporting.h"
 
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <atomic>
-#include <fstream>
 #include <memory>
 
 namespace Engine {
@@ -56,8 +56,11 @@ CrashReportingApp* CrashReportingApp::DefaultInstance() {
 
 void CrashReportingApp::Append(std::string_view kind, std::string_view value) {
   if (_sideFile.empty()) { return; }
-  std::ofstream out(_sideFile, std::ios::app | std::ios::binary);
-  out << kind << ' ' << OneLine(value) << '\n';
+  std::string line(kind);
+  line += ' ';
+  line += OneLine(value);
+  line += '\n';
+  (void)PrivateFiles::Append(_sideFile, line);
 }
 
 void CrashReportingApp::SetUserId(std::string_view id) {

@@ -1,5 +1,7 @@
 #include "engine/platform/DataFolders.h"
 
+#include "engine/platform/PrivateFiles.h"
+
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,7 @@ DataFolders DataFolders::FromEnvironment() {
   f.data = BaseFrom("XDG_DATA_HOME", ".local/share") / AppFolder;
   f.logs = BaseFrom("XDG_STATE_HOME", ".local/state") / AppFolder;
   f.cache = BaseFrom("XDG_CACHE_HOME", ".cache") / AppFolder;
+  f.ownFolders = true;
   return f;
 }
 
@@ -48,14 +51,14 @@ DataFolders DataFolders::UnderRoot(const std::filesystem::path& root) {
 bool DataFolders::Create(std::string& error) const {
   for (const auto* p : {&data, &logs, &cache}) {
     std::error_code ec;
-    bool created = std::filesystem::create_directories(*p, ec);
-    if (ec) {
+    if (!PrivateFiles::CreateFolders(*p, ec)) {
       error = "cannot create " + p->string() + ": " + ec.message();
       return false;
     }
-    // A folder the user chose and that already exists keeps the mode the user gave it.
-    if (created && p == &data) {
-      std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    // The app's folders under the standard bases are its own; one an older version made wider open
+    // is narrowed. A folder the user chose keeps the mode the user gave it.
+    if (ownFolders) {
+      std::filesystem::permissions(*p, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     }
   }
   return true;

@@ -18,11 +18,14 @@ struct DataFolders {
   std::filesystem::path data;
   std::filesystem::path logs;
   std::filesystem::path cache;
+  // The folders are the app's own (the standard ones, not a folder given on the command line).
+  bool ownFolders = false;
 
   static DataFolders FromEnvironment();
   static DataFolders UnderRoot(const std::filesystem::path& root);
-  // Creates the folders (data 0700 when this creates it; an existing folder keeps its mode); false with `error` set
-  // when one cannot be made.
+  // Creates the folders and any missing folder above them, each 0700 (the app's own folders are
+  // narrowed to 0700 if they exist wider; a chosen folder that exists keeps its mode); false with
+  // `error` set when one cannot be made.
   bool Create(std::string& error) const;
 
   static const DataFolders& Current();

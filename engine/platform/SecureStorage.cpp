@@ -3,6 +3,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <sys/stat.h>
 #include <fstream>
@@ -29,8 +30,7 @@ std::filesystem::path SecureStorage::PathFor(std::string_view key) const {
 
 bool SecureStorage::EnsureFolder() const {
   std::error_code ec;
-  std::filesystem::create_directories(_folder, ec);
-  if (ec) {
+  if (!PrivateFiles::CreateFolders(_folder, ec)) {
     Debug::LogError("protected storage: cannot create its folder");
     return false;
   }

@@ -3,6 +3,7 @@
 #include "engine/platform/AsideFile.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -203,7 +204,7 @@ bool PreferencesStore::Save() {
   }
   if (!_dirty && std::filesystem::exists(FilePath())) { return true; }
   std::error_code ec;
-  std::filesystem::create_directories(_folder, ec);
+  PrivateFiles::CreateFolders(_folder, ec);
   std::string error;
   if (!AtomicFile::Write(FilePath(), Serialize(), 0600, error)) {
     Debug::LogError("preferences: " + error);

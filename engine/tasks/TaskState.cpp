@@ -23,6 +23,28 @@ struct DeferredContinuations {
 thread_local int inlineDepth = 0;
 thread_local std::deque<DeferredContinuations>* deferred = nullptr;
 
+// A pending chain is freed the same way: each link's continuation owns the next link's state, so
+// freeing them by recursion would need stack in proportion to the chain. The outermost destructor
+// of the thread frees the continuations that further destructors hand it, one list at a time.
+thread_local std::vector<std::vector<TaskStateBase::Continuation>>* toFree = nullptr;
+
+void FreeContinuations(std::vector<TaskStateBase::Continuation>& continuations) {
+  if (continuations.empty()) return;
+  if (toFree != nullptr) {
+    toFree->push_back(std::move(continuations));
+    return;
+  }
+  std::vector<std::vector<TaskStateBase::Continuation>> pending;
+  toFree = &pending;
+  pending.push_back(std::move(continuations));
+  while (!pending.empty()) {
+    std::vector<TaskStateBase::Continuation> next = std::move(pending.back());
+    pending.pop_back();
+    next.clear();
+  }
+  toFree = nullptr;
+}
+
 std::mutex& HookMutex() {
   static std::mutex mutex;
   return mutex;
@@ -97,6 +119,7 @@ TaskStateBase::~TaskStateBase() {
   if (_status.load(std::memory_order_acquire) == TaskStatus::Faulted && !_observed.load(std::memory_order_acquire)) {
     ReportUnobservedFault(_exceptions);
   }
+  FreeContinuations(_continuations);
 }
 
 const std::vector<std::exception_ptr>& TaskStateBase::Exceptions() {

@@ -100,7 +100,7 @@ void JsonSerializer::Write(const JsonValue& value) {
       return;
     case JsonValue::Kind::Double:
       _out += value.IsSingle() ? Util::NumberText::FormatFloat(static_cast<float>(*value.AsDouble()))
-                               : Util::NumberText::FormatDouble(*value.AsDouble());
+                               : Util::NumberText::FormatStoredDouble(*value.AsDouble());
       return;
     case JsonValue::Kind::String:
       WriteString(_out, *value.AsString());

@@ -108,7 +108,7 @@ void JsonWriter::WriteFloat(float value) {
 
 void JsonWriter::WriteDouble(double value) {
   BeforeValue();
-  Raw(Util::NumberText::FormatDouble(value));
+  Raw(Util::NumberText::FormatStoredDouble(value));
   AfterValue();
 }
 

@@ -368,6 +368,13 @@ std::string NumberText::FormatDouble(double value, std::string_view format) {
   }
 }
 
+std::string NumberText::FormatStoredDouble(double value) {
+  // Below this magnitude 15 digits never round up to the overflow.
+  constexpr double safe = 1.797693134862315e308;
+  if (std::isfinite(value) && std::fabs(value) >= safe) return RoundTrip(value);
+  return GeneralImpl(value, 15, false);
+}
+
 std::string NumberText::FormatFloat(float value, std::string_view format) {
   Spec spec;
   if (format.empty()) return GeneralImpl(value, 7, false);

@@ -26,6 +26,10 @@ class NumberText {
   static std::string FormatUInt64(uint64_t value, std::string_view format = {});
   static std::string FormatDouble(double value, std::string_view format = {});
   static std::string FormatFloat(float value, std::string_view format = {});
+  // The form writers of JSON and stored records put down: the general form with 15 digits, except
+  // for the doubles next to the largest, whose 15 digits round past it ("1.79769313486232E+308" is
+  // an overflow to every reader); those get the shortest text that reads back.
+  static std::string FormatStoredDouble(double value);
 
   // The general form with the given number of significant digits.
   static std::string General(double value, int precision);

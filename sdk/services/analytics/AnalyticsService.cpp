@@ -191,6 +191,8 @@ bool AnalyticsService::OnAppStarted() {
     SetState(GameState::StartedApp, now);
     mSharedState->HasStarted = true;
     mSubSessionStart = now;
+    // The launch's cold id is made before the first record of the launch is stamped with it.
+    InitializeAppLoadId();
 
     if (GetStoredSeconds(mKeyInstalledUtc) == 0) {
       SetStoredSeconds(mKeyInstalledUtc, ToUnixSeconds(now));
@@ -235,7 +237,6 @@ bool AnalyticsService::OnAppStarted() {
 
     mAutoTrack = AutoTrack::Create(*this);
     mHooks->RaiseAppStarted();
-    InitializeAppLoadId();
     return true;
   });
 }

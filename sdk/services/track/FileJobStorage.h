@@ -42,6 +42,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/PrivateFiles.h"
 #include "sdk/services/common/ThreadSafety.h"
 #include "sdk/services/track/FileJobWorker.h"
 #include "sdk/services/track/IBatchedJobStorage.h"
@@ -248,7 +249,7 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
 
   static void OpenBatchFile(Shared& shared, const std::string& path, const std::string& fileName, int id) {
     std::error_code ec;
-    std::filesystem::create_directories(path, ec);
+    Engine::PrivateFiles::CreateFolders(path, ec);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     const std::string file = BatchFile(path, fileName, id);
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/platform/PrivateFiles.h"
 #include "sdk/services/track/TrackPreconditions.h"
 
 namespace Qavix::Qdk::Services::Track {
@@ -26,7 +27,7 @@ constexpr fs::perms FolderPerms = fs::perms::owner_all;
 
 void MakePrivateFolder(const fs::path& folder) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  Engine::PrivateFiles::CreateFolders(folder, ec);
   fs::permissions(folder, FolderPerms, fs::perm_options::replace, ec);
   // The priority folder above the job folder holds nothing else and is just as private.
   fs::permissions(folder.parent_path(), FolderPerms, fs::perm_options::replace, ec);

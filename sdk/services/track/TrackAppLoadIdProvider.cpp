@@ -50,6 +50,15 @@ std::optional<std::int64_t> TrackAppLoadIdProvider::ColdAppLoadId(TrackServiceBa
 
 std::optional<std::int64_t> TrackAppLoadIdProvider::InitializeAppLoadId(TrackServiceBase* trackService) {
   std::lock_guard lock(_appLoadIdLock);
+  // A call stamped before the launch was announced made the launch's cold id quietly, and its
+  // metadata is reported: that id is announced rather than a second one, so the launch is counted
+  // once and every call of it carries one cold id.
+  const bool madeQuietly = _coldAppLoadId && !_coldAppLoadIdAnnounced;
+  _coldAppLoadIdAnnounced = true;
+  if (madeQuietly) {
+    if (_trackHooks) _trackHooks->RaiseAppLoadIdInitialized(*_coldAppLoadId);
+    return _coldAppLoadId;
+  }
   return InternalInitializeAppLoadId(trackService, false, true);
 }
 

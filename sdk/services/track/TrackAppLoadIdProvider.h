@@ -2,7 +2,8 @@
 
 // The app load id of this launch and its reports.
 //
-// Cold start (once per launch, at app start or at the first read): a new client id becomes the
+// Cold start (once per launch, at the first read or at app start, whichever comes first; app start
+// announces an id the first read made rather than making another): a new client id becomes the
 // cold and the current id, is stored under "Qavix_QDK_Services_Track_cold_app_load_id", the
 // service client sends its server form in every request, and the launch metadata (the previous
 // launch's cold id, the server load id, SDK and device facts) is reported.
@@ -70,6 +71,7 @@ class TrackAppLoadIdProvider : public TrackAppLoadIdProviderBase {
   DeviceFactsSource _deviceFacts;
   std::optional<std::int64_t> _currentAppLoadId;
   std::optional<std::int64_t> _coldAppLoadId;
+  bool _coldAppLoadIdAnnounced = false;
 };
 
 }  // namespace Qavix::Qdk::Services::Track

@@ -69,7 +69,7 @@ std::string TrackJsonFragment::Number(double value) {
   // the whole batch (and with it every other call in it), so they go out as null.
   if (!std::isfinite(value)) return "null";
   // Invariant general format with 15 significant digits, as the SDK's JSON writer writes doubles.
-  return Qavix::Core::Util::NumberText::General(value, 15);
+  return Qavix::Core::Util::NumberText::FormatStoredDouble(value);
 }
 
 void TrackJsonFragment::Separator() {

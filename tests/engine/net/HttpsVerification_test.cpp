@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "engine/net/HttpService.h"
 #include "tests/engine/net/SelfSignedServer.h"
 #include "tests/engine/net/SendAndWait.h"
+#include "tools/loopback/ScriptedHttpServer.h"
 
 namespace {
 
@@ -21,6 +23,49 @@ TEST(HttpsVerificationTest, AnUntrustedCertificateIsRefused) {
   EXPECT_EQ(request.ResponseCode(), 0);
   EXPECT_EQ(request.Error(), Engine::Net::HttpTransfer::SecureConnectionFailed);
   EXPECT_EQ(request.DownloadedText(), "");
+}
+
+// A request that began on https follows only https redirects: the plain server must see nothing of
+// it. One that began on http may still be sent on to https.
+TEST(HttpsVerificationTest, AnHttpsRequestFollowsOnlyHttpsRedirects) {
+  Loopback::ScriptedHttpServer plain;
+  ASSERT_TRUE(plain.Start());
+  plain.Route("GET", "/landing", Loopback::ScriptedReply::Status(200, "in the clear"));
+  TestSupport::SelfSignedServer secure([&](httplib::SSLServer& server) {
+    server.Get("/to-plain",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(plain.Url("/landing"), 302); });
+    server.Get("/to-secure", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/secret", 302); });
+  });
+  plain.Route("GET", "/to-secure", [&] {
+    Loopback::ScriptedReply moved = Loopback::ScriptedReply::Status(302);
+    moved.headers.emplace_back("Location", secure.Url("/secret"));
+    return moved;
+  }());
+  ASSERT_GT(secure.Port(), 0);
+  Engine::Net::HttpService service;
+  service.SetCertificateAuthorities(secure.CertificatePem());
+  struct Case {
+    std::string url;
+    long status;
+    const char* body;
+    bool refused;
+  };
+  const Case cases[] = {
+      {secure.Url("/secret"), 200, "data", false},
+      {secure.Url("/to-secure"), 200, "data", false},
+      // The redirect is the last answer; it is not followed and the request fails.
+      {secure.Url("/to-plain"), 302, "", true},
+      {plain.Url("/to-secure"), 200, "data", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    Engine::Net::HttpRequest request(c.url, "GET", &service);
+    ASSERT_TRUE(Engine::Net::Testing::SendAndWait(request, 10s));
+    EXPECT_EQ(request.ResponseCode(), c.status) << request.Error();
+    EXPECT_EQ(request.DownloadedText(), c.body);
+    EXPECT_EQ(!request.Error().empty(), c.refused) << request.Error();
+  }
+  EXPECT_TRUE(plain.RequestsTo("/landing").empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/tasks/Task.h"
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -338,6 +339,29 @@ TEST(TaskTest, LongChainRegisteredOnAPendingTaskCompletesWhenTheTaskDoes) {
   source.SetResult(0);
   ASSERT_TRUE(task.IsCompleted());
   EXPECT_EQ(task.Result(), links);
+}
+
+// Each pending link's continuation owns the next link; freed by recursion, a chain this long
+// overflowed the stack.
+TEST(TaskTest, LongPendingChainIsFreedWhenNothingCompletesIt) {
+  struct Case {
+    const char* name;
+    bool keepLastLink;
+  };
+  const Case cases[] = {{"every handle dropped", false}, {"the last link kept", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Task<int> last;
+    {
+      auto source = std::make_unique<TaskCompletionSource<int>>();
+      Task<int> task = source->Task();
+      for (int i = 0; i < 300000; ++i) {
+        task = task.ContinueWith([](const Task<int>& t) { return t.Result() + 1; });
+      }
+      if (c.keepLastLink) { last = task; }
+    }
+    if (c.keepLastLink) { EXPECT_FALSE(last.IsCompleted()); }
+  }
 }
 
 TEST(TaskTest, LongChainRegisteredOnFinishedTasksCompletes) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "sdk/foundation/json/JsonFrameRoutine.h"
+#include "sdk/foundation/json/JsonReader.h"
 #include "sdk/foundation/json/JsonToStringWrapper.h"
+#include "sdk/foundation/json/JsonWriter.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::Json {
@@ -61,6 +65,49 @@ TEST(JsonDeserializeTest, MalformedNumbersRaise) {
   EXPECT_THROW(JsonFrameRoutine::Deserialize("1e5"), FormatException);
   EXPECT_EQ(Serialize(JsonFrameRoutine::Deserialize("1.5e1")), "15");
   EXPECT_TRUE(JsonFrameRoutine::Deserialize("").IsNull());
+}
+
+// Whatever double the writers write, both readers read it back: the largest doubles' 15-digit
+// form rounds past the largest double and read back as an overflow or as infinity.
+TEST(JsonDeserializeTest, EveryFiniteDoubleTheWritersWriteReadsBack) {
+  const double max = std::numeric_limits<double>::max();
+  struct Case {
+    const char* name;
+    double value;
+    bool exact;  // the 15-digit form of the others is close, not exact
+  };
+  const Case cases[] = {
+      {"largest", max, true},
+      {"negative largest", -max, true},
+      {"one below the largest", std::nextafter(max, 0.0), true},
+      {"just past the last 15-digit form that reads back", 1.797693134862315e308, true},
+      {"just below it", 1.79769313486231e308, true},
+      {"ordinary", 2.5, true},
+      {"smallest", std::numeric_limits<double>::denorm_min(), false},
+      {"a third", 1.0 / 3.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string written;
+    JsonWriter writer(&written, false);
+    writer.ArrayBegin(1);
+    writer.Write(c.value);
+    writer.ArrayEnd();
+    EXPECT_EQ(written, "[" + Serialize(JsonValue(c.value)) + "]");
+    double model = 0;
+    ASSERT_NO_THROW(model = *(*Deserialize(written).Array())[0].AsDouble()) << written;
+    JsonReader reader = JsonReader::Borrow(written);
+    ASSERT_TRUE(reader.ReadArrayStart());
+    const double pulled = reader.ReadDouble().value_or(0);
+    for (double read : {model, pulled}) {
+      EXPECT_TRUE(std::isfinite(read)) << written;
+      if (c.exact) {
+        EXPECT_EQ(read, c.value) << written;
+      } else {
+        EXPECT_NEAR(read, c.value, std::fabs(c.value) * 1e-14) << written;
+      }
+    }
+  }
 }
 
 TEST(JsonDeserializeTest, DeepNestingIsEmpty) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TrackTestDoubles.h"
 #include "sdk/foundation/util/InMemoryPreferences.h"
 
@@ -90,6 +92,26 @@ TEST_F(TrackAppLoadIdProviderTest, GettersCreateTheColdIdQuietlyOnce) {
   int reports = 0;
   for (const auto& c : _track.Counts) reports += c.first == "cold_app_load_id";
   EXPECT_EQ(reports, 1);
+}
+
+// A call stamped before app start makes the launch's cold id; app start then announces that id
+// instead of making a second one, which counted the launch twice.
+TEST_F(TrackAppLoadIdProviderTest, AppStartAfterAStampedCallAnnouncesTheSameColdId) {
+  std::vector<std::int64_t> raised;
+  _hooks->AppLoadIdInitialized.Add(
+      [&](const void*, const AppLoadIdInitializedEventArgs& e) { raised.push_back(e.AppLoadId); });
+  auto provider = MakeProvider();
+  const auto stamped = provider->CurrentAppLoadId(&_track);
+  const auto initialized = provider->InitializeAppLoadId(&_track);
+  EXPECT_EQ(initialized, stamped);
+  EXPECT_EQ(raised, std::vector<std::int64_t>{*stamped});
+  EXPECT_EQ(_prefs->GetLong(TrackAppLoadIdProvider::ColdAppLoadIdKey, 0), *stamped);
+  int reports = 0;
+  for (const auto& c : _track.Counts) reports += c.first == "cold_app_load_id";
+  EXPECT_EQ(reports, 1);
+  // A later start of the same provider (the app started again after a shutdown) is a new launch.
+  const auto again = provider->InitializeAppLoadId(&_track);
+  EXPECT_NE(again, stamped);
 }
 
 TEST_F(TrackAppLoadIdProviderTest, SecondLaunchReportsTheFirstLaunchesColdId) {
