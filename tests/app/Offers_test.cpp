@@ -53,8 +53,9 @@ class OffersTest : public OffersGameTest {
 TEST_F(OffersTest, TheSpecialOfferRewardIsReportedWithTheCountOfTheOffersFirstItem) {
   Serve();
   WritePrefs(SeasonedPlayer());
-  ASSERT_EQ(Run(Settle + "key n\nuntil active " + Popup + "/WatchButton/Watch 30\nwait 1\ntap " + Popup +
-                "/WatchButton/Watch\nwait 8\n" + Settle + Quit),
+  // The game start's interstitial plays first, over the popup.
+  ASSERT_EQ(Run(Settle + "key n\nuntil active " + Popup + "/WatchButton/Watch 30\nwait 8\ntap " + Popup +
+                "/WatchButton/Watch\nwait 10\n" + Settle + Quit),
             0)
       << Read(dir / "err.txt");
   // The offer the video went to: the one progress with a watched video.
