@@ -33,6 +33,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -162,7 +163,7 @@ void DailyChallengeCoordinator::RegisterListeners() {
   _listeners.Add(Events::ExperimentsAvailable, Callback<>(this, &DailyChallengeCoordinator::OnExperimentsAvailable));
   _listeners.Add(Events::DailyChallengeListsExperimentsAvailable,
                  Callback<>(this, &DailyChallengeCoordinator::LoadLists));
-  _listeners.Add(Events::VexoRequestFailed, Callback<>(this, [this] { _listsRequestFailed = true; }));
+  _listeners.Add(Events::VexoRequestFailed, Callback<>(this, [this] { _isRequestFailed = true; }));
   _listeners.Add(Events::NewGameClicked, Callback<>(this, &DailyChallengeCoordinator::PassBetweenGamesTasks));
   _listeners.Add(Events::ReplayGameClicked, Callback<>(this, &DailyChallengeCoordinator::PassBetweenGamesTasks));
   _listeners.Add(Events::InterstitialDismissed, Callback<>(this, &DailyChallengeCoordinator::OnInterstitialDismissed));
@@ -217,11 +218,15 @@ void DailyChallengeCoordinator::RequestUnixTimeStamp() {
 
 void DailyChallengeCoordinator::TimeStampReceived(const std::string& text) {
   const std::optional<TimeStampResult> reply = DailyChallengeRecordJson::ReadTimeStampResult(text);
-  if (!reply || reply->timestamp <= 0) {
-    TimeStampFailed("the reply holds no time stamp: " + text);
+  // The records keep 32-bit seconds: a later time would roll every month and book years of trophies.
+  if (!reply || reply->timestamp <= 0 || reply->timestamp > std::numeric_limits<std::int32_t>::max()) {
+    TimeStampFailed("the reply holds no usable time stamp: " + text);
     return;
   }
   Logger::Info("DC TimeStampReceived: " + text);
+  if (reply->specialEventRejected) {
+    Logger::Error("DC TimeStamp special event dropped: a field is not a 32-bit whole number; no event is active");
+  }
   _lastTimeStamp = reply->timestamp;
   if (!_experimentsDataAvailable || !UseVexoForSpecialEventTimeStamps) {
     SpecialEventStartTimeStamp = reply->special_event.start;
@@ -230,14 +235,13 @@ void DailyChallengeCoordinator::TimeStampReceived(const std::string& text) {
     NextSpecialEventStartTimeStamp = reply->special_event.next_event_start;
   }
   _timeStampDataAvailable = true;
-  _timeRequestFailed = false;
   _secondsSinceLastTimeStamp = 0.0;
   SolitaireMessenger::Broadcast<>(Events::TimeStampAvailable);
   if (_experimentsDataAvailable) { DataReceived(); }
 }
 
 void DailyChallengeCoordinator::TimeStampFailed(const std::string& why) {
-  _timeRequestFailed = true;
+  _isRequestFailed = true;
   Logger::Error("DC TimeStamp request failed: " + why);
   if (_retryWaiting) { return; }
   IDailyChallengeOperations* operations = Operations();
@@ -348,10 +352,14 @@ void DailyChallengeCoordinator::CheckSpecialEvent() {
   }
 }
 
+// Only ever raises a flag: an announcement made in this run stays made until the testers' menu
+// starts a new event.
 void DailyChallengeCoordinator::RefreshAnnouncementFlags() {
   _didShowSpecialEventStartPopup =
+      _didShowSpecialEventStartPopup ||
       Engine::Preferences::GetInt(Keys::DailyChallengeSpecialEventShownStartPopupId, 0) >= SpecialEventId;
   _didShowSpecialEventEndPopup =
+      _didShowSpecialEventEndPopup ||
       Engine::Preferences::GetInt(Keys::DailyChallengeSpecialEventShownEndPopupId, 0) >= SpecialEventId;
 }
 
@@ -406,40 +414,47 @@ void DailyChallengeCoordinator::LoadLists() {
     lists.push_back(text ? SplitLines(*text) : std::vector<std::string>{});
     const std::vector<std::string>& lines = lists.back();
     const int needed = MostDaysOfMonth(month);
-    std::string fault;
-    if (!text) {
-      fault = "is missing";
-    } else if (static_cast<int>(lines.size()) < needed) {
-      fault = "has " + std::to_string(lines.size()) + " lines for " + std::to_string(needed) + " days";
-    } else {
-      for (int day = 1; day <= needed && fault.empty(); ++day) {
-        if (!ParseDeck(lines[static_cast<std::size_t>(day - 1)])) {
-          fault = "has no deck of 52 distinct cards 1 to 52 on line " + std::to_string(day);
-        }
+    std::bitset<31>& usable = _usableDays[m];
+    usable.reset();
+    std::string unusable;
+    for (int day = 1; day <= needed; ++day) {
+      const auto index = static_cast<std::size_t>(day - 1);
+      if (index < lines.size() && ParseDeck(lines[index])) {
+        usable.set(index);
+      } else {
+        unusable += (unusable.empty() ? "" : ",") + std::to_string(day);
       }
     }
-    _usableMonths[m] = fault.empty();
-    if (!fault.empty()) {
-      Logger::Error(std::string("DC Seed List ") + MonthVariables[m] + " " + fault +
-                    "; its days are not dealt from it");
+    // One bad line costs its own day only: the other days are dealt from their lines.
+    if (!text) {
+      Logger::Error(std::string("DC Seed List ") + MonthVariables[m] + " is missing; its days are not dealt from it");
+    } else if (!unusable.empty()) {
+      Logger::Error(std::string("DC Seed List ") + MonthVariables[m] +
+                    " has no deck of 52 distinct cards 1 to 52 for day " + unusable + " of " +
+                    std::to_string(lines.size()) + " lines; those days are not dealt from it");
     }
   }
   _experimentsDataAvailable = true;
-  _listsRequestFailed = false;
   Logger::Info("DC Seed Lists Received");
   if (_timeStampDataAvailable) { DataReceived(); }
 }
 
 bool DailyChallengeCoordinator::HasUsableList(int month) const {
-  return month >= 1 && month <= 12 && _usableMonths[static_cast<std::size_t>(month - 1)];
+  return month >= 1 && month <= 12 &&
+         _usableDays[static_cast<std::size_t>(month - 1)].count() == static_cast<std::size_t>(MostDaysOfMonth(month));
+}
+
+bool DailyChallengeCoordinator::HasUsableLine(int dayId) const {
+  const int month = MonthIdHelper::GetMonthFromMonthId(MonthIdHelper::GetMonthIdFromDayId(dayId));
+  const int day = MonthIdHelper::GetDayFromDayId(dayId);
+  return _experimentsDataAvailable && month >= 1 && month <= 12 && day >= 1 && day <= MostDaysOfMonth(month) &&
+         _usableDays[static_cast<std::size_t>(month - 1)].test(static_cast<std::size_t>(day - 1));
 }
 
 const std::string* DailyChallengeCoordinator::LineForDay(int dayId) const {
+  if (!HasUsableLine(dayId)) { return nullptr; }
   const int month = MonthIdHelper::GetMonthFromMonthId(MonthIdHelper::GetMonthIdFromDayId(dayId));
   const int day = MonthIdHelper::GetDayFromDayId(dayId);
-  if (!_experimentsDataAvailable || !HasUsableList(month) || day < 1 || day > MostDaysOfMonth(month)) {
-    return nullptr;
-  }
   return &lists[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(day - 1)];
 }
 
@@ -516,7 +531,9 @@ void DailyChallengeCoordinator::StartNewGame(const DateTime& date) {
   manager.IsDailyChallengeFlowActive = true;
   EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
   ActiveDayId = dayId;
+  _startingFromCalendar = true;
   SolitaireMessenger::Broadcast<>(Events::NewGameClicked);
+  _startingFromCalendar = false;
   Board::MenuNewGame();
   if (IDailyChallengeOperations* operations = Operations()) {
     operations->SendDailyChallengeGameStartEvent(-ActiveDayId, true, solved, IsSpecialEventActive(), SpecialEventId);
@@ -542,7 +559,12 @@ void DailyChallengeCoordinator::PassBetweenGamesTasks() {
   if (!queue) { return; }
   Engine::Handle<DailyChallengeCoordinator> self(this);
   SolitaireTask playInfoBar{SolitaireTaskType::PlayInfoBar, nullptr};
-  if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
+  if (_startingFromCalendar) {
+    // A day chosen in the calendar is named as its deal starts, not after the deal's animation
+    // that the between-games tasks wait for.
+    SolitaireMessenger::Broadcast<DateTime>(Events::DailyChallengeInfoBarPlayShouldBeShown,
+                                            MonthIdHelper::GetLocalDateTimeFromDayId(ActiveDayId));
+  } else if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
     playInfoBar.Task = [self] {
       if (DailyChallengeCoordinator* coordinator = self.Get()) {
         SolitaireMessenger::Broadcast<DateTime>(Events::DailyChallengeInfoBarPlayShouldBeShown,

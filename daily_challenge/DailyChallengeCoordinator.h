@@ -10,6 +10,7 @@
 #include "sdk/foundation/util/DateTime.h"
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -35,9 +36,9 @@ class ToolbarTooltipPopup;
 //   the server day (the rewarded-ad counter) rolls.
 //
 // Deal lists: the experiment "Ruzaruvi_DailyChallenge_Lists", variables "january" to "december",
-// one line per day, each line the day's deck as comma-separated card numbers. A month is used only
-// when it has a line for every day it can have (29 for February) and each of those lines holds the
-// 52 card numbers 1 to 52 once each; a month that fails is logged and left out.
+// one line per day (split at every line feed, empty lines kept), each line the day's deck as
+// comma-separated card numbers. A day is dealt from its line only when that line holds the 52 card
+// numbers 1 to 52 once each; a missing or bad line is logged and costs that day alone.
 //
 // Preference keys written here:
 //   "DailyChallengeSpecialEventShownStartPopupId"  int, the id of the event whose start was announced
@@ -149,11 +150,14 @@ class DailyChallengeCoordinator : public Engine::Component {
   // For the screens and tests: what has arrived in this run.
   bool TimeStampDataAvailable() const { return _timeStampDataAvailable; }
   bool ExperimentsDataAvailable() const { return _experimentsDataAvailable; }
-  // A server time request or the lists request failed and has not succeeded since.
-  bool IsRequestFailed() const { return _timeRequestFailed || _listsRequestFailed; }
+  // A server time request or the experiments request failed in this run; never cleared, so while
+  // the lists are missing the calendar answers with the no-connection notice.
+  bool IsRequestFailed() const { return _isRequestFailed; }
   bool IsRetryWaiting() const { return _retryWaiting; }
-  // Whether the month (1 to 12) has a usable deal list.
+  // Whether every day the month (1 to 12) can have has a usable deal line.
   bool HasUsableList(int month) const;
+  // Whether the day (yyyymmdd) has a usable deal line.
+  bool HasUsableLine(int dayId) const;
 
  private:
   static Engine::Handle<DailyChallengeCoordinator>& Cached();
@@ -177,7 +181,7 @@ class DailyChallengeCoordinator : public Engine::Component {
 
   BusListeners _listeners;
   std::vector<std::vector<std::string>> lists;
-  std::array<bool, 12> _usableMonths{};
+  std::array<std::bitset<31>, 12> _usableDays{};
   bool _timeStampDataAvailable = false;
   bool _experimentsDataAvailable = false;
   std::int64_t _lastTimeStamp = 0;
@@ -190,9 +194,10 @@ class DailyChallengeCoordinator : public Engine::Component {
   int _playButtonInterstitialFrequency = 0;
   int _playButtonCurrentClickCount = 0;
   bool _isPlayButtonRequestedInterstitial = false;
-  bool _timeRequestFailed = false;
-  bool _listsRequestFailed = false;
+  bool _isRequestFailed = false;
   bool _dailyChallengeWonReceived = false;
+  // "NewGameClicked" is being posted by `StartNewGame`.
+  bool _startingFromCalendar = false;
   std::optional<RewardedAdInfo> _rewardedAdInfo;
   // The time request waits for the operations' web client.
   bool _requestWaitingForClient = false;

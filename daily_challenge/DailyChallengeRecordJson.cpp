@@ -174,12 +174,25 @@ std::optional<TimeStampResult> DailyChallengeRecordJson::ReadTimeStampResult(std
     if (!ReadLongs(root, stamp)) { return false; }
     const Json::JsonValue* event = root.Find("special_event");
     if (!event || event->IsNull()) { return true; }
+    // A bad event costs the event only: the time is still good for the day's deal.
     const Json::JsonObject* window = event->Object();
-    if (!window) { return false; }
-    const IntField id[] = {{"id", &result.special_event.id}};
-    const LongField times[] = {{"start", &result.special_event.start},
-                               {"end", &result.special_event.end},
-                               {"next_event_start", &result.special_event.next_event_start}};
-    return ReadInts(*window, id) && ReadLongs(*window, times);
+    SpecialEventData data;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t next = 0;
+    const IntField id[] = {{"id", &data.id}};
+    const LongField times[] = {{"start", &start}, {"end", &end}, {"next_event_start", &next}};
+    const auto fits = [](std::int64_t value) {
+      return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+    };
+    if (!window || !ReadInts(*window, id) || !ReadLongs(*window, times) || !fits(start) || !fits(end) || !fits(next)) {
+      result.specialEventRejected = true;
+      return true;
+    }
+    data.start = start;
+    data.end = end;
+    data.next_event_start = next;
+    result.special_event = data;
+    return true;
   });
 }

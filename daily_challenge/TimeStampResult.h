@@ -14,4 +14,7 @@ struct SpecialEventData {
 struct TimeStampResult {
   std::int64_t timestamp = 0;
   SpecialEventData special_event;
+  // "special_event" was there but one of its fields is not a whole number of 32 bits: the event is
+  // dropped (all 0, no event) and the time stands.
+  bool specialEventRejected = false;
 };

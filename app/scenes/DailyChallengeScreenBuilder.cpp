@@ -43,6 +43,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/main/SafeAreaCanvas.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -299,18 +300,24 @@ RuzaruviCalendarView* BuildMonthBlock(GameObject* parent, CalendarTab* tab, Back
   auto* reward = DayPopUp<CalendarRewardedAdPopUp>(grid->GetGameObject(), "RewardedAdPopUp", {440, 300}, back);
   reward->watchSingleButton = WatchButton(reward->PopUpRectTransform->GetGameObject(), "WatchSingle", {0, 20});
   reward->watchMultipleButton = WatchButton(reward->PopUpRectTransform->GetGameObject(), "WatchMultiple", {0, 20});
-  RectTransform* topArrow =
-      Box(reward->PopUpRectTransform->GetGameObject(), "TopArrow", {0.5f, 1}, {0.5f, 0}, {36, 16});
-  Picture(topArrow, "white", Color::White());
-  reward->topArrowRectTransform = topArrow;
-  reward->showAboveHeightLimit = 2.5f * CellHeight;
   tab->rewardedAdPopUp = reward;
   tab->warningPopUp = DayPopUp<CalendarWarningPopUp>(grid->GetGameObject(), "WarningPopUp", {440, 220}, back);
+  // Both open below a cell of the top rows, so neither covers the month's name and the tabs.
+  for (CalendarPopUp* popUp : {static_cast<CalendarPopUp*>(reward), static_cast<CalendarPopUp*>(tab->warningPopUp)}) {
+    RectTransform* topArrow =
+        Box(popUp->PopUpRectTransform->GetGameObject(), "TopArrow", {0.5f, 1}, {0.5f, 0}, {36, 16});
+    Picture(topArrow, "white", Color::White());
+    topArrow->GetGameObject()->SetActive(false);
+    popUp->topArrowRectTransform = topArrow;
+    popUp->showAboveHeightLimit = 2.5f * CellHeight;
+  }
   return calendar;
 }
 
 void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
-  RectTransform* block = Box(parent, "InfoBlock", {0.5f, 1}, {0.5f, 1}, {750, 560});
+  // 525 units: under the title band, the tabs and the month it reaches the bottom of a 750 x 1334
+  // layout and no further.
+  RectTransform* block = Box(parent, "InfoBlock", {0.5f, 1}, {0.5f, 1}, {750, 525});
   GameObject* o = block->GetGameObject();
   RectTransform* card = Ui::Rect(o, "Card", {0, 0}, {1, 1}, {24, 10}, {-24, -10});
   Ui::Panel(card, Color::White());
@@ -325,7 +332,7 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
   tab->eventCountdownContainer = countdown->GetGameObject();
   tab->eventCountdownText =
       Words(Ui::Rect(countdown->GetGameObject(), "Text", {0, 0}, {1, 1}, {8, 0}, {-8, 0}), "", 22, Ink, true);
-  RectTransform* stats = Box(c, "Stats", {0.5f, 1}, {0.5f, 1}, {660, 50}, {0, -118});
+  RectTransform* stats = Box(c, "Stats", {0.5f, 1}, {0.5f, 1}, {660, 50}, {0, -112});
   tab->statsContainer = stats->GetGameObject();
   auto stat = [&](const char* name, float x0, float x1) {
     UI::Label* label = Words(Ui::Rect(stats->GetGameObject(), name, {x0, 0}, {x1, 1}), "", 24, Ink);
@@ -335,9 +342,9 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
   tab->timeText = stat("Time", 0, 0.36f);
   tab->scoreText = stat("Score", 0.36f, 0.68f);
   tab->moveText = stat("Moves", 0.68f, 1);
-  tab->monthlyProgressView = ProgressBar(c, "MonthProgress", {0.5f, 1}, {640, 120}, {0, -240});
+  tab->monthlyProgressView = ProgressBar(c, "MonthProgress", {0.5f, 1}, {640, 120}, {0, -222});
   UI::Label* playCaption = nullptr;
-  tab->playButton = PillButton(c, "PlayButton", {0.5f, 0}, {420, 96}, {0, 170}, Green, "", &playCaption);
+  tab->playButton = PillButton(c, "PlayButton", {0.5f, 0}, {420, 88}, {0, 152}, Green, "", &playCaption);
   GameObject* play = tab->playButton->GetGameObject();
   tab->playButtonImage = play->GetComponent<UI::Image>();
   playCaption->GetGameObject()->SetName("PlayCaption");
@@ -351,7 +358,7 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
       Words(Ui::Rect(countdownSection->GetGameObject(), "Countdown", {0, 0}, {1, 0.5f}), "", 26, Color::White(), true);
   countdownSection->GetGameObject()->SetActive(false);
   UI::Label* trophyCaption = nullptr;
-  tab->trophyRoomButton = PillButton(c, "TrophyRoomButton", {0.5f, 0}, {300, 70}, {0, 64}, Orange, "", &trophyCaption);
+  tab->trophyRoomButton = PillButton(c, "TrophyRoomButton", {0.5f, 0}, {300, 64}, {0, 56}, Orange, "", &trophyCaption);
   trophyCaption->SetFontSize(28);
   tab->trophyRoomButtonText = trophyCaption;
   tab->trophyRoomNotificationImage =
@@ -367,7 +374,8 @@ CalendarEventActivePopUp* BuildEventBanner(GameObject* parent) {
   banner->tintImage = tint->GetGameObject()->AddComponent<UI::Image>();
   banner->tintImage->SetColor({0, 0, 0, 0});
   banner->tintColor = TintColour;
-  RectTransform* card = Centre(root->GetGameObject(), "Banner", {640, 300}, {0, 200});
+  // Mid-panel: over the month in portrait, below the tabs in landscape; the tint dims the whole panel.
+  RectTransform* card = Centre(root->GetGameObject(), "Banner", {640, 300}, {0, 0});
   Ui::Panel(card, Gold);
   banner->popUpObject = card->GetGameObject();
   banner->group = card->GetGameObject()->AddComponent<UI::CanvasGroup>();
@@ -401,6 +409,7 @@ void BuildDailyPanel(GameObject* safeArea) {
   GameObject* o = panel->GetGameObject();
   Picture(Ui::Rect(o, "Background", {0, 0}, {1, 1}), "white", Paper)->SetRaycastTarget(true);
   RectTransform* frame = Frame(o, {750, 1334}, {1500, 790});
+  o->GetComponent<SafeAreaController>()->fillArea = true;
   panel->backButton =
       TitleBand(frame->GetGameObject(), Texts::Term("DailyChallengeEventPopUpHeader_DailyChallenge"), nullptr);
   panel->helpButton = IconButton(frame->GetGameObject()->FindChild("Header"), "HelpButton", "icon_info", {1, 0.5f},
@@ -422,7 +431,7 @@ void BuildDailyPanel(GameObject* safeArea) {
   auto* tab = body->GetGameObject()->AddComponent<CalendarTab>();
   tab->calendarView = BuildMonthBlock(body->GetGameObject(), tab, panel->backButtonHandler);
   BuildInfoBlock(body->GetGameObject(), tab);
-  tab->eventActivePopUp = BuildEventBanner(body->GetGameObject());
+  tab->eventActivePopUp = BuildEventBanner(frame->GetGameObject());
   panel->calendarTab = tab;
   // Portrait: the month over the day's card; landscape: side by side.
   auto* controller = o->GetComponent<SafeAreaController>();
@@ -581,6 +590,9 @@ void BuildHowToPlay(GameObject* safeArea) {
   RectTransform* content = Box(viewport->GetGameObject(), "Content", {0, 0}, {0, 0}, {1280, 500});
   content->SetAnchorMax({0, 1});
   content->SetSizeDelta({1280, 0});
+  // The strip's own surface takes the pointer: the viewport's graphic only masks and is never drawn,
+  // so a drag would land on the card behind and never reach the strip.
+  content->GetGameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0.01f});
   strip->content = content;
   auto page = [&](int index, const char* icon) {
     RectTransform* p = Box(content->GetGameObject(), "Page" + std::to_string(index), {0, 0}, {0, 0}, {640, 0},
@@ -659,10 +671,12 @@ void BuildGameScreenStrips(GameObject* safeArea) {
 }
 
 // The toolbar's daily button gets its notification dot and its attention animations.
-void DecorateDailyButton(GameObject* canvasRoot) {
-  GameObject* cell = GameObject::Find("ScreenCanvas/Toolbar/Buttons/Daily");
+// The game screen is still hidden behind the loading screen while the scene is built, so the button
+// is reached from the screen's own object rather than by a look-up of active objects.
+void DecorateDailyButton(GameObject* canvasRoot, GameObject* mainScreen, ToolbarTooltipPopup* tooltip) {
+  GameObject* cell = mainScreen ? mainScreen->FindChild("Toolbar/Buttons/Daily") : nullptr;
   GameObject* icon = cell ? cell->FindChild("Icon") : nullptr;
-  if (!icon) { return; }
+  if (!icon) { throw std::logic_error("the game screen has no toolbar button Toolbar/Buttons/Daily/Icon"); }
   auto* button = cell->AddComponent<DailyChallengeButton>();
   button->_buttonCupBackgroundImage = icon->GetComponent<UI::Image>();
   button->_orangeColor = Color::White();
@@ -673,12 +687,14 @@ void DecorateDailyButton(GameObject* canvasRoot) {
                                       Color::FromBytes(214, 40, 40))
                                   ->GetGameObject();
   RectTransform* holder = Ui::Rect(canvasRoot, "DailyChallengeButtonManager", {0, 0}, {0, 0});
-  holder->GetGameObject()->AddComponent<DailyChallengeButtonManager>()->_button = button;
+  auto* manager = holder->GetGameObject()->AddComponent<DailyChallengeButtonManager>();
+  manager->_button = button;
+  manager->_toolbarTooltipPopup = tooltip;
 }
 
 }  // namespace
 
-DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
+DailyChallengeCanvas* DailyChallengeScreenBuilder::Build(GameObject* mainScreen, ToolbarTooltipPopup* tooltip) {
   GameObject* root = GameObject::Create(DailyChallengeCanvas::Tag);
   root->SetTag(DailyChallengeCanvas::Tag);
   root->AddComponent<RectTransform>();
@@ -687,7 +703,7 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build() {
   auto* safeAreaCanvas = root->AddComponent<SafeAreaCanvas>();
   RectTransform* safeArea = Ui::Rect(root, "SafeArea", {0, 0}, {1, 1});
   BuildGameScreenStrips(safeArea->GetGameObject());
-  DecorateDailyButton(root);
+  DecorateDailyButton(root, mainScreen, tooltip);
   BuildDailyPanel(safeArea->GetGameObject());
   BuildTrophyRoom(safeArea->GetGameObject());
   BuildTrophyPopUp(safeArea->GetGameObject());

@@ -198,7 +198,7 @@ void BuildGameScene() {
   WinScreenBuilder::BuildWinScreen();
   ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
   GameObject* settings = SettingsScreenBuilder::Build();
-  DailyChallengeScreenBuilder::Build();
+  DailyChallengeScreenBuilder::Build(mainScreen, tooltip);
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");

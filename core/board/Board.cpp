@@ -22,6 +22,7 @@
 #include "core/platform/SolitaireAudioManager.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -539,18 +540,23 @@ void Board::GameWon() {
     attribution->AttributionGameEnded();
   }
   if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayWinAudio(); }
-  _gameEngine->GameWon();
+  // A daily-challenge win is saved once, with the day booked beside the statistics and the cleared
+  // saved game: a kill in between would keep the statistics and lose the day, which a second win
+  // of that day would then count twice.
+  const bool dailyWin = DailyChallengeManager::Instance().IsDailyChallengeFlowActive;
+  _gameEngine->GameWon(!dailyWin);
   // The won game is not the running game any more; only the next deal is saved.
   _gameSaveRequiredFlag = false;
   _gameEngine->CreateBackupSeed();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
   OperationServices* operations = OperationServices::MainOperationServices();
   _shouldAutoStart = operations && operations->AutoStartManager() && operations->AutoStartManager()->ShouldAutoStart();
-  if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive) {
+  if (dailyWin) {
     if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
       const CurrentGameScore score = _gameEngine->GetCurrentGameScore();
       daily->GameWon(_gameEngine->GetSeedNumber(), score.Duration, score.Score, score.MoveCount);
     }
+    Engine::Preferences::Save();
   }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
   _gameWonRoutine = StartRoutine(PlayGameWonAnimation([this] { AfterWinDecision(); }));

@@ -155,11 +155,15 @@ void GameEngine::RegisterGameAction(GameAction& gameAction, bool doNotIncreaseMo
   if (board) { board->FlagSaveRequired(); }
 }
 
-void GameEngine::GameWon() {
+void GameEngine::GameWon(bool saveAtOnce) {
   registeredGameActions = GameActionList{};
   GameActionPool::ReleaseAllGameActions();
   scoreKeeper.GameWon();
-  ResetSavedGame();
+  if (saveAtOnce) {
+    ResetSavedGame();
+  } else {
+    persistentStore.ResetPersistentData();
+  }
 }
 
 void GameEngine::CardsAreShuffled() {

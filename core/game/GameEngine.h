@@ -44,7 +44,10 @@ class GameEngine {
 
   // Gives the record its ActionIndex when it has none, logs it and scores it.
   void RegisterGameAction(GameAction& gameAction, bool doNotIncreaseMoveCount);
-  void GameWon();
+  // Books the win and clears the saved game. `saveAtOnce` false leaves the one save to the caller,
+  // who books more of the same win first (a daily-challenge day), so a kill never finds one without
+  // the other.
+  void GameWon(bool saveAtOnce = true);
   void CardsAreShuffled();
   // The last entry, removed and charged as an undo; nothing on an empty log.
   std::optional<GameAction> UndoGameAction();

@@ -39,9 +39,7 @@ bool CalendarEventActivePopUp::ShouldShowPopUp() const {
 void CalendarEventActivePopUp::UpdateRemainingText() {
   DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   if (!countdownText || !coordinator) { return; }
-  countdownText->SetText(
-      DailyChallengeTexts::Term("DailyChallengeCountDownSpecialEventRemaining") + " " +
-      CalendarUtils::TimeSpanToLocalizedString(coordinator->SpecialEventRemainingToEndDateTime(), false, false, ""));
+  countdownText->SetText(DailyChallengeTexts::EventEndsIn(coordinator->SpecialEventRemainingToEndDateTime()));
 }
 
 void CalendarEventActivePopUp::HideNow() {

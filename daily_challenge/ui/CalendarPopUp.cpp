@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 void ConnectorImageHelper::Stop() {
@@ -62,9 +64,45 @@ void CalendarPopUp::Create() {
   if (group) { group->SetAlpha(0); }
 }
 
+namespace {
+
+// How far the rectangle reaches past the top and the bottom of its canvas, in screen pixels.
+float Overflow(const Engine::RectTransform& rect) {
+  const std::optional<Engine::Rect> own = rect.ScreenRect();
+  const Engine::RectTransform* root = nullptr;
+  for (Engine::GameObject* o = rect.GetGameObject(); o != nullptr; o = o->Parent()) {
+    if (auto* r = o->GetComponent<Engine::RectTransform>()) { root = r; }
+  }
+  const std::optional<Engine::Rect> screen = root ? root->ScreenRect() : std::nullopt;
+  if (!own || !screen) { return 0.0f; }
+  return std::max(0.0f, screen->y - own->y) + std::max(0.0f, own->y + own->height - (screen->y + screen->height));
+}
+
+}  // namespace
+
 void CalendarPopUp::Show(int dayNumber, Engine::Vector2 position, bool showCrown) {
   const float x = std::clamp(position.x, SafeAreaMin, std::max(SafeAreaMin, SafeAreaMax));
-  if (PopUpRectTransform) { PopUpRectTransform->SetAnchoredPosition({x, position.y + PopUpYOffset}); }
+  if (PopUpRectTransform) {
+    const float above = position.y + PopUpYOffset;
+    const float below = position.y - PopUpYOffset - PopUpRectTransform->GetRect().height;
+    bool downward = topArrowRectTransform && std::fabs(position.y) < showAboveHeightLimit;
+    PopUpRectTransform->SetAnchoredPosition({x, downward ? below : above});
+    if (topArrowRectTransform) {
+      // A card that would leave the screen on its side opens on the other when that side keeps it whole.
+      const float overflow = Overflow(*PopUpRectTransform);
+      if (overflow > 0) {
+        PopUpRectTransform->SetAnchoredPosition({x, downward ? above : below});
+        if (Overflow(*PopUpRectTransform) < overflow) {
+          downward = !downward;
+        } else {
+          PopUpRectTransform->SetAnchoredPosition({x, downward ? below : above});
+        }
+      }
+      topArrowRectTransform->SetAnchoredPosition({position.x - x, -ArrowYOffset});
+      topArrowRectTransform->GetGameObject()->SetActive(downward);
+    }
+    if (ArrowRectTransform) { ArrowRectTransform->GetGameObject()->SetActive(!downward); }
+  }
   if (ArrowRectTransform) { ArrowRectTransform->SetAnchoredPosition({position.x - x, ArrowYOffset}); }
   if (DayViewRectTransform) { DayViewRectTransform->SetAnchoredPosition(position); }
   if (DayText) {

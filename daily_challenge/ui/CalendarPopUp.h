@@ -42,6 +42,10 @@ class CalendarPopUp : public Engine::Component, public IBackButtonHandler {
   // Scene references; the pop-up's parent rectangle is the grid it is placed over.
   Engine::RectTransform* PopUpRectTransform = nullptr;
   Engine::RectTransform* ArrowRectTransform = nullptr;
+  // The arrow on top of the card, used when it opens below the cell: for a cell within
+  // showAboveHeightLimit of the grid's top, or when only that side keeps the card on screen.
+  Engine::RectTransform* topArrowRectTransform = nullptr;
+  float showAboveHeightLimit = 100.0f;
   float PopUpYOffset = 52.0f;
   float PopUpSideOffset = 12.0f;
   Engine::RectTransform* DayViewRectTransform = nullptr;

@@ -34,14 +34,8 @@ void CalendarRewardedAdPopUp::SetRewardedAdContent(int played, int maxGameCount,
                                             {std::to_string(required)})
                                       : DailyChallengeTexts::Term("DailyChallengeCalendarOffer_ContextSingle"));
   }
-  if (watchSingleButton) {
-    watchSingleButton->GetGameObject()->SetActive(required < 2);
-    watchSingleButton->SetWatchText(DailyChallengeTexts::Term("Watch"));
-  }
-  if (watchMultipleButton) {
-    watchMultipleButton->GetGameObject()->SetActive(required > 1);
-    watchMultipleButton->SetWatchText(std::to_string(watched) + "/" + std::to_string(required));
-  }
+  if (watchSingleButton) { watchSingleButton->GetGameObject()->SetActive(required < 2); }
+  if (watchMultipleButton) { watchMultipleButton->GetGameObject()->SetActive(required > 1); }
   playedGameCount = played;
   watchedAdCount = watched;
   requiredAdCount = required;
@@ -50,15 +44,12 @@ void CalendarRewardedAdPopUp::SetRewardedAdContent(int played, int maxGameCount,
 
 void CalendarRewardedAdPopUp::Show(int dayNumber, Engine::Vector2 position, bool showCrown) {
   CalendarPopUp::Show(dayNumber, position, showCrown);
-  if (PopUpRectTransform) {
-    const bool below = std::fabs(position.y) < showAboveHeightLimit;
-    const float x = PopUpRectTransform->AnchoredPosition().x;
-    if (below) {
-      PopUpRectTransform->SetAnchoredPosition({x, position.y - PopUpYOffset - PopUpRectTransform->GetRect().height});
-      if (topArrowRectTransform) { topArrowRectTransform->SetAnchoredPosition({position.x - x, -ArrowYOffset}); }
-    }
-    if (topArrowRectTransform) { topArrowRectTransform->GetGameObject()->SetActive(below); }
-    if (ArrowRectTransform) { ArrowRectTransform->GetGameObject()->SetActive(!below); }
+  // Captioned once shown: a button woken by this first showing puts its own "Watch" caption on
+  // as it wakes, over one set before.
+  if (watchSingleButton) { watchSingleButton->SetWatchText(DailyChallengeTexts::Term("Watch")); }
+  if (watchMultipleButton) {
+    watchMultipleButton->SetWatchText(
+        Engine::Localization::FormatText("{0}/{1}", {std::to_string(watchedAdCount), std::to_string(requiredAdCount)}));
   }
   for (RewardedAdButton* b : {watchMultipleButton, watchSingleButton}) {
     if (b) { b->UpdateAdButtonState(); }

@@ -10,8 +10,6 @@ class CalendarRewardedAdPopUp : public CalendarPopUp {
  public:
   RewardedAdButton* watchMultipleButton = nullptr;
   RewardedAdButton* watchSingleButton = nullptr;
-  Engine::RectTransform* topArrowRectTransform = nullptr;
-  float showAboveHeightLimit = 100.0f;
 
   int playedGameCount = 0;
   int watchedAdCount = 0;

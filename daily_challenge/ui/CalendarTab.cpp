@@ -6,6 +6,7 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
 #include "daily_challenge/MonthIdHelper.h"
+#include "daily_challenge/MonthlyProgressKeeper.h"
 #include "daily_challenge/ui/CalendarEventActivePopUp.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
@@ -123,17 +124,23 @@ void CalendarTab::UpdateTrophyNotificationIcon() {
   Activate(trophyRoomNotificationImage, DailyChallengePersistentStore::GetNewItemAvailableInTrophyRoom());
 }
 
-void CalendarTab::ResetCalendar(const DateTime& date) {
-  selectedMonthlyProgress =
+// The record of the shown month itself: a kept record of another month (the server's time went back
+// before the kept months) must not lend the grid its checkmarks and statistics.
+const MonthlyProgress* CalendarTab::ProgressOfShownMonth(const DateTime& date) const {
+  const MonthlyProgress* progress =
       CalendarUtils::CalendarOffsetToProgress(CalendarUtils::GetMonthDifference(currentDateTime, date));
+  return progress && progress->monthId == MonthIdHelper::GetMonthIdFromDateTime(date) ? progress : nullptr;
+}
+
+void CalendarTab::ResetCalendar(const DateTime& date) {
+  selectedMonthlyProgress = ProgressOfShownMonth(date);
   _selectedDateTime = date;
   if (calendarView) { calendarView->SetShowedDateTime(date); }
   OnDaySelectionChanged(date);
 }
 
 void CalendarTab::OnMonthChanged(const DateTime& date) {
-  selectedMonthlyProgress =
-      CalendarUtils::CalendarOffsetToProgress(CalendarUtils::GetMonthDifference(currentDateTime, date));
+  selectedMonthlyProgress = ProgressOfShownMonth(date);
   UpdateCalendarView();
   UpdateMonthlyProgressView();
   if (!eventActivePopUp || !eventActivePopUp->ShouldShowPopUp()) {
@@ -146,7 +153,15 @@ void CalendarTab::UpdateCalendarView() {
 }
 
 void CalendarTab::UpdateMonthlyProgressView() {
-  if (!monthlyProgressView || !selectedMonthlyProgress) { return; }
+  if (!monthlyProgressView) { return; }
+  if (!selectedMonthlyProgress) {
+    // A month without a kept record has no wins; its limits are those a new record would get.
+    const MonthlyProgress empty = MonthlyProgressKeeper::CreateEmptyMonthlyProgress(
+        MonthIdHelper::GetMonthIdFromDateTime(calendarView ? calendarView->showedDateTime : currentDateTime));
+    monthlyProgressView->SetProgress(0, empty.bronzeTrophyLimit, empty.silverTrophyLimit, empty.totalDays);
+    monthlyProgressView->SetMonth(empty.Month(), empty.Year());
+    return;
+  }
   const MonthlyProgress& p = *selectedMonthlyProgress;
   monthlyProgressView->SetProgress(p.totalWin, p.bronzeTrophyLimit, p.silverTrophyLimit, p.totalDays);
   monthlyProgressView->SetMonth(p.Month(), p.Year());
@@ -237,9 +252,7 @@ void CalendarTab::SetSpecialEventCountDownToEndText() {
   Activate(eventCountdownContainer, isSpecialEventActive);
   DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   if (!isSpecialEventActive || !eventCountdownText || !coordinator) { return; }
-  eventCountdownText->SetText(
-      DailyChallengeTexts::Term("DailyChallengeCountDownSpecialEventRemaining") + " " +
-      CalendarUtils::TimeSpanToLocalizedString(coordinator->SpecialEventRemainingToEndDateTime(), false, false, ""));
+  eventCountdownText->SetText(DailyChallengeTexts::EventEndsIn(coordinator->SpecialEventRemainingToEndDateTime()));
 }
 
 void CalendarTab::SetPlayButton(PlayButtonState state) {
@@ -248,8 +261,20 @@ void CalendarTab::SetPlayButton(PlayButtonState state) {
   Activate(countdownSection, false);
   if (state == PlayButtonState::NextEvent) {
     if (playButtonImage) { playButtonImage->SetColor(disabledButtonColor); }
-    Activate(countdownSection, true);
     if (playButton) { playButton->SetInteractable(false); }
+    // Time to the next event; without one announced there is nothing to count down to, and the
+    // disabled button reads "Play" instead of a caption with no time under it.
+    DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
+    const std::chrono::seconds toStart =
+        coordinator ? coordinator->SpecialEventRemainingToStartDateTime() : std::chrono::seconds(0);
+    const std::string countdown = CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "");
+    if (countdownText) { countdownText->SetText(countdown); }
+    if (!countdown.empty()) {
+      Activate(countdownSection, true);
+    } else {
+      if (playText) { playText->SetText(DailyChallengeTexts::Term("DailyChallengePlay")); }
+      Activate(playSection, true);
+    }
     return;
   }
   static constexpr const char* captions[] = {"DailyChallengePlay", "DailyChallengeReplay", "Redeal"};
@@ -270,12 +295,6 @@ void CalendarTab::PlayButtonTapped() {
 void CalendarTab::ShowDayPopUp(bool showCrown) {
   DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
   if (!coordinator) { return; }
-  if (countdownText) {
-    // No next event announced yet: a dash rather than an empty line under the caption.
-    const std::chrono::seconds toStart = coordinator->SpecialEventRemainingToStartDateTime();
-    countdownText->SetText(toStart.count() > 0 ? CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "")
-                                               : std::string("-"));
-  }
   const int played = coordinator->GetPlayedRewardedGameCount();
   const int day = _selectedDateTime.Day();
   const Engine::Vector2 position = calendarView ? calendarView->GetDayViewAnchoredPosition(day - 1) : Engine::Vector2{};

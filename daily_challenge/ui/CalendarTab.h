@@ -84,6 +84,7 @@ class CalendarTab : public DailyPanelTab {
   const MonthlyProgress* selectedMonthlyProgress = nullptr;
 
  private:
+  const MonthlyProgress* ProgressOfShownMonth(const DateTime& date) const;
   void ShowDayPopUp(bool showCrown);
   void StartBanner();
 

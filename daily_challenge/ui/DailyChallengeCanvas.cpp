@@ -20,6 +20,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
+#include "operations/TosPpManager.h"
 #include "shell/main/SafeAreaCanvas.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 #include "shell/tutorials/TutorialStarters.h"
@@ -72,7 +73,17 @@ void DailyChallengeCanvas::Awake() {
                  Callback<>(this, &DailyChallengeCanvas::ShowMissionsPopUp));
   _listeners.Add(Events::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &DailyChallengeCanvas::OnOrientationChanged));
-  _listeners.Add(Events::TosPPAccepted, Callback<>(this, [this] { _termsAccepted = true; }));
+  // Terms accepted in an earlier run count too; accepted in this run, after the day's data has come,
+  // the notice is asked for then.
+  _termsAccepted = Engine::Preferences::GetInt(TosPpManager::AcceptedTosPPKey, 0) == 1;
+  _listeners.Add(
+      Events::TosPPAccepted, Callback<>(this, [this] {
+        _termsAccepted = true;
+        const DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
+        if (coordinator && coordinator->TimeStampDataAvailable() && coordinator->ExperimentsDataAvailable()) {
+          OnDataReceived();
+        }
+      }));
   _listeners.Add(Events::DailyChallengeDataReceived, Callback<>(this, &DailyChallengeCanvas::OnDataReceived));
 }
 
@@ -85,7 +96,7 @@ void DailyChallengeCanvas::OnDestroy() {
 }
 
 // Nothing else asks for the first-time notice, and the special-event check waits for it to be
-// acknowledged: it is asked for once, with the first data that arrives after the terms.
+// acknowledged: it is asked for once per run, as soon as both the terms and the day's data are in.
 void DailyChallengeCanvas::OnDataReceived() {
   if (!_termsAccepted || _firstTimeNoticePosted) { return; }
   if (!DailyChallengeManager::Instance().ShouldShowFirstTimePopup()) { return; }

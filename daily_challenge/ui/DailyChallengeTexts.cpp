@@ -1,5 +1,7 @@
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 
+#include "daily_challenge/CalendarUtils.h"
+
 #include "engine/resources/Localization.h"
 
 #include <map>
@@ -102,4 +104,11 @@ std::string DailyChallengeTexts::English(std::string_view term) {
 std::string DailyChallengeTexts::Term(std::string_view term) {
   std::string translated = Engine::Localization::Translate(term);
   return translated.empty() || translated == term ? English(term) : translated;
+}
+
+std::string DailyChallengeTexts::EventEndsIn(std::chrono::seconds remaining) {
+  const std::string left = remaining.count() > 0
+                               ? CalendarUtils::TimeSpanToLocalizedString(remaining, false, false, "")
+                               : CalendarUtils::TimeSpanToLocalizedString(remaining, false, false, "{0}{1} {2}{3}");
+  return Term("DailyChallengeCountDownSpecialEventRemaining") + " " + left;
 }

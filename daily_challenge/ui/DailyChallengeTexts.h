@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -10,4 +11,7 @@ class DailyChallengeTexts {
   static std::string Term(std::string_view term);
   // The English text of a term of these screens; the term itself when it has none.
   static std::string English(std::string_view term);
+  // "Event ends in" and the time left; none left reads as zero minutes and seconds, never as the
+  // caption alone.
+  static std::string EventEndsIn(std::chrono::seconds remaining);
 };

@@ -1,5 +1,8 @@
 #include "daily_challenge/ui/MonthlyProgressView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -69,6 +72,7 @@ void MonthlyProgressView::SetProgress(int progress, int bronzeCount, int silverC
   if (bronzeCup) { bronzeCup->GetGameObject()->SetActive(bronzeCount > 0); }
   if (silverCup) { silverCup->GetGameObject()->SetActive(silverCount > 0); }
   SetCupImagePosition(goldCup, gold, gold);
+  SpreadCups();
   if (bronzeCountText) { bronzeCountText->SetText(std::to_string(bronzeCount)); }
   if (silverCountText) { silverCountText->SetText(std::to_string(silverCount)); }
   if (goldCountText) { goldCountText->SetText(std::to_string(goldCount)); }
@@ -80,6 +84,30 @@ void MonthlyProgressView::SetCupImagePosition(Engine::RectTransform* cupImage, i
   cupImage->SetAnchorMin({f, 0});
   cupImage->SetAnchorMax({f, 0});
   cupImage->SetAnchoredPosition({0, 0});
+}
+
+// Limits close together would stack their cups and run their counts into one number ("12"): the
+// cups on the bar keep at least a cup's width and a little between their centres, the gold cup
+// staying at the bar's end.
+void MonthlyProgressView::SpreadCups() {
+  if (!goldCup) { return; }
+  Engine::GameObject* barObject = goldCup->GetGameObject()->Parent();
+  const auto* bar = barObject ? barObject->GetComponent<Engine::RectTransform>() : nullptr;
+  const float w = bar ? bar->GetRect().width : 0.0f;
+  if (w <= 0) { return; }
+  std::vector<Engine::RectTransform*> cups;
+  for (Engine::RectTransform* cup : {bronzeCup, silverCup, goldCup}) {
+    if (cup && cup->GetGameObject()->ActiveSelf()) { cups.push_back(cup); }
+  }
+  if (cups.size() < 2) { return; }
+  const float gap = goldCup->GetRect().width + 6.0f;
+  std::vector<float> x;
+  for (Engine::RectTransform* cup : cups) { x.push_back(cup->AnchorMin().x * w); }
+  for (std::size_t i = 1; i + 1 < cups.size(); ++i) { x[i] = std::max(x[i], x[i - 1] + gap); }
+  for (std::size_t i = cups.size() - 1; i-- > 0;) { x[i] = std::min(x[i], x[i + 1] - gap); }
+  for (std::size_t i = 0; i < cups.size(); ++i) {
+    cups[i]->SetAnchoredPosition({x[i] - cups[i]->AnchorMin().x * w, 0});
+  }
 }
 
 void MonthlyProgressView::SetMonth(int month, int year) {

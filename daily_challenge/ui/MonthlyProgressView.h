@@ -43,6 +43,8 @@ class MonthlyProgressView : public Engine::Component {
   void SetProgress(int progress, int bronzeCount, int silverCount, int goldCount);
   void SetMonth(int month, int year);
   static void SetCupImagePosition(Engine::RectTransform* cupImage, int target, int max);
+  // Moves cups whose limits lie close together apart along the bar.
+  void SpreadCups();
   // The counter's present value, for the text.
   int ProgressTextValue() const { return _progressTextValue; }
   int MonthSpriteIndex() const { return _spriteIndex; }

@@ -51,5 +51,8 @@ void SafeAreaController::UpdateScale() {
   }
   const float scale = FitScale(size, reference + margin);
   scalerTransform->GetTransform()->SetLocalScale({scale, scale, 1});
+  if (fillArea && scale > 0) {
+    scalerTransform->SetSizeDelta({std::max(reference.x, size.x / scale), std::max(reference.y, size.y / scale)});
+  }
   _onScaleUpdated.Invoke();
 }

@@ -30,6 +30,9 @@ class SafeAreaController : public Engine::Component {
   Engine::Vector2 referenceSize{750, 1334};
   // Zero: the portrait reference serves in landscape too.
   Engine::Vector2 landscapeReferenceSize{0, 0};
+  // A full-screen layout: after scaling, the layout is stretched to the whole area, so its top
+  // and bottom bands sit on the area's edges rather than in a centred box of the reference size.
+  bool fillArea = false;
   std::vector<Placement> placements;
   // Room kept free around the layout when it has to shrink.
   Engine::Vector2 margin{0, 0};

@@ -3,6 +3,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,8 +27,16 @@ void ScrollableTabView::OnBeginDrag(Engine::PointerEventData&) {
 
 void ScrollableTabView::OnDrag(Engine::PointerEventData& eventData) {
   _move.Kill();
-  // The strip follows the finger.
-  if (content) { content->SetAnchoredPosition(content->AnchoredPosition() + Engine::Vector2{eventData.delta.x, 0}); }
+  if (!content) { return; }
+  // The strip follows the finger: screen pixels are canvas units times the canvas's scale.
+  float scale = 1.0f;
+  for (Engine::GameObject* o = content->GetGameObject(); o != nullptr; o = o->Parent()) {
+    if (const auto* canvas = o->GetComponent<Engine::UI::Canvas>(); canvas && canvas->IsRootCanvas()) {
+      scale = canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
+      break;
+    }
+  }
+  content->SetAnchoredPosition(content->AnchoredPosition() + Engine::Vector2{eventData.delta.x / scale, 0});
 }
 
 int ScrollableTabView::TargetTab(int current, int count, float diff) {

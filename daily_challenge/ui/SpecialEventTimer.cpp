@@ -172,10 +172,7 @@ void SpecialEventTimer::UpdateTimer() {
     Logger::Info("Special Event Timer Negative Remaining Time");
     return;
   }
-  if (countdownText) {
-    countdownText->SetText(DailyChallengeTexts::Term("DailyChallengeCountDownSpecialEventRemaining") + " " +
-                           CalendarUtils::TimeSpanToLocalizedString(remaining, false, false, ""));
-  }
+  if (countdownText) { countdownText->SetText(DailyChallengeTexts::EventEndsIn(remaining)); }
 }
 
 void SpecialEventTimer::OnBackgroundUpdated() {

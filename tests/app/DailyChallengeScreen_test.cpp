@@ -8,9 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -43,7 +47,7 @@ class DailyChallengeScreenTest : public GameFolderTest<::testing::Test> {
                                        {"allowedRewardedGameCountPerDay", "2"},
                                        {"requiredRewardedAdPerGame", "1"}},
                                       {}};
-    Loopback::GameExperiments::Register(*server, {{"Ruzaruvi_DailyChallenge", tuning}});
+    Loopback::GameExperiments::Register(*server, {{"Ruzaruvi_DailyChallenge", tuning}, {Button, ButtonTuning()}});
     server->SetExperiment(Loopback::TimeService::ListsExperiment, Loopback::TimeService::ListsExperimentConfig(true));
     server->SetNow(Now);
     ASSERT_TRUE(server->Start());
@@ -63,7 +67,54 @@ class DailyChallengeScreenTest : public GameFolderTest<::testing::Test> {
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Runs the game and kills it (SIGKILL, no quit path) as soon as its preferences file on disk has
+  // held `first` and then holds `then`.
+  bool RunAndKillWhenSaved(const std::string& script, const std::string& first, const std::string& then) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string url = server->BaseUrl().substr(0, server->BaseUrl().size() - 1);
+    const std::string cmd = "exec " + std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " +
+                            (dir / "data").string() + " --set services.base=" + url + " --set game.webAddress=" + url +
+                            " --script " + (dir / "script.txt").string() + " >" + (dir / "out.txt").string() + " 2>" +
+                            (dir / "err.txt").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const fs::path prefs = dir / "data" / "prefs.json";
+    bool seenFirst = false;
+    bool seenThen = false;
+    int status = 0;
+    while (!seenThen && waitpid(pid, &status, WNOHANG) == 0) {
+      std::ifstream in(prefs);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      seenFirst = seenFirst || text.find(first) != std::string::npos;
+      seenThen = seenFirst && text.find(then) != std::string::npos;
+    }
+    if (!seenThen) { return false; }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status);
+  }
   std::string Path(const char* name) { return (dir / name).string(); }
+  // A returning player's preferences, written before the game starts.
+  void SeedPrefs(const json& ints, const json& strings = json::object()) {
+    std::ofstream(dir / "data" / "prefs.json") << json{{"int", ints}, {"float", json::object()}, {"string", strings}};
+  }
+  json Prefs() { return json::parse(Read(dir / "data" / "prefs.json")); }
+  static Loopback::ExperimentConfig ButtonTuning() {
+    return {"Yellow King",
+            {{"buttonStyle", "2"},
+             {"animationStyle", "2"},
+             {"animationShowLimit", "50"},
+             {"firstAnimationWaitDuration", "1"},
+             {"currentDayAnimationInterval", "30"},
+             {"previousDayAnimationInterval", "30"},
+             {"tooltipPerGame", "3"},
+             {"tooltipMaxCount", "2"}},
+            {}};
+  }
+  static constexpr const char* Button = "Ruzaruvi_DailyChallenge_Button";
   std::map<std::string, json> Dump(const char* name) {
     std::map<std::string, json> out;
     json doc = json::parse(Read(dir / name));
@@ -134,6 +185,149 @@ TEST_F(DailyChallengeScreenTest, TodaysDealWonFromTheCalendarBringsItsCupAndFill
   EXPECT_EQ(won[Info + "SolveStatus"]["text"], "Solved");
   EXPECT_EQ(won[Info + "PlayButton/PlayCaption"]["text"], "Replay");
   EXPECT_TRUE(Active(won, Info + "TrophyRoomButton/Notification"));
+}
+
+// The toolbar's Daily button in the running game: its dot, its look and variant from the
+// experiment, its attention animation and the play-today tooltip on the 3rd and 6th new game.
+TEST_F(DailyChallengeScreenTest, TheHomeButtonShowsItsDotStyleAnimationAndTooltips) {
+  SeedPrefs({{"AcceptedTosPP", 1},
+             {"DailyChallengeDidShowFirstTimePopup", 1},
+             {"DailyChallengeDidShowTutorialPopup", 1},
+             {"DailyChallengeIsDailyButtonNotificationAvailable", 1}});
+  const std::string icon = "ScreenCanvas/Toolbar/Buttons/Daily/Icon";
+  std::string script = "wait 200\ndump " + Path("home.json") + "\n";
+  for (int game = 1; game <= 7; ++game) {
+    script += "key n\nwait 2\ndump " + Path(("game" + std::to_string(game) + ".json").c_str()) + "\n";
+    if (game == 3 || game == 6) { script += "key back\nwait 1\n"; }
+  }
+  script += "quit\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  auto home = Dump("home.json");
+  ASSERT_TRUE(home.count(icon));
+  EXPECT_TRUE(Active(home, icon + "/Notification"));
+  const std::string bubble = "ScreenCanvas/TooltipPopup/Bubble";
+  for (int game = 1; game <= 7; ++game) {
+    SCOPED_TRACE(game);
+    auto objects = Dump(("game" + std::to_string(game) + ".json").c_str());
+    const bool due = game == 3 || game == 6;
+    EXPECT_EQ(Active(objects, bubble), due);
+    if (due) {
+      EXPECT_EQ(objects[bubble + "/Title"]["text"], "Daily Challenge");
+      EXPECT_NE(objects[bubble + "/Text"]["text"], "");
+    }
+  }
+  const json prefs = Prefs();
+  EXPECT_EQ(prefs["int"].value("DailyChallengeButtonStyle", -1), 2);
+  EXPECT_EQ(prefs["string"].value("DailyChallengeButtonVariant", ""), "Yellow King");
+  bool reported = false;
+  for (const Loopback::TrackRecordSeen& seen : server->TrackRecords()) {
+    reported = reported || (seen.record.find("ab_tag") != std::string::npos &&
+                            seen.record.find("daily_challenge_button") != std::string::npos);
+  }
+  EXPECT_TRUE(reported);
+}
+
+// A new player: the first-time notice comes once the first game start has accepted the terms,
+// although the day's data was in before; once it is answered, a later run announces an event.
+TEST_F(DailyChallengeScreenTest, AFreshProfileGetsTheFirstTimeNoticeAndLaterTheEvent) {
+  const std::string popUp = "DailyChallengeCanvas/SafeArea/EventTint/EventPopUp";
+  ASSERT_EQ(Run("wait 200\ndump " + Path("before.json") + "\nkey n\nwait 3\ndump " + Path("notice.json") + "\ntap " +
+                popUp + "/Frame/MainButton\nwait 2\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  auto before = Dump("before.json");
+  EXPECT_FALSE(Active(before, popUp));
+  auto notice = Dump("notice.json");
+  ASSERT_TRUE(Active(notice, popUp));
+  EXPECT_TRUE(Active(notice, popUp + "/Frame/ContentDailyChallenge"));
+  EXPECT_EQ(notice[popUp + "/Frame/MainButton/Label"]["text"], "Play");
+  EXPECT_EQ(Prefs()["int"].value("DailyChallengeDidShowFirstTimePopup", 0), 1);
+
+  // The missions' own introduction, which the announcement also waits for, has been seen since.
+  json prefs = Prefs();
+  prefs["int"]["DailyMissionFirstTimePopUpShowed"] = 1;
+  std::ofstream(dir / "data" / "prefs.json") << prefs;
+  server->Time().SetSpecialEvent(Loopback::TimeService::RunningEvent(Now, 7, 30));
+  ASSERT_EQ(Run("wait 200\ndump " + Path("event.json") + "\nquit\n"), 0) << Read(dir / "err.txt");
+  auto event = Dump("event.json");
+  ASSERT_TRUE(Active(event, popUp));
+  EXPECT_TRUE(Active(event, popUp + "/Frame/ContentSpecialEvent"));
+  EXPECT_EQ(Prefs()["int"].value("DailyChallengeSpecialEventShownStartPopupId", 0), 7);
+}
+
+// A kill right after the winning move of a day keeps the day's win beside the statistics: the
+// next run shows the day solved, and the month counts it once.
+TEST_F(DailyChallengeScreenTest, ADailyWinSurvivesAKillRightAfterTheWinningMove) {
+  SeedPrefs({{"DailyChallengeDidShowFirstTimePopup", 1}});
+  const std::string play =
+      "wait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 1\n"
+      "tap DailyChallengeCanvas/SafeArea/HowToPlayTint/HowToPlayPopUp/Frame/CloseButton\nwait 1\n"
+      "tap " +
+      Grid + "Day30\nwait 0.5\ntap " + Info + "PlayButton\nwait 3\n" + WinningTaps() + "wait 600\n";
+  // Killed the moment the won game's cleared save reaches the disk.
+  ASSERT_TRUE(RunAndKillWhenSaved(play, "\"SeedNumber\":-20261229", "\"SeedNumber\":-1")) << Read(dir / "err.txt");
+  const json prefs = Prefs();
+  const json months = json::parse(prefs["string"].value("DailyChallengeMonthlyProgress", "{}"));
+  ASSERT_FALSE(months["monthlyProgresses"].empty());
+  EXPECT_EQ(months["monthlyProgresses"][0]["monthId"], 202612);
+  EXPECT_EQ(months["monthlyProgresses"][0]["dailyProgress"][28], true);
+  EXPECT_EQ(months["monthlyProgresses"][0]["totalWin"], 1);
+  EXPECT_EQ(prefs["int"].value("SeedNumber", 0), -1);  // the won game is not resumed
+
+  ASSERT_EQ(Run("wait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2\ndump " + Path("after.json") + "\nquit\n"), 0)
+      << Read(dir / "err.txt");
+  auto after = Dump("after.json");
+  EXPECT_EQ(after[Info + "SolveStatus"]["text"], "Solved");
+  EXPECT_EQ(after[Info + "PlayButton/PlayCaption"]["text"], "Replay");
+}
+
+// The how-to-play pop-up pages by swipes of the strip, and its close record says on which page
+// it was closed: "swiped" on the second, none on the first.
+TEST_F(DailyChallengeScreenTest, TheHowToPlayPopUpSwipesBetweenItsPagesAndReportsWhereItClosed) {
+  SeedPrefs({{"DailyChallengeDidShowFirstTimePopup", 1}});
+  const std::string popUp = "DailyChallengeCanvas/SafeArea/HowToPlayTint/HowToPlayPopUp";
+  const std::string pages = popUp + "/Frame/Pages";
+  // The first visit's pop-up is closed on its first page; the help button's one is paged.
+  const std::string help = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/Header/HelpButton";
+  std::string script = "until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nuntil active " + popUp +
+                       " 30\nwait 1\ntap " + popUp + "/Frame/CloseButton\nwait 1\ntap " + help + "\nuntil active " +
+                       popUp + " 30\nwait 1\n";
+  struct Drag {
+    const char* name;
+    int dx;
+    int page;
+  };
+  // From the middle of the strip; a small drag snaps back, long ones page and stop at either end.
+  const Drag drags[] = {{"short", -20, 0}, {"left", -400, 1},       {"left-again", -350, 1},
+                        {"right", 450, 0}, {"right-again", 400, 0}, {"left-last", -450, 1}};
+  for (const Drag& d : drags) {
+    script += std::string("drag @270,450 @") + std::to_string(270 + d.dx) + ",450 0.3\nwait 1\ndump " +
+              Path((std::string("page-") + d.name + ".json").c_str()) + "\n";
+  }
+  // Time for the track batch to go out before the quit.
+  script += "tap " + popUp + "/Frame/CloseButton\nwait 120\nuntil idle 30\nquit\n";
+  ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
+  for (const Drag& d : drags) {
+    SCOPED_TRACE(d.name);
+    auto objects = Dump((std::string("page-") + d.name + ".json").c_str());
+    EXPECT_EQ(Active(objects, popUp + "/Frame/Pin0/Filled"), d.page == 0);
+    EXPECT_EQ(Active(objects, popUp + "/Frame/Pin1/Filled"), d.page == 1);
+    const double pagesX = objects[pages]["rect"][0].get<double>();
+    const double pageX = objects[pages + "/Content/Page" + std::to_string(d.page)]["rect"][0].get<double>();
+    EXPECT_NEAR(pageX, pagesX, 1.0);
+  }
+  std::vector<json> closes;
+  for (const Loopback::TrackRecordSeen& seen : server->TrackRecords()) {
+    if (seen.record.find("how_to_play") == std::string::npos || seen.record.find("pop-up") == std::string::npos) {
+      continue;
+    }
+    closes.push_back(json::parse(seen.record));
+  }
+  ASSERT_EQ(closes.size(), 2u);
+  // The game sends an empty genus for the first page, which the track record leaves out as it does
+  // every empty level.
+  EXPECT_FALSE(closes[0].contains("genus"));
+  EXPECT_EQ(closes[1].value("genus", ""), "swiped");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,9 @@ TEST_F(DailyChallengeCoordinatorTest, AReplyWithoutAPositiveTimeStampIsAFailure)
   }
 }
 
-TEST_F(DailyChallengeCoordinatorTest, TheRequestFailedFlagClearsOnALaterSuccess) {
+// A failure of this run stays: while the lists are missing the calendar answers with the
+// no-connection notice, also after a later good time reply.
+TEST_F(DailyChallengeCoordinatorTest, TheRequestFailedFlagStaysForTheRun) {
   DailyChallengeCoordinator& daily = Build();
   ToolbarTooltipPopup* tooltip = Engine::GameObject::Create("Tooltip")->AddComponent<ToolbarTooltipPopup>();
   daily.toolbarTooltip = tooltip;
@@ -105,23 +108,33 @@ TEST_F(DailyChallengeCoordinatorTest, TheRequestFailedFlagClearsOnALaterSuccess)
   EXPECT_EQ(tooltip->Shown()->type, ToolbarTooltipPopupType::DailyChallengeDataFetch);
   EXPECT_TRUE(tooltip->Shown()->autoClose);
   EXPECT_FALSE(tooltip->Shown()->forButton);
+  EXPECT_EQ(noInternet.count, 0);
 
   daily.TimeStampReceived("{}");
   daily.OpenCalendarPanel();
   EXPECT_EQ(noInternet.count, 1);
 
   Reply(March10);
-  EXPECT_FALSE(daily.IsRequestFailed());
-  daily.OpenCalendarPanel();
-  EXPECT_EQ(noInternet.count, 1);  // still fetching the lists: the tooltip again, not "no internet"
-
-  SolitaireMessenger::Broadcast<>(Events::VexoRequestFailed);
+  EXPECT_TRUE(daily.IsRequestFailed());
   daily.OpenCalendarPanel();
   EXPECT_EQ(noInternet.count, 2);
+
   ListsArrive();
   daily.OpenCalendarPanel();
   EXPECT_EQ(calendar.count, 1);
-  EXPECT_FALSE(daily.IsRequestFailed());
+  EXPECT_EQ(noInternet.count, 2);
+}
+
+TEST_F(DailyChallengeCoordinatorTest, AFailedExperimentsRequestAlsoAnswersNoConnection) {
+  DailyChallengeCoordinator& daily = Build();
+  PostCounter noInternet(Events::DailyChallengeNoInternetPopupShouldShown);
+  Reply(March10);
+  daily.OpenCalendarPanel();
+  EXPECT_EQ(noInternet.count, 0);
+  SolitaireMessenger::Broadcast<>(Events::VexoRequestFailed);
+  daily.OpenCalendarPanel();
+  EXPECT_EQ(noInternet.count, 1);
+  EXPECT_TRUE(daily.IsRequestFailed());
 }
 
 TEST_F(DailyChallengeCoordinatorTest, TheEventWindowAndItsCountdown) {
@@ -192,6 +205,65 @@ TEST_F(DailyChallengeCoordinatorTest, AnnouncementsOfAnEvent) {
   EXPECT_FALSE(daily.ShouldShowSpecialEventStartedPopUp());
 }
 
+// An event that a later time reply brings in the same run waits for the next launch: the
+// experiments' refresh only ever marks announcements made.
+TEST_F(DailyChallengeCoordinatorTest, AnAnnouncementMadeInThisRunStaysMade) {
+  DailyChallengeCoordinator& daily = Ready(March10, Event(3, March10 - 10, March10 + 500));
+  SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
+  PostCounter start(Events::DailyChallengeSpecialEventStartPopupShouldBeShown);
+  Step();
+  EXPECT_EQ(start.count, 1);
+  Reply(March10 + 10, Event(4, March10, March10 + 900));
+  SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
+  for (int i = 0; i < 120; ++i) { Step(); }
+  EXPECT_EQ(start.count, 1);
+  EXPECT_FALSE(daily.ShouldShowSpecialEventStartedPopUp());
+  // The testers' menu starts a new event, which is announced.
+  daily.DebugStartSpecialEvent();
+  Step();
+  EXPECT_EQ(start.count, 2);
+}
+
+// A time past the records' 32-bit seconds is a bad reply: nothing rolls and nothing is booked. A bad
+// event field drops the event alone: the time stands and the daily challenge opens.
+TEST_F(DailyChallengeCoordinatorTest, BadTimeRepliesAndBadEvents) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool timeTaken;
+  };
+  const std::string now = std::to_string(March10);
+  const Case cases[] = {
+      {"2100", "{\"timestamp\":4102444800}", false},
+      {"just past 32 bits", "{\"timestamp\":2147483648}", false},
+      {"last 32-bit second", "{\"timestamp\":2147483647}", true},
+      {"end too large", "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":99999999999}}",
+       true},
+      {"next start not a number",
+       "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":" + std::to_string(March10 + 600) +
+           ",\"next_event_start\":\"q\"}}",
+       true},
+      {"event not an object", "{\"timestamp\":" + now + ",\"special_event\":[1]}", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DailyChallengeCoordinator& daily = Build();
+    ListsArrive();
+    PostCounter data(Events::DailyChallengeDataReceived);
+    daily.TimeStampReceived(c.text);
+    EXPECT_EQ(daily.TimeStampDataAvailable(), c.timeTaken);
+    EXPECT_EQ(data.count, c.timeTaken ? 1 : 0);
+    EXPECT_EQ(daily.IsRetryWaiting(), !c.timeTaken);
+    EXPECT_FALSE(daily.IsSpecialEventActive());
+    EXPECT_EQ(daily.SpecialEventId, 0);
+    AvailabilityError error = AvailabilityError::None;
+    EXPECT_EQ(daily.IsAvailable(error), c.timeTaken);
+    if (!c.timeTaken) { EXPECT_EQ(daily.CurrentTimeStamp(), 0); }
+    Engine::GameObject::DestroyImmediate(daily.GetGameObject());
+    coordinator = nullptr;
+  }
+}
+
 TEST_F(DailyChallengeCoordinatorTest, ExperimentsBeforeTheFirstTimeMarkBothAnnouncementsMade) {
   DailyChallengeCoordinator& daily = Build();
   SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
@@ -222,13 +294,24 @@ TEST_F(DailyChallengeCoordinatorTest, RemoteConfigurationReadsMissingOrBrokenVar
   EXPECT_EQ(daily.SpecialEventId, 0);
 }
 
-TEST_F(DailyChallengeCoordinatorTest, MonthListsAreValidatedAndFailingMonthsLeftOut) {
+// Each day is dealt from its own line when that line is a deck; a bad or missing line costs its
+// day alone.
+TEST_F(DailyChallengeCoordinatorTest, EachDayIsDealtFromItsOwnUsableLine) {
   DailyChallengeCoordinator& daily = Build();
   Reply(March10);
   ListsArrive();
   auto& lists = operations->experiments[DailyChallengeCoordinator::ListsExperiment];
   std::string duplicate = DeckLine(1);
   duplicate.replace(duplicate.rfind(',') + 1, std::string::npos, "2");
+  const auto withLine = [](const std::string& month, int day, const std::string& line) {
+    std::vector<std::string> lines;
+    std::stringstream in(month);
+    for (std::string piece; std::getline(in, piece);) { lines.push_back(piece); }
+    lines[static_cast<std::size_t>(day - 1)] = line;
+    std::string out;
+    for (const std::string& piece : lines) { out += (out.empty() ? "" : "\n") + piece; }
+    return out;
+  };
   lists["january"] = MonthLines(1).substr(0, MonthLines(1).rfind('\n'));  // 30 lines
   lists["february"] = duplicate + MonthLines(2).substr(MonthLines(2).find('\n'));
   lists["march"] = MonthLines(3) + "\n";                               // a last line feed is harmless
@@ -236,23 +319,36 @@ TEST_F(DailyChallengeCoordinatorTest, MonthListsAreValidatedAndFailingMonthsLeft
   lists["may"] = "53," + MonthLines(5).substr(MonthLines(5).find(',') + 1);
   lists.erase("june");
   lists["july"] = std::string(" ") + MonthLines(7);  // blanks around numbers are fine
+  lists["august"] = withLine(MonthLines(8), 2, "");  // one empty line
   SolitaireMessenger::Broadcast<>(Events::DailyChallengeListsExperimentsAvailable);
-  const bool usable[] = {false, false, true, false, false, false, true, true, true, true, true, true};
+  const bool complete[] = {false, false, true, false, false, false, true, false, true, true, true, true};
   for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
-    EXPECT_EQ(daily.HasUsableList(month), usable[month - 1]);
+    EXPECT_EQ(daily.HasUsableList(month), complete[month - 1]);
   }
   EXPECT_FALSE(daily.HasUsableList(0));
   EXPECT_FALSE(daily.HasUsableList(13));
   EXPECT_TRUE(daily.ExperimentsDataAvailable());
 
+  struct Day {
+    int dayId;
+    bool usable;
+  };
+  const Day days[] = {{20210130, true},  {20210131, false}, {20210201, false}, {20210202, true},  {20210401, false},
+                      {20210402, true},  {20210501, false}, {20210502, true},  {20210615, false}, {20210801, true},
+                      {20210802, false}, {20210803, true},  {20210332, false}, {20211301, false}};
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.dayId);
+    EXPECT_EQ(daily.HasUsableLine(day.dayId), day.usable);
+    EXPECT_EQ(daily.GetDeckFromSeed(-day.dayId).size(), day.usable ? 52u : 0u);
+  }
+
   std::vector<int> deck = daily.GetDeckFromSeed(-20210307);
   ASSERT_EQ(deck.size(), 52u);
   EXPECT_EQ(deck[0], 8);
   EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::DailyChallengeBackupList), DeckLine(7));
-  // A day of a month left out deals nothing from the lists, and the stored line is another day's.
-  EXPECT_TRUE(daily.GetDeckFromSeed(-20210115).empty());
-  EXPECT_TRUE(daily.GetDeckFromSeed(-20210332).empty());
+  // A day without a usable line deals nothing from the lists, and the stored line is another day's.
+  EXPECT_TRUE(daily.GetDeckFromSeed(-20210131).empty());
   // The stored line still serves its own day.
   EXPECT_EQ(daily.GetDeckFromSeed(-20210307), deck);
 }

@@ -76,17 +76,26 @@ TEST(DailyChallengeRecordJsonTest, TimeServerReplies) {
     std::int64_t start;
     std::int64_t end;
     std::int64_t next;
+    bool eventRejected;
   };
   const Case cases[] = {
       {"{\"timestamp\":1615370000,\"special_event\":{\"id\":4,\"start\":1615000000,\"end\":1615600000,"
        "\"next_event_start\":1617000000}}",
-       true, 1615370000, 4, 1615000000, 1615600000, 1617000000},
-      {"{\"timestamp\":1615370000}", true, 1615370000, 0, 0, 0, 0},
-      {"{\"timestamp\":4102444800}", true, 4102444800, 0, 0, 0, 0},  // 2100: past the 32-bit range
-      {"{}", true, 0, 0, 0, 0, 0},
-      {"{\"timestamp\":\"1615370000\"}", false, 0, 0, 0, 0, 0},
-      {"{\"timestamp\":1615370000,\"special_event\":5}", false, 0, 0, 0, 0, 0},
-      {"<html>502</html>", false, 0, 0, 0, 0, 0},
+       true, 1615370000, 4, 1615000000, 1615600000, 1617000000, false},
+      {"{\"timestamp\":1615370000}", true, 1615370000, 0, 0, 0, 0, false},
+      // Read as sent; the coordinator refuses a time past the records' 32-bit seconds.
+      {"{\"timestamp\":4102444800}", true, 4102444800, 0, 0, 0, 0, false},
+      {"{}", true, 0, 0, 0, 0, 0, false},
+      {"{\"timestamp\":\"1615370000\"}", false, 0, 0, 0, 0, 0, false},
+      // A bad event is dropped and the time kept.
+      {"{\"timestamp\":1615370000,\"special_event\":5}", true, 1615370000, 0, 0, 0, 0, true},
+      {"{\"timestamp\":1615370000,\"special_event\":{\"id\":4,\"start\":1615000000,\"end\":99999999999}}", true,
+       1615370000, 0, 0, 0, 0, true},
+      {"{\"timestamp\":1615370000,\"special_event\":{\"id\":4,\"start\":1615000000,\"next_event_start\":\"q\"}}", true,
+       1615370000, 0, 0, 0, 0, true},
+      {"{\"timestamp\":1615370000,\"special_event\":{\"id\":2.5}}", true, 1615370000, 0, 0, 0, 0, true},
+      {"{\"timestamp\":1615370000,\"special_event\":null}", true, 1615370000, 0, 0, 0, 0, false},
+      {"<html>502</html>", false, 0, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -98,6 +107,7 @@ TEST(DailyChallengeRecordJsonTest, TimeServerReplies) {
     EXPECT_EQ(reply->special_event.start, c.start);
     EXPECT_EQ(reply->special_event.end, c.end);
     EXPECT_EQ(reply->special_event.next_event_start, c.next);
+    EXPECT_EQ(reply->specialEventRejected, c.eventRejected);
   }
 }
 

@@ -49,7 +49,7 @@ play() {
 now=1798545600
 tuning="Ruzaruvi_DailyChallenge=Variant1:bronzeCupDays=1,silverCupDays=2,allowedRewardedGameCountPerDay=2,requiredRewardedAdPerGame=1,showPrevious2Month=true"
 
-for screen in 540x960 960x540; do
+for screen in ${SCREENS:-540x960 960x540}; do
   data="$out/data-$screen"
   rm -rf "$data"
   serve --easy-deals --now "$now" --experiment "$tuning"
