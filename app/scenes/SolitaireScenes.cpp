@@ -280,6 +280,9 @@ void BuildGameScene() {
   AdsSceneObjects::Build(boardObject);
   TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
   OfferScreensBuilder::Build(boardObject, settings->GetComponent<SettingsCanvas>());
+  if (auto* sheet = settings->GetComponent<SettingsCanvas>()) {
+    customizationCanvas->_settingsSwipeDetector = sheet->_swipeDetector;
+  }
 }
 }  // namespace
 

@@ -111,6 +111,10 @@ TEST_F(CustomizationGameTest, NewDecksAndBackgroundsOfACatalogueUpdateAreAnnounc
 }
 
 TEST_F(CustomizationGameTest, ADrainedDeckAtAGameStartSwitchesAndShowsTheDrainedNoticeWhoseButtonOpensTheDecks) {
+  // No exclusive offer and no interstitial take the game start's turns before the notice.
+  experiments["Ruzaruvi_ExclusiveOffer"] = {"control", {}, ""};
+  experiments["Ruzaruvi_InterstitialFrequency"] = {
+      "Variant1", {{"frequency", R"({"frequency":[{"ad":0,"game":100}]})"}}, ""};
   Serve();
   ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
   ChooseDeck("Royals", 3);
@@ -179,6 +183,122 @@ TEST_F(CustomizationGameTest, AFirstDayMissionRewardingADeckNamesOneEvenWhenNoDe
     }
   }
   EXPECT_GT(named, 0);
+}
+
+// The screen opened from the settings sheet, the offer wall kept minimised so the rows show.
+class CustomizationScreenTest : public CustomizationGameTest {
+ protected:
+  static std::string SettingsButton(const std::string& screen) {
+    const int w = std::stoi(screen.substr(0, screen.find('x')));
+    const int h = std::stoi(screen.substr(screen.find('x') + 1));
+    return w < h ? "ScreenCanvas/Toolbar/Buttons/Settings" : "ScreenCanvas/SplitToolbar/Left/Settings";
+  }
+  // Landscape rows start lower: the list is swiped up to the customization rows first.
+  static std::string OpenDecks(const std::string& screen) {
+    const int w = std::stoi(screen.substr(0, screen.find('x')));
+    const int h = std::stoi(screen.substr(screen.find('x') + 1));
+    const std::string x = std::to_string(w / 2);
+    return "tap " + SettingsButton(screen) + "\nwait 1\ndrag @" + x + "," + std::to_string(h * 4 / 5) + " @" + x + "," +
+           std::to_string(h / 3) + " 0.6\nwait 1.5\ntap SettingsCanvas/Content/Container/Viewport/List/" +
+           "DeckCustomization\nwait 1\n";
+  }
+  // A player of a first run with Ocean drained and the wall minimised.
+  void DrainedOcean() {
+    ChooseDeck("Royals", 0);
+    json prefs = Prefs();
+    json states = json::parse(prefs["string"]["DeckCustomizationProgress"].get<std::string>());
+    for (json& state : states["deckStates"]) {
+      if (state["key"] == "Ocean") { state["usedAmount"] = state["durabilityLimit"]; }
+    }
+    prefs["string"]["DeckCustomizationProgress"] = states.dump();
+    prefs["string"]["DeckCustomizationCurrentDeckKey"] = "";
+    prefs["int"]["ExclusiveOfferPanelState"] = 0;
+    WritePrefs(prefs);
+  }
+  static json Find(const json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"]) {
+      if (o["path"] == path && o["active"].get<bool>()) { return o; }
+    }
+    return json();
+  }
+  static inline const std::string List = "CustomizationCanvas/Panel/Viewport/List/";
+};
+
+TEST_F(CustomizationScreenTest, ADrainedCardCarriesTheRewardedAdButtonWithItsFacesAndCountsOfVideos) {
+  Serve();
+  ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
+  DrainedOcean();
+  const std::string watch = List + "Item_Ocean/WatchButton";
+  ASSERT_EQ(Run(Settle + "online off\nwait 1\n" + OpenDecks("540x960") + DumpTo("offline.json") + "online on\n" +
+                "key back\nwait 1\nkey back\nwait 1\n" + OpenDecks("540x960") + "until active " + watch +
+                "/Watch 30\nwait 0.5\n" + DumpTo("online.json") + "tap " + watch + "/Watch\nwait 1\n" + Quit),
+            0)
+      << Read(dir / "err.txt");
+  const json offline = Dump("offline.json");
+  EXPECT_TRUE(IsActive(offline, watch + "/NoConnection")) << "no network: the no-connection face";
+  EXPECT_FALSE(IsActive(offline, watch + "/Watch"));
+  const json online = Dump("online.json");
+  EXPECT_EQ(Text(online, watch + "/Watch/Label"), "0/1") << "watched over needed, nothing else";
+  EXPECT_FALSE(IsActive(online, watch + "/NoConnection"));
+  EXPECT_NE(Logs().find("| I | Rewarded Ad Watch Button Clicked"), std::string::npos);
+}
+
+TEST_F(CustomizationScreenTest, EveryItemHasACardAndTheListEndsWithTheComingSoonCardsInBothOrientations) {
+  Serve();
+  ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
+  DrainedOcean();
+  Loopback::ServicesReply down;
+  down.status = 503;
+  server.Script("GET", "/content/catalog.json", down);
+  struct Case {
+    const char* screen;
+    const char* last;  // the card that ends the list
+  };
+  const Case cases[] = {{"540x960", "ComingSoon"}, {"960x540", "MoreComing"}, {"1280x720", "MoreComing"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    // The content server is down: the themed decks' art cannot arrive, and their cards wait with
+    // their loading face.
+    std::filesystem::remove_all(dir / "data" / "cache");
+    ASSERT_EQ(Run(Settle + OpenDecks(c.screen) + DumpTo("decks.json") +
+                      "tap CustomizationCanvas/Panel/BackgroundsTab\nwait 1\n" + DumpTo("backgrounds.json") + Quit,
+                  c.screen),
+              0)
+        << Read(dir / "err.txt");
+    const json decks = Dump("decks.json");
+    for (const char* key : {"Royals", "Ocean", "Ember"}) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(IsActive(decks, List + "Item_" + key + "/Loading")) << "shown, waiting for its art";
+    }
+    EXPECT_TRUE(IsActive(decks, List + c.last));
+    const json backgrounds = Dump("backgrounds.json");
+    EXPECT_TRUE(IsActive(backgrounds, List + "Item_Meadow"));
+    EXPECT_TRUE(IsActive(backgrounds, List + c.last));
+    // Every card leaves its buttons room for their captions.
+    const json card = Find(backgrounds, List + "Item_Meadow");
+    ASSERT_FALSE(card.is_null());
+    EXPECT_GE(card["rect"][3].get<double>(), 200.0) << "card height";
+    const json view = Find(backgrounds, List + "Item_Meadow/PreviewButton");
+    ASSERT_FALSE(view.is_null());
+    EXPECT_GE(view["rect"][2].get<double>(), 80.0) << "the View oval holds its word";
+    EXPECT_GE(Find(backgrounds, List + "Item_Meadow/UseButton")["rect"][3].get<double>(), 36.0);
+  }
+}
+
+TEST_F(CustomizationScreenTest, ASwipeFromTheLeftEdgeClosesTheScreenAndATouchClosesThePreview) {
+  Serve();
+  ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
+  DrainedOcean();
+  ASSERT_EQ(Run(Settle + OpenDecks("540x960") + "tap CustomizationCanvas/Panel/BackgroundsTab\nwait 1\ntap " + List +
+                "Item_Meadow/PreviewButton\nwait 1\n" + DumpTo("preview.json") + "tap @270,480\nwait 0.5\n" +
+                DumpTo("touched.json") + "drag @200,600 @520,600 0.2\nwait 0.5\n" + DumpTo("middle.json") +
+                "drag @40,600 @400,600 0.2\nwait 0.5\n" + DumpTo("edge.json") + Quit),
+            0)
+      << Read(dir / "err.txt");
+  EXPECT_TRUE(IsActive(Dump("preview.json"), "CustomizationCanvas/BackgroundPreview"));
+  EXPECT_FALSE(IsActive(Dump("touched.json"), "CustomizationCanvas/BackgroundPreview"));
+  EXPECT_TRUE(IsActive(Dump("middle.json"), "CustomizationCanvas/Panel")) << "a swipe from the middle stays";
+  EXPECT_FALSE(IsActive(Dump("edge.json"), "CustomizationCanvas/Panel")) << "a swipe from the edge closes";
 }
 
 }  // namespace

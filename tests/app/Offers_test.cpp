@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,73 @@ TEST_F(OffersTest, AConfiguredOfferThatCannotRunIsRefusedByNameAndTheOthersStill
   ASSERT_FALSE(record["Progresses"][0].is_null());
   EXPECT_EQ(record["Progresses"][0]["Offer"]["Id"], "hints3");
   EXPECT_TRUE(record["Progresses"][1].is_null()) << "no double offer could run";
+}
+
+// The offer wall and the popups laid out on the screens a player has.
+class OfferScreensTest : public OffersTest {
+ protected:
+  static std::string SettingsButton(const std::string& screen) {
+    const int w = std::stoi(screen.substr(0, screen.find('x')));
+    const int h = std::stoi(screen.substr(screen.find('x') + 1));
+    return w < h ? "ScreenCanvas/Toolbar/Buttons/Settings" : "ScreenCanvas/SplitToolbar/Left/Settings";
+  }
+  static json Find(const json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"]) {
+      if (o["path"] == path && o["active"].get<bool>()) { return o; }
+    }
+    return json();
+  }
+  static bool Overlap(const json& a, const json& b) {
+    const auto& r = a["rect"];
+    const auto& q = b["rect"];
+    return r[0].get<double>() < q[0].get<double>() + q[2].get<double>() &&
+           q[0].get<double>() < r[0].get<double>() + r[2].get<double>() &&
+           r[1].get<double>() < q[1].get<double>() + q[3].get<double>() &&
+           q[1].get<double>() < r[1].get<double>() + r[3].get<double>();
+  }
+  static inline const std::string Wall =
+      "SettingsCanvas/Content/Container/OfferPanel/WallHolder/ExclusiveOfferSettingsPanel";
+};
+
+TEST_F(OfferScreensTest, WithoutTheServerClockTheWallShowsItsAvailableSoonPanel) {
+  Loopback::ServicesReply down;
+  down.status = 503;
+  for (const char* method : {"GET", "POST"}) { server.Script(method, Loopback::TimeService::Path, down); }
+  Serve();
+  WritePrefs(SeasonedPlayer());
+  ASSERT_EQ(Run(Settle + "tap " + SettingsButton("540x960") + "\nwait 2\n" + DumpTo("wall.json") + Quit), 0)
+      << Read(dir / "err.txt");
+  const json wall = Dump("wall.json");
+  EXPECT_TRUE(IsActive(wall, Wall + "/Content/CompletedPanel"));
+  EXPECT_FALSE(Text(wall, Wall + "/Content/CompletedPanel/CompletedText").empty());
+  EXPECT_FALSE(IsActive(wall, Wall + "/Content/CompletedPanel/Timer"));
+}
+
+TEST_F(OfferScreensTest, TheWallLeavesTheSettingsRowsInViewAndThePopupsPartsDoNotOverlap) {
+  Serve();
+  for (const char* screen : {"540x960", "960x540", "1280x720"}) {
+    SCOPED_TRACE(screen);
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    WritePrefs(SeasonedPlayer());
+    const std::string popup = "ExclusiveOfferCanvas/ExclusiveOfferPopup/PanelParent/Panel";
+    ASSERT_EQ(Run(Settle + "key n\nuntil active " + popup + "/WatchButton/Watch 30\nwait 3\n" + DumpTo("popup.json") +
+                      "key back\nwait 1\nuntil inactive " + popup + " 30\nwait 1\ntap " + SettingsButton(screen) +
+                      "\nwait 1\nuntil active " + Wall + " 30\nwait 1\n" + DumpTo("wall.json") + Quit,
+                  screen),
+              0)
+        << Read(dir / "err.txt");
+    const json dump = Dump("popup.json");
+    const json close = Find(dump, popup + "/CloseButton");
+    const json ribbon = Find(dump, popup + "/Ribbon");
+    ASSERT_FALSE(close.is_null());
+    ASSERT_FALSE(ribbon.is_null());
+    EXPECT_FALSE(Overlap(close, ribbon)) << "the close button keeps off the ribbon";
+    const json wall = Find(Dump("wall.json"), Wall);
+    ASSERT_FALSE(wall.is_null());
+    const int height = std::stoi(std::string(screen).substr(std::string(screen).find('x') + 1));
+    EXPECT_LE(wall["rect"][3].get<double>(), 0.6 * height) << "the open wall leaves room for the rows";
+  }
 }
 
 }  // namespace
