@@ -188,11 +188,6 @@ TEST_F(CustomizationGameTest, AFirstDayMissionRewardingADeckNamesOneEvenWhenNoDe
 // The screen opened from the settings sheet, the offer wall kept minimised so the rows show.
 class CustomizationScreenTest : public CustomizationGameTest {
  protected:
-  static std::string SettingsButton(const std::string& screen) {
-    const int w = std::stoi(screen.substr(0, screen.find('x')));
-    const int h = std::stoi(screen.substr(screen.find('x') + 1));
-    return w < h ? "ScreenCanvas/Toolbar/Buttons/Settings" : "ScreenCanvas/SplitToolbar/Left/Settings";
-  }
   // Landscape rows start lower: the list is swiped up to the customization rows first.
   static std::string OpenDecks(const std::string& screen) {
     const int w = std::stoi(screen.substr(0, screen.find('x')));
@@ -214,12 +209,6 @@ class CustomizationScreenTest : public CustomizationGameTest {
     prefs["string"]["DeckCustomizationCurrentDeckKey"] = "";
     prefs["int"]["ExclusiveOfferPanelState"] = 0;
     WritePrefs(prefs);
-  }
-  static json Find(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"]) {
-      if (o["path"] == path && o["active"].get<bool>()) { return o; }
-    }
-    return json();
   }
   static inline const std::string List = "CustomizationCanvas/Panel/Viewport/List/";
 };

@@ -63,6 +63,7 @@ class OffersGameTest : public GameFolderTest<::testing::Test> {
     nlohmann::json prefs = Prefs();
     prefs["int"]["CustomizationFirstTimePopUpShowed"] = 1;
     prefs["int"]["DailyMissionFirstTimePopUpShowed"] = 1;
+    prefs["int"]["DailyChallengeDidShowFirstTimePopup"] = 1;
     return prefs;
   }
 
@@ -101,6 +102,19 @@ class OffersGameTest : public GameFolderTest<::testing::Test> {
       if (o["path"] == path && o["active"].get<bool>()) { return o.value("text", ""); }
     }
     return "";
+  }
+  // The first active object at a path, or null.
+  static nlohmann::json Find(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"]) {
+      if (o["path"] == path && o["active"].get<bool>()) { return o; }
+    }
+    return nlohmann::json();
+  }
+  // The toolbar's settings button of a screen size "WxH": the bar in portrait, its left piece in landscape.
+  static std::string SettingsButton(const std::string& screen) {
+    const int w = std::stoi(screen.substr(0, screen.find('x')));
+    const int h = std::stoi(screen.substr(screen.find('x') + 1));
+    return w < h ? "ScreenCanvas/Toolbar/Buttons/Settings" : "ScreenCanvas/SplitToolbar/Left/Settings";
   }
   static bool IsActive(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"]) {

@@ -135,17 +135,6 @@ TEST_F(OffersTest, AConfiguredOfferThatCannotRunIsRefusedByNameAndTheOthersStill
 // The offer wall and the popups laid out on the screens a player has.
 class OfferScreensTest : public OffersTest {
  protected:
-  static std::string SettingsButton(const std::string& screen) {
-    const int w = std::stoi(screen.substr(0, screen.find('x')));
-    const int h = std::stoi(screen.substr(screen.find('x') + 1));
-    return w < h ? "ScreenCanvas/Toolbar/Buttons/Settings" : "ScreenCanvas/SplitToolbar/Left/Settings";
-  }
-  static json Find(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"]) {
-      if (o["path"] == path && o["active"].get<bool>()) { return o; }
-    }
-    return json();
-  }
   static bool Overlap(const json& a, const json& b) {
     const auto& r = a["rect"];
     const auto& q = b["rect"];

@@ -31,7 +31,8 @@ prefs() {  # data
 import json, os, sys
 path = os.path.join(sys.argv[1], "prefs.json")
 prefs = json.load(open(path)) if os.path.exists(path) else {"int": {}, "float": {}, "string": {}}
-prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1})
+prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1,
+                     "DailyChallengeDidShowFirstTimePopup": 1})
 states = prefs["string"].get("DeckCustomizationProgress")
 if states:
     states = json.loads(states)

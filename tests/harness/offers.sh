@@ -26,7 +26,8 @@ prefs() {  # data [nearly-won]
 import json, os, sys
 path = os.path.join(sys.argv[1], "prefs.json")
 prefs = json.load(open(path)) if os.path.exists(path) else {"int": {}, "float": {}, "string": {}}
-prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1})
+prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1,
+                     "DailyChallengeDidShowFirstTimePopup": 1})
 if sys.argv[2] == "nearly-won":
     foundations = [{"foundation": [s * 13 + r for r in range(1, 14) if s * 13 + r != 52]} for s in range(4)]
     tableaus = [{"closeCards": [], "openCards": [52] if t == 0 else []} for t in range(7)]
