@@ -129,6 +129,8 @@ class Start {
     Engine::WindowSpec spec;
     spec.width = _cl.screenWidth;
     spec.height = _cl.screenHeight;
+    spec.minWidth = Harness::MinimumWindowWidth;
+    spec.minHeight = Harness::MinimumWindowHeight;
     spec.icon = ArtLibrary::Instance().WindowIcon();
     std::string error;
     if (!_window->Open(spec, error)) {

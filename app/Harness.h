@@ -15,6 +15,12 @@
 
 class Harness {
  public:
+  // The smallest window the game lets itself be resized to: the smallest at which every screen lays
+  // out with its texts whole and readable (narrower, the settings rows and the toolbar's captions
+  // shrink past reading; lower, the board's cards do).
+  static constexpr int MinimumWindowWidth = 360;
+  static constexpr int MinimumWindowHeight = 480;
+
   static int Main(int argc, char** argv);
   static int Run(const std::vector<std::string>& args);
 };

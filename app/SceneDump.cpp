@@ -4,6 +4,8 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/HideFlags.h"
 #include "engine/runtime/Time.h"
+#include "engine/text/Utf8Writer.h"
+#include "engine/ui/Label.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,32 @@ std::optional<Engine::Rect> SceneDump::ScreenRectOf(const Engine::GameObject* ob
   }
   return std::nullopt;
 }
+
+namespace {
+
+// The lines a label is laid out in, as drawn, so a test can tell a word cut in two or a text wider
+// than its rectangle.
+nlohmann::ordered_json LabelLayout(Engine::UI::Label& label) {
+  label.ForceMeshUpdate();
+  const Engine::Text::TextLayoutResult& layout = label.Block().Layout();
+  auto lines = nlohmann::ordered_json::array();
+  for (const Engine::Text::LaidOutLine& line : layout.lines) {
+    std::string text;
+    for (int k = 0; k < line.characterCount; ++k) {
+      size_t index = static_cast<size_t>(line.firstCharacter + k);
+      if (index < layout.characters.size()) { Engine::Text::AppendUtf8(text, layout.characters[index].codepoint); }
+    }
+    lines.push_back(std::move(text));
+  }
+  nlohmann::ordered_json out;
+  out["lines"] = std::move(lines);
+  out["width"] = layout.PreferredWidth();
+  out["box"] = label.Block().Settings().boxWidth;
+  out["size"] = layout.fontSize;
+  return out;
+}
+
+}  // namespace
 
 std::optional<std::string> SceneDump::TextOf(const Engine::GameObject* object) {
   for (int i = 0; i < object->ComponentCount(); ++i) {
@@ -39,11 +67,15 @@ std::string SceneDump::ToJson() {
         e["active"] = o->ActiveInHierarchy();
         if (auto r = ScreenRectOf(o)) { e["rect"] = {r->x, screenHeight - (r->y + r->height), r->width, r->height}; }
         std::optional<bool> interactable;
-        for (int i = 0; i < o->ComponentCount() && !interactable; ++i) {
-          interactable = o->ComponentAt(i)->DumpInteractable();
+        Engine::UI::Label* label = nullptr;
+        for (int i = 0; i < o->ComponentCount(); ++i) {
+          Engine::Component* c = o->ComponentAt(i);
+          if (!interactable) { interactable = c->DumpInteractable(); }
+          if (!label) { label = dynamic_cast<Engine::UI::Label*>(c); }
         }
         if (auto text = TextOf(o)) { e["text"] = *text; }
         if (interactable) { e["interactable"] = *interactable; }
+        if (label && o->ActiveInHierarchy() && !label->GetText().empty()) { e["layout"] = LabelLayout(*label); }
         objects.push_back(std::move(e));
         return true;
       },

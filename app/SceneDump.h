@@ -3,6 +3,8 @@
 // The harness's `dump`: every object of the loaded scenes (and the kept ones), in hierarchy order, as
 // {"frame":n,"time":s,"objects":[{"path","name","tag","active","rect":[x,y,w,h],"text","interactable"}]}
 // with rectangles in screen pixels from the top-left corner. Objects hidden from the hierarchy are left out.
+// A canvas label adds how it is laid out, in its own canvas units:
+// "layout":{"lines":["..."],"width":widest line,"box":the rectangle's width,"size":the size used}.
 
 #include "engine/math/Rect.h"
 

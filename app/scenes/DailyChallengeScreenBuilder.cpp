@@ -6,6 +6,7 @@
 #include "ads/RewardedAdButton.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/CustomizationUi.h"
+#include "customization/DailyMissionCoordinator.h"
 #include "customization/missions/DailyMissionPanel.h"
 #include "daily_challenge/ui/CalendarEventActivePopUp.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
@@ -452,6 +453,22 @@ void BuildDailyPanel(GameObject* safeArea) {
     } else {
       missionPanel->Close();
     }
+  };
+  // Without missions (none configured, or the services not answered yet) a card says so.
+  RectTransform* empty = Box(missions->GetGameObject(), "Empty", {0.5f, 1}, {0.5f, 1}, {660, 300}, {0, -40});
+  Ui::Panel(empty, Color::White());
+  Picture(Box(empty->GetGameObject(), "Icon", {0.5f, 1}, {0.5f, 1}, {110, 110}, {0, -24}), "icon_missions", Grey);
+  Words(Ui::Rect(empty->GetGameObject(), "Header", {0, 1}, {1, 1}, {24, -196}, {-24, -144}),
+        Texts::Term("DailyChallengeMissionsEmpty_Header"), 34, Ink, true);
+  Words(Ui::Rect(empty->GetGameObject(), "Content", {0, 0}, {1, 1}, {30, 20}, {-30, -200}),
+        Texts::Term("DailyChallengeMissionsEmpty_Content"), 26, SoftInk);
+  empty->GetGameObject()->SetActive(false);
+  missionTab->emptyState = empty->GetGameObject();
+  missionTab->contentRoot = missionsBody->GetGameObject();
+  missionTab->hasContent = [] {
+    const DailyMissionCoordinator* coordinator = DailyMissionCoordinator::MainCoordinator();
+    const std::vector<DailyMissionData>* list = coordinator ? coordinator->CurrentDailyMissions() : nullptr;
+    return list && !list->empty();
   };
   missions->GetGameObject()->SetActive(false);
   panel->missionTab = missionTab;

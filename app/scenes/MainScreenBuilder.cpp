@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/main/AccessoryView.h"
 #include "shell/main/CanvasActions.h"
@@ -59,6 +60,8 @@ ToolbarButton AddToolbarButton(GameObject* bar, const char* name, const char* ic
   iconImage->SetRaycastTarget(false);
   RectTransform* captionRect = Rect(o, "Caption", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 12});
   out.caption = AddText(captionRect, 24, UI::HorizontalAlignment::Center);
+  // One line: a caption wider than its cell takes a smaller size.
+  out.caption->SetWordWrapping(false);
   out.caption->SetText(name);
   out.button = o->AddComponent<UI::Button>();
   out.button->SetTargetGraphic(iconImage);
@@ -136,16 +139,25 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   RectTransform* scoreRect =
       Rect(container->GetGameObject(), "Scoreboard", {0, 1}, {1, 1}, {0.5f, 1}, {0, ScoreboardHeight});
   AddImage(scoreRect, nullptr, Engine::Color{0, 0, 0, 0.28f})->SetRaycastTarget(false);
-  auto line = [&](const char* name, Vector2 anchorMin, Vector2 anchorMax) {
-    return Rect(scoreRect->GetGameObject(), name, anchorMin, anchorMax, {0.5f, 0.5f}, {-40, 0});
+  // The three parts meet without gaps; only the outer edges keep a margin.
+  auto line = [&](const char* name, Vector2 anchorMin, Vector2 anchorMax, float left, float right) {
+    return Rect(scoreRect->GetGameObject(), name, anchorMin, anchorMax, {0.5f, 0.5f}, {-(left + right), 0},
+                {(left - right) * 0.5f, 0});
   };
-  RectTransform* timeRect = line("Time", {0, 0}, {0.36f, 1});
-  RectTransform* scoreLine = line("Score", {0.36f, 0}, {0.66f, 1});
-  RectTransform* movesLine = line("Moves", {0.66f, 0}, {1, 1});
+  RectTransform* timeRect = line("Time", {0, 0}, {0.34f, 1}, 20, 4);
+  RectTransform* scoreLine = line("Score", {0.34f, 0}, {0.66f, 1}, 4, 4);
+  RectTransform* movesLine = line("Moves", {0.66f, 0}, {1, 1}, 4, 20);
   auto* scoreboard = scoreRect->GetGameObject()->AddComponent<Scoreboard>();
   scoreboard->TimeText = AddText(timeRect, 27, UI::HorizontalAlignment::Left, true);
   scoreboard->ScoreText = AddText(scoreLine, 27, UI::HorizontalAlignment::Center, true);
   scoreboard->MoveText = AddText(movesLine, 27, UI::HorizontalAlignment::Right, true);
+  // Each count keeps to one line; one that outgrows its third (a game past an hour, a five-digit
+  // score in a narrow window) takes all three to a smaller size.
+  auto* scoreSizes = scoreRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
+  for (UI::Label* label : {scoreboard->TimeText.Get(), scoreboard->ScoreText.Get(), scoreboard->MoveText.Get()}) {
+    label->SetWordWrapping(false);
+    scoreSizes->Add(label);
+  }
 
   // The toolbar strip along the bottom edge; it grows by the bottom inset, its buttons stay on top.
   RectTransform* barRect = Rect(screen, "Toolbar", {0, 0}, {1, 0}, {0.5f, 0}, {0, ToolbarHeight});
@@ -154,10 +166,17 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   auto* toolbar = barRect->GetGameObject()->AddComponent<SafeAreaToolbar>();
   RectTransform* row = Rect(barRect->GetGameObject(), "Buttons", {0, 1}, {1, 1}, {0.5f, 1}, {0, ToolbarHeight});
   Buttons b = FillBar(row->GetGameObject(), true);
+  // The captions of a bar share one size, so a long one ("Settings" in a narrow window) does not
+  // stand out smaller than the rest.
+  auto* barSizes = barRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
+  for (const ToolbarButton* button : {&b.settings, &b.play, &b.daily, &b.hint, &b.shuffle, &b.undo}) {
+    barSizes->Add(button->caption);
+  }
 
   // The split bar of landscape: two pieces at the sides, out of the way of long columns.
   RectTransform* splitRect = Stretch(screen, "SplitToolbar");
   auto* splitGroup = splitRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
+  auto* splitSizes = splitRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
   RectTransform* leftPiece =
       Rect(splitRect->GetGameObject(), "Left", {0, 0}, {0, 0}, {0, 0}, {SplitPieceWidth, ToolbarHeight});
   RectTransform* rightPiece =
@@ -180,6 +199,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
     std::vector<RectTransform*> rects;
     for (size_t i = 0; i < cells.size(); ++i) {
       rects.push_back(cells[i].rect);
+      splitSizes->Add(cells[i].caption);
       // Settings stays on when the game buttons switch off.
       if (!(left && i == 0)) { splitGameButtons.push_back(cells[i].button); }
     }

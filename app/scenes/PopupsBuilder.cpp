@@ -27,10 +27,12 @@ using UiParts::Rect;
 using UiParts::Stretch;
 namespace UI = Engine::UI;
 
-const Engine::Color PanelColor = Engine::Color::FromBytes(250, 248, 242);
-const Engine::Color InkColor = Engine::Color::FromBytes(34, 38, 46);
-const Engine::Color PrimaryColor = Engine::Color::FromBytes(34, 139, 84);
-const Engine::Color SecondaryColor = Engine::Color::FromBytes(96, 106, 122);
+// The dark green of the settings sheet's popups, so that every popup of the game looks one.
+const Engine::Color PanelColor = Engine::Color::FromBytes(28, 78, 42);
+const Engine::Color InkColor = Engine::Color::White();
+const Engine::Color PrimaryColor = Engine::Color::FromBytes(40, 140, 80);
+const Engine::Color SecondaryColor = Engine::Color::FromBytes(30, 58, 38);
+const Engine::Color LinkColor = Engine::Color::FromBytes(227, 168, 55);
 
 Engine::Handle<GameObject>& StoredConfirmTemplate() {
   static Engine::Handle<GameObject> stored;
@@ -97,7 +99,7 @@ GameObject* BuildConfirmTemplate(GameObject* holder) {
   UiParts::PillButton ok = RowButton(content, "Confirm", SecondaryColor);
   UiParts::PillButton personalize = RowButton(content, "PersonalizeAds", PrimaryColor);
   UiParts::PillButton more = RowButton(content, "LearnMore", Engine::Color{0, 0, 0, 0});
-  more.caption->SetColor(PrimaryColor);
+  more.caption->SetColor(LinkColor);
   confirm->_confirmButton = ok.button;
   confirm->_confirmButtonText = ok.caption;
   confirm->_personalizeAdsButton = personalize.button;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -103,6 +104,9 @@ GameObject* Badge(GameObject* parent, Vector2 offset) {
 template <class T>
 T* RowTemplate(GameObject* templates, const char* name) {
   RectTransform* rect = Ui::Rect(templates, name, {0, 0}, {1, 0});
+  // Every row takes the pointer, so a drag that starts on a header, a separator or an information line
+  // scrolls the list like one on a switch or an action row.
+  Plain(Ui::Rect(rect->GetGameObject(), "Touch", {0, 0}, {1, 1}), Color(0, 0, 0, 0), true);
   T* view = rect->GetGameObject()->template AddComponent<T>();
   view->cellIdentifier = name;
   return view;
@@ -117,7 +121,8 @@ ActionCellView* HeaderRow(GameObject* templates) {
 
 ActionCellView* SeparatorRow(GameObject* templates) {
   auto* view = RowTemplate<SeparatorCellView>(templates, "SeparatorRow");
-  Plain(Ui::Rect(view->GetGameObject(), "Line", {0, 0.5f}, {1, 0.5f}, {130, -1}, {-24, 1}), Color(1, 1, 1, 0.12f));
+  Plain(Ui::Rect(view->GetGameObject(), "Line", {0, 0.5f}, {1, 0.5f}, {SeparatorCellView::IconRowInset, -1}, {-24, 1}),
+        Color(1, 1, 1, 0.12f));
   return view;
 }
 
@@ -128,16 +133,18 @@ ActionCellView* InfoRow(GameObject* templates) {
   return view;
 }
 
-// The common body of a row: its background, which takes the tap, and its title.
-void RowBody(ActionCellView* view, float titleLeft) {
+// The common body of a row: its background, which takes the tap, and its title, which keeps to one
+// line between its left inset and the row's control on the right (a long title takes a smaller size).
+void RowBody(ActionCellView* view, float titleLeft, float titleRight) {
   GameObject* o = view->GetGameObject();
   view->_backgroundImage = Plain(Ui::Rect(o, "Background", {0, 0}, {1, 1}), RowColour, true);
-  view->_titleText = Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-220, 0}), "", 30, HAlign::Left);
+  view->_titleText = Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-titleRight, 0}), "", 30, HAlign::Left);
+  view->_titleText->SetWordWrapping(false);
 }
 
 ActionCellView* ActionRow(GameObject* templates) {
   auto* view = RowTemplate<ActionCellView>(templates, "ActionRow");
-  RowBody(view, 130);
+  RowBody(view, SeparatorCellView::IconRowInset, 96);
   GameObject* o = view->GetGameObject();
   view->_icon = Icon(Ui::Rect(o, "Icon", {0, 0.5f}, {0, 0.5f}, {44, -30}, {104, 30}), "icon_info");
   view->_decoration =
@@ -151,7 +158,7 @@ ActionCellView* ActionRow(GameObject* templates) {
 
 ToggleCellView* ToggleRow(GameObject* templates) {
   auto* view = RowTemplate<ToggleCellView>(templates, "ToggleRow");
-  RowBody(view, 44);
+  RowBody(view, SeparatorCellView::PlainRowInset, 164);
   GameObject* o = view->GetGameObject();
   view->_clickables.push_back(o->AddComponent<ClickDetector>());
   // The switch: a pill track with a knob that the slider moves between its two ends.
@@ -180,9 +187,15 @@ ToggleCellView* ToggleRow(GameObject* templates) {
 
 SegmentedCellView* SegmentedRow(GameObject* templates) {
   auto* view = RowTemplate<SegmentedCellView>(templates, "SegmentedRow");
-  RowBody(view, 44);
+  RowBody(view, SeparatorCellView::PlainRowInset, 0);
   GameObject* o = view->GetGameObject();
-  RectTransform* group = Ui::Rect(o, "Segments", {1, 0.5f}, {1, 0.5f}, {-396, -30}, {-36, 30});
+  // The control takes the row's right part and the title the rest, so that both keep their room in
+  // a narrow window (a fixed-width control left the title none).
+  constexpr float ControlStart = 0.5f;
+  RectTransform* titleRect = view->_titleText->GetRectTransform();
+  titleRect->SetAnchorMax({ControlStart, 1});
+  titleRect->SetOffsetMax({-12, 0});
+  RectTransform* group = Ui::Rect(o, "Segments", {ControlStart, 0.5f}, {1, 0.5f}, {0, -30}, {-36, 30});
   auto* groupImage = Icon(group, "pill");
   groupImage->SetPreserveAspect(false);
   groupImage->SetType(Engine::UI::Image::Type::Sliced);
@@ -208,8 +221,12 @@ SegmentedCellView* SegmentedRow(GameObject* templates) {
     colours.disabledColor = Color::White();
     button->SetColors(colours);
     buttons[i] = button;
-    texts[i] = Text(Ui::Rect(cell->GetGameObject(), "Label", {0, 0}, {1, 1}), names[i], 24, HAlign::Center, true);
+    texts[i] = Text(Ui::Rect(cell->GetGameObject(), "Label", {0, 0}, {1, 1}, {6, 0}, {-6, 0}), names[i], 24,
+                    HAlign::Center, true);
+    texts[i]->SetWordWrapping(false);
   }
+  auto* segmentSizes = group->GetGameObject()->AddComponent<Engine::UI::LabelSizeGroup>();
+  for (Engine::UI::Label* text : texts) { segmentSizes->Add(text); }
   view->_leftButton = buttons[0];
   view->_middleButton = buttons[1];
   view->_rightButton = buttons[2];

@@ -82,14 +82,17 @@ Engine::WorldLabel* AddLabel(GameObject* parent, const char* name, Engine::Vecto
 
 // The corner index (rank over suit) keeps to the left 0.12 of the card's width, all a fanned waste card
 // shows; the rank never wraps and shrinks, rather than spilling, when it is wider than its box ("10").
+// The rank and the corner suit beside it keep within the top 0.19 of the card's height, so that they
+// read on every card of a column squeezed to its tightest readable spacing (Tableau::ReadableOpenRatio).
 CardView::Face BuildFace(GameObject* card, const char* name, bool small) {
   using Engine::Text::HorizontalAlignment;
   using Engine::Text::VerticalAlignment;
   constexpr float IndexX = -0.09f;
   CardView::Face face;
   face.object = GameObject::Create(name, card);
-  float rankPoints = small ? 0.95f : 1.15f;
-  face.rank = AddLabel(face.object, "Rank", {IndexX, 0.165f}, {1.15f, 1.4f}, rankPoints, HorizontalAlignment::Center,
+  constexpr float IndexY = 0.177f;
+  float rankPoints = small ? 0.9f : 1.0f;
+  face.rank = AddLabel(face.object, "Rank", {IndexX, IndexY}, {1.15f, 1.4f}, rankPoints, HorizontalAlignment::Center,
                        VerticalAlignment::Middle);
   Engine::Text::TextLayoutSettings rank = face.rank->Settings();
   rank.font = "DejaVuSansCondensed";
@@ -99,9 +102,9 @@ CardView::Face BuildFace(GameObject* card, const char* name, bool small) {
   rank.minSize = rankPoints * 0.4f;
   rank.maxSize = rankPoints;
   face.rank->SetSettings(rank);
-  face.indexSuit = AddLabel(face.object, "IndexSuit", {IndexX, small ? 0.09f : 0.074f}, {1.0f, 0.9f},
+  face.indexSuit = AddLabel(face.object, "IndexSuit", {IndexX, small ? 0.1f : 0.09f}, {1.0f, 0.9f},
                             small ? 0.6f : 0.72f, HorizontalAlignment::Center, VerticalAlignment::Middle);
-  face.suit = AddLabel(face.object, "Suit", {0.09f, 0.165f}, {1.0f, 1.2f}, small ? 0.9f : 1.05f,
+  face.suit = AddLabel(face.object, "Suit", {0.09f, IndexY}, {1.0f, 1.2f}, small ? 0.8f : 0.9f,
                        HorizontalAlignment::Center, VerticalAlignment::Middle);
   if (small) {
     // The small layout's centre sizes its pips with size tags, in points of a 280 × 300 box that

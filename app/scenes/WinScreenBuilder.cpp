@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/legal/AdConsentPanel.h"
 #include "shell/legal/TosPpInfoPanel.h"
@@ -122,6 +123,7 @@ EndGameStat* AddStat(GameObject* parent, const char* name, const char* icon, con
   RectTransform* caption = Rect(row->GetGameObject(), "Caption", {0, 0.5f}, {width * 0.5f, Height}, {150, 0});
   caption->SetPivot({0, 0.5f});
   stat->_contentText = Text(caption, 50, true, UI::HorizontalAlignment::Left);
+  stat->_contentText->SetWordWrapping(false);
   RectTransform* value = Rect(row->GetGameObject(), "Value", {1, 0.5f}, {width * 0.4f, Height}, {-50, 0});
   value->SetPivot({1, 0.5f});
   stat->_valueText = Text(value, 64, true, UI::HorizontalAlignment::Right);
@@ -188,6 +190,10 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   panel->_gameModeText = Text(Rect(c, "GameMode", column, {900, 70}, {headerX, headerY - 100}), 48, false,
                               UI::HorizontalAlignment::Center, Color{1, 1, 1, 0.8f});
 
+  // Confetti flies behind the results and the menu, so it never hides a value.
+  panel->_particles = {AddConfetti(c, "ConfettiLeft", {0, 0.35f}, 60, 7),
+                       AddConfetti(c, "ConfettiRight", {1, 0.35f}, 120, 11)};
+
   // Results.
   const float statsTop = portrait ? -860.0f : -200.0f;
   RectTransform* stats = Stretch(c, "Stats");
@@ -200,18 +206,22 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
       AddStat(stats->GetGameObject(), "Score", "icon_star", "Score", "BestScore", {columnX, statsTop - 170}, rowWidth);
   panel->_move =
       AddStat(stats->GetGameObject(), "Moves", "icon_cards", "Moves", "BestMoves", {columnX, statsTop - 340}, rowWidth);
+  // The three captions share one size, which a long record caption ("Fewest Moves") sets.
+  auto* captionSizes = stats->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
+  for (EndGameStat* stat : {panel->_time.Get(), panel->_score.Get(), panel->_move.Get()}) {
+    captionSizes->Add(stat->_contentText.Get());
+  }
   MenuButton play =
       AddButton(stats->GetGameObject(), "Play", column, {620, 150}, {columnX, statsTop - 620}, Gold, "icon_play");
   panel->_playButton = play.button;
   panel->_playButtonText = play.text;
 
   // End menu.
-  const float menuTop = portrait ? -960.0f : -250.0f;
+  const float menuTop = portrait ? -960.0f : -420.0f;
   RectTransform* menu = Stretch(c, "Menu");
   panel->_menuObject = menu->GetGameObject();
-  // The notices take the place of the figure and header, which they hide: above the buttons in portrait,
-  // on the left in landscape.
-  const Vector2 noticeAt = portrait ? Vector2{columnX, menuTop + 170} : Vector2{headerX, -440};
+  // The notices take the place of the figure and header, which they hide, directly above the buttons.
+  const Vector2 noticeAt = {columnX, menuTop + 170};
   RectTransform* tos = Rect(menu->GetGameObject(), "TermsNotice", column, {820, 150}, noticeAt);
   Picture(tos, "pill", Panel, true);
   RectTransform* tosText = Stretch(tos->GetGameObject(), "Text");
@@ -261,8 +271,6 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   ad->GetGameObject()->SetActive(false);
   menu->GetGameObject()->SetActive(false);
 
-  panel->_particles = {AddConfetti(c, "ConfettiLeft", {0, 0.35f}, 60, 7),
-                       AddConfetti(c, "ConfettiRight", {1, 0.35f}, 120, 11)};
   return panel;
 }
 

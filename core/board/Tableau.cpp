@@ -118,7 +118,13 @@ bool Tableau::UpdatePrevCardVisibleRatio(int incomingCards) {
                    : PortraitOpenPrevBigCardVisibleRatio;
   float closed =
       (_squeezed || DeviceMeasurements::IsTablet()) ? TabletClosePrevCardVisibleRatio : PhoneClosePrevCardVisibleRatio;
-  open = std::min(open, FittedOpenRatio(OpenCardsAmount() + incomingCards, closed));
+  int runCards = OpenCardsAmount() + incomingCards;
+  float fitted = FittedOpenRatio(runCards, closed);
+  if (fitted < std::min(open, ReadableOpenRatio) && closed > TightClosePrevCardVisibleRatio) {
+    closed = TightClosePrevCardVisibleRatio;
+    fitted = FittedOpenRatio(runCards, closed);
+  }
+  open = std::min(open, fitted);
   bool changed = open != _openPrevCardVisibleRatio || closed != _closePrevCardVisibleRatio;
   _openPrevCardVisibleRatio = open;
   _closePrevCardVisibleRatio = closed;

@@ -17,13 +17,18 @@ class GameObject;
 // cards out with spacings that tighten (squeeze) when the pile would reach the toolbar, turns up
 // its last face-down card when the run above it leaves, and hides covered parts of cards.
 //
-// Geometry (H card height, T the tableau's position, C face-down cards, cr the closed ratio shared
-// by all tableaus, or this tableau's open ratio): face-down card k at T.y − H·cr·k, run card d at
-// T.y − H·cr·C − H·or·d.
+// Geometry (H card height, T the tableau's position, C face-down cards, cr this tableau's closed
+// ratio, or its open ratio): face-down card k at T.y − H·cr·k, run card d at T.y − H·cr·C − H·or·d.
+// Each tableau keeps its own closed ratio: one value shared by all seven, written by whichever laid
+// out last, gave a squeezed pile's drop line and landing slots the spacing of its unsqueezed
+// neighbours.
 //
 // The open ratio is also capped so that the last card stays on screen whatever the window's shape:
 // above the toolbar in portrait, where the toolbar always spans the bottom edge, and above the
-// screen's bottom edge in landscape, where the toolbar moves to the sides once cards reach it.
+// screen's bottom edge in landscape, where the toolbar moves to the sides once cards reach it. The
+// cap keeps every covered card's rank and corner suit in sight (ReadableOpenRatio): before the run
+// goes tighter than that, the face-down cards below it close up to TightClosePrevCardVisibleRatio;
+// only a column that does not fit the window even then goes tighter still.
 class Tableau : public Engine::Component, public ICardHolder {
  public:
   static constexpr float TabletClosePrevCardVisibleRatio = 0.05f;
@@ -31,6 +36,9 @@ class Tableau : public Engine::Component, public ICardHolder {
   static constexpr float PortraitOpenPrevBigCardVisibleRatio = 0.30f;
   static constexpr float LandscapeOpenPrevBigCardVisibleRatio = 0.30f;
   static constexpr float PrevOpenSmallCardVisibleRatio = 0.234f;
+  // The card faces keep rank and corner suit within the top 0.19 of the card.
+  static constexpr float ReadableOpenRatio = 0.195f;
+  static constexpr float TightClosePrevCardVisibleRatio = 0.025f;
 
   std::vector<Card*> closeCards;
   Card* openCard = nullptr;
@@ -87,7 +95,7 @@ class Tableau : public Engine::Component, public ICardHolder {
   void UpdateCardOrdersAfterShuffle();
   bool Squeezed() const { return _squeezed; }
   float OpenRatio() const { return _openPrevCardVisibleRatio; }
-  static float ClosedRatio() { return _closePrevCardVisibleRatio; }
+  float ClosedRatio() const { return _closePrevCardVisibleRatio; }
 
   static float CalculateDistributeDuration(bool noAnimation, int r);
   static float CalculateDistributeDelayDuration(bool noAnimation, int r);
@@ -102,7 +110,7 @@ class Tableau : public Engine::Component, public ICardHolder {
   float SqueezedBottom() const;
   void ShowBackground(bool visible);
 
-  static inline float _closePrevCardVisibleRatio = PhoneClosePrevCardVisibleRatio;
+  float _closePrevCardVisibleRatio = PhoneClosePrevCardVisibleRatio;
   float _openPrevCardVisibleRatio = PortraitOpenPrevBigCardVisibleRatio;
   bool _squeezed = false;
   bool _shouldChangeSqueezeState = false;

@@ -6,6 +6,7 @@
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingsManager.h"
 #include "customization/DeckCustomizationManager.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -169,12 +170,24 @@ Engine::Render::SpritePtr CardView::GetActiveFrontSprite() const {
 
 void CardView::UpdateSortingOrders(int sortOrder) {
   _sortOrder = sortOrder;
+  // A card raised to the drag order is in the player's hand: it is drawn over the game screen's
+  // bars too, so it never passes under the see-through toolbar.
+  const char* layer = sortOrder >= 3 * DragSortOrderIndex ? Engine::Render::SortingLayers::Lifted : CardLayer;
+  auto setLayer = [layer](Engine::Render::WorldDrawable& d) {
+    if (d.SortingLayerName() != layer) { d.SetSortingLayerName(layer); }
+  };
   for (Engine::SpriteRenderer* r :
        {_fullBackground, _phoneShortBackground, _tabletShortBackground, _openSmallBackground, _openLargeBackground}) {
-    if (r) { r->SetSortingOrder(sortOrder); }
+    if (r) {
+      setLayer(*r);
+      r->SetSortingOrder(sortOrder);
+    }
   }
   for (Face* face : {&_bigCardFace, &_smallCardFace}) {
-    ForEachText(*face, [&](Engine::WorldLabel* l) { l->SetSortingOrder(sortOrder + 1); });
+    ForEachText(*face, [&](Engine::WorldLabel* l) {
+      setLayer(*l);
+      l->SetSortingOrder(sortOrder + 1);
+    });
   }
 }
 

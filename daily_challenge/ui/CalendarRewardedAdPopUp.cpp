@@ -44,6 +44,7 @@ void CalendarRewardedAdPopUp::SetRewardedAdContent(int played, int maxGameCount,
 
 void CalendarRewardedAdPopUp::Show(int dayNumber, Engine::Vector2 position, bool showCrown) {
   CalendarPopUp::Show(dayNumber, position, showCrown);
+  FadeInOut();
   // Captioned once shown: a button woken by this first showing puts its own "Watch" caption on
   // as it wakes, over one set before.
   if (watchSingleButton) { watchSingleButton->SetWatchText(DailyChallengeTexts::Term("Watch")); }
@@ -54,7 +55,6 @@ void CalendarRewardedAdPopUp::Show(int dayNumber, Engine::Vector2 position, bool
   for (RewardedAdButton* b : {watchMultipleButton, watchSingleButton}) {
     if (b) { b->UpdateAdButtonState(); }
   }
-  FadeInOut();
 }
 
 void CalendarRewardedAdPopUp::Watch() {

@@ -45,6 +45,8 @@ const std::map<std::string, std::string, std::less<>>& EnglishTexts() {
       {"DailyChallengeCalendarOffer_ContextSingle", "Watch a video to play this day."},
       {"Watch", "Watch"},
       {"DailyChallengeCalendarLimitOver_Header", "Come back tomorrow"},
+      {"DailyChallengeMissionsEmpty_Header", "No missions right now"},
+      {"DailyChallengeMissionsEmpty_Content", "New missions come with the next mission day. Check back soon!"},
       {"DailyChallengeCalendarLimitOver_Content", "You have unlocked all the days you can today."},
       {"Sorry", "Sorry"},
       {"NoAdWarning", "No video is available right now. Please try again later."},

@@ -22,6 +22,9 @@ void DailyPanelTab::Hide() {
 
 void MissionTab::Show() {
   DailyPanelTab::Show();
+  const bool any = !hasContent || hasContent();
+  if (contentRoot) { contentRoot->SetActive(any); }
+  if (emptyState) { emptyState->SetActive(!any); }
   if (content) {
     content(true);
     return;

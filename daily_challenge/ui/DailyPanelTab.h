@@ -24,6 +24,11 @@ class MissionTab : public DailyPanelTab {
   // Set when the tab hosts the missions' content: told when the tab shows (true) and hides
   // (false); the content then reports its own opening.
   std::function<void(bool)> content;
+  // Whether there are missions to list; without any the tab shows `emptyState` in place of
+  // `contentRoot`, rather than an empty countdown over a blank list.
+  std::function<bool()> hasContent;
+  Engine::GameObject* contentRoot = nullptr;
+  Engine::GameObject* emptyState = nullptr;
 
   void Show() override;
   void Hide() override;

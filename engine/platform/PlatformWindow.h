@@ -25,6 +25,9 @@ struct WindowSpec {
   int width = 540;
   int height = 960;
   bool resizable = true;
+  // The window is not resized below this.
+  int minWidth = 240;
+  int minHeight = 240;
   // The window's icon; none when empty.
   Render::Surface icon;
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/PlatformWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawer.h"
@@ -38,6 +39,7 @@ void SoftwareRenderBackend::DrawCalls(SoftwareRenderer& renderer, int h) {
   renderer.Clear(Rgba8{Channel(background.r), Channel(background.g), Channel(background.b), 255});
 
   std::vector<UI::Canvas*> roots = UI::Canvas::SortedDrawRoots();
+  std::vector<WorldDrawable*> lifted;
   if (camera != nullptr) {
     // World drawables and camera canvases share one back-to-front order.
     struct Item {
@@ -47,8 +49,13 @@ void SoftwareRenderBackend::DrawCalls(SoftwareRenderer& renderer, int h) {
       int order = 0;
       float distance = 0;
     };
+    static const int liftedLayer = SortingLayers::IndexOf(SortingLayers::Lifted);
     std::vector<Item> items;
     for (WorldDrawable* d : WorldDrawable::Sorted(*camera)) {
+      if (d->SortingLayerIndex() == liftedLayer) {
+        lifted.push_back(d);
+        continue;
+      }
       items.push_back(Item{d, nullptr, d->SortingLayerIndex(), d->SortingOrder(), d->DrawDistance(*camera)});
     }
     for (UI::Canvas* c : roots) {
@@ -67,8 +74,19 @@ void SoftwareRenderBackend::DrawCalls(SoftwareRenderer& renderer, int h) {
       }
     }
   }
+  // Screen canvases come in their sorting order; what the player holds goes between the game
+  // screen's bars and the screens above them.
+  bool liftedDrawn = lifted.empty();
   for (UI::Canvas* c : roots) {
-    if (c->Projection() == nullptr) { UI::CanvasDrawer::Draw(*c, renderer, h); }
+    if (c->Projection() != nullptr) { continue; }
+    if (!liftedDrawn && c->SortingOrder() >= SortingLayers::LiftedOverCanvasOrder) {
+      for (WorldDrawable* d : lifted) { d->DrawWorld(renderer, *camera, h); }
+      liftedDrawn = true;
+    }
+    UI::CanvasDrawer::Draw(*c, renderer, h);
+  }
+  if (!liftedDrawn) {
+    for (WorldDrawable* d : lifted) { d->DrawWorld(renderer, *camera, h); }
   }
 }
 

@@ -11,6 +11,12 @@ bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
+// Scripts written without spaces may break after any of their ideographs and syllables.
+bool BreaksAfterItself(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
 struct FaceKey {
   bool bold;
   int px;
@@ -60,11 +66,13 @@ class Layouter {
       } else if (face != nullptr) {
         item.advance = face->GetGlyph(e.codepoint).advance * scale;
       }
-      item.breakAfter = item.isSpace || !item.isChar;
+      item.breakAfter =
+          item.isSpace || !item.isChar || BreaksAfterItself(e.codepoint) || e.codepoint == U'-' || e.codepoint == U'/';
       _items.push_back(item);
     }
 
-    // 2. Lines: greedy wrapping after spaces, or inside a word too long for a line.
+    // 2. Lines: greedy wrapping after spaces. A word is never cut: one longer than a line stays whole
+    //    and the size is lowered until it fits (see Layout).
     bool wrap = _s.wrap && boxWidthPx > 0;
     std::vector<std::pair<size_t, size_t>> ranges;  // [first, end) of elements
     size_t lineStart = 0;
@@ -79,8 +87,8 @@ class Layouter {
         lastBreak = SIZE_MAX;
         continue;
       }
-      if (wrap && !it.isSpace && x + it.advance > boxWidthPx + 0.01f && k > lineStart) {
-        size_t cut = lastBreak != SIZE_MAX ? lastBreak + 1 : k;
+      if (wrap && !it.isSpace && x + it.advance > boxWidthPx + 0.01f && lastBreak != SIZE_MAX) {
+        size_t cut = lastBreak + 1;
         ranges.emplace_back(lineStart, cut);
         lineStart = cut;
         x = 0;
@@ -366,6 +374,12 @@ void TextLayout::Layout(const RichTextDocument& doc, const TextLayoutSettings& s
     }
   }
   layouter.Run(size, boxW);
+  // A line still wider than the box holds a word longer than a line, or a text that does not wrap:
+  // the text takes a smaller size rather than cutting the word or spilling out of its rectangle.
+  for (int iter = 0; iter < 8 && boxW > 0 && out.textWidthPx > boxW + 0.5f && size > 0.5f; ++iter) {
+    size *= std::max(0.5f, boxW / out.textWidthPx) * (iter == 0 ? 1.0f : 0.98f);
+    layouter.Run(size, boxW);
+  }
   layouter.Align(boxW, boxH);
 }
 

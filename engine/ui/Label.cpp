@@ -2,6 +2,7 @@
 
 #include "engine/text/TextPainter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LabelSizeGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,23 @@ void Label::Changed() {
 }
 
 void Label::SetText(std::string_view text) {
-  if (_block.SetText(text)) { Changed(); }
+  if (_block.SetText(text)) {
+    Changed();
+    if (_sizeGroup) { _sizeGroup->Fit(); }
+  }
+}
+
+void Label::RemapReferences(const ObjectRemap& map) {
+  Graphic::RemapReferences(map);
+  // A copy made without its group (a button copied on its own) keeps its own size.
+  LabelSizeGroup* copied = map(_sizeGroup);
+  _sizeGroup = copied != _sizeGroup ? copied : nullptr;
+}
+
+void Label::OnDestroy() {
+  Graphic::OnDestroy();
+  // Leaves the group, so that it never reaches a destroyed label.
+  if (_sizeGroup) { _sizeGroup->Remove(this); }
 }
 
 void Label::SetRichText(bool on) {
@@ -220,6 +237,7 @@ void Label::Draw(DrawContext& ctx) {
 
 void Label::OnRectTransformDimensionsChange() {
   SetDirty();
+  if (_sizeGroup) { _sizeGroup->Fit(); }
 }
 
 std::optional<std::string> Label::DumpText() const {

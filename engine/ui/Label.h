@@ -16,6 +16,8 @@
 
 namespace Engine::UI {
 
+class LabelSizeGroup;
+
 using Text::HorizontalAlignment;
 using Text::VerticalAlignment;
 
@@ -74,8 +76,12 @@ class Label : public Graphic, public RectTransform::DimensionsListener, public I
   void Draw(DrawContext& ctx) override;
   void OnRectTransformDimensionsChange() override;
   std::optional<std::string> DumpText() const override;
+  void RemapReferences(const ObjectRemap& map) override;
+  void OnDestroy() override;
 
  private:
+  friend class LabelSizeGroup;
+
   // The layout for the current rectangle at `pixelsPerUnit` target pixels per canvas unit.
   void Prepare(float pixelsPerUnit);
   float DefaultPixelsPerUnit() const;
@@ -88,6 +94,8 @@ class Label : public Graphic, public RectTransform::DimensionsListener, public I
   uint64_t _rasterVersion = ~uint64_t{0};
   float _rasterAlpha = -1;
   float _rasterX = 0, _rasterY = 0;
+  // The group whose shared size this label takes; told when the text changes.
+  LabelSizeGroup* _sizeGroup = nullptr;
 };
 
 }  // namespace Engine::UI

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -70,7 +71,7 @@ bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
       SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width, spec.height,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0));
   if (_window == nullptr) { return fail(SDL_GetError()); }
-  SDL_SetWindowMinimumSize(_window, 240, 240);
+  SDL_SetWindowMinimumSize(_window, std::max(1, spec.minWidth), std::max(1, spec.minHeight));
   if (!spec.icon.Empty()) { SetIcon(spec.icon); }
   SDL_StartTextInput();
   _input = std::make_unique<DisplayInput>(_window);

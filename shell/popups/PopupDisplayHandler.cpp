@@ -6,6 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 PopupDisplayHandler::PopupDisplayHandler(const PopupDisplayHandler& other)
     : Engine::Component(other),
       IBackButtonHandler(other),
@@ -82,13 +84,12 @@ void PopupDisplayHandler::AdjustSize() {
   if (!_popupContent || !_rectTransform) { return; }
   Engine::Vector2 outer = _rectTransform->Size();
   Engine::Vector2 inner = _popupContent->Size();
-  Engine::Vector3 scale{1.0f, 1.0f, 1.0f};
-  if (inner.y > outer.y && inner.y > 0) { scale = {outer.y / inner.y, outer.y / inner.y, 1.0f}; }
-  if (inner.x > outer.x && inner.x > 0) {
-    float f = outer.x / inner.x;
-    scale = {scale.x * f, scale.y * f, scale.z * f};
-  }
-  _popupContent->SetLocalScale(scale);
+  // A panel larger than the screen shrinks, whole, until it fits with a margin on every side, so a
+  // short landscape window still shows the backdrop around it.
+  float f = 1.0f;
+  if (inner.x > 0) { f = std::min(f, std::max(0.0f, outer.x - 2.0f * ScreenMargin) / inner.x); }
+  if (inner.y > 0) { f = std::min(f, std::max(0.0f, outer.y - 2.0f * ScreenMargin) / inner.y); }
+  _popupContent->SetLocalScale({f, f, 1.0f});
 }
 
 void PopupDisplayHandler::OnOrientationChanged(SolitaireOrientation /*orientation*/) {

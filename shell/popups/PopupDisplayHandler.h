@@ -42,6 +42,8 @@ class PopupDisplayHandler : public Engine::Component, public IBackButtonHandler 
   void OnClose();
   void HandleBackButton() override;
   virtual void OnCloseComplete();
+  // Canvas units kept free between a panel and the screen's edges.
+  static constexpr float ScreenMargin = 28.0f;
   void AdjustSize();
   void OnOrientationChanged(SolitaireOrientation orientation);
 

@@ -6,6 +6,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -58,7 +59,8 @@ void ActionCellView::UpdateCell(const std::shared_ptr<SettingItem>& record) {
   _record = record;
   // An empty row reuses the action template but shows nothing of a row.
   const bool empty = record->CellType == CellType::None;
-  if (_decoration) { _decoration->SetActive(!empty); }
+  // The volume row switches the sound in place: it opens nothing, so it shows no chevron.
+  if (_decoration) { _decoration->SetActive(!empty && record->ItemType != SettingItemType::Sound); }
   if (_backgroundImage) { _backgroundImage->SetEnabled(!empty); }
   if (_titleText) { _titleText->SetText(record->Title); }
   if (!_icon) { return; }
@@ -143,4 +145,12 @@ void ActionCellView::SetColours(Engine::Color background, Engine::Color foregrou
   }
   if (_titleText) { _titleText->SetColor(foreground); }
   if (_icon) { _icon->SetColor(foreground); }
+}
+
+void SeparatorCellView::SetInset(float left) {
+  Engine::Transform* transform = GetTransform();
+  if (!transform || transform->ChildCount() == 0) { return; }
+  // The line is the row's last child (its touch area comes first).
+  auto* line = transform->GetChild(transform->ChildCount() - 1)->GetGameObject()->GetComponent<Engine::RectTransform>();
+  if (line && line->OffsetMin().x != left) { line->SetOffsetMin({left, line->OffsetMin().y}); }
 }

@@ -77,4 +77,12 @@ class ActionCellView : public Engine::UI::ListRowView {
 
 class HeaderCellView : public ActionCellView {};
 class InfoCellView : public ActionCellView {};
-class SeparatorCellView : public ActionCellView {};
+// A separator starts where the titles of the row above it start: past the icon under an action row,
+// at the plain inset under a switch or the animation control.
+class SeparatorCellView : public ActionCellView {
+ public:
+  static constexpr float PlainRowInset = 44;
+  static constexpr float IconRowInset = 130;
+
+  void SetInset(float left);
+};

@@ -206,6 +206,10 @@ Engine::UI::ListRowView* ScrollerController::GetCellView(Engine::UI::RecyclingLi
       break;
     case CellType::Separator:
       view = take(_separatorTemplate);
+      if (auto* separator = dynamic_cast<SeparatorCellView*>(view)) {
+        const bool iconAbove = dataIndex > 0 && _settingItems[static_cast<std::size_t>(dataIndex - 1)]->Icon;
+        separator->SetInset(iconAbove ? SeparatorCellView::IconRowInset : SeparatorCellView::PlainRowInset);
+      }
       break;
     case CellType::Info:
       view = take(_infoTemplate);
@@ -389,5 +393,7 @@ std::string ScrollerController::CreateVersionText() {
 }
 
 std::string ScrollerController::CreatePlayerIdText() {
-  return SettingsServices::PlayerId();
+  // Before the first login there is no player id: the line stays empty rather than showing a bare "0".
+  std::string id = SettingsServices::PlayerId();
+  return id == "0" ? std::string() : id;
 }

@@ -211,6 +211,12 @@ void EndGamePanel::UpdateStats() {
                           width(_score.Get(), records.IsBestScore, score.Score, Type::Int),
                           width(_move.Get(), records.IsBestMoveCount, score.MoveCount, Type::Int));
   for (EndGameStat* s : Stats()) { s->SetIncreaseIconXPos(x); }
+  auto fit = [](EndGameStat* s, bool best, int value, Type type) {
+    if (s) { s->FitCaption(best, s->GetStatValueWidth(value, type)); }
+  };
+  fit(_time.Get(), records.IsBestDuration, score.Duration, Type::Time);
+  fit(_score.Get(), records.IsBestScore, score.Score, Type::Int);
+  fit(_move.Get(), records.IsBestMoveCount, score.MoveCount, Type::Int);
   StopRoutine(_statsRoutine);
   _statsRoutine = StartRoutine(DelayedStatsUpdate(StatsUpdateDelay));
   if (_gameModeText) {

@@ -124,6 +124,25 @@ void EndGameStat::SetIncreaseIconXPos(float x) {
   rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
 }
 
+void EndGameStat::FitCaption(bool isBest, float valueWidth) {
+  if (!_contentText || !_valueText) { return; }
+  Engine::RectTransform* row = GetGameObject()->GetComponent<Engine::RectTransform>();
+  Engine::RectTransform* caption = _contentText->GetRectTransform();
+  Engine::RectTransform* value = _valueText->GetRectTransform();
+  if (!row || !caption || !value) { return; }
+  constexpr float Gap = 12.0f;
+  // Row-local x from the row's left edge; the value is anchored and pivoted at its right end, the
+  // caption at its left end.
+  float valueRight = row->GetRect().width + value->AnchoredPosition().x;
+  float taken = valueWidth;
+  if (isBest && _bestIncreaseImage) {
+    Engine::RectTransform* arrow = _bestIncreaseImage->GetRectTransform();
+    taken = std::max(taken, -arrow->AnchoredPosition().x + arrow->GetRect().height * 0.5f);
+  }
+  float room = valueRight - taken - Gap - caption->AnchoredPosition().x;
+  caption->SetSizeDelta({std::max(0.0f, room), caption->SizeDelta().y});
+}
+
 void EndGameStat::PlayBestAnimation() {
   if (_contentText) { _contentText->SetText(Engine::Localization::Translate(_bestKey)); }
   if (_contentTextLayoutElement) {

@@ -57,12 +57,12 @@ class DailyChallengeScreenTest : public GameFolderTest<::testing::Test> {
     GameFolderTest::TearDown();
   }
 
-  int Run(const std::string& script) {
+  int Run(const std::string& script, const std::string& screen = "540x960") {
     std::ofstream(dir / "script.txt") << script;
     const std::string url = server->BaseUrl().substr(0, server->BaseUrl().size() - 1);
-    std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --data-dir " + (dir / "data").string() +
-                      " --set services.base=" + url + " --set game.webAddress=" + url + " --script " +
-                      (dir / "script.txt").string() + " >" + (dir / "out.txt").string() + " 2>" +
+    std::string cmd = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi --headless --screen " + screen + " --data-dir " +
+                      (dir / "data").string() + " --set services.base=" + url + " --set game.webAddress=" + url +
+                      " --script " + (dir / "script.txt").string() + " >" + (dir / "out.txt").string() + " 2>" +
                       (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -192,7 +192,7 @@ TEST_F(DailyChallengeScreenTest, TodaysDealWonFromTheCalendarBringsItsCupAndFill
 TEST_F(DailyChallengeScreenTest, TheHomeButtonShowsItsDotStyleAnimationAndTooltips) {
   SeedPrefs({{"AcceptedTosPP", 1},
              {"DailyChallengeDidShowFirstTimePopup", 1},
-             {"DailyChallengeDidShowTutorialPopup", 1},
+             {"DailyChallengeDidShowTutorial", 1},
              {"DailyChallengeIsDailyButtonNotificationAvailable", 1}});
   const std::string icon = "ScreenCanvas/Toolbar/Buttons/Daily/Icon";
   std::string script = "wait 200\ndump " + Path("home.json") + "\n";
@@ -328,6 +328,183 @@ TEST_F(DailyChallengeScreenTest, TheHowToPlayPopUpSwipesBetweenItsPagesAndReport
   // every empty level.
   EXPECT_FALSE(closes[0].contains("genus"));
   EXPECT_EQ(closes[1].value("genus", ""), "swiped");
+}
+
+// Replies the records cannot take are refused, and a bad special event costs the event alone: the
+// time stands and the calendar opens.
+TEST_F(DailyChallengeScreenTest, BadTimeRepliesNeverCostTheDailyChallenge) {
+  struct Case {
+    const char* name;
+    std::string body;
+    bool timeTaken;
+  };
+  const std::string now = std::to_string(Now);
+  const Case cases[] = {
+      {"2100", "{\"timestamp\":4102444800}", false},
+      {"event end past 32 bits",
+       "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":99999999999}}", true},
+      {"next event start not a number",
+       "{\"timestamp\":" + now + ",\"special_event\":{\"id\":5,\"start\":1,\"end\":" + std::to_string(Now + 600) +
+           ",\"next_event_start\":\"q\"}}",
+       true},
+  };
+  const std::string panel = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    SeedPrefs({{"AcceptedTosPP", 1}, {"DailyChallengeDidShowFirstTimePopup", 1}, {"DailyChallengeDidShowTutorial", 1}});
+    Loopback::ServicesReply reply;
+    reply.body = c.body;
+    reply.contentType = "application/json";
+    server->Script("GET", Loopback::TimeService::Path, reply);
+    ASSERT_EQ(Run("until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2\ndump " + Path("open.json") +
+                  "\nquit\n"),
+              0)
+        << Read(dir / "err.txt");
+    auto open = Dump("open.json");
+    EXPECT_EQ(Active(open, panel), c.timeTaken);
+    const json prefs = Prefs();
+    // Nothing rolled: no month is kept and no trophy entry was added for a refused time.
+    EXPECT_EQ(prefs["int"].contains("DailyChallengeCurrentMonthId"), c.timeTaken);
+    if (c.timeTaken) {
+      EXPECT_EQ(prefs["int"].value("DailyChallengeCurrentMonthId", 0), 202612);
+      EXPECT_FALSE(Active(open, panel + "/Frame/Calendar/InfoBlock/Card/EventCountdown"));
+    } else {
+      EXPECT_FALSE(prefs["string"].contains("DailyChallengeTrophyProgress"));
+    }
+    server->ClearScripts();
+  }
+}
+
+// A server time before the kept months shows that month's grid without another month's checkmarks
+// and statistics.
+TEST_F(DailyChallengeScreenTest, AMonthsCalendarShowsOnlyThatMonthsRecords) {
+  // December 2026 is kept with its 3rd won; the server then says 3 January 1970.
+  json december{
+      {"monthId", 202612}, {"bronzeTrophyLimit", 1}, {"silverTrophyLimit", 2}, {"totalWin", 1}, {"totalDays", 31}};
+  december["dailyProgress"] = json::array();
+  december["dailyStats"] = json::array();
+  for (int day = 1; day <= 31; ++day) {
+    december["dailyProgress"].push_back(day == 3);
+    december["dailyStats"].push_back(
+        {{"Duration", day == 3 ? 125 : 0}, {"Score", day == 3 ? 900 : 0}, {"MoveCount", 0}});
+  }
+  SeedPrefs({{"AcceptedTosPP", 1},
+             {"DailyChallengeDidShowFirstTimePopup", 1},
+             {"DailyChallengeDidShowTutorial", 1},
+             {"DailyChallengeCurrentMonthId", 202612}},
+            {{"DailyChallengeMonthlyProgress", json{{"monthlyProgresses", json::array({december})}}.dump()}});
+  server->SetNow(2 * 86400 + 12 * 3600);
+  ASSERT_EQ(Run("until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2\ndump " +
+                Path("january.json") + "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  auto january = Dump("january.json");
+  ASSERT_TRUE(Active(january, "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel"));
+  EXPECT_EQ(
+      january["DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/Calendar/MonthBlock/Month/MonthName"]["text"],
+      "January");
+  EXPECT_EQ(january[Info + "SelectedDate"]["text"], "Jan: 3");
+  EXPECT_EQ(january[Info + "SolveStatus"]["text"], "Unsolved");
+  EXPECT_EQ(january[Info + "MonthProgress/Progress"]["text"], "0/31");
+  EXPECT_EQ(january[Info + "Stats/Score"]["text"], "Score: 0");
+  EXPECT_EQ(january[Info + "Stats/Time"]["text"], "Time: 00:00");
+}
+
+// The calendar's day pop-ups and Play: a day needing three videos counts them on its button, a
+// disabled Play without an announced event reads Play, a day whose own line is good is dealt from
+// it although another line of the month is empty, and its info bar comes with the deal.
+TEST_F(DailyChallengeScreenTest, DayPopUpsPlayAndTheDealOfADayWithAGoodLine) {
+  Loopback::ExperimentConfig tuning{"Variant1",
+                                    {{"bronzeCupDays", "1"},
+                                     {"silverCupDays", "2"},
+                                     {"allowedRewardedGameCountPerDay", "2"},
+                                     {"requiredRewardedAdPerGame", "3"}},
+                                    {}};
+  Loopback::GameExperiments::Register(*server, {{"Ruzaruvi_DailyChallenge", tuning}, {Button, ButtonTuning()}});
+  Loopback::ExperimentConfig lists = Loopback::TimeService::ListsExperimentConfig(true);
+  std::string& decemberLines = lists.variables["december"];
+  decemberLines.replace(decemberLines.find('\n') + 1,
+                        decemberLines.find('\n', decemberLines.find('\n') + 1) - decemberLines.find('\n') - 1, "");
+  server->SetExperiment(Loopback::TimeService::ListsExperiment, lists);
+  SeedPrefs({{"AcceptedTosPP", 1}, {"DailyChallengeDidShowFirstTimePopup", 1}, {"DailyChallengeDidShowTutorial", 1}});
+  const std::string month = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/Calendar/MonthBlock/";
+  ASSERT_EQ(Run("until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2\ntap " + month +
+                "PreviousMonth\nwait 1\ntap " + Grid + "Day10\nwait 1\ndump " + Path("offer.json") + "\ntap " + month +
+                "NextMonth\nwait 1\ntap " + Grid + "Day30\nwait 0.5\ntap " + Info + "PlayButton\nwait 0.5\ndump " +
+                Path("deal.json") + "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  auto offer = Dump("offer.json");
+  const std::string multiple = Grid + "RewardedAdPopUp/Card/WatchMultiple";
+  ASSERT_TRUE(Active(offer, multiple));
+  bool counted = false;
+  for (auto& [path, object] : offer) {
+    counted = counted || (path.rfind(multiple, 0) == 0 && object.value("text", "") == "0/3");
+  }
+  EXPECT_TRUE(counted);
+
+  EXPECT_EQ(offer[Info + "PlayButton/PlayCaption"]["text"], "Play");
+  EXPECT_TRUE(Active(offer, Info + "PlayButton/PlayCaption"));
+  EXPECT_FALSE(Active(offer, Info + "PlayButton/CountdownSection"));
+  EXPECT_FALSE(offer[Info + "PlayButton"]["interactable"].get<bool>());
+
+  auto deal = Dump("deal.json");
+  EXPECT_TRUE(Active(deal, "DailyChallengeCanvas/SafeArea/InfoBar"));
+  std::string log;
+  for (const auto& entry : fs::directory_iterator(dir / "data")) {
+    if (entry.path().extension() == ".log") { log += Read(entry.path()); }
+  }
+  EXPECT_NE(log.find("DC SeedListConnection: s(-20261229) l(" + Loopback::TimeService::EasyDealLine() + ")"),
+            std::string::npos);
+}
+
+// The daily panel as a player sees it in a tall and two wide windows: the title band on the
+// window's top, the day's card inside the window, the month's cups apart, the event banner's tint
+// over the whole panel, and a missions tab without missions saying so.
+TEST_F(DailyChallengeScreenTest, TheDailyPanelFitsTallAndWideWindows) {
+  struct Window {
+    const char* screen;
+    double width, height;
+  };
+  const Window windows[] = {{"540x960", 540, 960}, {"960x540", 960, 540}, {"1280x720", 1280, 720}};
+  const std::string panel = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/";
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.screen);
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    SeedPrefs({{"AcceptedTosPP", 1}, {"DailyChallengeDidShowFirstTimePopup", 1}, {"DailyChallengeDidShowTutorial", 1}});
+    server->Time().SetSpecialEvent(Loopback::TimeService::RunningEvent(Now, 7, 30));
+    ASSERT_EQ(Run("until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2.5\ndump " +
+                      Path("banner.json") + "\nwait 6\ndump " + Path("calendar.json") + "\ntap " + panel +
+                      "Tabs/MissionsTab\nwait 2\ndump " + Path("missions.json") + "\nquit\n",
+                  w.screen),
+              0)
+        << Read(dir / "err.txt");
+    server->Time().ClearSpecialEvent();
+    auto calendar = Dump("calendar.json");
+    const json header = calendar[panel + "Header"]["rect"];
+    EXPECT_NEAR(header[1].get<double>(), 0, 1);
+    const json card = calendar[Info.substr(0, Info.size() - 1)]["rect"];
+    EXPECT_LE(card[1].get<double>() + card[3].get<double>(), w.height);
+    const json bronze = calendar[Info + "MonthProgress/Bar/Bronze"]["rect"];
+    const json silver = calendar[Info + "MonthProgress/Bar/Silver"]["rect"];
+    EXPECT_GE(silver[0].get<double>(), bronze[0].get<double>() + bronze[2].get<double>());
+
+    auto banner = Dump("banner.json");
+    const std::string bannerRoot = panel + "EventBanner";
+    ASSERT_TRUE(Active(banner, bannerRoot + "/Banner"));
+    const json tint = banner[bannerRoot + "/Tint"]["rect"];
+    EXPECT_NEAR(tint[1].get<double>(), 0, 1);
+    EXPECT_NEAR(tint[3].get<double>(), w.height, 1);
+    const json tabs = banner[panel + "Tabs"]["rect"];
+    EXPECT_GE(banner[bannerRoot + "/Banner"]["rect"][1].get<double>(), tabs[1].get<double>() + tabs[3].get<double>());
+
+    auto missions = Dump("missions.json");
+    EXPECT_TRUE(Active(missions, panel + "Missions/Empty"));
+    EXPECT_FALSE(Active(missions, panel + "Missions/Body"));
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/app/GameFolderTest.h"
+#include "tests/app/SavedGames.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,7 @@ class WinScreenTest : public GameFolderTest<::testing::Test> {
     GameFolderTest::SetUp();
     if (HasFatalFailure()) return;
     fs::create_directories(dir / "data");
-    // Every card home but the king of the last suit, which lies alone on the first tableau.
-    json snapshot = {{"stock", json::array()}, {"talon", json::array()}};
-    for (int s = 0; s < 4; ++s) {
-      json pile = json::array();
-      for (int r = 1; r <= 13; ++r) {
-        if (s * 13 + r != 52) { pile.push_back(s * 13 + r); }
-      }
-      snapshot["foundations"].push_back({{"foundation", pile}});
-    }
-    for (int t = 0; t < 7; ++t) {
-      snapshot["tableaus"].push_back(
-          {{"closeCards", json::array()}, {"openCards", t == 0 ? json::array({52}) : json::array()}});
-    }
+    json snapshot = OneMoveFromAWin();
     json prefs = {{"int", {{"SeedNumber", 77}, {"BackupSeedNumber", -1}, {"GameScore", 500}, {"GameMoveCount", 90}}},
                   {"float", json::object()},
                   {"string", {{"ShadowBoardString", snapshot.dump()}, {"GameActionsString", R"({"gameActions":[]})"}}}};

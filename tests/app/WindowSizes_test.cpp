@@ -1,7 +1,9 @@
 #include "app/Harness.h"
 
 #include "tests/app/GameFolderTest.h"
+#include "tests/app/SavedGames.h"
 
+#include "core/board/Tableau.h"
 #include "core/cards/RawIndicesTestSupport.h"
 #include "engine/render/Pixel.h"
 #include "engine/render/PngFile.h"
@@ -28,42 +30,6 @@ namespace fs = std::filesystem;
 using Engine::Render::Surface;
 using nlohmann::json;
 
-// The longest column a game can have (six face-down cards under King to Ace) on the last tableau;
-// lone tens on the first two tableaus, with bare felt above them; the waste fanned in draw-three
-// mode as "8 3 10", the fan a player reported running together.
-json LongColumnGame() {
-  std::vector<int> run;
-  for (int rank = 13; rank >= 1; --rank) { run.push_back(rank % 2 ? Heart(rank) : Spade(rank)); }
-  std::vector<int> fan = {Club(8), Diamond(3), Heart(10)};
-  std::vector<std::vector<int>> open = {{Club(10)}, {Diamond(10)}};
-  std::vector<int> used = run;
-  used.insert(used.end(), fan.begin(), fan.end());
-  used.push_back(Club(10));
-  used.push_back(Diamond(10));
-  std::vector<int> rest;
-  for (int raw = 1; raw <= 52; ++raw) {
-    if (std::find(used.begin(), used.end(), raw) == used.end()) { rest.push_back(raw); }
-  }
-  auto take = [&](std::size_t n) {
-    std::vector<int> out(rest.begin(), rest.begin() + static_cast<long>(n));
-    rest.erase(rest.begin(), rest.begin() + static_cast<long>(n));
-    return out;
-  };
-  json tableaus = json::array();
-  for (const auto& o : open) { tableaus.push_back({{"closeCards", json::array()}, {"openCards", o}}); }
-  for (std::size_t t = 2; t < 6; ++t) {
-    std::vector<int> closed = take(t);
-    tableaus.push_back({{"closeCards", closed}, {"openCards", take(1)}});
-  }
-  tableaus.push_back({{"closeCards", take(6)}, {"openCards", run}});
-  std::vector<int> stock = take(8);
-  std::vector<int> talon = rest;
-  talon.insert(talon.end(), fan.begin(), fan.end());
-  json foundations = json::array();
-  for (int f = 0; f < 4; ++f) { foundations.push_back({{"foundation", json::array()}}); }
-  return {{"stock", stock}, {"talon", talon}, {"foundations", foundations}, {"tableaus", tableaus}};
-}
-
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   float Right() const { return x + w; }
@@ -76,6 +42,8 @@ struct WindowCase {
   bool smallCards = false;
   // When set, the game starts in a 320 × 480 window, which is then resized to the case's size.
   bool resized = false;
+  // The longest column fits this window at the spacing that keeps every rank readable.
+  bool readable = false;
 };
 
 std::string Name(const WindowCase& c) {
@@ -193,13 +161,27 @@ void WindowSizesTest::CheckLongColumn() {
   EXPECT_GE(last.y, -0.5f);
   EXPECT_LE(last.Right(), static_cast<float>(c.width) + 0.5f);
   EXPECT_LE(last.Bottom(), static_cast<float>(c.height) + 0.5f);
-  // However tight the squeeze, each card of the run keeps a strip of its own in sight.
+  // However tight the squeeze, each card of the run keeps a strip of its own in sight; where the
+  // column fits at the readable spacing, the strip holds the whole height of a rank: at least down
+  // to the foot of the "10" of a lone card (the first ink-free row under its rank).
+  Rect lone = CardRect("Board/Tableaus/Tableau0/23");
+  int rankFoot = 0;
+  for (int y = 0; y < static_cast<int>(0.4f * lone.h); ++y) {
+    bool ink = InkIn(lone, 0.03f, static_cast<float>(y) / lone.h, 0.45f, static_cast<float>(y + 1) / lone.h) > 0;
+    if (ink) { rankFoot = y + 1; }
+    if (!ink && rankFoot > 0) { break; }
+  }
+  EXPECT_GT(rankFoot, 0);
   float previousTop = -1;
   for (int rank = 13; rank >= 1; --rank) {
     int raw = rank % 2 ? Heart(rank) : Spade(rank);
     Rect card = CardRect(RunPath(raw));
     SCOPED_TRACE("card " + std::to_string(raw));
     EXPECT_GE(card.y - previousTop, 1.0f);
+    if (previousTop >= 0 && c.readable) {
+      EXPECT_GE(card.y - previousTop, static_cast<float>(rankFoot) - 0.5f) << "the rank of the card under it is cut";
+      EXPECT_GE((card.y - previousTop) / card.h, Tableau::ReadableOpenRatio - 0.005f);
+    }
     previousTop = card.y;
   }
 }
@@ -244,8 +226,17 @@ void WindowSizesTest::CheckFan() {
 // sanitizers (a portrait 1080 × 1920 frame takes seconds), so portrait is covered by smaller windows
 // of the same shapes.
 const WindowCase kCases[] = {
-    {320, 480},  {540, 960},  {600, 600},   {1024, 768},       {1280, 720},
-    {1280, 576}, {1280, 400}, {2400, 1080}, {1280, 400, true}, {1280, 400, false, true},
+    {320, 480, false, false, true},
+    {540, 960, false, false, true},
+    {600, 600},
+    {1024, 768, false, false, true},
+    {1280, 720, false, false, true},
+    {1280, 576},
+    {1280, 400},
+    {1920, 1080, false, false, true},
+    {2400, 1080},
+    {1280, 400, true},
+    {1280, 400, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizesTest, ::testing::ValuesIn(kCases),

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TestSprites.h"
 #include "engine/runtime/Application.h"
@@ -112,6 +113,27 @@ TEST_F(FrameTest, DrawsWorldThenCanvasesWhereTheyBelong) {
   }
   EXPECT_GT(bright, 300);
   EXPECT_LT(bright, 540 * 80 / 2);
+}
+
+// A card in the player's hand ("Lifted") passes over the game screen's bars, which cover cards at
+// rest, and under the screens and popups above them.
+TEST_F(FrameTest, ALiftedCardIsDrawnOverTheBarsAndUnderTheScreensAbove) {
+  cardRenderer->GetTransform()->SetPosition(camera->ScreenToWorldPoint(Vector3{270, 60, 1}));
+  Vector3 middle = camera->WorldToScreenPoint(cardRenderer->GetTransform()->Position() + Vector3{-0.1f, 0, 0});
+  auto cardShows = [&] {
+    backend.DrawFrame();
+    Rgba8 p = Pixel::Unpremultiply(backend.Frame().Pixel(static_cast<int>(middle.x), 960 - static_cast<int>(middle.y)));
+    return p.b > p.r + 40;
+  };
+  canvas->SetSortingOrder(SortingLayers::LiftedOverCanvasOrder - 10);
+  app->Step();
+  EXPECT_FALSE(cardShows()) << "a card at rest is under the toolbar";
+  cardRenderer->SetSortingLayerName(SortingLayers::Lifted);
+  app->Step();
+  EXPECT_TRUE(cardShows()) << "a lifted card is over the toolbar";
+  canvas->SetSortingOrder(SortingLayers::LiftedOverCanvasOrder);
+  app->Step();
+  EXPECT_FALSE(cardShows()) << "a lifted card is under a screen above the bars";
 }
 
 TEST_F(FrameTest, GroupAlphaFadesAndDisabledCanvasVanishes) {

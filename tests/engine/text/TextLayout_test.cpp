@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Engine::Text {
 namespace {
 
@@ -49,6 +52,65 @@ TEST(TextLayout, WidthGrowsWithTextAndWrapsInTheBox) {
     const LaidOutCharacter& first = narrow.characters[static_cast<size_t>(line.firstCharacter)];
     EXPECT_NE(first.codepoint, U' ');
   }
+}
+
+// Text of the line, as laid out.
+std::string LineText(const TextLayoutResult& r, const LaidOutLine& line) {
+  std::string out;
+  for (int k = 0; k < line.characterCount; ++k) {
+    out += static_cast<char>(r.characters[static_cast<size_t>(line.firstCharacter + k)].codepoint);
+  }
+  return out;
+}
+
+// A word is never cut: a text that wraps, does not wrap, or sizes itself, in a box narrower than its
+// longest word, keeps every word whole and takes the size at which the word fits the box.
+TEST(TextLayout, AWordLongerThanTheBoxShrinksInsteadOfBreaking) {
+  struct Case {
+    const char* what;
+    const char* text;
+    bool wrap;
+    bool autoSize;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"one long word, wrapping", "Settings", true, false, {"Settings"}},
+      {"one long word, one line", "Settings", false, false, {"Settings"}},
+      {"two words on one line", "Time 00:00", false, false, {"Time 00:00"}},
+      {"a long word among short ones", "Deck Customization (3)", true, false, {"Deck ", "Customization ", "(3)"}},
+      {"auto-size below its minimum", "Customization", true, true, {"Customization"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RichTextDocument doc = RichText::Parse(c.text);
+    TextLayoutSettings s = Box(0, 0, 24);
+    float natural = TextLayout::Layout(RichText::Parse("Customization"), s).textWidthPx;
+    s.boxWidth = natural * 0.4f;
+    s.wrap = c.wrap;
+    s.autoSize = c.autoSize;
+    s.minSize = 20;
+    s.maxSize = 24;
+    TextLayoutResult r = TextLayout::Layout(doc, s);
+    std::vector<std::string> lines;
+    for (const LaidOutLine& line : r.lines) { lines.push_back(LineText(r, line)); }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_LE(r.textWidthPx, s.boxWidth + 0.5f);
+    EXPECT_LT(r.fontSize, 24.0f);
+    EXPECT_GT(r.fontSize, 5.0f);
+  }
+  // A text that fits keeps its size.
+  TextLayoutResult fits = TextLayout::Layout(RichText::Parse("Hint"), Box(400, 0, 24));
+  EXPECT_FLOAT_EQ(fits.fontSize, 24.0f);
+}
+
+// Scripts written without spaces still wrap, between their characters.
+TEST(TextLayout, IdeographsWrapBetweenCharacters) {
+  RichTextDocument doc = RichText::Parse("\u8bbe\u7f6e\u8bbe\u7f6e\u8bbe\u7f6e\u8bbe\u7f6e");
+  TextLayoutResult one = TextLayout::Layout(doc, Box(0, 0, 24));
+  if (one.textWidthPx < 24.0f) { GTEST_SKIP() << "no font here draws these characters"; }
+  TextLayoutResult wrapped = TextLayout::Layout(doc, Box(one.textWidthPx * 0.55f, 0, 24));
+  EXPECT_GE(wrapped.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(wrapped.fontSize, 24.0f);
 }
 
 TEST(TextLayout, MeasuresScaleWithPixelsPerUnit) {

@@ -112,17 +112,21 @@ TEST_F(PopupDisplayHandlerTest, DestroyOnCloseRemovesThePopupAfterItsClosedActio
   EXPECT_TRUE(manager->GetHandlers().empty());
 }
 
+// The panel shrinks whole, by the one factor that fits it inside the margin: a panel both too tall and
+// too wide takes the smaller factor, not both (which left it smaller than needed), and never goes flat.
 TEST_F(PopupDisplayHandlerTest, AdjustSizeFitsTheContentIntoThePopup) {
   struct Case {
     Engine::Vector2 content;
     Engine::Vector3 scale;
   };
-  constexpr float tall = 800.0f / 1000.0f, wide = 600.0f / 900.0f;
+  constexpr float m = 2 * PopupDisplayHandler::ScreenMargin;
+  constexpr float tall = (800.0f - m) / 1000.0f, wide = (600.0f - m) / 900.0f;
   const Case cases[] = {
       {{500, 700}, {1, 1, 1}},
       {{500, 1000}, {tall, tall, 1}},
-      {{900, 700}, {wide, wide, wide}},
-      {{900, 1000}, {tall * wide, tall * wide, wide}},
+      {{900, 700}, {wide, wide, 1}},
+      {{900, 1000}, {wide, wide, 1}},
+      {{600, 800}, {(600.0f - m) / 600.0f, (600.0f - m) / 600.0f, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.content.x << "x" << c.content.y);
@@ -150,7 +154,7 @@ TEST_F(PopupDisplayHandlerTest, AnOrientationChangeRecomputesTheFit) {
   popup->GetComponent<Engine::RectTransform>()->SetSizeDelta({800, 350});
   SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged,
                                                       SolitaireOrientation::Landscape);
-  EXPECT_FLOAT_EQ(content->LocalScale().y, 0.5f);
+  EXPECT_FLOAT_EQ(content->LocalScale().y, (350.0f - 2 * PopupDisplayHandler::ScreenMargin) / 700.0f);
 }
 
 TEST_F(PopupDisplayHandlerTest, TheForceHandlerFadesAndDeactivatesWithoutTheBackKey) {
