@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "core/art/ArtLibrary.h"
+#include "core/log/Logger.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
@@ -14,6 +15,7 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
 #include "engine/window/WindowLayer.h"
+#include "shell/boot/Initializer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,13 +42,20 @@ class Start {
   int Run() {
     using Step = std::optional<int> (Start::*)();
     static constexpr Step steps[] = {
-        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript, &Start::OpenDataFolder,
-        &Start::LoadSettings,     &Start::OpenWindow,        &Start::LaunchApp,  &Start::Play,
+        &Start::ParseCommandLine, &Start::AnswerInformation, &Start::ReadScript,
+        &Start::OpenDataFolder,   &Start::LoadSettings,      &Start::OpenFileLog,
+        &Start::OpenWindow,       &Start::LaunchApp,         &Start::Play,
     };
+    int status = 0;
     for (Step step : steps) {
-      if (auto status = (this->*step)()) { return *status; }
+      if (auto end = (this->*step)()) {
+        status = *end;
+        break;
+      }
     }
-    return 0;
+    // A quit before the game screen saves its log (during the splash, say) must not lose what was logged.
+    Logger::Flush();
+    return status;
   }
 
  private:
@@ -120,6 +129,13 @@ class Start {
     return std::nullopt;
   }
 
+  // Before the app, so what the preferences and the stores say about damaged values while the scene is built
+  // reaches the file log too; the boot scene's own install then finds it running.
+  std::optional<int> OpenFileLog() {
+    Initializer::InstallFileLog();
+    return std::nullopt;
+  }
+
   // With a window, the screen is the window's drawable at the system's density.
   std::optional<int> OpenWindow() {
     Engine::Window::WindowLayer::Register();
@@ -131,7 +147,7 @@ class Start {
     spec.height = _cl.screenHeight;
     spec.minWidth = Harness::MinimumWindowWidth;
     spec.minHeight = Harness::MinimumWindowHeight;
-    spec.icon = ArtLibrary::Instance().WindowIcon();
+    spec.icons = ArtLibrary::Instance().WindowIcons();
     std::string error;
     if (!_window->Open(spec, error)) {
       std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
@@ -185,25 +201,43 @@ class Start {
     return done ? 0 : 2;
   }
 
-  // Real time, paced to the target frame rate.
+  // Real time, paced to the target frame rate. While nothing is due the loop waits for input, posted
+  // work or the next deadline instead of running frames nobody would see change, but never longer than
+  // MaxIdleWait, so what the game polls is still seen a few times a second.
+  static constexpr double MaxIdleWait = 0.25;
+
   int RunWindowLoop() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
+    bool waited = false;
     while (!_app->HasQuit()) {
+      Engine::Application::TakeWake();
       _window->PumpEvents(*_app);
       auto now = Clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      _app->Step(dt);
+      _app->Step(dt, waited);
+      waited = false;
       int fps = Engine::Application::TargetFrameRate();
       auto frame =
           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
-      // Frames keep to a fixed beat (sleep overshoot does not add up); one that ran late starts a new beat.
       // Until the window shows, start-up frames run without sleeping.
+      if (!_window->Showing()) {
+        next = Clock::now();
+        continue;
+      }
+      const double idle = _app->IdleSeconds(MaxIdleWait);
+      if (idle > std::chrono::duration<double>(frame).count()) {
+        _window->WaitForEvents(idle);
+        waited = true;
+        next = Clock::now();
+        continue;
+      }
+      // Frames keep to a fixed beat (sleep overshoot does not add up); one that ran late starts a new beat.
       next += frame;
       auto after = Clock::now();
-      if (!_window->Showing() || next < after) {
+      if (next < after) {
         next = after;
       } else {
         std::this_thread::sleep_until(next);

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Measures the game's window as a new user meets it, side by side with AisleRiot (`sol`, when it is
-# installed), under one Xvfb with no GPU and alternating runs:
-#   exec -> window mapped, exec -> first drawn frame (the window centre no longer black),
-#   resident memory and threads 3 s after the exec, CPU over a scripted 5 s drag (300 pointer moves
-#   16 ms apart, xdotool) and the frames per second the game put on screen meanwhile (it logs each
-#   shown frame when RUZARUVI_PRESENT_LOG is set), CPU of the idle window over 5 s.
+# installed), under one X server with no GPU and alternating runs, each program on a fresh data folder:
+#   exec -> window mapped; exec -> first frame (the window centre no longer black: the game's splash,
+#   AisleRiot's dealt board); exec -> dealt board visible (a face-up card on the last column);
+#   resident memory and threads 3 s after the exec;
+#   a scripted 5 s drag (300 pointer moves 16 ms apart, xdotool): CPU of the program and of the X server
+#   (the game sends only changed rectangles, which shows in the server's share) and the frames shown per
+#   second (damage reports of the window, counted alike for both programs);
+#   the idle window over 5 s: CPU of the program and of the X server, and wake-ups of the program's main
+#   thread per second (its context switches).
 # Prints every run, then the medians of each pair and their ratio.
 #
-#   bench/window.sh [--runs N] [--size WxH] [--binary PATH] [--no-reference]
-# Needs Xvfb, xdotool and a C compiler with the Xlib headers; use a release build.
+#   bench/window.sh [--runs N] [--size WxH] [--binary PATH] [--display :N] [--no-reference]
+# Without --display an Xvfb of its own is started. Needs Xvfb, xdotool and a C compiler with the Xlib
+# and Xdamage headers (libx11-dev, libxdamage-dev); use a release build.
 set -euo pipefail
 
 runs=5
@@ -16,57 +21,79 @@ size=540x960
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=$root/build/release/ruzaruvi
 reference=1
+display=
+usage="usage: $0 [--runs N] [--size WxH] [--binary PATH] [--display :N] [--no-reference]"
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
     --binary) binary=$2; shift 2 ;;
+    --display) display=$2; shift 2 ;;
     --no-reference) reference=0; shift ;;
-    *) echo "usage: $0 [--runs N] [--size WxH] [--binary PATH] [--no-reference]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 sol=$(command -v sol || true)
 [ -z "$sol" ] && [ -x /usr/games/sol ] && sol=/usr/games/sol
 [ -z "$sol" ] && reference=0
-for tool in Xvfb xdotool cc; do
+for tool in xdotool cc; do
   command -v $tool >/dev/null || { echo "window.sh: $tool is missing" >&2; exit 1; }
 done
+[ -n "$display" ] || command -v Xvfb >/dev/null || { echo "window.sh: Xvfb is missing" >&2; exit 1; }
 [ -x "$binary" ] || { echo "window.sh: no game binary at $binary (cmake --preset release; cmake --build --preset release)" >&2; exit 1; }
 
 work=$(mktemp -d)
-display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 2600x2100x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xserver=
 child=
+frames=
 cleanup() {
+  [ -n "$frames" ] && kill "$frames" 2>/dev/null || true
   [ -n "$child" ] && kill "$child" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xserver" ] && [ -z "$display" ] && kill "$xserver" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
+if [ -z "$display" ]; then
+  export DISPLAY=:$((200 + $$ % 500))
+  Xvfb "$DISPLAY" -screen 0 2600x2100x24 -br -nolisten tcp >/dev/null 2>&1 &
+  xserver=$!
+else
+  export DISPLAY=$display
+  # The server's process, for its CPU, from its lock file (when it is on this machine).
+  number=${display#*:}
+  number=${number%%.*}
+  xserver=$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null || true)
+  [ -n "$xserver" ] && [ -r "/proc/$xserver/stat" ] || xserver=
+fi
 cc -O2 -o "$work/probe" "$root/bench/window_probe.c" -lX11
+cc -O2 -o "$work/frames" "$root/bench/window_frames.c" -lX11 -lXdamage
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+ticks() { if [ -n "$1" ] && [ -r "/proc/$1/stat" ]; then awk '{print $14 + $15}' "/proc/$1/stat"; else echo -; fi; }
+# Context switches of the main thread: each is the thread going to sleep and being woken again.
+wakes() { awk '/ctxt_switches/{n += $2} END {print n}' "/proc/$1/task/$1/status"; }
 now_ms() { date +%s%3N; }
+share() { awk -v a="$1" -v b="$2" -v t="$3" -v hz="$hz" 'BEGIN{if (a == "-" || b == "-") print "-"; else printf "%.1f", 100 * (b - a) / hz / (t / 1000)}'; }
 
-# measure NAME FROM_X FROM_Y COMMAND...: one run; FROM is where a card lies, as a share of the window.
+# measure NAME FROM_X FROM_Y BOARD_X BOARD_Y COMMAND...: one run; FROM is where a card to drag lies and
+# BOARD where the dealt board shows a face-up card, as shares of the window.
 measure() {
-  local name=$1 fx=$2 fy=$3
-  shift 3
-  local start out mapped drawn wid x y w h pid
-  rm -f "$work/presents"
+  local name=$1 fx=$2 fy=$3 bx=$4 by=$5
+  shift 5
+  local start out mapped drawn board wid x y w h pid
+  rm -f "$work/shown"
   start=$(now_ms)
-  out=$("$work/probe" "$@" 2>/dev/null)
-  read -r mapped drawn wid x y w h pid <<<"$out"
+  out=$("$work/probe" "$bx" "$by" "$@" 2>/dev/null)
+  read -r mapped drawn board wid x y w h pid <<<"$out"
   child=$pid
   if [ "$mapped" = -1 ]; then
     echo "$name: no window" >&2
     kill "$pid" 2>/dev/null || true
     return 1
   fi
+  "$work/frames" "$wid" "$work/shown" &
+  frames=$!
   local wait=$((3000 - ($(now_ms) - start)))
   [ $wait -gt 0 ] && sleep "$(awk "BEGIN{print $wait/1000}")"
   local rss threads
@@ -84,59 +111,76 @@ measure() {
       printf "mousemove %d %d sleep 0.016 ", x + w * 0.5 + r * cos(a), y + h * 0.62 + r * sin(a)
     }}'))
   args+=(mouseup 1)
-  local t0 c0 t1 c1
-  t0=$(now_ms); c0=$(ticks "$pid")
+  local t0 c0 x0 t1 c1 x1
+  t0=$(now_ms); c0=$(ticks "$pid"); x0=$(ticks "$xserver")
   xdotool "${args[@]}"
-  t1=$(now_ms); c1=$(ticks "$pid")
-  local drag fps=-
-  drag=$(awk "BEGIN{printf \"%.1f\", 100 * ($c1 - $c0) / $hz / (($t1 - $t0) / 1000)}")
-  if [ -s "$work/presents" ]; then
-    fps=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 <= b {n++} END {printf "%.0f", n / ((b - a) / 1000)}' "$work/presents")
+  t1=$(now_ms); c1=$(ticks "$pid"); x1=$(ticks "$xserver")
+  local drag dragx fps=-
+  drag=$(share "$c0" "$c1" $((t1 - t0)))
+  dragx=$(share "$x0" "$x1" $((t1 - t0)))
+  if [ -s "$work/shown" ]; then
+    fps=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 <= b {n++} END {printf "%.0f", n / ((b - a) / 1000)}' "$work/shown")
   fi
   sleep 1
-  t0=$(now_ms); c0=$(ticks "$pid")
+  local w0 w1
+  t0=$(now_ms); c0=$(ticks "$pid"); x0=$(ticks "$xserver"); w0=$(wakes "$pid")
   sleep 5
-  t1=$(now_ms); c1=$(ticks "$pid")
-  local idle
-  idle=$(awk "BEGIN{printf \"%.1f\", 100 * ($c1 - $c0) / $hz / (($t1 - $t0) / 1000)}")
+  t1=$(now_ms); c1=$(ticks "$pid"); x1=$(ticks "$xserver"); w1=$(wakes "$pid")
+  local idle idlex idlewakes
+  idle=$(share "$c0" "$c1" $((t1 - t0)))
+  idlex=$(share "$x0" "$x1" $((t1 - t0)))
+  idlewakes=$(awk -v a="$w0" -v b="$w1" -v t=$((t1 - t0)) 'BEGIN{printf "%.1f", (b - a) / (t / 1000)}')
+  kill "$frames" 2>/dev/null || true
+  wait "$frames" 2>/dev/null || true
+  frames=
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   child=
   sleep 0.3
-  echo "$name $mapped $drawn $rss $threads $drag $fps $idle"
+  echo "$name $mapped $drawn $board $rss $threads $drag $dragx $fps $idle $idlex $idlewakes"
+}
+
+# A data folder of its own for every run, so each starts as a new user's first launch.
+fresh() {
+  local d=$work/home-$1
+  rm -rf "$d"
+  mkdir -p "$d/config" "$d/data" "$d/cache" "$d/state"
+  echo "XDG_CONFIG_HOME=$d/config XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache XDG_STATE_HOME=$d/state"
 }
 
 width=${size%x*}
 height=${size#*x}
-data=$work/data
 results=$work/results
 : >"$results"
-printf '%-10s %8s %8s %7s %7s %7s %7s %7s\n' run mapped_ms drawn_ms rss_mb threads drag_% drag_fps idle_%
+format='%-10s %9s %8s %8s %6s %7s %6s %7s %8s %6s %7s %8s\n'
+printf "$format" run mapped_ms first_ms board_ms rss_mb threads drag_% drag_x_% drag_fps idle_% idle_x_% wakeups/s
 for i in $(seq "$runs"); do
   # The top card of the last column: the board lies differently in a landscape window.
   from="0.92 0.31"
   [ "$width" -gt "$height" ] && from="0.72 0.47"
-  line=$(measure ruzaruvi $from env RUZARUVI_PRESENT_LOG="$work/presents" "$binary" --screen "$size" \
-    --data-dir "$data") || continue
+  line=$(measure ruzaruvi $from $from env $(fresh "r$i") "$binary" --screen "$size" --data-dir "$work/home-r$i/game") ||
+    continue
   echo "$line" >>"$results"
-  printf '%-10s %8s %8s %7s %7s %7s %7s %7s\n' $line
+  printf "$format" $line
   if [ $reference = 1 ]; then
-    line=$(measure aisleriot 0.925 0.8 env NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) || continue
+    line=$(measure aisleriot 0.925 0.8 0.925 0.8 env $(fresh "a$i") NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) ||
+      continue
     echo "$line" >>"$results"
-    printf '%-10s %8s %8s %7s %7s %7s %7s %7s\n' $line
+    printf "$format" $line
   fi
 done
 
-median() { awk -v n="$1" -v c="$2" '$1 == n {print $c}' "$results" | sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() { awk -v n="$1" -v c="$2" '$1 == n && $c != "-" {print $c}' "$results" | sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo
 echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $reference = 1 ] && echo ' against AisleRiot')"
-printf '%-28s %10s %10s %8s\n' measure ruzaruvi aisleriot ratio
+printf '%-36s %10s %10s %8s\n' measure ruzaruvi aisleriot ratio
 col=2
-for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "resident memory (MB)" "threads" \
-  "drag (% of a core)" "drag (frames shown per s)" "idle (% of a core)"; do
+for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "exec -> dealt board visible (ms)" \
+  "resident memory (MB)" "threads" "drag (% of a core)" "drag, X server (% of a core)" \
+  "drag (frames shown per s)" "idle (% of a core)" "idle, X server (% of a core)" "idle (main-thread wake-ups per s)"; do
   a=$(median ruzaruvi $col)
   b=$([ $reference = 1 ] && median aisleriot $col || echo -)
-  ratio=$(awk -v a="$a" -v b="$b" 'BEGIN{if (b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}')
-  printf '%-28s %10s %10s %8s\n' "$m" "$a" "$b" "$ratio"
+  ratio=$(awk -v a="$a" -v b="$b" 'BEGIN{if (a == "-" || b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}')
+  printf '%-36s %10s %10s %8s\n' "$m" "$a" "$b" "$ratio"
   col=$((col + 1))
 done

@@ -1,7 +1,10 @@
 /* Starts a program and reports, in milliseconds after the exec, when its first top-level window was
- * mapped and when the window's centre first stopped being black (the first drawn frame). Prints
- * "MAPPED_MS DRAWN_MS WINDOW_ID X Y WIDTH HEIGHT PID" and leaves the program running. Used by
- * bench/window.sh; needs only Xlib. */
+ * mapped, when the window's centre first stopped being black (the first drawn frame: a splash, where
+ * the program has one) and when a card showed at the point FX FY (shares of the window: where the dealt
+ * board has a face-up card, so the board is dealt and visible). Prints
+ * "MAPPED_MS DRAWN_MS BOARD_MS WINDOW_ID X Y WIDTH HEIGHT PID" (-1 for what did not happen within 20 s)
+ * and leaves the program running. Used by bench/window.sh; needs only Xlib.
+ *   window_probe FX FY PROGRAM [ARGS...] */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -23,10 +26,12 @@ static int Ignore(Display* d, XErrorEvent* e) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    fprintf(stderr, "usage: window_probe PROGRAM [ARGS...]\n");
+  if (argc < 4) {
+    fprintf(stderr, "usage: window_probe FX FY PROGRAM [ARGS...]\n");
     return 2;
   }
+  double fx = atof(argv[1]), fy = atof(argv[2]);
+  argv += 2;
   Display* d = XOpenDisplay(NULL);
   if (d == NULL) {
     fprintf(stderr, "window_probe: no display\n");
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
     if (w == 0) { usleep(500); }
   }
   if (w == 0) {
-    printf("-1 -1 0 0 0 0 0 %d\n", (int)pid);
+    printf("-1 -1 -1 0 0 0 0 0 %d\n", (int)pid);
     return 1;
   }
   XWindowAttributes a;
@@ -84,9 +89,26 @@ int main(int argc, char** argv) {
     }
     usleep(500);
   }
+  /* A card face: white paper somewhere on a short strip through the point (the point itself may fall on ink). */
+  double board = -1;
+  int px = (int)(fx * a.width), py = (int)(fy * a.height);
+  int strip = 25, left = px - strip / 2 < 0 ? 0 : px - strip / 2;
+  if (left + strip > a.width) { strip = a.width - left; }
+  while (drawn >= 0 && board < 0 && strip > 0 && Now() - start < 20000) {
+    XImage* img = XGetImage(d, w, left, py, (unsigned)strip, 1, AllPlanes, ZPixmap);
+    if (img != NULL) {
+      for (int i = 0; i < strip && board < 0; ++i) {
+        unsigned long p = XGetPixel(img, i, 0);
+        if (((p >> 16) & 0xFF) > 220 && ((p >> 8) & 0xFF) > 220 && (p & 0xFF) > 220) { board = Now() - start; }
+      }
+      XDestroyImage(img);
+    }
+    if (board < 0) { usleep(2000); }
+  }
   int x = 0, y = 0;
   Window child;
   XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child);
-  printf("%.0f %.0f %lu %d %d %d %d %d\n", mapped, drawn, (unsigned long)w, x, y, a.width, a.height, (int)pid);
+  printf("%.0f %.0f %.0f %lu %d %d %d %d %d\n", mapped, drawn, board, (unsigned long)w, x, y, a.width, a.height,
+         (int)pid);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "customization/ContentManager.h"
 #include "customization/CustomizationShowSource.h"
 #include "customization/ICustomizationOperations.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Localization.h"
@@ -31,7 +32,17 @@ void CustomizationCoordinator::Awake() {
     if (InUseThemed() && InUseKey() == key) { SwitchAwayBeforeRemoval(); }
   };
   const std::string backup = Prefs::Preferences::GetString(_names.backupKey);
-  if (!backup.empty()) { Catalogue = CustomizationJson::ReadCatalogue(backup, _names.catalogueVariable); }
+  if (!backup.empty()) {
+    Catalogue = CustomizationJson::ReadCatalogue(backup, _names.catalogueVariable);
+    if (!Catalogue) {
+      Engine::DamagedStoredValue::Report(
+          _names.backupKey, backup,
+          Engine::DamagedStoredValue::Problem(
+              _names.backupKey, std::string("is not a readable catalogue of \"") + _names.catalogueVariable + "\""),
+          "the next catalogue of the experiment replaces it");
+      Prefs::Preferences::DeleteKey(_names.backupKey);
+    }
+  }
   _listeners.Add(Events::ExperimentsAvailable, Callback<>(this, &CustomizationCoordinator::OnExperimentsAvailable));
   _listeners.Add(Events::NewGameClicked, Callback<>(this, &CustomizationCoordinator::OnGameStart));
   _listeners.Add(Events::ReplayGameClicked, Callback<>(this, &CustomizationCoordinator::OnGameStart));

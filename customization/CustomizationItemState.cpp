@@ -58,7 +58,8 @@ template <typename Item, typename Read>
 std::optional<std::vector<Item>> ReadListDocument(std::string_view text, std::string_view listKey, Read read) {
   const Json::JsonValue document = Parse(text);
   const Json::JsonObject* root = document.Object();
-  if (!root) { return std::nullopt; }
+  // A record without its list is not an empty record: every one this game writes has the list, even empty.
+  if (!root || !root->Find(listKey)) { return std::nullopt; }
   std::vector<Item> items;
   const bool ok = ReadObjectList(*root, listKey, [&items, &read](const Json::JsonObject& object) {
     Item item{};

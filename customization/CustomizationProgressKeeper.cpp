@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
@@ -18,7 +19,14 @@ void CustomizationProgressKeeper::ReadProgress() {
   if (auto states = CustomizationJson::ReadStates(text, _names.listKey)) {
     Progress = std::move(*states);
   } else {
-    Logger::Error(std::string(_names.logName) + ": stored progress is unreadable and is rebuilt from the catalogue");
+    // The states hold what the player unlocked by watching videos: the text stays aside before the next catalogue
+    // rebuilds the record from scratch.
+    Engine::DamagedStoredValue::Report(
+        _names.progressKey, text,
+        Engine::DamagedStoredValue::Problem(_names.progressKey,
+                                            std::string("is not a readable list of \"") + _names.listKey + "\""),
+        "it is rebuilt from the next catalogue");
+    Engine::Preferences::DeleteKey(_names.progressKey);
   }
 }
 

@@ -55,9 +55,8 @@ Engine::UI::Button* Button(Engine::RectTransform* rect, std::string_view text, E
   return button;
 }
 
-std::string Term(std::string_view term, std::string_view english) {
-  std::string translated = Engine::Localization::Translate(term);
-  return translated.empty() || translated == term ? std::string(english) : translated;
+std::string Term(std::string_view term) {
+  return Engine::Localization::Translate(term);
 }
 
 }  // namespace CustomizationUi

@@ -32,7 +32,7 @@ Engine::UI::Label* Text(Engine::RectTransform* rect, std::string_view text, floa
 // A pill button with a caption; `caption` receives the label when given.
 Engine::UI::Button* Button(Engine::RectTransform* rect, std::string_view text, Engine::Color color,
                            std::function<void()> onClick, Engine::UI::Label** caption = nullptr);
-// The translation of a term, or the English text when the term has none.
-std::string Term(std::string_view term, std::string_view english);
+// The translation of a term in the current language.
+std::string Term(std::string_view term);
 
 }  // namespace CustomizationUi

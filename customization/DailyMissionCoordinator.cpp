@@ -202,7 +202,7 @@ void DailyMissionCoordinator::PrepareDailyMissions() {
     _currentDailyMissions = DailyMissionPersistentStore::GetCurrentMissionList();
     // A day whose stored list was lost or damaged gets a new list rather than none until the next reset.
     if (!_currentDailyMissions && last != 0) {
-      _currentDailyMissions = _dailyMissionFactory.CreateMissionsForDay(missionDay);
+      _currentDailyMissions = _dailyMissionFactory.CreateMissionsForDay(missionDay, false);
     }
   }
   PostMissionsUpdated();

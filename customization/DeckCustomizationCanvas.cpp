@@ -146,15 +146,15 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   screen->_panel = panel->GetGameObject();
   Ui::Panel(panel, Backdrop)->SetRaycastTarget(true);
   screen->_title = Ui::Text(Ui::Rect(panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
-                            Ui::Term("DCHeader", "Customize"), 40, Color::White(), true);
+                            Ui::Term("DCHeader"), 40, Color::White(), true);
   Ui::Button(Ui::Rect(panel->GetGameObject(), "BackButton", {0, 1}, {0, 1}, {12, -84}, {112, -28}), "<", TabOff,
              [screen] { screen->Hide(); });
   Engine::UI::Button* decks =
       Ui::Button(Ui::Rect(panel->GetGameObject(), "DecksTab", {0, 1}, {0.5f, 1}, {16, -160}, {-4, -100}),
-                 Ui::Term("DCDecks", "Decks"), UseColour, [screen] { screen->Show(0); });
+                 Ui::Term("DCDecks"), UseColour, [screen] { screen->Show(0); });
   Engine::UI::Button* backgrounds =
       Ui::Button(Ui::Rect(panel->GetGameObject(), "BackgroundsTab", {0.5f, 1}, {1, 1}, {4, -160}, {-16, -100}),
-                 Ui::Term("DCBackgrounds", "Backgrounds"), TabOff, [screen] { screen->Show(1); });
+                 Ui::Term("DCBackgrounds"), TabOff, [screen] { screen->Show(1); });
   screen->_deckTabImage = decks->GetGameObject()->GetComponent<Engine::UI::Image>();
   screen->_backgroundTabImage = backgrounds->GetGameObject()->GetComponent<Engine::UI::Image>();
   // The cards scroll inside a clipped viewport; the list is the content, as tall as its rows.
@@ -191,9 +191,9 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
                                       "", 36, Color::White(), true);
   BackgroundPreviewPanel* previewPanel = screen->_preview;
   Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewUse", {0.1f, 0}, {0.45f, 0}, {0, 40}, {0, 110}),
-             Ui::Term("DCUse", "Use"), UseColour, [previewPanel] { previewPanel->Use(); });
+             Ui::Term("DCUse"), UseColour, [previewPanel] { previewPanel->Use(); });
   Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewClose", {0.55f, 0}, {0.9f, 0}, {0, 40}, {0, 110}),
-             Ui::Term("DCClose", "Close"), TabOff, [previewPanel] { previewPanel->Hide(); });
+             Ui::Term("DCClose"), TabOff, [previewPanel] { previewPanel->Hide(); });
   preview->GetGameObject()->SetActive(false);
   screen->_panel->SetActive(false);
   return screen;
@@ -381,7 +381,7 @@ void DeckCustomizationCanvas::Reload() {
   _list->SetOffsetMax({0, 0});
   _list->SetAnchoredPosition(scrolled);
   for (std::size_t i = 0; i < count; ++i) { BuildCard(cards[i], static_cast<int>(i), columns, cardWidth, cardHeight); }
-  const std::string comingSoon = Ui::Term("DCComingSoon", "More coming soon!");
+  const std::string comingSoon = Ui::Term("DCComingSoon");
   if (landscape) {
     // The free slot of the last row, or the first slot of the row after a full one.
     const auto slot = static_cast<float>(count % perRow);
@@ -427,7 +427,7 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
   preview->SetColor(Color(1, 1, 1, 0));
   // The loading face shows until the art arrives; art that never comes leaves it showing.
   Engine::UI::Label* loading = Ui::Text(Ui::Rect(object, "Loading", {0.08f, 0.42f}, {0.92f, 0.9f}),
-                                        Ui::Term("CustomizationLoading", "Loading..."), 20, Color(1, 1, 1, 0.8f));
+                                        Ui::Term("CustomizationLoading"), 20, Color(1, 1, 1, 0.8f));
   loading->GetGameObject()->AddComponent<LoadingPulse>();
   Engine::Handle<Engine::UI::Image> target = preview;
   Engine::Handle<Engine::GameObject> loadingFace = loading->GetGameObject();
@@ -447,7 +447,7 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
 
   Ui::Text(Ui::Rect(object, "Name", {0, 0.3f}, {1, 0.42f}), name, 22, Color::White(), true);
   const CustomizationItemState* state = card.state;
-  std::string durability = Ui::Term("DCDurability", "Durability") + ": ";
+  std::string durability = Ui::Term("DCDurability") + ": ";
   if (!state) {
     durability += "\u221E";
   } else {
@@ -456,11 +456,11 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
   }
   Ui::Text(Ui::Rect(object, "Durability", {0, 0.2f}, {1, 0.3f}), durability, 18, Color::White());
   if (state && state->isNew) {
-    Ui::Text(Ui::Rect(object, "New", {0.6f, 0.88f}, {0.98f, 0.99f}), Ui::Term("DCNew", "New"), 18, InUseColour, true);
+    Ui::Text(Ui::Rect(object, "New", {0.6f, 0.88f}, {0.98f, 0.99f}), Ui::Term("DCNew"), 18, InUseColour, true);
   }
   Engine::RectTransform* buttonRect = Ui::Rect(object, "UseButton", {0.1f, 0.03f}, {0.9f, 0.18f});
   if (pending) {
-    Ui::Text(buttonRect, Ui::Term("DCInUse", "In use"), 22, Color::White(), true);
+    Ui::Text(buttonRect, Ui::Term("DCInUse"), 22, Color::White(), true);
   } else if (state && !state->CanBeUsed()) {
     buttonRect->GetGameObject()->SetName("WatchButton");
     RewardedAdButton* watch = BuildWatchButton(buttonRect);
@@ -468,10 +468,10 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
     watch->WatchButton->OnClick().AddListener([this, card] { WatchTapped(card); });
     watch->UpdateAdButtonState();
   } else {
-    Ui::Button(buttonRect, Ui::Term("DCUse", "Use"), UseColour, [this, card] { UseTapped(card); });
+    Ui::Button(buttonRect, Ui::Term("DCUse"), UseColour, [this, card] { UseTapped(card); });
   }
   if (!isDeck) {
-    Ui::Button(Ui::Rect(object, "PreviewButton", {0.56f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview", "View"), TabOff,
+    Ui::Button(Ui::Rect(object, "PreviewButton", {0.56f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview"), TabOff,
                [this, card, background] {
                  if (background) { background->SendPreviewTappedEvent(card.key); }
                  if (_preview) { _preview->Show(card.backgroundType, card.key); }

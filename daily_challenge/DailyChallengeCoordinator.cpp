@@ -406,6 +406,20 @@ void DailyChallengeCoordinator::OnExperimentsAvailable() {
   if (IDailyChallengeOperations* operations = Operations()) { operations->RequestDailyChallengeListsExperiments(); }
 }
 
+std::bitset<31> DailyChallengeCoordinator::UsableDays(const std::vector<std::string>& lines, int month) {
+  std::bitset<31> usable;
+  const int needed = MostDaysOfMonth(month);
+  for (int day = 1; day <= needed; ++day) {
+    const auto index = static_cast<std::size_t>(day - 1);
+    if (index < lines.size() && ParseDeck(lines[index])) { usable.set(index); }
+  }
+  return usable;
+}
+
+std::bitset<31> DailyChallengeCoordinator::UsableDays(const std::string& text, int month) {
+  return UsableDays(SplitLines(text), month);
+}
+
 void DailyChallengeCoordinator::LoadLists() {
   lists.clear();
   for (std::size_t m = 0; m < MonthVariables.size(); ++m) {
@@ -415,13 +429,10 @@ void DailyChallengeCoordinator::LoadLists() {
     const std::vector<std::string>& lines = lists.back();
     const int needed = MostDaysOfMonth(month);
     std::bitset<31>& usable = _usableDays[m];
-    usable.reset();
+    usable = UsableDays(lines, month);
     std::string unusable;
     for (int day = 1; day <= needed; ++day) {
-      const auto index = static_cast<std::size_t>(day - 1);
-      if (index < lines.size() && ParseDeck(lines[index])) {
-        usable.set(index);
-      } else {
+      if (!usable[static_cast<std::size_t>(day - 1)]) {
         unusable += (unusable.empty() ? "" : ",") + std::to_string(day);
       }
     }

@@ -128,6 +128,10 @@ class DailyChallengeCoordinator : public Engine::Component {
 
   // An integer variable of an experiment of the last reply; 0 when it is missing or not a number.
   static int ExperimentIntVariable(const char* experiment, const char* name);
+  // The days of a month (1 to 12) whose line of the month's deal list (one line per day) holds a
+  // deck: bit d - 1 for day d.
+  static std::bitset<31> UsableDays(const std::string& text, int month);
+  static std::bitset<31> UsableDays(const std::vector<std::string>& lines, int month);
 
   // Remote configuration of "Ruzaruvi_DailyChallenge".
   int AllowedRewardedGameCountPerDay = 0;

@@ -3,6 +3,8 @@
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "daily_challenge/DailyChallengeRecordJson.h"
+#include "daily_challenge/MonthIdHelper.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 #include <string>
@@ -18,10 +20,8 @@ auto ReadRecord(std::string_view key, Read read) -> decltype(read(std::string_vi
   if (text.empty()) { return std::nullopt; }
   auto record = read(text);
   if (!record) {
-    const std::string aside = std::string(key) + ".corrupt";
-    Engine::Preferences::SetString(aside, text);
-    Logger::Error("Stored " + std::string(key) + " is not readable; it is kept under " + aside +
-                  " and a fresh record is started");
+    Engine::DamagedStoredValue::Report(key, text, Engine::DamagedStoredValue::Problem(key, "is not readable"),
+                                       "a fresh record is started");
   }
   return record;
 }
@@ -33,7 +33,9 @@ void DailyChallengePersistentStore::SetCurrentMonthId(int monthId) {
 }
 
 int DailyChallengePersistentStore::GetCurrentMonthId() {
-  return Engine::Preferences::GetInt(Keys::DailyChallengeCurrentMonthId, 0);
+  return Engine::DamagedStoredValue::ReadInt(
+      Keys::DailyChallengeCurrentMonthId, 0,
+      [](int monthId) { return monthId == 0 || MonthIdHelper::IsValidMonthId(monthId); }, "is not a month (yyyymm)");
 }
 
 void DailyChallengePersistentStore::SetMonthlyProgress(const MonthlyProgress& current, const MonthlyProgress& previous,

@@ -16,7 +16,7 @@
 //                                                        announced (absent: -1)
 //   "DailyChallengeNewItemAvailableInTrophyRoom"         int 1 or 0
 // An absent or empty record reads as none. A stored record that cannot be read also reads as none,
-// but its text is first copied under the key with ".corrupt" appended and an error is logged, so the
+// but it is first reported and its text kept aside in the data folder (DamagedStoredValue), so the
 // fresh record that its owner then writes does not destroy the only copy.
 class DailyChallengePersistentStore {
  public:

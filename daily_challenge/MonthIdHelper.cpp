@@ -19,6 +19,18 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
+bool MonthIdHelper::IsValidMonthId(int monthId) {
+  const int year = GetYearFromMonthId(monthId);
+  const int month = GetMonthFromMonthId(monthId);
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12;
+}
+
+bool MonthIdHelper::IsValidDayId(int dayId) {
+  const int monthId = GetMonthIdFromDayId(dayId);
+  const int day = GetDayFromDayId(dayId);
+  return IsValidMonthId(monthId) && day >= 1 && day <= GetDaysInMonthForMonthId(monthId);
+}
+
 int MonthIdHelper::GetPreviousMonthId(int monthId) {
   if (GetMonthFromMonthId(monthId) >= 2) { return monthId - 1; }
   return GetYearFromMonthId(monthId) * 100 - 88;

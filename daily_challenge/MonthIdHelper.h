@@ -17,6 +17,10 @@ class MonthIdHelper {
   static int GetDayIdFromMonthIdAndDayOfMonth(int monthId, int day) { return monthId * 100 + day; }
   static int GetYearFromMonthId(int monthId) { return monthId / 100; }
   static int GetMonthFromMonthId(int monthId) { return monthId % 100; }
+  // A stored id names a real month or day of the years a date can hold (1 to 9999); anything else
+  // (a negative number, a day 32) is damage, not a date.
+  static bool IsValidMonthId(int monthId);
+  static bool IsValidDayId(int dayId);
   static int GetPreviousMonthId(int monthId);
   static int GetNextMonthId(int monthId);
   // Months from the second id to the first (negative when the first is earlier).

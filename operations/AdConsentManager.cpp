@@ -2,6 +2,7 @@
 
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Settings.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "operations/AnalyticsPersistentStore.h"
 #include "operations/OperationServices.h"
@@ -73,7 +74,9 @@ void AdConsentManager::Answer(bool granted) {
 }
 
 void AdConsentManager::OnAdSdkDidInitialize() {
-  int stored = Preferences::GetInt(UserProvidedConsentKey, -1);
+  const int stored = Engine::DamagedStoredValue::ReadInt(
+      UserProvidedConsentKey, -1, [](int consent) { return consent >= -1 && consent <= 1; },
+      "is not 0 (refused) or 1 (granted)");
   if (stored != -1) { PassToNetworks(stored == 1); }
 }
 

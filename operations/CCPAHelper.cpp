@@ -3,11 +3,13 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 CCPAHelper::CCPAHelper() {
-  int stored = Engine::Preferences::GetInt(ccpaKey, 0);
-  _currentStatus = stored >= 0 && stored <= 3 ? static_cast<CCPAStatus>(stored) : CCPAStatus::CCPANone;
+  const int stored = Engine::DamagedStoredValue::ReadInt(
+      ccpaKey, 0, [](int status) { return status >= 0 && status <= 3; }, "is not a CCPA status (0 to 3)");
+  _currentStatus = static_cast<CCPAStatus>(stored);
 }
 
 const char* CCPAHelper::StatusName(CCPAStatus status) {

@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Settings.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
@@ -28,7 +29,9 @@ std::function<void()>& TosPpManager::ShowLegalPopupHook() {
 }
 
 TosPpManager::TosPpManager() {
-  if (Preferences::GetInt(MandatoryTosPPWaitingKey, 0) == 1) {
+  if (Engine::DamagedStoredValue::ReadInt(
+          MandatoryTosPPWaitingKey, 0, [](int waiting) { return waiting == 0 || waiting == 1; },
+          "is not 0 or 1 (waiting)") == 1) {
     _experimentTosVersion = Preferences::GetInt(MandatoryTosPPWaitingTosVersionKey, 0);
     _experimentPpVersion = Preferences::GetInt(MandatoryTosPPWaitingPpVersionKey, 0);
     _popupShown = true;
@@ -48,7 +51,9 @@ bool TosPpManager::AcceptanceStatus() const {
     return Preferences::GetInt(AcceptedExperimentTosVersionKey, 0) == _experimentTosVersion &&
            Preferences::GetInt(AcceptedExperimentPpVersionKey, 0) == _experimentPpVersion;
   }
-  return Preferences::GetInt(AcceptedTosPPKey, 0) == 1;
+  return Engine::DamagedStoredValue::ReadInt(
+             AcceptedTosPPKey, 0, [](int accepted) { return accepted == 0 || accepted == 1; },
+             "is not 0 or 1 (accepted)") == 1;
 }
 
 void TosPpManager::OnExperimentsAvailable() {

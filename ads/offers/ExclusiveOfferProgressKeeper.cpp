@@ -1,7 +1,7 @@
 #include "ads/offers/ExclusiveOfferProgressKeeper.h"
 
-#include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 using Prefs = Engine::Preferences;
@@ -13,7 +13,10 @@ void ExclusiveOfferProgressKeeper::LoadProgress() {
   if (text.empty()) { return; }
   std::optional<::ProgressData> stored = ExclusiveOfferJson::ReadProgressData(text);
   if (!stored) {
-    Logger::Error("ExclusiveOffer: stored progress does not read, starting a new record: " + text);
+    Engine::DamagedStoredValue::Report(
+        Keys::ExclusiveOfferItemProgress, text,
+        Engine::DamagedStoredValue::Problem(Keys::ExclusiveOfferItemProgress, "is not a readable offer progress"),
+        "a new record is started");
     return;
   }
   _progressData = std::move(*stored);

@@ -9,6 +9,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/platform/Screen.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
@@ -135,7 +136,9 @@ void ExclusiveOfferSettingsPanel::SetHeight(float height) {
 }
 
 void ExclusiveOfferSettingsPanel::UpdatePanelSize() {
-  _isMinimized = Engine::Preferences::GetInt(Keys::ExclusiveOfferPanelState, 1) == 0;
+  _isMinimized = Engine::DamagedStoredValue::ReadInt(
+                     Keys::ExclusiveOfferPanelState, 1, [](int state) { return state == 0 || state == 1; },
+                     "is not 0 (minimized) or 1 (open)") == 0;
   Resize(true);
 }
 

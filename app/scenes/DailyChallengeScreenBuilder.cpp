@@ -188,11 +188,11 @@ RewardedAdButton* WatchButton(GameObject* parent, const std::string& name, Vecto
                        ->GetGameObject();
   RectTransform* loading = Ui::Rect(rect->GetGameObject(), "Loading", {0, 0}, {1, 1});
   Ui::Panel(loading, Grey);
-  ad->_loadingText = Words(Ui::Rect(loading->GetGameObject(), "Text", {0, 0}, {1, 1}), "Loading...", 26, Ink);
+  ad->_loadingText = Words(Ui::Rect(loading->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 26, Ink);
   ad->_loadingObject = loading->GetGameObject();
   RectTransform* offline = Ui::Rect(rect->GetGameObject(), "NoConnection", {0, 0}, {1, 1});
   Ui::Panel(offline, Grey);
-  ad->_noConnectionText = Words(Ui::Rect(offline->GetGameObject(), "Text", {0, 0}, {1, 1}), "No connection", 26, Ink);
+  ad->_noConnectionText = Words(Ui::Rect(offline->GetGameObject(), "Text", {0, 0}, {1, 1}), "", 26, Ink);
   ad->_noConnectionObject = offline->GetGameObject();
   return ad;
 }

@@ -155,8 +155,7 @@ DailyMissionCell* BuildRowTemplate(GameObject* parent) {
       collect, "", CollectColour, [] {}, &cell->_collectButtonText);
   RectTransform* inactive = Fixed(c, "InactiveCollectButton", right, {1, 0.5f}, buttonSize, buttonAt);
   Ui::Panel(inactive, InactiveColour)->SetRaycastTarget(false);
-  Caption(Ui::Rect(inactive->GetGameObject(), "Label", {0, 0}, {1, 1}), Ui::Term("DMCollect", "Collect"), 26, Dim,
-          true);
+  Caption(Ui::Rect(inactive->GetGameObject(), "Label", {0, 0}, {1, 1}), Ui::Term("DMCollect"), 26, Dim, true);
   cell->_inactiveCollectButton = inactive->GetGameObject();
 
   RectTransform* skip = Fixed(c, "SkipButton", right, {1, 0.5f}, buttonSize, buttonAt);
@@ -216,8 +215,8 @@ void BuildMissionTab() {
   auto* backdrop = panelObject->AddComponent<UI::Image>();
   backdrop->SetColor(Backdrop);
 
-  Caption(Ui::Rect(panelObject, "Title", {0, 1}, {1, 1}, {120, -HeaderHeight + 10}, {-120, -10}),
-          Ui::Term("DMHeader", "Daily Missions"), 42, Color::White(), true);
+  Caption(Ui::Rect(panelObject, "Title", {0, 1}, {1, 1}, {120, -HeaderHeight + 10}, {-120, -10}), Ui::Term("DMHeader"),
+          42, Color::White(), true);
   RectTransform* back = Fixed(panelObject, "BackButton", {0, 1}, {0, 1}, {96, 72}, {16, -20});
   back->SetPivot({0, 1});
   Ui::Button(

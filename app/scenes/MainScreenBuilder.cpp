@@ -5,6 +5,8 @@
 #include "app/scenes/UiParts.h"
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/main/AccessoryView.h"
+#include "shell/main/BestScoresPanel.h"
 #include "shell/main/CanvasActions.h"
 #include "shell/main/LoadingScreen.h"
 #include "shell/main/MainCanvas.h"
@@ -22,6 +25,7 @@
 #include "shell/main/Scoreboard.h"
 #include "shell/main/ToolbarHelper.h"
 #include "shell/menu/NewGameMenu.h"
+#include "shell/settings/SettingsCanvas.h"
 
 #include <functional>
 #include <vector>
@@ -41,6 +45,15 @@ using UiParts::AddImage;
 using UiParts::AddText;
 using UiParts::Rect;
 using UiParts::Stretch;
+
+// The Settings button opens the settings screen; once it has slid in, the exclusive-offer tutorial
+// starts on its offer panel when the offers want it.
+void OpenSettingsFromToolbar() {
+  CanvasActions::OpenSettings();
+  Engine::Tweens::NewSequence().AppendInterval(SettingsCanvas::AnimationDuration + 0.05f).AppendCallback([] {
+    CanvasActions::ShowExclusiveOfferTutorial();
+  });
+}
 
 struct ToolbarButton {
   UI::Button* button = nullptr;
@@ -69,19 +82,67 @@ ToolbarButton AddToolbarButton(GameObject* bar, const char* name, const char* ic
   return out;
 }
 
-void AddBadge(ToolbarButton& b, AccessoryViewType type) {
+void AddBadge(ToolbarButton& b, AccessoryViewType type, RectTransform* toolbar) {
   GameObject* icon = b.rect->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject();
   RectTransform* badge = Rect(icon, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {38, 38}, {4, -4});
   AddImage(badge, "circle", Engine::Color::FromBytes(214, 40, 40))->SetRaycastTarget(false);
   auto* view = b.rect->GetGameObject()->AddComponent<AccessoryView>();
   view->_accessoryViewType = type;
-  view->_accessoryParent = badge->GetGameObject();
+  view->_toolbarRect = toolbar;
   if (type == AccessoryViewType::AccessoryViewTypeSettings) {
     view->_settingsIcon = badge->GetGameObject();
+    // A deck or background won shows its picture over the button, with "+N" under it.
+    RectTransform* reward = Rect(icon, "Reward", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {96, 128}, {0, 8});
+    view->_customizationParent = reward->GetGameObject();
+    view->_accessoryParent = reward->GetGameObject();
+    view->_customizationGroup = reward->GetGameObject()->AddComponent<UI::CanvasGroup>();
+    RectTransform* deck = Rect(reward->GetGameObject(), "Deck", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {80, 80}, {0, 0});
+    AddImage(deck, "icon_cards", Engine::Color::White())->SetRaycastTarget(false);
+    view->_deckObject = deck->GetGameObject();
+    RectTransform* background =
+        Rect(reward->GetGameObject(), "Background", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {80, 80}, {0, 0});
+    AddImage(background, "icon_customize", Engine::Color::White())->SetRaycastTarget(false);
+    view->_backgroundObject = background->GetGameObject();
+    RectTransform* amount = Rect(reward->GetGameObject(), "Increase", {0, 0}, {1, 0}, {0.5f, 0}, {0, 44}, {0, 0});
+    view->_increaseText = AddText(amount, 30, UI::HorizontalAlignment::Center, true);
   } else {
+    view->_accessoryParent = badge->GetGameObject();
     RectTransform* count = Stretch(badge->GetGameObject(), "Count");
     view->_remainingAmountText = AddText(count, 22, UI::HorizontalAlignment::Center, true);
+    // "+ N" rises from the badge while the number counts up.
+    RectTransform* increase =
+        Rect(badge->GetGameObject(), "Increase", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 40}, {0, 0});
+    view->_increaseText = AddText(increase, 28, UI::HorizontalAlignment::Center, true);
   }
+}
+
+// "Best" markers under the scoreboard's three lines, each with the value it marks; hidden until a
+// game's end earns them.
+BestScoresPanel* AddBestScores(RectTransform* scoreboard, const std::vector<RectTransform*>& lines) {
+  RectTransform* panelRect = Stretch(scoreboard->GetGameObject(), "BestScores");
+  auto* panel = panelRect->GetGameObject()->AddComponent<BestScoresPanel>();
+  const char* names[] = {"BestTime", "BestScore", "BestMoves"};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const RectTransform* line = lines[i];
+    RectTransform* marker = Rect(panelRect->GetGameObject(), names[i], line->AnchorMin(), {line->AnchorMax().x, 0},
+                                 {0.5f, 1}, {-40, 40}, {0, 0});
+    AddImage(marker, "pill", Engine::Color::FromBytes(242, 178, 36), true, false);
+    RectTransform* indicator = Rect(marker->GetGameObject(), "Indicator", {0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0});
+    UI::Label* indicatorText = AddText(indicator, 20, UI::HorizontalAlignment::Center, true);
+    indicatorText->SetColor(Engine::Color::FromBytes(40, 28, 8));
+    RectTransform* value = Rect(marker->GetGameObject(), "Value", {0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    UI::Label* valueText = AddText(value, 20, UI::HorizontalAlignment::Center);
+    valueText->SetColor(Engine::Color::FromBytes(40, 28, 8));
+    marker->GetGameObject()->SetActive(false);
+    Engine::Handle<GameObject>* markers[] = {&panel->_bestTime, &panel->_bestScore, &panel->_bestMoves};
+    Engine::Handle<UI::Label>* values[] = {&panel->_bestTimeText, &panel->_bestScoreText, &panel->_bestMovesText};
+    Engine::Handle<UI::Label>* indicators[] = {&panel->_bestTimeIndicatorText, &panel->_bestScoreIndicatorText,
+                                               &panel->_bestMovesIndicatorText};
+    *markers[i] = marker->GetGameObject();
+    *values[i] = valueText;
+    *indicators[i] = indicatorText;
+  }
+  return panel;
 }
 
 // The bar's six buttons, left to right; returns them by name for the canvas.
@@ -102,19 +163,19 @@ void SpreadCells(const std::vector<RectTransform*>& cells, float margin) {
   }
 }
 
-Buttons FillBar(GameObject* bar, bool withBadges) {
+Buttons FillBar(GameObject* bar, RectTransform* toolbar) {
   Buttons b;
-  b.settings = AddToolbarButton(bar, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); });
+  b.settings = AddToolbarButton(bar, "Settings", "icon_settings", [] { OpenSettingsFromToolbar(); });
   b.play = AddToolbarButton(bar, "Play", "icon_new_game", [] { NewGameMenu::OpenMain(); });
   b.daily = AddToolbarButton(bar, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); });
   b.hint = AddToolbarButton(bar, "Hint", "icon_hint", [] { CanvasActions::Hint(); });
   b.shuffle = AddToolbarButton(bar, "Shuffle", "icon_shuffle", [] { CanvasActions::Shuffle(); });
   b.undo = AddToolbarButton(bar, "Undo", "icon_undo", [] { CanvasActions::Undo(); });
   SpreadCells({b.settings.rect, b.play.rect, b.daily.rect, b.hint.rect, b.shuffle.rect, b.undo.rect}, 12);
-  if (withBadges) {
-    AddBadge(b.hint, AccessoryViewType::AccessoryViewTypeHint);
-    AddBadge(b.shuffle, AccessoryViewType::AccessoryViewTypeShuffle);
-    AddBadge(b.settings, AccessoryViewType::AccessoryViewTypeSettings);
+  if (toolbar != nullptr) {
+    AddBadge(b.hint, AccessoryViewType::AccessoryViewTypeHint, toolbar);
+    AddBadge(b.shuffle, AccessoryViewType::AccessoryViewTypeShuffle, toolbar);
+    AddBadge(b.settings, AccessoryViewType::AccessoryViewTypeSettings, toolbar);
     SettingsScreenBuilder::AddSettingsButtonParts(b.settings.rect->GetGameObject(),
                                                   b.settings.rect->GetTransform()->GetChild(0)->GetGameObject());
   }
@@ -151,6 +212,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   scoreboard->TimeText = AddText(timeRect, 27, UI::HorizontalAlignment::Left, true);
   scoreboard->ScoreText = AddText(scoreLine, 27, UI::HorizontalAlignment::Center, true);
   scoreboard->MoveText = AddText(movesLine, 27, UI::HorizontalAlignment::Right, true);
+  BestScoresPanel* bestScores = AddBestScores(scoreRect, {timeRect, scoreLine, movesLine});
   // Each count keeps to one line; one that outgrows its third (a game past an hour, a five-digit
   // score in a narrow window) takes all three to a smaller size.
   auto* scoreSizes = scoreRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
@@ -165,7 +227,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   auto* normalGroup = barRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
   auto* toolbar = barRect->GetGameObject()->AddComponent<SafeAreaToolbar>();
   RectTransform* row = Rect(barRect->GetGameObject(), "Buttons", {0, 1}, {1, 1}, {0.5f, 1}, {0, ToolbarHeight});
-  Buttons b = FillBar(row->GetGameObject(), true);
+  Buttons b = FillBar(row->GetGameObject(), barRect);
   // The captions of a bar share one size, so a long one ("Settings" in a narrow window) does not
   // stand out smaller than the rest.
   auto* barSizes = barRect->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
@@ -188,7 +250,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
     GameObject* o = piece->GetGameObject();
     std::vector<ToolbarButton> cells;
     if (left) {
-      cells.push_back(AddToolbarButton(o, "Settings", "icon_settings", [] { CanvasActions::OpenSettings(); }));
+      cells.push_back(AddToolbarButton(o, "Settings", "icon_settings", [] { OpenSettingsFromToolbar(); }));
       cells.push_back(AddToolbarButton(o, "Play", "icon_new_game", [] { NewGameMenu::OpenMain(); }));
       cells.push_back(AddToolbarButton(o, "Daily", "icon_daily", [] { CanvasActions::OpenDailyChallenge(); }));
     } else {
@@ -254,6 +316,7 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   main->_toastText = toastText;
   main->_splitToolbarGameButtons = splitGameButtons;
   main->_toolbars = {toolbar};
+  main->_bestScores = bestScores;
   main->_safeAreaContainer = container;
   main->_scoreboardRectTransform = scoreRect;
   main->_timerRectTransform = timeRect;

@@ -130,10 +130,10 @@ RewardedAdButton* WatchButton(RectTransform* rt) {
   Picture(icon, "icon_video", Color::White());
   RectTransform* loading = Stretch(o, "Loading");
   Picture(loading, "pill", Grey, true);
-  UI::Label* loadingText = Text(Stretch(loading->GetGameObject(), "Text"), "Loading...", 40);
+  UI::Label* loadingText = Text(Stretch(loading->GetGameObject(), "Text"), "", 40);
   RectTransform* offline = Stretch(o, "NoConnection");
   Picture(offline, "pill", Grey, true);
-  UI::Label* offlineText = Text(Stretch(offline->GetGameObject(), "Text"), "No connection", 40);
+  UI::Label* offlineText = Text(Stretch(offline->GetGameObject(), "Text"), "", 40);
   auto* ad = o->AddComponent<RewardedAdButton>();
   ad->WatchButton = button;
   ad->_watchText = caption;

@@ -621,7 +621,6 @@ GameObject* BuildSheet() {
 }  // namespace
 
 GameObject* SettingsScreenBuilder::Build() {
-  SettingsTerms::Register();
   GameObject* sheet = BuildSheet();
   auto* controller = sheet->GetComponentInChildren<ScrollerController>(true);
 

@@ -3,6 +3,7 @@
 #include "core/aids/AidsRemoteConfig.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/game/SaturatingInt.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
@@ -21,11 +22,14 @@ void AidSupply::SetRemainingAmount(int value) {
 }
 
 int AidSupply::GetStartingAmount() {
-  if (!Engine::Preferences::HasKey(_names.amountKey)) {
+  // A negative count (an older build stored them) is none left, said once; only a count never stored gives the first.
+  const int stored = Engine::DamagedStoredValue::ReadInt(
+      _names.amountKey, -1, [](int amount) { return amount >= 0; }, "is not a count", 0);
+  if (stored < 0) {
     Engine::Preferences::SetInt(_names.amountKey, StartingAmount);
     return StartingAmount;
   }
-  return std::max(0, Engine::Preferences::GetInt(_names.amountKey, 0));
+  return stored;
 }
 
 void AidSupply::DidUse() {

@@ -11,6 +11,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/platform/Reachability.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
@@ -107,9 +108,9 @@ void EasyToWinManager::StartRewardedAdFlow() {
 }
 
 int EasyToWinManager::RemainingHandAmount() {
-  if (Preferences::HasKey(Keys::EasyToWinRemainingHandAmount)) {
-    return std::max(0, Preferences::GetInt(Keys::EasyToWinRemainingHandAmount, 0));
-  }
+  const int stored = Engine::DamagedStoredValue::ReadInt(
+      Keys::EasyToWinRemainingHandAmount, -1, [](int amount) { return amount >= 0; }, "is not a count", 0);
+  if (stored >= 0) { return stored; }
   int first = GetFirstTime();
   if (first <= 0) { return 0; }
   Preferences::SetInt(Keys::EasyToWinRemainingHandAmount, first);

@@ -77,13 +77,15 @@ void ArtLibrary::BuildAll() {
 }
 
 Engine::Render::Surface ArtLibrary::WindowIcon() {
-  Engine::Render::SpritePtr back = GetSprite("Cards", "back");
-  if (!back) { return GameArt::PaintIcon(Engine::Render::Surface()); }
-  const Engine::Render::RectI& r = back->Rect();
-  Engine::Render::Surface crop(r.w, r.h);
-  for (int y = 0; y < r.h; ++y) {
-    std::copy(back->Texture().Row(r.y + y) + r.x, back->Texture().Row(r.y + y) + r.Right(), crop.Row(y));
+  const Engine::Render::SpriteAtlas* cards = GetAtlas("Cards");
+  return cards ? GameArt::PaintIcon(*cards, GameArt::IconSize) : GameArt::PaintIcon(Engine::Render::Surface());
+}
+
+std::vector<Engine::Render::Surface> ArtLibrary::WindowIcons() {
+  std::vector<Engine::Render::Surface> icons;
+  const Engine::Render::SpriteAtlas* cards = GetAtlas("Cards");
+  for (int size : GameArt::IconSizes) {
+    icons.push_back(cards ? GameArt::PaintIcon(*cards, size) : GameArt::PaintIcon(Engine::Render::Surface(), size));
   }
-  crop.Touch();
-  return GameArt::PaintIcon(crop);
+  return icons;
 }

@@ -28,6 +28,8 @@ class ArtLibrary {
 
   // The window icon (GameArt::IconSize square, from the card back).
   Engine::Render::Surface WindowIcon();
+  // The window icon in each of GameArt::IconSizes, smallest first.
+  std::vector<Engine::Render::Surface> WindowIcons();
 
   // Folders searched for painted atlases, in order, and the one painted atlases are written to
   // (none: not written). By default the build's folder and the cache's "art-vN" (when data

@@ -448,14 +448,27 @@ std::optional<Render::SpriteAtlas> GameArt::Build(const std::string& name) {
   return std::nullopt;
 }
 
-Render::Surface GameArt::PaintIcon(const Render::Surface& back) {
-  Render::Surface icon(IconSize, IconSize, 0);
+Render::Surface GameArt::PaintIcon(const Render::SpriteAtlas& cards, int size) {
+  Render::SpritePtr back = cards.GetSprite("back");
+  if (!back) { return PaintIcon(Render::Surface(), size); }
+  const Render::RectI& r = back->Rect();
+  Render::Surface crop(r.w, r.h);
+  for (int y = 0; y < r.h; ++y) {
+    std::copy(back->Texture().Row(r.y + y) + r.x, back->Texture().Row(r.y + y) + r.Right(), crop.Row(y));
+  }
+  crop.Touch();
+  return PaintIcon(crop, size);
+}
+
+Render::Surface GameArt::PaintIcon(const Render::Surface& back, int size) {
+  size = std::max(1, size);
+  Render::Surface icon(size, size, 0);
   if (back.Empty()) { return icon; }
-  int h = IconSize;
-  int w = std::max(1, back.Width() * IconSize / std::max(1, back.Height()));
+  int h = size;
+  int w = std::max(1, back.Width() * size / std::max(1, back.Height()));
   Render::Surface small =
       Render::ScaledImageCache::Resample(back, Render::RectI{0, 0, back.Width(), back.Height()}, w, h);
-  int x0 = (IconSize - w) / 2;
+  int x0 = (size - w) / 2;
   for (int y = 0; y < h; ++y) { std::copy(small.Row(y), small.Row(y) + w, icon.Row(y) + x0); }
   icon.Touch();
   return icon;

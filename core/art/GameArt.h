@@ -24,6 +24,8 @@ class GameArt {
   static constexpr float CardPixelsPerUnit = 800.0f;
   static constexpr int ArtVersion = 2;
   static constexpr int IconSize = 64;
+  // The sizes the window and the desktop's launchers are given the icon in.
+  static constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
   static std::vector<std::string> AtlasNames();
   // Paints the named atlas; nothing for an unknown name.
@@ -36,6 +38,8 @@ class GameArt {
 
   // One complete face (raw index 1..52: spades, clubs, hearts, diamonds, Ace to King each).
   static Engine::Render::Surface PaintFace(int rawIndex);
-  // The window icon: the card back, centred in an IconSize square.
-  static Engine::Render::Surface PaintIcon(const Engine::Render::Surface& back);
+  // The window icon: the card back, centred in a square of `size` pixels.
+  static Engine::Render::Surface PaintIcon(const Engine::Render::Surface& back, int size = IconSize);
+  // The same from the "back" sprite of the Cards atlas (an empty square without one).
+  static Engine::Render::Surface PaintIcon(const Engine::Render::SpriteAtlas& cards, int size);
 };

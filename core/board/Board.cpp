@@ -171,6 +171,11 @@ void Board::StartGame(std::vector<int> deck, bool noAnimation) {
   stock->RegisterTalon(talon);
   stock->ReceiveGameDeck(cards);
   stock->DistributeCards(tableaus, noAnimation);
+  // Saved as dealt before the animation runs: a quit during the deal restores this deal, not the one before it.
+  _dealUnderWay = true;
+  _gameEngine->DeleteBackupSeed();
+  _gameSaveRequiredFlag = true;
+  SaveGame();
   HintManager::Instance().NewGameStarted();
   ShuffleManager::NewGameStarted();
   HintCoordinator::CancelCurrentHintsWithAdPopup(false);
@@ -217,7 +222,14 @@ GameShadowBoard Board::CreateGameShadowBoard() {
   shadow.stock = stock->GetShadowPresentation();
   shadow.talon = talon->GetShadowPresentation();
   for (Foundation* f : foundations) { shadow.foundations.push_back(f->GetShadowPresentation()); }
-  for (Tableau* t : tableaus) { shadow.tableaus.push_back(t->GetShadowPresentation()); }
+  for (Tableau* t : tableaus) {
+    GameShadowTableau pile = t->GetShadowPresentation();
+    if (_dealUnderWay && pile.openCards.empty() && !pile.closeCards.empty()) {
+      pile.openCards.push_back(pile.closeCards.back());
+      pile.closeCards.pop_back();
+    }
+    shadow.tableaus.push_back(std::move(pile));
+  }
   return shadow;
 }
 
@@ -342,6 +354,7 @@ void Board::OnCardDistributeAnimationDidFinish() {
   if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
     queue->TaskCompleted(SolitaireTaskType::GameStart);
   }
+  _dealUnderWay = false;
   _gameEngine->DeleteBackupSeed();
   _gameSaveRequiredFlag = true;
   SaveGame();

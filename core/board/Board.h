@@ -107,6 +107,9 @@ class Board : public Engine::Component, public IGameBoard {
   BoardState _boardState = BoardState::BoardStatePlaying;
   std::unique_ptr<::GameEngine> _gameEngine;
   bool _gameSaveRequiredFlag = false;
+  // From the start of a deal to the end of its animation: the tableaus' top cards are still face down on the table,
+  // but the game saved is the game as dealt.
+  bool _dealUnderWay = false;
   bool _shouldAutoStart = false;
   BusListeners _listeners;
   // The win animation: its routine and, as their target, its card sequences, so a reset can end them.

@@ -85,6 +85,13 @@ void SolitaireCamera::ApplyOrientation() {
   CurrentOrientation = GetOrientation();
   LogOrientation();
   SolitaireMessenger::Broadcast<SolitaireOrientation>(SolitaireMessengerEvents::OrientationChanged, CurrentOrientation);
+  Rearrange();
+}
+
+void SolitaireCamera::Rearrange() {
+  // The board placeholder is measured in the main canvas's units, so the canvas takes the new
+  // screen's scale before the camera and the board are placed against it.
+  if (MainCanvas* canvas = MainCanvas::ScreenCanvas()) { canvas->FitScaleToScreen(); }
   ArrangeCameraPlacement();
   ArrangeBoardPlacement();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
@@ -117,10 +124,9 @@ void SolitaireCamera::OnDestroy() {
 void SolitaireCamera::Update() {
   if (GetOrientation() != CurrentOrientation) { ApplyOrientation(); }
   Engine::Camera* camera = GetComponent<Engine::Camera>();
-  if (camera && camera->Aspect() != _cameraAspect) {
-    ArrangeCameraPlacement();
-    ArrangeBoardPlacement();
-    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+  if (camera && (camera->Aspect() != _cameraAspect || Engine::Screen::Width() != _screenWidth ||
+                 Engine::Screen::Height() != _screenHeight)) {
+    Rearrange();
   }
 }
 
@@ -128,6 +134,8 @@ void SolitaireCamera::ArrangeCameraPlacement() {
   Engine::Camera* camera = GetComponent<Engine::Camera>();
   if (!camera) { return; }
   _cameraAspect = camera->Aspect();
+  _screenWidth = Engine::Screen::Width();
+  _screenHeight = Engine::Screen::Height();
   float w = GetBoardWidth();
   float tanHalf = std::tan(camera->FieldOfView() * 0.017453292f * 0.5f);
   float d = w / tanHalf / _cameraAspect;

@@ -69,7 +69,10 @@ class SolitaireCamera : public Engine::Component {
   void OnMainCanvasVisibilityChanged(bool state);
   void LogOrientation();
   void ApplyOrientation();
+  void Rearrange();
 
   float _cameraAspect = 0.0f;
+  // The screen at the last placement: a resize that keeps the aspect still changes the canvas's scale.
+  int _screenWidth = 0, _screenHeight = 0;
   BusListeners _listeners;
 };

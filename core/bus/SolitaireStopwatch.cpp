@@ -1,5 +1,7 @@
 #include "core/bus/SolitaireStopwatch.h"
 
+#include "engine/runtime/Application.h"
+
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/GameObject.h"
@@ -79,6 +81,11 @@ void SolitaireStopwatch::RemoveSubscriber(ISolitaireStopwatchSubscriber* subscri
 
 void SolitaireStopwatch::Update() {
   Advance(Engine::Time::DeltaTime());
+  // A window that waits between frames wakes for the next whole second, when the subscribers tick.
+  if (IsRunning() && Engine::Time::TimeScale() > 0) {
+    const float toNext = std::floor(_time) + 1.0f - _time;
+    Engine::Application::WakeIn(static_cast<double>(toNext) / Engine::Time::TimeScale());
+  }
 }
 
 void SolitaireStopwatch::Advance(float frameTime) {

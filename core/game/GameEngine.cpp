@@ -9,35 +9,28 @@
 #include "core/log/Logger.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
-#include "engine/platform/AsideFile.h"
-#include "engine/platform/Debug.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "engine/runtime/Application.h"
 #include "operations/AnalyticsPersistentStore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-// The damaged texts go next to prefs.json for a look later, since the preferences drop them for good. With the
-// preferences in memory only there is no data folder to keep them in.
-void KeepDamagedSaveAside(int seedNumber, const std::string& boardText, const std::string& actionsText) {
-  const std::filesystem::path prefsFile = Engine::Application::Current().Preferences().FilePath();
-  if (prefsFile.empty()) { return; }
+// The damaged texts go next to prefs.json for a look later, since the preferences drop them for good.
+void ReportDamagedSave(int seedNumber, const char* damage, const std::string& boardText,
+                       const std::string& actionsText) {
   nlohmann::ordered_json kept;
   kept["SeedNumber"] = seedNumber;
   kept["ShadowBoardString"] = boardText;
   kept["GameActionsString"] = actionsText;
-  std::string error;
-  const std::filesystem::path aside =
-      Engine::AsideFile::KeepAside(prefsFile.parent_path() / GameEngine::DamagedSaveFileName,
-                                   kept.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), error);
-  if (aside.empty()) { Engine::Debug::LogError("Saved game: " + error); }
+  Engine::DamagedStoredValue::Report(
+      GameEngine::DamagedSaveFileName, kept.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+      std::string("Saved game of seed ") + std::to_string(seedNumber) + " cannot be restored: " + damage,
+      "a new game is dealt");
 }
 
 }  // namespace
@@ -85,7 +78,8 @@ std::optional<GameShadowBoard> GameEngine::LoadGame() {
 
   const char* damage = nullptr;
   if (seedNumber == GamePersistentStore::NoGameSeedNumber) {
-    damage = nullptr;
+    // A board without its seed is a save whose seed the preferences could not read (skipped as not a number).
+    if (!boardText.empty()) { damage = "the seed is missing or not a number"; }
   } else if (!snapshot) {
     damage = boardText.empty() ? "the board snapshot is missing" : "the board snapshot is not readable";
   } else if (!SavedGameValidator::IsUsable(*snapshot)) {
@@ -100,13 +94,7 @@ std::optional<GameShadowBoard> GameEngine::LoadGame() {
 
   if (seedNumber == GamePersistentStore::NoGameSeedNumber || damage) {
     if (damage) {
-      // On stderr too: the file log is not installed yet while the board restores during the scene's creation.
-      const std::string line = std::string("Saved game of seed ") + std::to_string(seedNumber) +
-                               " cannot be restored: " + damage + "; it is kept aside as " + DamagedSaveFileName +
-                               ".corrupt-* and a new game is dealt";
-      Engine::Debug::LogError(line);
-      Logger::Error(line);
-      KeepDamagedSaveAside(seedNumber, boardText, actionsText);
+      ReportDamagedSave(seedNumber, damage, boardText, actionsText);
       ResetSavedGame();
     }
     seedNumber = GamePersistentStore::NoGameSeedNumber;

@@ -2,9 +2,8 @@
 
 #include "core/cards/RandomDeckCreator.h"
 #include "core/game/GameSaveJson.h"
-#include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-#include "engine/platform/Debug.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 #include <string>
@@ -63,8 +62,9 @@ bool GamePersistentStore::GetReplayGame() const {
   return Preferences::GetInt(Keys::IsReplayGame, 0) == 1;
 }
 
+// A board without a seed is a saved game too, one whose seed did not read: loading it reports the damage.
 bool GamePersistentStore::IsSaveGameExist() const {
-  return GetSeedNumber() != NoGameSeedNumber;
+  return GetSeedNumber() != NoGameSeedNumber || !GetShadowBoardText().empty();
 }
 
 void GamePersistentStore::SaveBackupSeedNumber(int seed) {
@@ -83,10 +83,12 @@ bool GamePersistentStore::IsBackupSeedNumberExist() const {
   const int seed = GetBackupSeedNumber();
   if (seed == NoGameSeedNumber) { return false; }
   if (seed < 0 || seed >= RandomDeckCreator::MaxSeedNumberExclusive) {
-    const std::string line = "Reserved seed " + std::to_string(seed) + " is outside 0 to " +
-                             std::to_string(RandomDeckCreator::MaxSeedNumberExclusive - 1) + "; it is ignored";
-    Engine::Debug::LogError(line);
-    Logger::Error(line);
+    // Cleared once reported, so the next question (the board and the new game both ask) finds none and stays quiet.
+    Engine::DamagedStoredValue::Report(Keys::BackupSeedNumber, std::to_string(seed),
+                                       "Reserved seed " + std::to_string(seed) + " is outside 0 to " +
+                                           std::to_string(RandomDeckCreator::MaxSeedNumberExclusive - 1),
+                                       "it is ignored");
+    Preferences::SetInt(Keys::BackupSeedNumber, NoGameSeedNumber);
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 SettingsManager& SettingsManager::Instance() {
@@ -28,7 +29,24 @@ void SettingsManager::UpdateSetting(Setting setting, bool newValue) {
 }
 
 void SettingsManager::ReadSettings() {
-  _settingsList = Parse(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::Settings, ""));
+  const std::string stored = Engine::Preferences::GetString(SolitairePlayerPrefsKeys::Settings, "");
+  if (IsDamaged(stored)) {
+    Engine::DamagedStoredValue::Report(
+        SolitairePlayerPrefsKeys::Settings, stored,
+        Engine::DamagedStoredValue::Problem(SolitairePlayerPrefsKeys::Settings, "is not a text of seven 0s and 1s"),
+        "the default settings are used");
+    _settingsList = {};
+    WriteSettings();
+    return;
+  }
+  _settingsList = Parse(stored);
+}
+
+bool SettingsManager::IsDamaged(std::string_view stored) {
+  if (stored.empty()) { return false; }
+  const bool binary = stored.find_first_not_of("01") == std::string_view::npos;
+  const bool anyBinary = stored.find_first_of("01") != std::string_view::npos;
+  return (stored.size() > SettingCount && !binary) || !anyBinary;
 }
 
 void SettingsManager::WriteSettings() const {

@@ -118,12 +118,12 @@ std::optional<std::vector<DailyMissionData>> DailyMissionFactory::GetFirstDayMis
   return missions;
 }
 
-std::optional<std::vector<DailyMissionData>> DailyMissionFactory::CreateMissionsForDay(int dayId) {
+std::optional<std::vector<DailyMissionData>> DailyMissionFactory::CreateMissionsForDay(int dayId, bool newDay) {
   if (!CanBuildRegularDay()) {
     Logger::Error("DM regular-day configuration unusable; no list built");
     return std::nullopt;
   }
-  ResetDifficultyOnce();
+  if (newDay) { ResetDifficultyOnce(); }
   Logger::Info("CreateMissionsForDay Called");
   const DailyMissionDifficultyLevel level = DailyMissionPersistentStore::GetCurrentDifficultyLevel();
   std::vector<DailyMissionData> missions;
@@ -138,8 +138,13 @@ std::optional<std::vector<DailyMissionData>> DailyMissionFactory::CreateMissions
   }
   missions.insert(missions.begin(), CreateCompleteAllMission(missions, level));
   Logger::Info("CreateMissionsForDay Created Completed");
-  Store(dayId, missions);
-  UpdateDifficultyLevelValues();
+  if (newDay) {
+    Store(dayId, missions);
+    UpdateDifficultyLevelValues();
+  } else {
+    DailyMissionPersistentStore::SetCurrentMissionList(missions);
+    DailyMissionPersistentStore::SetSelectedMissionCodes(missions);
+  }
   _alreadyGivenRewards.clear();
   Logger::Info("CreateMissionsForDay Called Completed");
   return missions;

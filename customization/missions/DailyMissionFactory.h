@@ -37,7 +37,9 @@ class DailyMissionFactory {
 
   // None, and nothing stored, when the configuration cannot build the day.
   std::optional<std::vector<DailyMissionData>> GetFirstDayMissions(int dayId);
-  std::optional<std::vector<DailyMissionData>> CreateMissionsForDay(int dayId);
+  // `newDay` false draws the list of a day already counted again (its stored list was damaged): the difficulty
+  // level and its day count stay as they are.
+  std::optional<std::vector<DailyMissionData>> CreateMissionsForDay(int dayId, bool newDay = true);
   // Replaces the mission in the list; false, changing nothing, when it is not in the list or the
   // configuration cannot draw a replacement.
   bool SkipSelectedMission(std::vector<DailyMissionData>& missionList, const DailyMissionData& missionDataToSkip);

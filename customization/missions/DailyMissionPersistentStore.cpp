@@ -3,12 +3,16 @@
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "customization/missions/DailyMissionJson.h"
+#include "daily_challenge/MonthIdHelper.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 using Keys = SolitairePlayerPrefsKeys;
 
 int DailyMissionPersistentStore::GetLastRecordedDayId() {
-  return Engine::Preferences::GetInt(Keys::DailyMissionLastRecordedDayId, 0);
+  return Engine::DamagedStoredValue::ReadInt(
+      Keys::DailyMissionLastRecordedDayId, 0,
+      [](int dayId) { return dayId == 0 || MonthIdHelper::IsValidDayId(dayId); }, "is not a day (yyyymmdd)");
 }
 
 void DailyMissionPersistentStore::SetLastRecordedDayId(int dayId) {
@@ -20,7 +24,12 @@ std::optional<std::vector<DailyMissionData>> DailyMissionPersistentStore::GetCur
   if (text.empty()) { return std::nullopt; }
   std::optional<DailyMissionDataWrapper> list = DailyMissionJson::ReadMissionList(text);
   if (!list) {
-    Logger::Error("DM stored mission list does not read: " + text);
+    // Only the list goes: the day, the selected codes and the difficulty stay as they were.
+    Engine::DamagedStoredValue::Report(
+        Keys::DailyMissionCurrentMissionList, text,
+        Engine::DamagedStoredValue::Problem(Keys::DailyMissionCurrentMissionList, "is not a readable mission list"),
+        "the day's missions are drawn again");
+    Engine::Preferences::DeleteKey(Keys::DailyMissionCurrentMissionList);
     return std::nullopt;
   }
   if (list->missions.empty()) { return std::nullopt; }

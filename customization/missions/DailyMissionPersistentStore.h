@@ -13,7 +13,9 @@
 //   "DailyMissionCurrentDifficultyLevel"            int, DailyMissionDifficultyLevel
 //   "DailyMissionTotalDaysInCurrentDifficultyLevel" int, regular days built at that level
 //   "DailyMissionDifficultyResetOnce"               int, 1 once the level was reset before the first regular day
-// Every write of the list also logs it, so a player's report shows what the day offered.
+// Every write of the list also logs it, so a player's report shows what the day offered. A day id that
+// names no day, or a list that does not read, is reported once (DamagedStoredValue), kept aside and
+// removed: it reads as absent, and the other keys stay as they were.
 class DailyMissionPersistentStore {
  public:
   static int GetLastRecordedDayId();

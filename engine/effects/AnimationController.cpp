@@ -141,7 +141,10 @@ void AnimationController::Advance(float dt) {
   } else {
     _time = std::min(_time, s->length);
   }
-  if (wasRunning) { Apply(); }
+  if (wasRunning) {
+    Apply();
+    Application::RequestFrame();
+  }
   Evaluate();
 }
 

@@ -128,6 +128,7 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::Update() {
   Simulate(Time::DeltaTime());
+  if (IsAlive()) { Application::RequestFrame(); }
 }
 
 }  // namespace Engine::Effects

@@ -1,5 +1,7 @@
 #include "engine/platform/ContentSystem.h"
 
+#include "engine/runtime/Application.h"
+
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/AtomicFile.h"
@@ -184,6 +186,10 @@ void ContentSystem::RegisterBuiltIn(const std::string& key, std::function<Render
   _builtIns[key] = std::move(build);
 }
 
+bool ContentSystem::IsUsableCatalogue(const std::string& text, std::string& error) {
+  return ParseCatalogue(text, error).has_value();
+}
+
 std::optional<ContentSystem::Catalogue> ContentSystem::ParseCatalogue(const std::string& text, std::string& error) {
   auto document = Reader(text).Document();
   const Object* root = document ? document->AsObject() : nullptr;
@@ -273,13 +279,17 @@ void ContentSystem::Fetch(const std::string& url, std::function<void(bool, std::
   std::weak_ptr<bool> alive = _alive;
   raw->SetOnComplete([this, raw, alive, done = std::move(done)]() mutable {
     if (alive.expired()) { return; }
-    std::lock_guard lock(_mutex);
-    _completions.push_back([this, raw, done = std::move(done)] {
-      const bool ok = raw->Error().empty() && raw->ResponseCode() == 200;
-      std::string body = ok ? raw->DownloadedText() : std::string();
-      std::erase_if(_requests, [raw](const auto& r) { return r.get() == raw; });
-      done(ok, std::move(body));
-    });
+    {
+      std::lock_guard lock(_mutex);
+      _completions.push_back([this, raw, done = std::move(done)] {
+        const bool ok = raw->Error().empty() && raw->ResponseCode() == 200;
+        std::string body = ok ? raw->DownloadedText() : std::string();
+        std::erase_if(_requests, [raw](const auto& r) { return r.get() == raw; });
+        done(ok, std::move(body));
+      });
+    }
+    // The next Pump runs it; a loop waiting between frames is woken for it.
+    Application::WakeLoop();
   });
   _requests.push_back(std::move(request));
   raw->Send();

@@ -103,6 +103,8 @@ class ContentSystem {
   std::size_t PendingRequests() const;
 
   static bool IsSafeBundleId(const std::string& id);
+  // Whether a downloaded catalogue text is one the system would use; `error` says why not.
+  static bool IsUsableCatalogue(const std::string& text, std::string& error);
 
  private:
   struct FileSpec {

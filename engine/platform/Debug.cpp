@@ -15,6 +15,7 @@ struct DebugState {
   std::vector<std::pair<int, std::shared_ptr<Debug::Handler>>> handlers;
   int nextId = 1;
   bool console = true;
+  LogType consoleMinimum = LogType::Warning;
 };
 
 DebugState& State() {
@@ -69,7 +70,7 @@ void Debug::Write(LogType type, std::string_view message, std::string_view conte
     std::lock_guard guard(s.lock);
     handlers.reserve(s.handlers.size());
     for (auto& [id, h] : s.handlers) { handlers.push_back(h); }
-    console = s.console;
+    console = s.console && type >= s.consoleMinimum;
   }
   std::string msg(message);
   std::string ctx(context);
@@ -109,6 +110,18 @@ void Debug::SetConsoleEnabled(bool enabled) {
   auto& s = State();
   std::lock_guard guard(s.lock);
   s.console = enabled;
+}
+
+void Debug::SetConsoleMinimum(LogType minimum) {
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  s.consoleMinimum = minimum;
+}
+
+LogType Debug::ConsoleMinimum() {
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  return s.consoleMinimum;
 }
 
 bool Debug::ConsoleEnabled() {

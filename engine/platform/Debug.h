@@ -3,7 +3,9 @@
 // Console and error output of the engine.
 //
 // Every message goes to the registered handlers (the game installs its file log here) and, while the
-// console is on, to stdout (logs) or stderr (warnings, errors, exceptions). Exceptions that escape a
+// console is on, those of the console's minimum level and above to the terminal: stdout for logs, stderr
+// for warnings, errors and exceptions. The minimum is Warning, so a player's terminal shows what went
+// wrong while the file log keeps everything. Exceptions that escape a
 // component callback, a routine, a tween callback or a repeating call are caught by the host and arrive
 // here as LogType::Exception with the callback named in `context`; the frame then goes on.
 //
@@ -35,6 +37,8 @@ class Debug {
 
   static void SetConsoleEnabled(bool enabled);
   static bool ConsoleEnabled();
+  static void SetConsoleMinimum(LogType minimum);
+  static LogType ConsoleMinimum();
 
   // What the exception says, for messages.
   static std::string Describe(const std::exception_ptr& error);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -28,8 +29,9 @@ struct WindowSpec {
   // The window is not resized below this.
   int minWidth = 240;
   int minHeight = 240;
-  // The window's icon; none when empty.
-  Render::Surface icon;
+  // The window's icon in the sizes the desktop may show it at (title bar, task switcher), any order;
+  // none when empty.
+  std::vector<Render::Surface> icons;
 };
 
 class IPlatformWindow {
@@ -44,6 +46,9 @@ class IPlatformWindow {
   virtual void Close() = 0;
   // False until the window shows its first frame; the loop runs the frames before it back to back.
   virtual bool Showing() const { return true; }
+  // Blocks until an event arrives (input, a window change, Application::WakeLoop) or `seconds` pass; the
+  // next PumpEvents hands on what arrived.
+  virtual void WaitForEvents(double seconds) = 0;
 };
 
 class PlatformWindow {

@@ -17,6 +17,9 @@ class IRenderBackend {
   virtual ~IRenderBackend() = default;
   virtual void DrawFrame() = 0;
   virtual bool WantsEveryFrame() const { return false; }
+  // Whether the last DrawFrame changed the picture: something on screen is moving, so the next frame
+  // is due at once rather than after an idle wait.
+  virtual bool FrameChanged() const { return true; }
   virtual void Resize(int /*width*/, int /*height*/) {}
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
 };

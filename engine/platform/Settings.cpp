@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -72,6 +73,12 @@ bool Settings::LoadFromText(std::string_view json, const std::vector<std::string
 bool Settings::Load(const std::string& path, const std::vector<std::string>& overrides, std::string& error) {
   std::string text;
   if (!path.empty()) {
+    // A folder opens as a stream that reads nothing, which would run the game with no settings at all.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+      error = path + ": a folder, not a file";
+      return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (in) {
       std::ostringstream ss;

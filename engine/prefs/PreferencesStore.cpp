@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 
@@ -88,11 +89,17 @@ void PreferencesStore::Load() {
   std::map<std::string, int, std::less<>> ints;
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, std::string, std::less<>> strings;
+  std::vector<std::string> skipped;
   // A document that parses keeps every value it holds rightly; a wrong-typed entry or an unknown table is
   // skipped with an error line instead of costing the player all the others.
   for (auto& [table, values] : doc.items()) {
-    if (!values.is_object() || (table != "int" && table != "float" && table != "string")) {
-      Debug::LogError("preferences: skipping the unknown table \"" + table + "\"");
+    const bool known = table == "int" || table == "float" || table == "string";
+    if (!known) {
+      skipped.push_back("skipping the unknown table \"" + table + "\"");
+      continue;
+    }
+    if (!values.is_object()) {
+      skipped.push_back("skipping the table \"" + table + "\", not an object of values");
       continue;
     }
     for (auto& [key, v] : values.items()) {
@@ -103,9 +110,17 @@ void PreferencesStore::Load() {
       } else if (table == "string" && v.is_string()) {
         strings[key] = v.get<std::string>();
       } else {
-        Debug::LogError("preferences: skipping \"" + key + "\", not a valid " + table);
+        skipped.push_back("skipping \"" + key + "\", not a valid " + table);
       }
     }
+  }
+  if (!skipped.empty()) {
+    // The next save drops what was skipped; the file as it was read stays for a look later.
+    std::string error;
+    const std::filesystem::path aside = AsideFile::KeepAside(file, text.str(), error);
+    const std::string where =
+        aside.empty() ? "; " + error : "; the file as read is kept as " + aside.filename().string();
+    for (const std::string& line : skipped) { Debug::LogError("preferences: " + line + where); }
   }
   _ints = std::move(ints);
   _floats = std::move(floats);
@@ -207,9 +222,13 @@ bool PreferencesStore::Save() {
   PrivateFiles::CreateFolders(_folder, ec);
   std::string error;
   if (!AtomicFile::Write(FilePath(), Serialize(), 0600, error)) {
-    Debug::LogError("preferences: " + error);
+    // A full disk fails every autosave the same way: said once, not once a second.
+    if (!_saveFailing) { Debug::LogError("preferences: " + error + "; the changes are kept and saved once it works"); }
+    _saveFailing = true;
     return false;
   }
+  if (_saveFailing) { Debug::Log("preferences: saving works again; " + FilePath().string() + " is up to date"); }
+  _saveFailing = false;
   _dirty = false;
   return true;
 }

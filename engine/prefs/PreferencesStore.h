@@ -12,10 +12,11 @@
 // Save() whenever it wants.
 //
 // A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>" (see
-// AsideFile) with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type or
-// an unknown table is skipped with an error line and the rest is kept; so is an integer outside the 32-bit range
-// or a float that is not finite as a float. A leftover temporary file from an interrupted
-// save is removed. Main thread only.
+// AsideFile) with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type, an
+// unknown table or a table that is not an object is skipped with an error line and the rest is kept; so is an integer
+// outside the 32-bit range or a float that is not finite as a float. Since the next save drops what was skipped, a
+// copy of the file as read is then kept aside under the same naming. A leftover temporary file from an interrupted
+// save is removed. A save that fails (a full disk) is said once; the next one that works says so. Main thread only.
 
 #include <filesystem>
 #include <map>
@@ -57,6 +58,7 @@ class PreferencesStore {
   std::map<std::string, float, std::less<>> _floats;
   std::map<std::string, std::string, std::less<>> _strings;
   bool _dirty = false;
+  bool _saveFailing = false;
 };
 
 }  // namespace Engine

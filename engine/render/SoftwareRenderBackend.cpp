@@ -239,6 +239,9 @@ void SoftwareRenderBackend::Resize(int width, int height) {
   if (width > 0 && height > 0 && (width != _frame.Width() || height != _frame.Height())) {
     _frame.Resize(width, height);
     _previous.clear();
+    // The scaled copies were made for the old size and would not be used again: a window grown and
+    // shrunk back gives their memory back instead of holding the larger size's copies.
+    _renderer.Cache().Clear();
     _stale = true;
   }
 }

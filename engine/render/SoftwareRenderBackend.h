@@ -31,6 +31,7 @@ class SoftwareRenderBackend : public IRenderBackend {
   ~SoftwareRenderBackend() override = default;
 
   void DrawFrame() override;
+  bool FrameChanged() const override { return _lazy || !_damage.empty(); }
   void Resize(int width, int height) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
 

@@ -13,8 +13,12 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <mutex>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -30,6 +34,17 @@ void ReleaseFreeMemory() {
 }
 Application* g_current = nullptr;
 Application* g_default = nullptr;
+
+// The loop's waker, for any thread; a wake already on its way is not sent again.
+struct LoopWaker {
+  std::mutex lock;
+  std::function<void()> wake;
+  std::atomic<bool> pending{false};
+};
+LoopWaker& Waker() {
+  static LoopWaker waker;
+  return waker;
+}
 }  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
@@ -44,6 +59,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _localization = std::make_unique<Localization>(_assets / "localization");
   _localization->SetCurrentLanguage(SystemLanguage());
   _prefs = std::make_unique<PreferencesStore>(_options.preferencesFolder);
+  _trimWidth = _screen->Profile().width;
+  _trimHeight = _screen->Profile().height;
   _render = std::make_unique<NullRenderBackend>();
 }
 
@@ -92,6 +109,54 @@ void Application::RequestRedraw() {
   if (g_current != nullptr) { g_current->_redraw = true; }
 }
 
+void Application::RequestFrame() {
+  if (g_current != nullptr) { g_current->_frameRequested = true; }
+}
+
+void Application::WakeIn(double realSeconds) {
+  if (g_current == nullptr) { return; }
+  double at = g_current->_runtime->Clock().realtime + std::max(0.0, realSeconds);
+  if (g_current->_wakeAt <= 0.0 || at < g_current->_wakeAt) { g_current->_wakeAt = at; }
+}
+
+void Application::SetLoopWaker(std::function<void()> waker) {
+  LoopWaker& w = Waker();
+  std::lock_guard guard(w.lock);
+  w.wake = std::move(waker);
+  w.pending = false;
+}
+
+void Application::WakeLoop() {
+  LoopWaker& w = Waker();
+  if (w.pending.exchange(true)) { return; }
+  std::lock_guard guard(w.lock);
+  if (w.wake) { w.wake(); }
+}
+
+void Application::TakeWake() {
+  Waker().pending = false;
+}
+
+double Application::IdleSeconds(double longest) const {
+  if (_quit || _quitRequested) { return 0.0; }
+  if (_paused) { return longest; }
+  if (_redraw || _drewChange || _frameRequested || _input->HasQueuedEvents() || _tweens->ActiveCount() > 0 ||
+      _trimInFrames > 0 || _runtime->HasFrameWork() || (_render && _render->WantsEveryFrame())) {
+    return 0.0;
+  }
+  const FrameClock& clock = _runtime->Clock();
+  double wait = longest;
+  FrameScheduler::Deadlines due = _runtime->Scheduler().NextDeadlines();
+  if (due.everyFrame) { return 0.0; }
+  if (due.gameTime < std::numeric_limits<double>::infinity() && clock.timeScale > 0.0f) {
+    wait = std::min(wait, (due.gameTime - clock.time) / clock.timeScale);
+  }
+  wait = std::min(wait, due.realtime - clock.realtime);
+  if (_prefs->HasPendingChanges()) { wait = std::min(wait, _lastPrefsSave + 1.0 - clock.realtime); }
+  if (_wakeAt > 0.0) { wait = std::min(wait, _wakeAt - clock.realtime); }
+  return std::max(0.0, wait);
+}
+
 std::string Application::SystemLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
@@ -127,13 +192,15 @@ void Application::StepFrames(int frames, float deltaSeconds) {
   for (int i = 0; i < frames && !_quit; ++i) { Step(deltaSeconds); }
 }
 
-void Application::Step(float deltaSeconds) {
+void Application::Step(float deltaSeconds, bool afterWait) {
   if (_quit) { return; }
   Application* saved = g_current;
   g_current = this;
   FrameClock& clock = _runtime->Clock();
   double dt = deltaSeconds < 0.0f ? 0.0 : deltaSeconds;
   clock.realtime += dt;
+  _frameRequested = false;
+  _wakeAt = 0.0;
   if (_paused) {
     // No frame runs while paused, but a quit asked for meanwhile (a closed window) still happens.
     if (_quitRequested) { RunQuitPath(); }
@@ -142,7 +209,9 @@ void Application::Step(float deltaSeconds) {
   }
   clock.frameCount += 1;
   clock.unscaledDeltaTime = dt;
-  clock.deltaTime = std::min(dt, static_cast<double>(clock.maximumDeltaTime)) * clock.timeScale;
+  const double longest = afterWait ? std::max(dt, static_cast<double>(clock.maximumDeltaTime))
+                                   : static_cast<double>(clock.maximumDeltaTime);
+  clock.deltaTime = std::min(dt, longest) * clock.timeScale;
   clock.time += clock.deltaTime;
   clock.unscaledTime += dt;
 
@@ -162,10 +231,12 @@ void Application::Step(float deltaSeconds) {
     _prefs->Save();
     _lastPrefsSave = clock.realtime;
   }
+  _drewChange = false;
   if (_render && (_redraw || _render->WantsEveryFrame())) {
     _redraw = false;
     try {
       _render->DrawFrame();
+      _drewChange = _render->FrameChanged();
     } catch (...) { Debug::LogException(std::current_exception(), "drawing"); }
   }
   _runtime->Scheduler().RunEndOfFrame();
@@ -179,8 +250,13 @@ void Application::TrimAfterSceneLoad() {
   // Building a scene and its first frames (files read whole, parsed documents, painted and scaled
   // art, the old scene torn down) leaves much memory free but still held by the allocator; half a second
   // after a scene came up (its first frames drawn), the free pages go back to the system.
-  if (_runtime->SceneActivations() != _activationsSeen) {
+  // A resize does the same: what was laid out, drawn and scaled for the old size is freed as the new
+  // size's frames are drawn.
+  const DeviceProfile& screen = _screen->Profile();
+  if (_runtime->SceneActivations() != _activationsSeen || screen.width != _trimWidth || screen.height != _trimHeight) {
     _activationsSeen = _runtime->SceneActivations();
+    _trimWidth = screen.width;
+    _trimHeight = screen.height;
     _trimInFrames = TrimDelayFrames;
   }
   if (_trimInFrames > 0 && --_trimInFrames == 0) { ReleaseFreeMemory(); }

@@ -23,6 +23,17 @@
 //  14. quit, when requested: OnApplicationQuit, preferences saved, every object destroyed
 //
 // While paused, Step advances only the real-time clock: no component runs (a paused device runs no frames).
+//
+// Idle frames. A window's loop need not run a frame while nothing would happen in it: after each frame
+// IdleSeconds tells how long the loop may wait before the next one is due. No wait while anything needs
+// the next frame (a changed picture or a redraw asked for, input, running tweens, routines waiting on the
+// next frame or the end of it, components starting, a scene loading, RequestFrame); otherwise the wait runs
+// to the earliest deadline (repeating calls and routine waits in game or real seconds, the preferences
+// autosave, WakeIn) and never past the longest wait asked for, so conditions polled by routines and
+// components are still seen a few times a second. Input and work posted from other threads (WakeLoop)
+// end a wait early. The frame after a wait counts the whole wait as its delta, unclamped by
+// MaximumDeltaTime: the time was spent waiting on purpose, and game time, timers and clocks go on as if
+// every frame had run. Headless runs never wait; every frame is 1/60 s.
 
 #include "engine/math/Vector2.h"
 #include "engine/runtime/FrameClock.h"
@@ -69,8 +80,9 @@ class Application {
   static Application& Current();
   static bool HasCurrent();
 
-  // Runs one frame of `deltaSeconds` (unscaled).
-  void Step(float deltaSeconds = 1.0f / 60.0f);
+  // Runs one frame of `deltaSeconds` (unscaled). `afterWait`: the loop waited for IdleSeconds, so the
+  // whole delta counts as game time.
+  void Step(float deltaSeconds = 1.0f / 60.0f, bool afterWait = false);
   void StepFrames(int frames, float deltaSeconds = 1.0f / 60.0f);
   // Builds and activates the first scene; false for an unknown name.
   bool Launch(const std::string& sceneName);
@@ -112,6 +124,19 @@ class Application {
   static void RequestRedraw();
   bool RedrawRequested() const { return _redraw; }
 
+  // After a frame: how long (real seconds, at most `longest`) the loop may wait before the next frame is
+  // due; 0 when it is due now.
+  double IdleSeconds(double longest) const;
+  // Work that goes on over frames without changing the picture: the next frame is run, not waited for.
+  static void RequestFrame();
+  // The caller needs a frame within `realSeconds` (asked for again each frame while it still does).
+  static void WakeIn(double realSeconds);
+  // Ends the loop's wait from any thread (posted work for the main thread); the window installs how.
+  static void WakeLoop();
+  static void SetLoopWaker(std::function<void()> waker);
+  // Called by the loop before it takes its events: wakes asked for before this come with those events.
+  static void TakeWake();
+
  private:
   void RunQuitPath();
   static void EnsureDefault();
@@ -134,9 +159,13 @@ class Application {
   bool _quitRequested = false;
   bool _quit = false;
   bool _redraw = true;
+  bool _drewChange = true;
+  bool _frameRequested = false;
+  double _wakeAt = 0.0;  // realtime; 0: none asked for
   double _lastPrefsSave = 0.0;
   uint64_t _activationsSeen = 0;
   int _trimInFrames = 0;
+  int _trimWidth = 0, _trimHeight = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 FrameScheduler::~FrameScheduler() = default;
@@ -69,6 +71,31 @@ bool FrameScheduler::IsInvoking(const Component* owner, std::string_view name) c
 void FrameScheduler::ForgetOwner(Component* owner) {
   StopAll(owner);
   CancelInvoke(owner, {});
+}
+
+FrameScheduler::Deadlines FrameScheduler::NextDeadlines() const {
+  Deadlines due;
+  for (const auto& e : _invokes) {
+    if (!e->cancelled) { due.gameTime = std::min(due.gameTime, e->next); }
+  }
+  for (const auto& e : _routines) {
+    if (e->stopped) { continue; }
+    switch (e->kind) {
+      case RoutineWait::Kind::NextFrame:
+      case RoutineWait::Kind::EndOfFrame:
+        due.everyFrame = true;
+        return due;
+      case RoutineWait::Kind::Seconds:
+        due.gameTime = std::min(due.gameTime, e->resumeAt);
+        break;
+      case RoutineWait::Kind::RealtimeSeconds:
+        due.realtime = std::min(due.realtime, e->resumeAt);
+        break;
+      default:
+        break;
+    }
+  }
+  return due;
 }
 
 void FrameScheduler::RunInvokes() {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,17 @@ class FrameScheduler {
   void CancelInvoke(Component* owner, std::string_view name);  // empty name: all of the owner's
   bool IsInvoking(const Component* owner, std::string_view name) const;
   void ForgetOwner(Component* owner);  // the component is being destroyed
+
+  // When the scheduled work is next due, for a loop that waits between frames: `everyFrame` when some
+  // routine waits on the next frame or the end of one; else the earliest repeating call or routine wait
+  // in game time and in real time (infinity for none). Conditions and routines started elsewhere have no
+  // deadline: they are checked whenever a frame runs.
+  struct Deadlines {
+    bool everyFrame = false;
+    double gameTime = std::numeric_limits<double>::infinity();
+    double realtime = std::numeric_limits<double>::infinity();
+  };
+  Deadlines NextDeadlines() const;
 
   void RunInvokes();
   void RunRoutines();    // after Update

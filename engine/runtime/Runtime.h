@@ -57,6 +57,11 @@ class Runtime {
   void RunSceneLoads();
   void RunDestroys();
 
+  // Components waiting to start, a scene loading or objects waiting to be destroyed: the next frame is due.
+  bool HasFrameWork() const {
+    return !_startQueue.empty() || _pendingLoad != nullptr || !_destroyObjects.empty() || !_destroyComponents.empty();
+  }
+
   void BroadcastPause(bool paused);
   void BroadcastFocus(bool focused);
   void BroadcastQuit();

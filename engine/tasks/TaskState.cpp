@@ -1,8 +1,11 @@
 #include "engine/tasks/TaskState.h"
 
+#include "engine/platform/Debug.h"
+
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <string>
 
 namespace Engine::Tasks {
 
@@ -55,13 +58,14 @@ UnobservedFaultHook& Hook() {
   return hook;
 }
 
+// As an engine error, so the line reaches the file log as well as stderr.
 void DefaultReport(const std::vector<std::exception_ptr>& exceptions) {
   for (const auto& e : exceptions) {
     try {
       std::rethrow_exception(e);
-    } catch (const std::exception& ex) { std::fprintf(stderr, "Unobserved task fault: %s\n", ex.what()); } catch (...) {
-      std::fprintf(stderr, "Unobserved task fault of an unknown type\n");
-    }
+    } catch (const std::exception& ex) {
+      Debug::LogError(std::string("Unobserved task fault: ") + ex.what());
+    } catch (...) { Debug::LogError("Unobserved task fault of an unknown type"); }
   }
 }
 

@@ -197,6 +197,8 @@ void InputField::Update() {
     _blink += Time::UnscaledDeltaTime();
     float after = std::fmod(_blink, 1.0f) < 0.5f ? 0.0f : 1.0f;
     if (before != after) { PlaceCaret(); }
+    // The caret blinks every half second, also in a window that waits between frames.
+    Application::WakeIn(0.5 - std::fmod(static_cast<double>(_blink), 0.5));
   }
 }
 

@@ -325,6 +325,12 @@ void ScrollRect::LateUpdate() {
   }
   _prevPosition = c->AnchoredPosition();
   NotifyIfMoved();
+  // Still gliding or springing back: the next frame goes on with it.
+  if (!_dragging && (_velocity.x != 0 || _velocity.y != 0 ||
+                     (_movement == MovementType::Elastic && ((_horizontal && std::abs(Overshoot(0)) >= 0.5f) ||
+                                                             (_vertical && std::abs(Overshoot(1)) >= 0.5f))))) {
+    Application::RequestFrame();
+  }
 }
 
 void ScrollRect::OnDisable() {

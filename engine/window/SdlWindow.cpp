@@ -7,10 +7,12 @@
 #include "engine/ui/ScrollWheel.h"
 #include "engine/window/DisplayInput.h"
 #include "engine/window/SdlPresenter.h"
+#include "engine/window/X11WindowIcons.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -72,26 +74,56 @@ bool SdlWindow::Open(const WindowSpec& spec, std::string& error) {
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0));
   if (_window == nullptr) { return fail(SDL_GetError()); }
   SDL_SetWindowMinimumSize(_window, std::max(1, spec.minWidth), std::max(1, spec.minHeight));
-  if (!spec.icon.Empty()) { SetIcon(spec.icon); }
+  if (!spec.icons.empty()) { SetIcon(spec.icons); }
   SDL_StartTextInput();
   _input = std::make_unique<DisplayInput>(_window);
+  // Work posted for the main thread (a request's completion) ends an idle wait through an event of our own.
+  _wakeEvent = SDL_RegisterEvents(1);
+  if (_wakeEvent != static_cast<uint32_t>(-1)) {
+    const uint32_t type = _wakeEvent;
+    Application::SetLoopWaker([type] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    });
+  }
   return true;
 }
 
-void SdlWindow::SetIcon(const Render::Surface& icon) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+void SdlWindow::WaitForEvents(double seconds) {
+  if (_window == nullptr || _waited) { return; }
+  // Rounded up: a wait that ends a little before its deadline would only run a frame too early.
+  int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+  if (ms <= 0) { return; }
+  auto e = std::make_unique<SDL_Event>();
+  if (SDL_WaitEventTimeout(e.get(), ms) == 1) { _waited = std::move(e); }
+  // The wait read the connection; the pump that follows takes what it left queued.
+  _quietFrames = MaxQuietFrames;
+}
+
+void SdlWindow::SetIcon(const std::vector<Render::Surface>& icons) {
+  // SDL takes one picture (the one nearest 64 pixels, which it scales where the desktop wants another);
+  // on X11 the window then gets every size, so the desktop picks a drawn one instead of scaling.
+  const Render::Surface* one = nullptr;
+  for (const Render::Surface& icon : icons) {
+    if (icon.Empty()) { continue; }
+    if (one == nullptr || std::abs(icon.Width() - 64) < std::abs(one->Width() - 64)) { one = &icon; }
+  }
+  if (one == nullptr) { return; }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, one->Width(), one->Height(), 32, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) { return; }
   SDL_LockSurface(s);
-  for (int y = 0; y < icon.Height(); ++y) {
+  for (int y = 0; y < one->Height(); ++y) {
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < icon.Width(); ++x) {
-      Render::Rgba8 c = Render::Pixel::Unpremultiply(icon.Pixel(x, y));
+    for (int x = 0; x < one->Width(); ++x) {
+      Render::Rgba8 c = Render::Pixel::Unpremultiply(one->Pixel(x, y));
       dst[x] = Render::Pixel::Pack(c.a, c.r, c.g, c.b);
     }
   }
   SDL_UnlockSurface(s);
   SDL_SetWindowIcon(_window, s);
   SDL_FreeSurface(s);
+  X11WindowIcons::Set(_window, icons);
 }
 
 Vector2Int SdlWindow::DrawableSize() const {
@@ -130,6 +162,15 @@ std::unique_ptr<IRenderBackend> SdlWindow::CreateRenderBackend() {
   return presenter;
 }
 
+bool SdlWindow::TakeEvent(SDL_Event& e) {
+  if (_waited) {
+    e = *_waited;
+    _waited.reset();
+    return true;
+  }
+  return SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlWindow::PumpEvents(Application& app) {
   if (_window == nullptr) { return; }
   // The presenter shows the window with its first frame; should no frame come, it shows anyway.
@@ -148,7 +189,8 @@ void SdlWindow::PumpEvents(Application& app) {
     SDL_PumpEvents();
   }
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+  while (TakeEvent(e)) {
+    if (e.type == _wakeEvent) { continue; }
     switch (e.type) {
       case SDL_QUIT:
         Application::Quit();
@@ -245,6 +287,11 @@ void SdlWindow::PumpEvents(Application& app) {
 }
 
 void SdlWindow::Close() {
+  if (_wakeEvent != 0) {
+    Application::SetLoopWaker(nullptr);
+    _wakeEvent = 0;
+  }
+  _waited.reset();
   if (_presenter != nullptr) {
     _presenter->Detach();
     _presenter = nullptr;

@@ -15,6 +15,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine::Window {
 
@@ -33,6 +34,7 @@ class SdlWindow : public IPlatformWindow {
   std::unique_ptr<IRenderBackend> CreateRenderBackend() override;
   void Close() override;
   bool Showing() const override;
+  void WaitForEvents(double seconds) override;
 
   SDL_Window* NativeWindow() const { return _window; }
   // Screen pixels (bottom-left origin) of a position in window coordinates.
@@ -41,7 +43,9 @@ class SdlWindow : public IPlatformWindow {
  private:
   // The display a window was asked of, as the message for a failed open names it; empty when unset.
   static std::string DisplayName();
-  void SetIcon(const Render::Surface& icon);
+  void SetIcon(const std::vector<Render::Surface>& icons);
+  // The next event: the one a wait took, then the queue's.
+  bool TakeEvent(::SDL_Event& e);
 
   // Frames in a row that may go without an event pump. The pump also carries SDL's own work (a quit
   // signal, the input method, output still buffered), so it never waits longer than this.
@@ -51,6 +55,9 @@ class SdlWindow : public IPlatformWindow {
   SdlPresenter* _presenter = nullptr;
   std::unique_ptr<DisplayInput> _input;
   int _quietFrames = 0;
+  // The event a wait took off the queue, handed on by the next pump first.
+  std::unique_ptr<::SDL_Event> _waited;
+  uint32_t _wakeEvent = 0;
   uint64_t _updatesSeen = 0;
   int _pumpsHidden = 0;
   bool _videoStarted = false;

@@ -4,30 +4,50 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "engine/tween/Sequence.h"
 
 #include <functional>
 #include <string>
 
-namespace Engine::UI {
-class Label;
+namespace Engine {
+class RectTransform;
 }
+namespace Engine::UI {
+class CanvasGroup;
+class Label;
+}  // namespace Engine::UI
 
 enum class OfferType : int;
+struct DailyMissionReward;
 
 enum class AccessoryViewType { AccessoryViewTypeHint = 0, AccessoryViewTypeShuffle = 1, AccessoryViewTypeSettings = 2 };
 
-// The badge on a toolbar button: the hints or shuffles left, or the Settings button's mark for new
-// decks and backgrounds. A count badge stays hidden until its supply has announced an amount, so a
-// supply that has not been loaded shows no made-up number; the new-items mark stays hidden while
-// no new item is known.
+// The badge on a toolbar button: the hints or shuffles left (read from the supply when the badge is
+// made, so a fresh install stores its starting amounts), or the Settings button's mark for new decks
+// and backgrounds. A reward of an offer or a daily mission plays on the badge it belongs to: a "+ N"
+// rising from the hint or shuffle badge while the number counts up, or the deck or background picture
+// fading in over the Settings button; the sender's action runs when that animation ends.
 class AccessoryView : public Engine::Component {
  public:
   // Scene data.
   AccessoryViewType _accessoryViewType = AccessoryViewType::AccessoryViewTypeHint;
   Engine::Handle<Engine::UI::Label> _remainingAmountText;
   Engine::Handle<Engine::GameObject> _settingsIcon;
-  // The badge's circle and number; shown with the first amount.
+  Engine::Handle<Engine::UI::Label> _increaseText;
+  Engine::Handle<Engine::RectTransform> _toolbarRect;
   Engine::Handle<Engine::GameObject> _accessoryParent;
+  float _increaseDuration = 0.8f;
+  float _increaseHeight = 60.0f;
+  float _fadeDelay = 0.4f;
+  float _fadeDuration = 0.4f;
+  float _parentTargetScaleUp = 1.3f;
+  float _parentScaleDuration = 0.15f;
+  Engine::Handle<Engine::GameObject> _customizationParent;
+  Engine::Handle<Engine::UI::CanvasGroup> _customizationGroup;
+  Engine::Handle<Engine::GameObject> _deckObject;
+  Engine::Handle<Engine::GameObject> _backgroundObject;
+  float _customizationFadeInDuration = 0.3f;
+  float _customizationShowDuration = 1.2f;
 
   AccessoryView() = default;
   AccessoryView(const AccessoryView& other);
@@ -38,10 +58,17 @@ class AccessoryView : public Engine::Component {
 
   void OnRemainingAmountUpdated(int amount);
   void OnCustomizationNewAmountDidChange();
-  // A reward of the exclusive offer arrives: the matching badge (hints, shuffles, or Settings for a
-  // deck or background) pulses, then runs the action.
-  void OnExclusiveOfferAccessoryUpdated(OfferType type, std::string key, int count, std::function<void()> action);
+  void OnExclusiveOfferAccessoryUpdated(OfferType type, std::string key, int amount, std::function<void()> done);
+  void OnDailyMissionAccessoryUpdated(DailyMissionReward reward, std::function<void()> done);
+  void PlayTextIncreaseAnimation(int actual, int increase, std::function<void()> done);
+  void PlayItemIncreaseAnimation(OfferType type, int amount, std::function<void()> done);
+  // A deck or background picture on a narrow toolbar covers the special-event timer.
+  bool IsSpecialEventTimerOverlapping(OfferType type) const;
 
  private:
+  void Dispatch(const std::string& key, OfferType itemType, int amount, std::function<void()> done);
+
   BusListeners _listeners;
+  Engine::Sequence _textSequence;
+  Engine::Sequence _customizationSequence;
 };

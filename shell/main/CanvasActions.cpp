@@ -1,5 +1,6 @@
 #include "shell/main/CanvasActions.h"
 
+#include "ads/offers/ExclusiveOfferManager.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
@@ -12,10 +13,14 @@
 #include "core/log/Logger.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/runtime/Handle.h"
 #include "operations/AdConsentManager.h"
 #include "operations/ForceUpdateManager.h"
 #include "operations/OperationServices.h"
+#include "shell/tutorials/TutorialCoordinator.h"
+#include "shell/tutorials/TutorialType.h"
 
 void CanvasActions::Undo() {
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
@@ -101,6 +106,19 @@ void CanvasActions::ToggleVolume() {
   Logger::Info("Volume Tapped");
   SettingsManager& settings = SettingsManager::Instance();
   settings.UpdateSetting(Setting::VolumeOn, !settings.GetSetting(Setting::VolumeOn));
+}
+
+void CanvasActions::BrindlowCrossPromoTapped() {
+  Logger::Info("Brindlow Cross Promo Tapped");
+  const std::string link = Engine::Settings::Get(CrossPromoLinkSetting);
+  if (!link.empty()) { Engine::UrlOpener::OpenURL(link); }
+}
+
+void CanvasActions::ShowExclusiveOfferTutorial() {
+  if (!ExclusiveOfferManager::Instance().ShouldShowTutorial()) { return; }
+  if (TutorialCoordinator* tutorials = TutorialCoordinator::MainCoordinator()) {
+    tutorials->StartTutorial(TutorialType::ExclusiveOffer);
+  }
 }
 
 void CanvasActions::OpenDailyChallenge() {

@@ -37,6 +37,7 @@ MainCanvas::MainCanvas(const MainCanvas& other)
       _toast(other._toast),
       _splitToolbarGameButtons(other._splitToolbarGameButtons),
       _toolbars(other._toolbars),
+      _bestScores(other._bestScores),
       _safeAreaContainer(other._safeAreaContainer),
       _scoreboardRectTransform(other._scoreboardRectTransform),
       _timerRectTransform(other._timerRectTransform),
@@ -116,6 +117,11 @@ void MainCanvas::OnCameraPlacementUpdated() {
   if (_safeAreaCanvas) { _safeAreaCanvas->UpdateLayout(SolitaireCamera::CurrentOrientation); }
   UpdateLayout();
   UpdateScoreboardPlacement();
+}
+
+void MainCanvas::FitScaleToScreen() {
+  if (_safeAreaCanvas) { _safeAreaCanvas->UpdateLayout(SolitaireCamera::GetOrientation()); }
+  if (_canvas) { _canvas->SetScaleFactor(ScaleFactor()); }
 }
 
 void MainCanvas::UpdateLayout() {

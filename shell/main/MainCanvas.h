@@ -22,6 +22,7 @@ class Label;
 }  // namespace UI
 }  // namespace Engine
 
+class BestScoresPanel;
 class SafeAreaCanvas;
 class SafeAreaToolbar;
 
@@ -43,6 +44,8 @@ class MainCanvas : public Engine::Component {
   // The copies of the five game buttons on the split toolbar; switched with them.
   std::vector<Engine::Handle<Engine::UI::Button>> _splitToolbarGameButtons;
   std::vector<Engine::Handle<SafeAreaToolbar>> _toolbars;
+  // Held as the scene sets it; nothing here updates it.
+  Engine::Handle<BestScoresPanel> _bestScores;
   Engine::Handle<Engine::RectTransform> _safeAreaContainer;
   Engine::Handle<Engine::RectTransform> _scoreboardRectTransform, _timerRectTransform;
   Engine::Handle<Engine::UI::Label> _undoText, _hintText, _shuffleText, _dailyText, _settingsText, _playText,
@@ -60,6 +63,8 @@ class MainCanvas : public Engine::Component {
   void OnDestroy() override;
 
   void UpdateLayout();
+  // The safe-area scale for the screen as it is now (set again on every camera placement).
+  void FitScaleToScreen();
   void UpdateScoreboardPlacement();
   static float GetBannerOffsetInPixels();
   void UpdateBannerHeight();

@@ -1,6 +1,8 @@
 #include "shell/main/SafeAreaCanvas.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/ScreenState.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -8,11 +10,47 @@
 
 #include <algorithm>
 
+SafeAreaCanvas::SafeAreaCanvas(const SafeAreaCanvas& other)
+    : Engine::Component(other),
+      _rectTransform(other._rectTransform),
+      _scaler(other._scaler),
+      _portraitReferenceResolution(other._portraitReferenceResolution),
+      _lanscapeReferenceResolution(other._lanscapeReferenceResolution) {}
+
+SafeAreaCanvas::~SafeAreaCanvas() {
+  StopListening();
+}
+
 void SafeAreaCanvas::Awake() {
   _rectTransform = GetGameObject()->GetComponent<Engine::RectTransform>();
   _scaler = GetGameObject()->GetComponent<Engine::UI::CanvasScaler>();
   _portraitReferenceResolution = {750, 1334};
   _lanscapeReferenceResolution = {1334, 750};
+  FitToScreen();
+}
+
+// Canvases that nothing else tells of a resize (the daily challenge, the win screen, the tutorials) keep
+// the scale of the screen as it is.
+void SafeAreaCanvas::OnEnable() {
+  if (_screenListener == 0) {
+    _screenListener = Engine::Screen::State().AddListener(
+        [this](const Engine::DeviceProfile&, const Engine::DeviceProfile&) { FitToScreen(); });
+  }
+  FitToScreen();
+}
+
+void SafeAreaCanvas::OnDisable() {
+  StopListening();
+}
+
+void SafeAreaCanvas::StopListening() {
+  if (_screenListener != 0 && Engine::Application::HasCurrent()) {
+    Engine::Screen::State().RemoveListener(_screenListener);
+  }
+  _screenListener = 0;
+}
+
+void SafeAreaCanvas::FitToScreen() {
   UpdateLayout(Engine::Screen::Width() > Engine::Screen::Height() ? SolitaireOrientation::Landscape
                                                                   : SolitaireOrientation::Portrait);
 }

@@ -14,13 +14,21 @@ class CanvasScaler;
 }  // namespace Engine
 
 // On a full-screen canvas beside its scaler: scales the canvas so that 750 units span the screen's
-// short side (clamped to 0.75 .. 1.8) and reports the safe-area insets in canvas units.
+// short side (clamped to 0.75 .. 1.8) and reports the safe-area insets in canvas units. The scale
+// follows every change of the screen (a resize within the orientation too) while the canvas is enabled,
+// and is set afresh when it is enabled again.
 class SafeAreaCanvas : public Engine::Component {
  public:
   static constexpr float MinimumScale = 0.75f;
   static constexpr float MaximumScale = 1.8f;
 
+  SafeAreaCanvas() = default;
+  SafeAreaCanvas(const SafeAreaCanvas& other);
+  ~SafeAreaCanvas() override;
+
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void UpdateLayout(SolitaireOrientation orientation);
   void ClampScale(float value);
@@ -34,6 +42,10 @@ class SafeAreaCanvas : public Engine::Component {
 
  private:
   Engine::Rect CanvasRect() const;
+  void FitToScreen();
+  void StopListening();
+
+  int _screenListener = 0;
 
   Engine::Handle<Engine::RectTransform> _rectTransform;
   Engine::Handle<Engine::UI::CanvasScaler> _scaler;

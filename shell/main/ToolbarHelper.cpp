@@ -23,6 +23,8 @@ void ToolbarHelper::Awake() {
   _listeners.Add(E::CardTargetAnimationDidFinish, Callback<>(this, [this] { OnOverlap(true); }));
   _listeners.Add(E::CardDistributeAnimationDidFinish, Callback<>(this, [this] { OnOverlap(true); }));
   _listeners.Add(E::OrientationChanged, Callback<SolitaireOrientation>(this, &ToolbarHelper::OnOrientationChanged));
+  // A resize within the orientation moves the columns against the toolbar as well.
+  _listeners.Add(E::CameraPlacementUpdated, Callback<>(this, [this] { StartRoutine(DelayedOnOverlap()); }));
   if (_normalBarGroup) { _normalBarGroup->SetAlpha(1); }
   if (_splittedBarGroup) {
     _splittedBarGroup->SetAlpha(0);

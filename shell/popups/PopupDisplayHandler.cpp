@@ -31,6 +31,8 @@ void PopupDisplayHandler::Start() {
   AdjustSize();
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &PopupDisplayHandler::OnOrientationChanged));
+  // A resize that keeps the orientation changes the room the popup has too.
+  _listeners.Add(SolitaireMessengerEvents::CameraPlacementUpdated, Callback<>(this, &PopupDisplayHandler::AdjustSize));
 }
 
 void PopupDisplayHandler::OnEnable() {

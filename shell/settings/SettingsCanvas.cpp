@@ -1,5 +1,6 @@
 #include "shell/settings/SettingsCanvas.h"
 
+#include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireStopwatch.h"
@@ -52,6 +53,9 @@ void SettingsCanvas::RemapReferences(const Engine::ObjectRemap& map) {
 void SettingsCanvas::Awake() {
   _listeners.Add(Events::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &SettingsCanvas::OnOrientationChanged));
+  // A resize that keeps the orientation still changes the sheet's scale and its closed position.
+  _listeners.Add(Events::CameraPlacementUpdated,
+                 Callback<>(this, [this] { OnOrientationChanged(SolitaireCamera::CurrentOrientation); }));
   _listeners.Add(Events::SettingsOpen, Callback<>(this, &SettingsCanvas::OnOpen));
   _listeners.Add(Events::SettingsClose, Callback<>(this, &SettingsCanvas::OnClose));
   _listeners.Add(Events::SettingsCanvasVisibilityChanged,

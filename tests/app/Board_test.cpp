@@ -271,6 +271,34 @@ TEST_F(BoardGameTest, AutomaticCompletionSendsTheRemainingCardsHomeOneByOne) {
   EXPECT_NE(Prefs()["int"]["BackupSeedNumber"], -1);
 }
 
+// The keys are shortcuts of the buttons: they act when a tap on the button would, and not while a sheet
+// or a cover lies over it. D flips the draw mode from the game screen, where the settings button would take a tap.
+TEST_F(BoardGameTest, KeysActOnlyWhereTheirButtonWouldTakeATap) {
+  struct Case {
+    const char* what;
+    const char* before;  // script lines run before the keys
+    bool acts;           // U, D and N act
+  };
+  const Case cases[] = {
+      {"the game screen", "", true},
+      {"the settings sheet open", "tap ScreenCanvas/Toolbar/Buttons/Settings\nwait 1\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DealSeed(41);
+    // A draw from the stock gives U a move to take back.
+    ASSERT_EQ(
+        Run(std::string("wait 1.5\ntap #Stock\nwait 0.5\n") + c.before + "key u\nwait 0.5\nkey d\nwait 0.3\nquit\n"), 0)
+        << Read(dir / "err.txt");
+    json prefs = Prefs();
+    EXPECT_EQ(prefs["int"]["GameMoveCount"], c.acts ? 2 : 1) << "an undo counts as a move";
+    EXPECT_EQ(prefs["string"].value("Settings", std::string("0")).substr(0, 1), c.acts ? "1" : "0")
+        << "D switched to drawing three";
+    ASSERT_EQ(Run(std::string("wait 1.5\n") + c.before + "key n\nwait 2\nquit\n"), 0) << Read(dir / "err.txt");
+    EXPECT_EQ(Prefs()["int"]["SeedNumber"] != 41, c.acts) << "N dealt a new game";
+  }
+}
+
 TEST_F(BoardGameTest, ANewGameRunsThroughTheTaskQueueAndItsAnimatedDealSavesAtItsEnd) {
   DealSeed(31);
   std::string midDeal = (dir / "mid.json").string();
@@ -358,6 +386,61 @@ TEST_F(BoardGameTest, AKilledGameAlwaysLeavesAReadableConsistentSave) {
   std::string dump = (dir / "after.json").string();
   ASSERT_EQ(Run("wait 0.5\ndump " + dump + "\nquit\n"), 0) << Read(dir / "err.txt");
   EXPECT_EQ(CardsInDump(dump).size(), 52u);
+}
+
+// A quit at any moment after a new deal (N, R or the menu's New Game) keeps that deal as dealt, its tableaus' top
+// cards face up, and the next launch restores exactly it.
+TEST_F(BoardGameTest, AQuitSoonAfterANewDealKeepsThatDeal) {
+  DealSeed(31);
+  ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
+  const json dealt31 = Snapshot();
+  auto isAsDealt = [](const json& snapshot) {
+    if (snapshot["stock"].size() != 24u || !snapshot["talon"].empty()) return false;
+    for (const auto& f : snapshot["foundations"]) {
+      if (!f["foundation"].empty()) return false;
+    }
+    for (std::size_t t = 0; t < snapshot["tableaus"].size(); ++t) {
+      const json& pile = snapshot["tableaus"][t];
+      if (pile["closeCards"].size() != t || pile["openCards"].size() != 1u) return false;
+    }
+    return snapshot["tableaus"].size() == 7u;
+  };
+  ASSERT_TRUE(isAsDealt(dealt31)) << dealt31.dump();
+  struct Case {
+    const char* label;
+    std::string start;
+    bool sameSeed;
+  };
+  const Case cases[] = {
+      {"N", "key n\n", false},
+      {"R", "key r\n", true},
+      {"the menu's New Game",
+       "tap ScreenCanvas/Toolbar/Buttons/Play\nwait 0.6\ntap ScreenCanvas/NewGameMenu/Container/Panel/NewGame\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    for (const char* after : {"0.05", "0.3", "1", "1.5"}) {
+      SCOPED_TRACE(std::string(c.label) + " then a quit after " + after + " s");
+      // The game under way has a card drawn, so neither the old position nor the old deal passes for the new one.
+      DealSeed(31);
+      ASSERT_EQ(Run("wait 1\ntap #Stock\nwait 0.3\n" + c.start + "wait " + after + "\nquit\n"), 0)
+          << Read(dir / "err.txt");
+      const json prefs = Prefs();
+      const json snapshot = Snapshot();
+      EXPECT_TRUE(isAsDealt(snapshot)) << snapshot.dump();
+      EXPECT_TRUE(Actions().empty());
+      if (c.sameSeed) {
+        EXPECT_EQ(prefs["int"]["SeedNumber"], 31);
+        EXPECT_EQ(snapshot, dealt31);
+      } else {
+        EXPECT_NE(prefs["int"]["SeedNumber"], 31);
+      }
+      // The next launch restores that deal instead of dealing again.
+      ASSERT_EQ(Run("wait 0.5\nquit\n"), 0) << Read(dir / "err.txt");
+      EXPECT_EQ(Prefs()["int"]["SeedNumber"], prefs["int"]["SeedNumber"]);
+      EXPECT_EQ(Snapshot(), snapshot);
+    }
+  }
 }
 
 }  // namespace

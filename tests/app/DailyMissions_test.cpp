@@ -156,8 +156,9 @@ TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVid
   ASSERT_EQ(Run("wait 4\n" + DumpTo("start.json") + "screenshot " + Shot("missions-button") + "\n" + OpenTab +
                 DumpTo("tab.json") + "screenshot " + Shot("missions-tab") +
                 "\nkey back\nwait 0.5\ntap ScreenCanvas/Toolbar/Buttons/Hint\nwait 1\n" + DumpTo("banner.json") +
-                "screenshot " + Shot("missions-banner") + "\ntap " + Banner + "/CollectButton\nwait 1.2\n" +
-                DumpTo("collected.json") + "screenshot " + Shot("missions-toast") + "\nwait 5\nquit\n"),
+                "screenshot " + Shot("missions-banner") + "\ntap " + Banner + "/CollectButton\nwait 0.7\n" +
+                DumpTo("rising.json") + "wait 1.3\n" + DumpTo("collected.json") + "screenshot " +
+                Shot("missions-toast") + "\nwait 5\nquit\n"),
             0)
       << Read(dir / "err.txt");
   const json tab = Dump("tab.json");
@@ -171,8 +172,15 @@ TEST_F(DailyMissionsGameTest, GameEventsAdvanceMissionsCollectingPaysAndASkipVid
   const json banner = Dump("banner.json");
   EXPECT_EQ(Text(banner, Banner + "/Description"), "Use 1 hint");
   EXPECT_EQ(Text(banner, HintCount), "2");
+  // The reward rises from the badges it belongs to ("+ 2" hints, "+ 1" shuffle) while their numbers
+  // still show the amounts before it; then they count up.
+  const json rising = Dump("rising.json");
+  EXPECT_EQ(Text(rising, HintCount), "2");
+  EXPECT_EQ(Text(rising, "ScreenCanvas/Toolbar/Buttons/Hint/Icon/Badge/Increase"), "+ 2");
+  EXPECT_EQ(Text(rising, "ScreenCanvas/Toolbar/Buttons/Shuffle/Icon/Badge/Increase"), "+ 1");
   const json collected = Dump("collected.json");
   EXPECT_EQ(Text(collected, HintCount), "4");
+  EXPECT_EQ(Text(collected, "ScreenCanvas/Toolbar/Buttons/Hint/Icon/Badge/Increase"), "");
   EXPECT_EQ(Prefs()["int"]["HintRemainingAmount"], 4);
   EXPECT_EQ(Prefs()["int"]["ShuffleRemainingAmount"], 2);
   EXPECT_EQ(Text(collected, "DailyMissionNotifications/SafeArea/ProgressNotification/Panel/ProgressText"), "1 / 3");

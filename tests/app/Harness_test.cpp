@@ -2,6 +2,8 @@
 
 #include "tests/app/GameFolderTest.h"
 
+#include "engine/render/PngFile.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -171,6 +173,23 @@ TEST_F(HarnessBinaryTest, AnInstalledGameFindsItsAssetsRelativeToItself) {
                         installed.string() + " >" + (dir / "install.txt").string() + " 2>&1";
   ASSERT_EQ(Status(install), 0) << Read(dir / "install.txt");
   ASSERT_TRUE(fs::exists(installed / "share" / "ruzaruvi" / "localization" / "en.json"));
+  // Desktop launchers list the game from its entry and show its icon from the hicolor theme.
+  std::string entry = Read(installed / "share" / "applications" / "ruzaruvi.desktop");
+  for (std::string line : {std::string("[Desktop Entry]"), std::string("Type=Application"),
+                           std::string("Name=Ruzaruvi"), "Exec=" + (installed / "bin" / "ruzaruvi").string(),
+                           std::string("Icon=ruzaruvi"), std::string("Categories=Game;CardGame;")}) {
+    EXPECT_NE(entry.find(line + "\n"), std::string::npos) << line << "\n" << entry;
+  }
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const std::string side = std::to_string(size);
+    std::string error;
+    auto icon = Engine::Render::PngFile::Load(
+        (installed / "share" / "icons" / "hicolor" / (side + "x" + side) / "apps" / "ruzaruvi.png").string(), &error);
+    ASSERT_TRUE(icon) << error;
+    EXPECT_EQ(icon->Width(), size);
+    EXPECT_EQ(icon->Height(), size);
+  }
   fs::path moved = dir / "moved";
   fs::rename(installed, moved);
   std::string bin = (moved / "bin" / "ruzaruvi").string() + " --headless --data-dir " + (dir / "data").string() +

@@ -9,12 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,25 @@ class MainScreenTest : public GameFolderTest<::testing::Test> {
     }
     return all;
   }
+  // The rectangles of a tableau's cards, bottom card first.
+  static std::vector<json> PileRects(const std::map<std::string, json>& objects, int tableau) {
+    const std::string pile = "Board/Tableaus/Tableau" + std::to_string(tableau) + "/";
+    std::vector<std::pair<float, json>> cards;
+    for (const auto& [path, o] : objects) {
+      if (path.rfind(pile, 0) != 0 || path.find('/', pile.size()) != std::string::npos || !o.contains("rect")) {
+        continue;
+      }
+      if (path.substr(pile.size()) == "Background") { continue; }
+      cards.emplace_back(o["rect"][1].get<float>(), o["rect"]);
+    }
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<json> out;
+    for (auto& c : cards) { out.push_back(c.second); }
+    return out;
+  }
+  static void ExpectSameRect(const json& actual, const json& expected) {
+    for (int i = 0; i < 4; ++i) { EXPECT_NEAR(actual[i].get<float>(), expected[i].get<float>(), 1.0f) << "side " << i; }
+  }
   static std::string Button(const char* name) { return std::string("ScreenCanvas/Toolbar/Buttons/") + name; }
   static inline const std::string Menu = "ScreenCanvas/NewGameMenu/Container/Panel/";
 };
@@ -72,6 +93,11 @@ TEST_F(MainScreenTest, TheSplashStaysItsSecondThenTheGameScreenShowsWithItsFileL
   for (const char* line : {"| I | Application did start", "| I | Time since startup: ", "| I | New Game: ",
                            "| I | Orientation: Portrait", "| I | Application did quit"}) {
     EXPECT_NE(logs.find(line), std::string::npos) << line << "\n" << logs;
+  }
+  // The terminal shows only warnings and errors; the info lines go to the file log alone.
+  std::string terminal = Read(dir / "out.txt") + Read(dir / "err.txt");
+  for (const char* line : {"[info]", "Orientation: Portrait", "Application did start"}) {
+    EXPECT_EQ(terminal.find(line), std::string::npos) << line << "\n" << terminal;
   }
 }
 
@@ -118,6 +144,48 @@ TEST_F(MainScreenTest, ToolbarAndScoreboardSitAtTheEdgesInBothOrientations) {
     EXPECT_LT(green(toolbar), 60);
     EXPECT_GT(green(table), 80);
     EXPECT_GT(green(table), red(table) + 30);
+  }
+}
+
+// A live resize that keeps the orientation lays the screens out as a fresh start at the new size would:
+// the toolbar, the scoreboard, the board's cards, the (closed) settings sheet and the tutorials' overlay.
+TEST_F(MainScreenTest, AResizeWithinTheOrientationLaysOutAsAFreshStartAtTheNewSize) {
+  struct Case {
+    const char* from;
+    int w, h;
+  };
+  constexpr Case cases[] = {{"540x960", 1080, 1920}, {"1920x1080", 1280, 720}, {"1080x1920", 540, 960}};
+  // The tutorials' overlay stands for the full-screen canvases that no screen tells of a resize.
+  const std::vector<std::string> paths = {"ScreenCanvas/Toolbar", "ScreenCanvas/SafeArea/Scoreboard",
+                                          "ScreenCanvas/Toolbar/Buttons/Settings", "SettingsCanvas/Content/Toolbar",
+                                          "TutorialCanvas/TouchCatcher"};
+  for (const Case& c : cases) {
+    const std::string to = std::to_string(c.w) + "x" + std::to_string(c.h);
+    SCOPED_TRACE(std::string(c.from) + " -> " + to);
+    ASSERT_EQ(Run("wait 3\ndump " + Path("fresh.json") + "\nquit\n", "--screen " + to), 0) << Read(dir / "err.txt");
+    auto fresh = Dump("fresh.json");
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    ASSERT_EQ(Run("wait 3\nresize " + std::to_string(c.w) + " " + std::to_string(c.h) + "\nframes 3\ndump " +
+                      Path("resized.json") + "\nquit\n",
+                  std::string("--screen ") + c.from),
+              0)
+        << Read(dir / "err.txt");
+    auto resized = Dump("resized.json");
+    for (const std::string& path : paths) {
+      SCOPED_TRACE(path);
+      ASSERT_TRUE(fresh.at(path).contains("rect"));
+      ASSERT_TRUE(resized.count(path));
+      ExpectSameRect(resized.at(path)["rect"], fresh.at(path)["rect"]);
+    }
+    // The deals differ between the runs, so the cards are compared by their place in each pile.
+    for (int t = 0; t < 7; ++t) {
+      SCOPED_TRACE("tableau " + std::to_string(t));
+      auto a = PileRects(fresh, t), b = PileRects(resized, t);
+      ASSERT_EQ(a.size(), static_cast<size_t>(t + 1));
+      ASSERT_EQ(b.size(), a.size());
+      for (size_t i = 0; i < a.size(); ++i) { ExpectSameRect(b[i], a[i]); }
+    }
   }
 }
 
@@ -203,8 +271,10 @@ TEST_F(MainScreenTest, WithOffersTheWallTopsTheSettingsListAndTheRowsBelowItStil
   ASSERT_TRUE(server.Start());
   const std::string base = server.BaseUrl().substr(0, server.BaseUrl().size() - 1);
   for (auto& [name, config] : Loopback::GameExperiments::Offers(base)) { server.SetExperiment(name, config); }
+  // A player who has seen the first-time notices and the offer wall's tutorial.
   std::ofstream(dir / "data" / "prefs.json")
-      << R"({"int":{"CustomizationFirstTimePopUpShowed":1,"DailyMissionFirstTimePopUpShowed":1}})";
+      << R"({"int":{"CustomizationFirstTimePopUpShowed":1,)"
+         R"("DailyMissionFirstTimePopUpShowed":1,"ExclusiveOfferDidTutorialShown":1}})";
   const std::string list = "SettingsCanvas/Content/Container/Viewport/List/";
   const std::string wall = "SettingsCanvas/Content/Container/OfferPanel/WallHolder/ExclusiveOfferSettingsPanel";
   const int rc = Run("wait 3\ntap " + Button("Settings") + "\nwait 1\ndump " + Path("open.json") + "\ntap " + list +

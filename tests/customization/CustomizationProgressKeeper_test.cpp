@@ -3,9 +3,17 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Application.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +115,49 @@ TEST_F(ProgressKeeperTest, AnUnreadableStoredRecordIsTreatedAsAbsent) {
     DeckCustomizationProgressKeeper keeper;
     EXPECT_FALSE(keeper.Progress);
   }
+}
+
+// A record the player's video unlocks live in is never dropped without a word: one line names it and its text stays
+// in the data folder.
+TEST(ProgressKeeperOnDiskTest, ADamagedRecordIsSaidOnceAndKeptAside) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "customization-damaged-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  Engine::ApplicationOptions options;
+  options.preferencesFolder = folder;
+  Engine::Application app(options);
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
+  const char* texts[] = {"{\"deckStates\":[{\"key\":\"gold\",\"adUnlocked\":tr", "null", "{}",
+                         "{\"deckStates\":[{\"key\":\"gold\",\"usedAmount\":99999999999999}]}", "not json"};
+  for (const char* text : texts) {
+    for (const char* key : {"DeckCustomizationProgress", "BackgroundCustomizationProgress"}) {
+      SCOPED_TRACE(std::string(key) + " " + text);
+      for (const auto& e : fs::directory_iterator(folder)) { fs::remove(e.path()); }
+      errors.clear();
+      Engine::Preferences::SetString(key, text);
+      std::unique_ptr<CustomizationProgressKeeper> keeper;
+      if (std::string(key) == "DeckCustomizationProgress") {
+        keeper = std::make_unique<DeckCustomizationProgressKeeper>();
+      } else {
+        keeper = std::make_unique<BackgroundCustomizationProgressKeeper>();
+      }
+      EXPECT_FALSE(keeper->Progress);
+      keeper->ReadProgress();
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].rfind("Stored \"" + std::string(key) + "\" is not a readable list of", 0), 0u) << errors[0];
+      EXPECT_NE(errors[0].find("and it is rebuilt from the next catalogue"), std::string::npos) << errors[0];
+      std::vector<std::string> kept;
+      for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename().string().rfind(std::string(key) + ".corrupt-", 0) != 0) { continue; }
+        std::ifstream in(e.path(), std::ios::binary);
+        kept.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      }
+      EXPECT_EQ(kept, std::vector<std::string>{text});
+    }
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

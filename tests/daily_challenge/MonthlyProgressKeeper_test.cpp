@@ -5,11 +5,21 @@
 #include "daily_challenge/DailyChallengePersistentStore.h"
 #include "daily_challenge/DailyChallengeRecordJson.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Application.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -226,14 +236,52 @@ TEST_F(MonthlyProgressKeeperTest, StoredRecordsAreFittedToTheirMonths) {
 }
 
 TEST_F(MonthlyProgressKeeperTest, AnUnreadableStoreIsKeptAsideBeforeAFreshStart) {
-  Build();
-  Engine::Preferences::SetString(SolitairePlayerPrefsKeys::DailyChallengeMonthlyProgress, "{\"monthlyProgresses\":7}");
-  MonthlyProgressKeeper keeper;
-  EXPECT_FALSE(keeper.CurrentMonth);
-  EXPECT_EQ(Engine::Preferences::GetString("DailyChallengeMonthlyProgress.corrupt"), "{\"monthlyProgresses\":7}");
-  keeper.RecordNewMonthId(202103);
-  keeper.Save();
-  EXPECT_EQ(Engine::Preferences::GetString("DailyChallengeMonthlyProgress.corrupt"), "{\"monthlyProgresses\":7}");
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "daily-damaged-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  std::vector<std::string> errors;
+  {
+    Engine::ApplicationOptions options;
+    options.preferencesFolder = folder;
+    Engine::Application onDisk(options);
+    CapturedErrors captured;
+    // Twice damaged in one second: the second copy does not replace the first.
+    for (const char* text : {"{\"monthlyProgresses\":7}", "{\"monthlyProgresses\":[{"}) {
+      Engine::Preferences::SetString(SolitairePlayerPrefsKeys::DailyChallengeMonthlyProgress, text);
+      MonthlyProgressKeeper keeper;
+      EXPECT_FALSE(keeper.CurrentMonth);
+      keeper.RecordNewMonthId(202103);
+      keeper.Save();
+    }
+    errors = captured.lines;
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("Stored \"DailyChallengeMonthlyProgress\" is not readable; it is kept aside as "
+                            "DailyChallengeMonthlyProgress.corrupt-",
+                            0),
+            0u)
+      << errors[0];
+  std::vector<std::string> kept;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().filename().string().rfind("DailyChallengeMonthlyProgress.corrupt-", 0) != 0) { continue; }
+    std::ifstream in(e.path(), std::ios::binary);
+    kept.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"{\"monthlyProgresses\":7}", "{\"monthlyProgresses\":[{"}));
+  fs::remove_all(folder);
+}
+
+TEST_F(MonthlyProgressKeeperTest, AStoredMonthIdThatIsNoMonthReadsAsAbsent) {
+  for (int stored : {-5, 202113, 2147483647}) {
+    SCOPED_TRACE(stored);
+    DailyChallengePersistentStore::SetCurrentMonthId(stored);
+    EXPECT_EQ(DailyChallengePersistentStore::GetCurrentMonthId(), 0);
+    EXPECT_FALSE(Engine::Preferences::HasKey(SolitairePlayerPrefsKeys::DailyChallengeCurrentMonthId));
+  }
+  DailyChallengePersistentStore::SetCurrentMonthId(202402);
+  EXPECT_EQ(DailyChallengePersistentStore::GetCurrentMonthId(), 202402);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # Drives the daily challenge's screens headless against the loopback services and leaves the
 # screenshots in OUT (default /tmp/ruzaruvi-daily):
 #   tests/harness/daily-challenge.sh [BUILD_DIR [OUT]]
+# (SCREENS="540x960 960x540 1280x720" picks the window sizes; the first two by default.)
 # Run 1 (no event): opens the calendar, pages the months, plays and wins today's deal, sees the
 # trophy pop-up and the progress bar, opens the trophy room. Run 2 (a special event switched on at
 # the server): the event banner and glow, then plays and wins a past day. Both runs are repeated in a

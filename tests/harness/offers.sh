@@ -19,15 +19,15 @@ coproc SERVER { exec "$build/tools/services_server" --offers; }
 read -r base <&"${SERVER[0]}"
 trap 'echo quit >&"${SERVER[1]}" 2>/dev/null || true; wait' EXIT
 
-# A player who has seen the customization and missions notices, so the offers may show at game
-# start; with a saved game one card from the end when asked ("nearly-won").
+# A player who has seen the customization and missions notices and the offer wall's tutorial, so the
+# offers may show at game start and the wall shows plain; with a saved game one card from the end when asked ("nearly-won").
 prefs() {  # data [nearly-won]
   python3 - "$1" "${2:-}" <<'PY'
 import json, os, sys
 path = os.path.join(sys.argv[1], "prefs.json")
 prefs = json.load(open(path)) if os.path.exists(path) else {"int": {}, "float": {}, "string": {}}
 prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1,
-                     "DailyChallengeDidShowFirstTimePopup": 1})
+                     "DailyChallengeDidShowFirstTimePopup": 1, "ExclusiveOfferDidTutorialShown": 1})
 if sys.argv[2] == "nearly-won":
     foundations = [{"foundation": [s * 13 + r for r in range(1, 14) if s * 13 + r != 52]} for s in range(4)]
     tableaus = [{"closeCards": [], "openCards": [52] if t == 0 else []} for t in range(7)]

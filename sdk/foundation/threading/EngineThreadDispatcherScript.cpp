@@ -2,6 +2,8 @@
 
 #include "sdk/foundation/threading/EngineTimer.h"
 
+#include "engine/runtime/Application.h"
+
 namespace Qavix::Core::Threading {
 
 namespace {
@@ -15,8 +17,12 @@ void EngineDispatchQueue::Invoke(Action action) {
     } catch (...) {}
     return;
   }
-  Engine::Tasks::MutexLock lock(lockObj);
-  writeQueue.push_back(std::move(action));
+  {
+    Engine::Tasks::MutexLock lock(lockObj);
+    writeQueue.push_back(std::move(action));
+  }
+  // A window loop waiting for its next deadline runs the frame that drains this now.
+  Engine::Application::WakeLoop();
 }
 
 EngineThreadDispatcherScript::EngineThreadDispatcherScript() : _queue(std::make_shared<EngineDispatchQueue>()) {}

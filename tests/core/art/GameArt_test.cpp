@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,11 +140,21 @@ TEST(GameArt, WindowIconIsTheCardBackInASquare) {
   Render::Surface icon = ArtLibrary::Instance().WindowIcon();
   ASSERT_EQ(icon.Width(), GameArt::IconSize);
   ASSERT_EQ(icon.Height(), GameArt::IconSize);
-  // Clear at the sides of the upright card, the back's blue in the middle.
-  EXPECT_EQ(Render::Pixel::A(icon.Pixel(1, GameArt::IconSize / 2)), 0u);
-  uint32_t mid = icon.Pixel(GameArt::IconSize / 2, GameArt::IconSize / 4);
-  EXPECT_EQ(Render::Pixel::A(mid), 255u);
-  EXPECT_GT(Render::Pixel::B(mid), Render::Pixel::R(mid) + 40);
+  // Every size a window or a launcher asks for is the same picture: clear at the sides of the upright
+  // card, the back's blue in the middle.
+  std::vector<Render::Surface> icons = ArtLibrary::Instance().WindowIcons();
+  ASSERT_EQ(icons.size(), std::size(GameArt::IconSizes));
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const int size = GameArt::IconSizes[i];
+    SCOPED_TRACE(size);
+    const Render::Surface& each = icons[i];
+    ASSERT_EQ(each.Width(), size);
+    ASSERT_EQ(each.Height(), size);
+    EXPECT_EQ(Render::Pixel::A(each.Pixel(0, size / 2)), 0u);
+    uint32_t mid = each.Pixel(size / 2, size / 4);
+    EXPECT_EQ(Render::Pixel::A(mid), 255u);
+    EXPECT_GT(Render::Pixel::B(mid), Render::Pixel::R(mid) + 40);
+  }
 }
 
 }  // namespace

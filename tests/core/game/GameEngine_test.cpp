@@ -10,6 +10,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -285,11 +287,10 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
     Preferences::SetString(Keys::Settings, "1000001");
     Preferences::SetInt(Keys::GamePlayedAmountStat, 12);
 
-    std::vector<std::string> logged;
-    Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
+    CapturedErrors captured;
+    std::vector<std::string>& logged = captured.lines;
     GameEngine engine(&_board, &_stopwatch);
     EXPECT_FALSE(engine.LoadGame().has_value());
-    Logger::SetCrashReportingLog(nullptr);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].rfind("Saved game of seed 7 cannot be restored: ", 0), 0u) << logged[0];
     EXPECT_FALSE(engine.IsSaveGameExist());
@@ -312,11 +313,8 @@ TEST_F(GameEngineTest, DamagedSavesAreClearedAndNothingElseIsTouched) {
 }
 
 TEST_F(GameEngineTest, ReservedSeedsOutsideTheOwnRangeCountAsNone) {
-  Engine::Debug::SetConsoleEnabled(false);
-  std::vector<std::string> errors;
-  int handler = Engine::Debug::AddHandler([&errors](Engine::LogType t, const std::string& m, const std::string&) {
-    if (t == Engine::LogType::Error) { errors.push_back(m); }
-  });
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
   for (int seed : {-6, -2, -20240101, 399999, 2147483647, -2147483647 - 1}) {
     SCOPED_TRACE(seed);
     errors.clear();
@@ -326,11 +324,10 @@ TEST_F(GameEngineTest, ReservedSeedsOutsideTheOwnRangeCountAsNone) {
     EXPECT_TRUE(SavedGameValidator::IsFullDeck(deck));
     EXPECT_GE(_engine.GetSeedNumber(), 0);
     EXPECT_LT(_engine.GetSeedNumber(), 399999);
-    ASSERT_FALSE(errors.empty());
+    // Said once, though the board and the new game both ask.
+    ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Reserved seed " + std::to_string(seed) + " is outside 0 to 399998; it is ignored");
   }
-  Engine::Debug::RemoveHandler(handler);
-  Engine::Debug::SetConsoleEnabled(true);
   Preferences::SetInt(Keys::BackupSeedNumber, 399998);
   EXPECT_TRUE(_engine.IsBackupSeedExist());
   Deal();
@@ -401,6 +398,44 @@ TEST(GameEngineOnDiskTest, ADamagedSaveIsReportedAndKeptAside) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_NE(kept[0].find("\"SeedNumber\":9"), std::string::npos) << kept[0];
   EXPECT_NE(kept[0].find(R"(\"stock\":[1,1])"), std::string::npos) << kept[0];
+  std::filesystem::remove_all(folder);
+}
+
+// A seed the preferences skipped as not a number leaves a board without its seed: that is a damaged save too.
+TEST(GameEngineOnDiskTest, ASeedThatIsNotANumberIsReportedAsADamagedSave) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "ruzaruvi-seed-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  const std::string board = GameSaveJson::WriteShadowBoard(DealtSnapshot(RandomDeckCreator::GetShuffledDeck(7)));
+  {
+    nlohmann::json prefs = {{"int", {{"SeedNumber", "7"}}}, {"string", {{"ShadowBoardString", board}}}};
+    std::ofstream(folder / "prefs.json") << prefs.dump();
+  }
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
+  {
+    Engine::ApplicationOptions options;
+    options.preferencesFolder = folder;
+    Engine::Application app(options);
+    SettingsManager::Instance().ReadSettings();
+    FakeBoard fake;
+    GameEngine engine(&fake, nullptr);
+    EXPECT_TRUE(engine.IsSaveGameExist());
+    EXPECT_FALSE(engine.LoadGame().has_value());
+    EXPECT_FALSE(engine.IsSaveGameExist());
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("preferences: skipping \"SeedNumber\", not a valid int", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1].rfind("Saved game of seed -1 cannot be restored: the seed is missing or not a number; it is kept "
+                            "aside as savedgame.json.corrupt-",
+                            0),
+            0u)
+      << errors[1];
+  int kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (e.path().filename().string().rfind("savedgame.json.corrupt-", 0) == 0) { ++kept; }
+  }
+  EXPECT_EQ(kept, 1);
   std::filesystem::remove_all(folder);
 }
 

@@ -7,6 +7,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -68,6 +69,22 @@ TEST_F(SettingsTest, StoredTextCases) {
     for (int k = 0; k < 7; ++k) {
       EXPECT_EQ(SettingsManager::Instance().GetSetting(static_cast<Setting>(k)), c.expected[k]) << k;
     }
+  }
+}
+
+TEST_F(SettingsTest, ADamagedStoredTextIsSaidOnceAndTheDefaultsAreUsed) {
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
+  for (const char* stored : {"{not json", "99999999999999999999", "2147483647", "null", "true"}) {
+    SCOPED_TRACE(stored);
+    errors.clear();
+    Engine::Preferences::SetString(SolitairePlayerPrefsKeys::Settings, stored);
+    Reload();
+    Reload();
+    for (int k = 0; k < 7; ++k) { EXPECT_FALSE(SettingsManager::Instance().GetSetting(static_cast<Setting>(k))) << k; }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Stored \"Settings\" is not a text of seven 0s and 1s; the default settings are used");
+    EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::Settings), "0000000");
   }
 }
 

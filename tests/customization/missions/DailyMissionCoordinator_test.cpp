@@ -8,6 +8,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
 #include "tests/customization/missions/MissionSceneSupport.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,43 @@ TEST_F(DailyMissionCoordinatorTest, ADayWhoseStoredListWasDamagedGetsANewList) {
   ASSERT_NE(missions->CurrentDailyMissions(), nullptr);
   EXPECT_EQ(Missions().size(), 4u);
   EXPECT_EQ(DailyMissionPersistentStore::GetCurrentMissionList(), Missions());
+}
+
+TEST_F(DailyMissionCoordinatorTest, ADamagedListIsSaidOnceAndTheOtherMissionKeysStayAsTheyWere) {
+  DailyMissionPersistentStore::SetLastRecordedDayId(20210309);
+  Engine::Preferences::SetString(Keys::DailyMissionCurrentMissionList, "{\"missions\":[{\"code\":");
+  Engine::Preferences::SetInt(Keys::DailyMissionCurrentDifficultyLevel, 2);
+  Engine::Preferences::SetInt(Keys::DailyMissionTotalDaysInCurrentDifficultyLevel, 4);
+  Engine::Preferences::SetInt(Keys::DailyMissionDifficultyResetOnce, 1);
+  CapturedErrors captured;
+  std::vector<std::string>& errors = captured.lines;
+  Ready();
+  ASSERT_NE(missions->CurrentDailyMissions(), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Stored \"DailyMissionCurrentMissionList\" is not a readable mission list", 0), 0u)
+      << errors[0];
+  EXPECT_EQ(DailyMissionPersistentStore::GetLastRecordedDayId(), 20210309);
+  EXPECT_EQ(Engine::Preferences::GetInt(Keys::DailyMissionCurrentDifficultyLevel), 2);
+  EXPECT_EQ(Engine::Preferences::GetInt(Keys::DailyMissionTotalDaysInCurrentDifficultyLevel), 4);
+  EXPECT_EQ(Engine::Preferences::GetInt(Keys::DailyMissionDifficultyResetOnce), 1);
+}
+
+TEST_F(DailyMissionCoordinatorTest, AStoredDayThatIsNoDayReadsAsAbsentWithOneLine) {
+  for (int stored : {-5, 2147483647, 20210230, 20211301, 99}) {
+    SCOPED_TRACE(stored);
+    Engine::Preferences::DeleteAll();
+    DailyMissionPersistentStore::SetLastRecordedDayId(stored);
+    CapturedErrors captured;
+    std::vector<std::string>& errors = captured.lines;
+    Ready();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Stored \"DailyMissionLastRecordedDayId\" of " + std::to_string(stored) +
+                             " is not a day (yyyymmdd); it is treated as absent");
+    // As on a first launch: the start missions of the mission day, and that day stored.
+    ASSERT_NE(missions->CurrentDailyMissions(), nullptr);
+    EXPECT_EQ(Missions().size(), 4u);
+    EXPECT_EQ(DailyMissionPersistentStore::GetLastRecordedDayId(), 20210309);
+  }
 }
 
 TEST_F(DailyMissionCoordinatorTest, CollectingPaysOnceAndCountsTowardCompleteAll) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -43,6 +44,15 @@ TEST(Settings, BadInputIsRefusedWithAReason) {
   error.clear();
   EXPECT_FALSE(Settings::LoadFromText("{}", {"novalue"}, error));
   EXPECT_NE(error.find("key=value"), std::string::npos);
+}
+
+TEST(Settings, AFolderInPlaceOfTheFileIsRefused) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "settings-test-folder.json";
+  std::filesystem::create_directories(folder);
+  std::string error;
+  EXPECT_FALSE(Settings::Load(folder.string(), {}, error));
+  EXPECT_EQ(error, folder.string() + ": a folder, not a file");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

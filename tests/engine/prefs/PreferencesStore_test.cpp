@@ -130,6 +130,60 @@ TEST_F(PreferencesStoreTest, WrongEntriesAreSkippedAndTheRestKept) {
   EXPECT_TRUE(fs::exists(folder / "prefs.json"));
 }
 
+TEST_F(PreferencesStoreTest, ASkippedEntryIsNamedRightAndTheFileAsReadIsKeptAside) {
+  struct Case {
+    const char* file;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"int":[1,2],"string":{"s":"ok"}})", "preferences: skipping the table \"int\", not an object of values"},
+      {R"({"int":{"SeedNumber":"x"},"string":{"s":"ok"}})", "preferences: skipping \"SeedNumber\", not a valid int"},
+      {R"({"ints":{"a":1},"string":{"s":"ok"}})", "preferences: skipping the unknown table \"ints\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    for (const auto& e : fs::directory_iterator(folder)) { fs::remove(e.path()); }
+    errors.clear();
+    WriteFile(c.file);
+    PreferencesStore store(folder);
+    EXPECT_EQ(store.GetString("s"), "ok");
+    std::vector<std::string> kept;
+    std::string keptName;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
+        kept.push_back(ReadFile(e.path()));
+        keptName = e.path().filename().string();
+      }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{c.file});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], std::string(c.line) + "; the file as read is kept as " + keptName);
+  }
+}
+
+TEST_F(PreferencesStoreTest, AFailingSaveIsSaidOnceAndOnceMoreWhenItWorksAgain) {
+  std::vector<std::string> lines;
+  int handler = Engine::Debug::AddHandler([&lines](Engine::LogType, const std::string& m, const std::string&) {
+    if (m.rfind("preferences: ", 0) == 0) { lines.push_back(m); }
+  });
+  PreferencesStore store(folder);
+  // A folder where the file should be fails every save the way a full disk does.
+  fs::create_directories(folder / "prefs.json" / "in-the-way");
+  for (int i = 0; i < 5; ++i) {
+    store.SetInt("n", i);
+    EXPECT_FALSE(store.Save());
+  }
+  fs::remove_all(folder / "prefs.json");
+  store.SetInt("n", 5);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Save());
+  Engine::Debug::RemoveHandler(handler);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("the changes are kept and saved once it works"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("saving works again"), std::string::npos) << lines[1];
+  EXPECT_EQ(PreferencesStore(folder).GetInt("n"), 5);
+}
+
 TEST_F(PreferencesStoreTest, ValuesOutOfTheirRangeAreSkippedNotWrapped) {
   WriteFile(R"({"int":{"max":2147483647,"min":-2147483648,"u64max":18446744073709551615,)"
             R"("u64":18446744073709551614,"over":2147483648,"under":-2147483649},)"

@@ -5,7 +5,14 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PlatformEvent.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -88,3 +95,164 @@ TEST(Application, TheNewestApplicationIsCurrentUntilItEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts what a game measures over time: seconds of frame time summed in Update, a repeating call, a
+// routine that waits a second of game time and one that waits half a second of real time.
+struct Counts {
+  double summed = 0;
+  int invoked = 0, gameTicks = 0, realTicks = 0, frames = 0;
+};
+
+class Clocks : public Engine::Component {
+ public:
+  Counts counts;
+  void Start() override {
+    InvokeRepeating("tick", 1.0f, 1.0f, [this] { ++counts.invoked; });
+    StartRoutine(GameSeconds());
+    StartRoutine(RealSeconds());
+  }
+  void Update() override {
+    counts.summed += Engine::Time::DeltaTime();
+    ++counts.frames;
+  }
+
+ private:
+  Engine::Routine GameSeconds() {
+    for (;;) {
+      co_yield Engine::WaitForSeconds{1.0f};
+      ++counts.gameTicks;
+    }
+  }
+  Engine::Routine RealSeconds() {
+    for (;;) {
+      co_yield Engine::WaitForSecondsRealtime{0.5f};
+      ++counts.realTicks;
+    }
+  }
+};
+
+constexpr double Longest = 0.25;
+constexpr double Frame = 1.0 / 60.0;
+
+// Runs `seconds` as the window loop does: a frame at once while one is due, else a wait of IdleSeconds
+// followed by a frame that counts the whole wait.
+void RunAsTheWindowLoop(Application& app, double seconds) {
+  double elapsed = 0;
+  while (elapsed < seconds - 1e-9) {
+    double idle = app.IdleSeconds(Longest);
+    bool wait = idle > Frame;
+    double dt = std::min(wait ? idle : Frame, seconds - elapsed);
+    app.Step(static_cast<float>(dt), wait);
+    elapsed += dt;
+  }
+}
+
+}  // namespace
+
+TEST(Application, AnIdleFrameIsDueAtTheEarliestDeadlineAndNeverLaterThanTheLongestWait) {
+  Application app;
+  app.StepFrames(3);
+  EXPECT_DOUBLE_EQ(app.IdleSeconds(Longest), Longest) << "nothing scheduled: the longest wait";
+  GameObject* o = GameObject::Create("o");
+  struct Waits : Engine::Component {
+    double wakeIn = -1;
+    void Start() override {
+      Invoke("soon", 0.1f, [] {});
+    }
+    void Update() override {
+      if (wakeIn >= 0) { Application::WakeIn(wakeIn); }
+    }
+  };
+  auto* waits = o->AddComponent<Waits>();
+  app.StepFrames(2);
+  EXPECT_NEAR(app.IdleSeconds(Longest), 0.1 - 1.0 / 60.0, 1e-4) << "the call due in 0.1 s of game time";
+  waits->wakeIn = 0.02;
+  app.StepFrames(1);
+  EXPECT_NEAR(app.IdleSeconds(Longest), 0.02, 1e-6) << "a component's own deadline";
+  waits->wakeIn = -1;
+  app.StepFrames(1);
+  EXPECT_GT(app.IdleSeconds(Longest), 0.03) << "a deadline lasts only as long as it is asked for";
+
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case busy[] = {
+      {"a redraw asked for", [] { Application::RequestRedraw(); }},
+      {"a frame asked for", [] { Application::RequestFrame(); }},
+      {"queued input",
+       [&app] {
+         app.Input().Post(Engine::PlatformEvent::Key(Engine::PlatformEvent::Type::KeyDown, Engine::KeyCode::A));
+       }},
+      {"a running tween", [o] { Engine::Tweens::LocalMoveX(*o->GetTransform(), 2.0f, 1.0f); }},
+      {"a routine on the next frame",
+       [waits] {
+         waits->StartRoutine([]() -> Engine::Routine {
+           for (int i = 0; i < 100; ++i) { co_yield Engine::NextFrame{}; }
+         }());
+       }},
+  };
+  for (const Case& c : busy) {
+    SCOPED_TRACE(c.what);
+    app.StepFrames(30);
+    Engine::Tweens::KillAll();
+    waits->StopAllRoutines();
+    app.StepFrames(2);
+    ASSERT_GT(app.IdleSeconds(Longest), 0.0);
+    c.make();
+    EXPECT_EQ(app.IdleSeconds(Longest), 0.0);
+  }
+}
+
+// A picture that never changes: nothing on screen keeps the loop busy.
+class StillBackend : public Engine::IRenderBackend {
+ public:
+  void DrawFrame() override {}
+  bool FrameChanged() const override { return false; }
+  bool SaveScreenshot(const std::string&, std::string&) override { return true; }
+};
+
+TEST(Application, AWindowThatWaitsBetweenFramesKeepsGameTimeTimersAndClocksAsEveryFrameWouldHave) {
+  Counts everyFrame, waiting;
+  {
+    Application app;
+    Clocks* c = GameObject::Create("clocks")->AddComponent<Clocks>();
+    app.StepFrames(630);
+    everyFrame = c->counts;
+  }
+  {
+    Application app;
+    app.SetRenderBackend(std::make_unique<StillBackend>());
+    Clocks* c = GameObject::Create("clocks")->AddComponent<Clocks>();
+    RunAsTheWindowLoop(app, 10.5);
+    waiting = c->counts;
+    EXPECT_NEAR(Engine::Time::GameTimeAsDouble(), 10.5, 1e-3);
+    EXPECT_NEAR(Engine::Time::RealtimeSinceStartupAsDouble(), 10.5, 1e-3);
+  }
+  EXPECT_NEAR(waiting.summed, everyFrame.summed, 1e-3) << "frame time summed in Update";
+  EXPECT_EQ(waiting.invoked, everyFrame.invoked);
+  EXPECT_EQ(waiting.invoked, 10);
+  EXPECT_EQ(waiting.gameTicks, everyFrame.gameTicks);
+  EXPECT_EQ(waiting.realTicks, everyFrame.realTicks);
+  EXPECT_EQ(waiting.realTicks, 20);
+  EXPECT_LE(waiting.frames, 10.5 * 5) << "an idle game runs at most five frames a second";
+  EXPECT_EQ(everyFrame.frames, 630);
+}
+
+TEST(Application, WakingTheLoopFromAnotherThreadReachesTheWakerOnceUntilTheLoopTakesIt) {
+  int wakes = 0;
+  Application::SetLoopWaker([&wakes] { ++wakes; });
+  std::thread([] {
+    Application::WakeLoop();
+    Application::WakeLoop();
+  }).join();
+  EXPECT_EQ(wakes, 1) << "one wake on its way is enough";
+  Application::TakeWake();
+  Application::WakeLoop();
+  EXPECT_EQ(wakes, 2);
+  Application::SetLoopWaker(nullptr);
+  Application::WakeLoop();
+  EXPECT_EQ(wakes, 2);
+}

@@ -12,6 +12,7 @@
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/ManualClock.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "tests/engine/platform/CapturedErrors.h"
 #include "tests/engine/tasks/ExceptionText.h"
 
 using namespace Engine::Tasks;
@@ -163,6 +164,19 @@ class UnobservedHookTest : public ::testing::Test {
 TEST_F(UnobservedHookTest, UnreadFaultIsReportedWhenTheTaskGoesAway) {
   { auto t = Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))); }
   EXPECT_EQ(_reported, (std::vector<std::string>{"lost"}));
+}
+
+// Without a hook of its own the line is an engine error, so it reaches the file log as well as stderr.
+TEST(UnobservedFaultTest, WithoutAHookTheFaultIsAnEngineError) {
+  UnobservedFaultHook previous = SetUnobservedFaultHook(nullptr);
+  std::vector<std::string> errors;
+  {
+    CapturedErrors captured;
+    { auto t = Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))); }
+    errors = captured.lines;
+  }
+  SetUnobservedFaultHook(std::move(previous));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Unobserved task fault: lost"}));
 }
 
 TEST_F(UnobservedHookTest, ReadFaultIsNotReported) {
