@@ -193,9 +193,11 @@ class CustomizationScreenTest : public CustomizationGameTest {
     const int w = std::stoi(screen.substr(0, screen.find('x')));
     const int h = std::stoi(screen.substr(screen.find('x') + 1));
     const std::string x = std::to_string(w / 2);
-    return "tap " + SettingsButton(screen) + "\nwait 1\ndrag @" + x + "," + std::to_string(h * 4 / 5) + " @" + x + "," +
-           std::to_string(h / 3) + " 0.6\nwait 1.5\ntap SettingsCanvas/Content/Container/Viewport/List/" +
-           "DeckCustomization\nwait 1\n";
+    const std::string swipe = w > h ? "drag @" + x + "," + std::to_string(h * 3 / 5) + " @" + x + "," +
+                                          std::to_string(h / 3) + " 0.6\nwait 1.5\n"
+                                    : "";
+    return "tap " + SettingsButton(screen) + "\nwait 1\n" + swipe +
+           "tap SettingsCanvas/Content/Container/Viewport/List/DeckCustomization\nwait 1\n";
   }
   // A player of a first run with Ocean drained and the wall minimised.
   void DrainedOcean() {

@@ -64,6 +64,7 @@ class OffersGameTest : public GameFolderTest<::testing::Test> {
     prefs["int"]["CustomizationFirstTimePopUpShowed"] = 1;
     prefs["int"]["DailyMissionFirstTimePopUpShowed"] = 1;
     prefs["int"]["DailyChallengeDidShowFirstTimePopup"] = 1;
+    prefs["int"]["ExclusiveOfferDidTutorialShown"] = 1;
     return prefs;
   }
 

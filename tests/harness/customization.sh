@@ -32,7 +32,7 @@ import json, os, sys
 path = os.path.join(sys.argv[1], "prefs.json")
 prefs = json.load(open(path)) if os.path.exists(path) else {"int": {}, "float": {}, "string": {}}
 prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1,
-                     "DailyChallengeDidShowFirstTimePopup": 1})
+                     "DailyChallengeDidShowFirstTimePopup": 1, "ExclusiveOfferDidTutorialShown": 1})
 states = prefs["string"].get("DeckCustomizationProgress")
 if states:
     states = json.loads(states)
@@ -61,6 +61,9 @@ for size in 540x960 960x540 1280x720; do
   w=${size%x*}
   h=${size#*x}
   if [ "$w" -lt "$h" ]; then settings=ScreenCanvas/Toolbar/Buttons/Settings; else settings=ScreenCanvas/SplitToolbar/Left/Settings; fi
+  # Landscape rows start lower: the list is swiped up to the customization rows first.
+  swipe="# the rows are in view"
+  if [ "$w" -gt "$h" ]; then swipe="drag @$((w / 2)),$((h * 3 / 5)) @$((w / 2)),$((h / 3)) 0.6"; fi
   cat >"$out/customization.txt" <<SCRIPT
 $settle
 tap $settings
@@ -70,7 +73,7 @@ screenshot $out/wall-$size.png
 tap $wall/Header/ResizeButton
 wait 1.5
 screenshot $out/settings-$size.png
-drag @$((w / 2)),$((h * 4 / 5)) @$((w / 2)),$((h / 3)) 0.6
+$swipe
 wait 1.5
 tap SettingsCanvas/Content/Container/Viewport/List/DeckCustomization
 wait 1
