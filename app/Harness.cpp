@@ -8,9 +8,11 @@
 #include "engine/net/HttpService.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/LegacyPreferences.h"
 #include "engine/platform/PlatformWindow.h"
 #include "engine/platform/RenderBackend.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SharedPreferencesFolder.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
@@ -109,6 +111,10 @@ class Start {
       return 1;
     }
     Engine::DataFolders::SetCurrent(_folders);
+    // The platform reports Android, so the one-time import reads the old app's shared-preferences files,
+    // whose stand-in lives in the data folder.
+    Engine::LegacyPreferences::InstallAndroidBridge(
+        std::make_shared<Engine::SharedPreferencesFolder>(_folders.data / "shared_prefs"));
     if (!_dataFolderLock.Acquire(_folders.data, error)) {
       std::fprintf(stderr, "ruzaruvi: %s\n", error.c_str());
       return 1;

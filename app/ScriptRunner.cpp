@@ -8,6 +8,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/RenderBackend.h"
 #include "engine/platform/ScreenState.h"
+#include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
@@ -429,6 +430,8 @@ bool ScriptRunner::Dump(const Arguments& a) {
 }
 
 bool ScriptRunner::Screenshot(const Arguments& a) {
+  // CI runs the walks for their checks and leaves the pictures out (RUZARUVI_HARNESS_SCREENSHOTS=off).
+  if (!Engine::Settings::GetBool(ScreenshotsSetting, true)) { return true; }
   std::string error;
   if (_app.RenderBackend() == nullptr || !_app.RenderBackend()->SaveScreenshot(a.words[0], error)) {
     return Fail("cannot save the screenshot \"" + a.words[0] + "\"" + (error.empty() ? "" : ": " + error));

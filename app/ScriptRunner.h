@@ -45,6 +45,9 @@ class ScriptRunner {
   static constexpr float FrameSeconds = 1.0f / 60.0f;
   static constexpr float DefaultDragSeconds = 0.3f;
   static constexpr double DefaultUntilSeconds = 30.0;
+  // Off ("--set harness.screenshots=off" or RUZARUVI_HARNESS_SCREENSHOTS=off): `screenshot` draws and writes
+  // nothing and succeeds, so a walk keeps its checks without the cost of its pictures.
+  static constexpr const char* ScreenshotsSetting = "harness.screenshots";
 
   // `beforeFrame` runs before every frame the script steps (the window pumps its events there).
   explicit ScriptRunner(Engine::Application& app, std::function<void()> beforeFrame = {});

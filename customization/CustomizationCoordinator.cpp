@@ -447,6 +447,11 @@ void CustomizationCoordinator::ViewShown() {
   Prefs::Preferences::SetInt(_names.newItemsKey, 0);
 }
 
+void CustomizationCoordinator::SendCustomizationPanelSeenFromTabEvent() const {
+  Event("SendCustomizationPanelSeenFromTabEvent",
+        {_names.isDeck ? "true" : "false", IsCustomized() ? "true" : "false"});
+}
+
 void CustomizationCoordinator::SendUseEvent(const std::string& key, bool automatic) {
   const std::string isDeck = _names.isDeck ? "true" : "false";
   const std::string customized = IsCustomized() ? "true" : "false";

@@ -98,6 +98,8 @@ class CustomizationCoordinator : public Engine::Component {
   void SendUseEvent(const std::string& key, bool automatic);
   // Opens the customization screen on this kind's tab, from anywhere but the settings sheet.
   void ShowCustomizationPanel();
+  // The screen was opened on this coordinator's tab by a tap on the tab.
+  void SendCustomizationPanelSeenFromTabEvent() const;
 
   // The screen's pending choice.
   bool WaitingSelectionExist = false;

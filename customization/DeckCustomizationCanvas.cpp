@@ -151,10 +151,16 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
              [screen] { screen->Hide(); });
   Engine::UI::Button* decks =
       Ui::Button(Ui::Rect(panel->GetGameObject(), "DecksTab", {0, 1}, {0.5f, 1}, {16, -160}, {-4, -100}),
-                 Ui::Term("DCDecks"), UseColour, [screen] { screen->Show(0); });
+                 Ui::Term("DCDecks"), UseColour, [screen] {
+                   screen->Show(0);
+                   SendDeckCustomizationSeenFromTabEvent();
+                 });
   Engine::UI::Button* backgrounds =
       Ui::Button(Ui::Rect(panel->GetGameObject(), "BackgroundsTab", {0.5f, 1}, {1, 1}, {4, -160}, {-16, -100}),
-                 Ui::Term("DCBackgrounds"), TabOff, [screen] { screen->Show(1); });
+                 Ui::Term("DCBackgrounds"), TabOff, [screen] {
+                   screen->Show(1);
+                   SendBackgroundCustomizationSeenFromTabEvent();
+                 });
   screen->_deckTabImage = decks->GetGameObject()->GetComponent<Engine::UI::Image>();
   screen->_backgroundTabImage = backgrounds->GetGameObject()->GetComponent<Engine::UI::Image>();
   // The cards scroll inside a clipped viewport; the list is the content, as tall as its rows.
@@ -252,6 +258,18 @@ void DeckCustomizationCanvas::UpdateWaitingKeySelections() {
     background->WaitingBgTypeSelection = background->SelectedBackgroundType;
     background->WaitingThemed = background->SelectedBackgroundType == BackgroundType::Themed;
     background->WaitingKey = background->SelectedBackgroundKey;
+  }
+}
+
+void DeckCustomizationCanvas::SendDeckCustomizationSeenFromTabEvent() {
+  if (DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator()) {
+    deck->SendCustomizationPanelSeenFromTabEvent();
+  }
+}
+
+void DeckCustomizationCanvas::SendBackgroundCustomizationSeenFromTabEvent() {
+  if (BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator()) {
+    background->SendCustomizationPanelSeenFromTabEvent();
   }
 }
 

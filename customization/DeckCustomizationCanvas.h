@@ -61,6 +61,9 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   void RemapReferences(const Engine::ObjectRemap& map) override;
 
   void Show(int tabIndex);
+  // Bound to the tab buttons after Show: the analytics of a tab seen from its tab.
+  static void SendDeckCustomizationSeenFromTabEvent();
+  static void SendBackgroundCustomizationSeenFromTabEvent();
   void Hide();
   void HandleBackButton() override { Hide(); }
   bool IsShown() const { return _shown; }

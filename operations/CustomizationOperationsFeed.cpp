@@ -46,6 +46,18 @@ const std::map<std::string, EventForm, std::less<>>& Catalogue() {
         [](const Arguments& a) {
           QTrackEvents::SendCustomizationUseEvent(Bool(a[0]), Bool(a[1]), a[2], Int(a[3]), a[4], Bool(a[5]));
         }}},
+      {"SendCustomizationPanelSeenFromTabEvent",
+       {2, [](const Arguments& a) { QTrackEvents::SendCustomizationPanelSeenFromTabEvent(Bool(a[0]), Bool(a[1])); }}},
+      {"SendCustomizationPanelSeenFromTooltipEvent",
+       {3,
+        [](const Arguments& a) {
+          QTrackEvents::SendCustomizationPanelSeenFromTooltipEvent(Bool(a[0]), Bool(a[1]), a[2]);
+        }}},
+      {"SendCustomizationTooltipResponseEvent",
+       {4,
+        [](const Arguments& a) {
+          QTrackEvents::SendCustomizationTooltipResponseEvent(Bool(a[0]), Bool(a[1]), Int(a[2]), a[3]);
+        }}},
       {"SendPreviewTappedEvent",
        {3, [](const Arguments& a) { QTrackEvents::SendPreviewTappedEvent(Bool(a[0]), a[1], Bool(a[2])); }}},
       {"SendAdWatchClicked",

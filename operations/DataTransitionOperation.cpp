@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -78,6 +79,17 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
   return out;
 }
 
+// Every statistic is written: the old value, or 0 when the old app had none. A statistic this game
+// already holds is kept when the old app has none for it, so an install that played before the
+// import ran loses nothing.
+void SetStatistic(std::string_view key, std::optional<int> old) {
+  if (old) {
+    Preferences::SetInt(key, *old);
+  } else if (!Preferences::HasKey(key)) {
+    Preferences::SetInt(key, 0);
+  }
+}
+
 void SetAmountWhenPositive(std::string_view key, int amount) {
   if (amount > 0) { Preferences::SetInt(key, amount); }
 }
@@ -109,7 +121,10 @@ void DataTransitionOperation::AndroidImport() {
   auto stored = bridge->GetSharedPreferences(StoredDataFile, Engine::IAndroidPreferencesBridge::PrivateMode);
   auto session = bridge->GetSharedPreferences(AuthSessionFile, Engine::IAndroidPreferencesBridge::PrivateMode);
   auto hints = bridge->GetSharedPreferences(HintShuffleFile, Engine::IAndroidPreferencesBridge::PrivateMode);
-  for (const KeyRow& row : Stats) { Preferences::SetInt(row.key, stored ? stored->GetInt(row.android, 0) : 0); }
+  for (const KeyRow& row : Stats) {
+    const bool old = stored && stored->Contains(row.android);
+    SetStatistic(row.key, old ? std::optional<int>(stored->GetInt(row.android, 0)) : std::nullopt);
+  }
   for (const KeyRow& row : Amounts) {
     SetAmountWhenPositive(row.key, DecodeAmount(hints ? hints->GetString(row.android, "") : "").value_or(0));
   }
@@ -120,10 +135,9 @@ void DataTransitionOperation::AndroidImport() {
 }
 
 void DataTransitionOperation::IosImport() {
-  // Only old keys that exist are copied: a desktop install from before the import keeps the
-  // statistics it has instead of having them zeroed.
   for (const KeyRow& row : Stats) {
-    if (Preferences::HasKey(row.ios)) { Preferences::SetInt(row.key, Preferences::GetInt(row.ios, 0)); }
+    SetStatistic(row.key,
+                 Preferences::HasKey(row.ios) ? std::optional<int>(Preferences::GetInt(row.ios, 0)) : std::nullopt);
   }
   for (const KeyRow& row : Amounts) { SetAmountWhenPositive(row.key, Preferences::GetInt(row.ios, 0)); }
   Preferences::SetString(Keys::LegacyPlayerId, Preferences::GetString(LegacyIosQidKey));

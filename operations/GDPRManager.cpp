@@ -151,11 +151,10 @@ void GDPRManager::RequestPin(std::function<void(bool)> callback) {
     }
     const auto& result = done.Result();
     if (!result.IsSuccessful()) {
-      // The headers carry the session token; only the status and the start of the body are reported.
+      // The response's own text form: its headers, status and body, with secret headers and bodies
+      // redacted by the web layer; without a response, the failure's.
       const auto& response = result.Response();
-      std::string message = "status " + std::to_string(response ? response->Status() : 0);
-      if (response) { message += ": " + response->Text().substr(0, ErrorBodyLimit); }
-      fail(message);
+      fail(response ? response->ToString() : result.ToString());
       return;
     }
     const std::string* pin = TextAt(ObjectAt(result.ResponseValue().get(), "data"), "pin");

@@ -25,7 +25,6 @@ class GDPRManager {
   static constexpr const char* CustomerSupportUrlKey = "gdpr.customerSupportUrl";
   static constexpr const char* StatusAttribute = "gdpr_request_status.status";
   static constexpr const char* ComplianceTypeAttribute = "gdpr_request_status.compliance_type";
-  static constexpr std::size_t ErrorBodyLimit = 200;
 
   GDPRManager();
   ~GDPRManager();

@@ -154,6 +154,18 @@ void ReportGameEnd(::GameEngine& engine, bool complete) {
   QTrackEvents::SendGameEnd(complete, EasyToWinManager::Instance().IsWinnableHandFlowActive,
                             std::to_string(score.Duration),
                             std::to_string(score.MoveCount) + ":" + std::to_string(score.Score), seed);
+  // A daily deal (negative seed, the day id negated) whose day is still in the calendar's range also ends
+  // as a daily challenge.
+  if (seed < 0) {
+    MonthlyProgressKeeper& progress = DailyChallengeManager::Instance().MonthlyProgressKeeper();
+    if (progress.IsDayIdInRange(static_cast<int>(-seed))) {
+      const MonthlyProgress* month = progress.GetLastPlayedMonthlyProgress();
+      const DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
+      QTrackEvents::SendDailyChallengeGameEndEvent(static_cast<int>(seed), complete, score, month ? month->totalWin : 0,
+                                                   daily ? daily->SpecialEventId : 0,
+                                                   daily && daily->IsSpecialEventActive());
+    }
+  }
   QTrackEvents::SendGameEndSettings(settings.wastePileCount, settings.rightHand, settings.showScore, seed);
 }
 

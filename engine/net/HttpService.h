@@ -9,6 +9,8 @@
 //   scheme is ever fetched (a URL from remote configuration must not read local files). A request
 //   that began on https follows only https redirects.
 // - A request's time-out, when it has one, aborts the transfer on the network thread.
+// - A request that must not repeat (POST, PATCH) goes out on a fresh connection, so the transport never
+//   sends it a second time after a kept-alive connection died under it; idempotent ones reuse connections.
 // - A response body may grow to MaxResponseBodyBytes (16 MiB unless set); a larger one ends the
 //   request with an error instead of growing memory.
 //

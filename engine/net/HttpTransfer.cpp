@@ -208,6 +208,14 @@ bool HttpTransfer::Prepare(CurlEasy reuse) {
   // A declared length over the limit is refused before any of the body arrives.
   Curl().easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
 
+  // libcurl sends a request again by itself when a kept-alive connection dies before any answer came; a
+  // server that took the request and then dropped the line gets it twice (or once per pooled connection).
+  // A request that must not repeat (POST, PATCH: a form, an account creation, a batch) therefore starts on
+  // a fresh connection, which libcurl never sends again on.
+  const bool idempotent =
+      method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
+  Curl().easy_setopt(handle, CURLOPT_FRESH_CONNECT, idempotent ? 0L : 1L);
+
   const bool hasBody = !upload.empty();
   if (method == "GET" && !hasBody) {
     Curl().easy_setopt(handle, CURLOPT_HTTPGET, 1L);

@@ -3,6 +3,7 @@
 #include "ads/offers/ExclusiveOfferManager.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintCoordinator.h"
+#include "core/aids/HintManager.h"
 #include "core/aids/ShuffleCoordinator.h"
 #include "core/aids/ShuffleManager.h"
 #include "core/board/Board.h"
@@ -19,8 +20,26 @@
 #include "operations/AdConsentManager.h"
 #include "operations/ForceUpdateManager.h"
 #include "operations/OperationServices.h"
+#include "operations/QTrackEvents.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 #include "shell/tutorials/TutorialType.h"
+
+#include <cstdint>
+
+namespace {
+
+// What the menu's game events report of the game that is left.
+bool CurrentGameWon() {
+  Board* board = Board::MainBoard();
+  return board && board->GetBoardState() == BoardState::BoardStateWon;
+}
+
+std::int64_t CurrentSeed() {
+  Board* board = Board::MainBoard();
+  return board ? static_cast<std::int64_t>(board->GetGameEngine().GetSeedNumber()) : 0;
+}
+
+}  // namespace
 
 void CanvasActions::Undo() {
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
@@ -29,12 +48,15 @@ void CanvasActions::Undo() {
 }
 
 void CanvasActions::Hint() {
+  // Counted also while a shuffle blocks the button: the tap happened.
+  QTrackEvents::SendButtonClicked("hint", HintManager::Instance().GetRemainingHintAmount());
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
   Logger::Info("Hint Tapped");
   if (HintCoordinator* hints = HintCoordinator::MainCoordinator()) { hints->StartHint(); }
 }
 
 void CanvasActions::Shuffle() {
+  QTrackEvents::SendButtonClicked("shuffle", ShuffleManager::Instance().GetRemainingShuffleAmount());
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
   Logger::Info("Shuffle Tapped");
   if (ShuffleCoordinator* shuffle = ShuffleCoordinator::MainCoordinator()) { shuffle->StartShuffle(); }
@@ -42,6 +64,8 @@ void CanvasActions::Shuffle() {
 
 void CanvasActions::NewGame() {
   Logger::Info("New Game Tapped");
+  QTrackEvents::SendNewGameClicked(CurrentGameWon(), EasyToWinManager::Instance().IsWinnableHandFlowActive,
+                                   DailyChallengeManager::Instance().IsDailyChallengeFlowActive);
   if (CheckForceUpdate() || CheckAdConsent()) { return; }
   EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
   DailyChallengeManager::Instance().IsDailyChallengeFlowActive = false;
@@ -51,6 +75,8 @@ void CanvasActions::NewGame() {
 
 void CanvasActions::ReplayGame() {
   Logger::Info("Replay Game Tapped");
+  QTrackEvents::SendReplayGameClicked(CurrentGameWon(), EasyToWinManager::Instance().IsWinnableHandFlowActive,
+                                      CurrentSeed());
   if (CheckForceUpdate() || CheckAdConsent()) { return; }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ReplayGameClicked);
   Board::MenuReplay();
@@ -93,6 +119,7 @@ void CanvasActions::AutoWinButtonTapped() {
 
 void CanvasActions::OpenSettings() {
   Logger::Info("Settings Tapped");
+  QTrackEvents::SendSettingsClicked();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::SettingsOpen);
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::ShouldHideBannerAd);
 }
@@ -125,5 +152,7 @@ void CanvasActions::OpenDailyChallenge() {
   if (ShuffleManager::ShuffleRunningButtonBlocker) { return; }
   if (DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator()) {
     coordinator->OpenCalendarPanel();
+    QTrackEvents::SendDailyChallengeButtonEvent(coordinator->IsSpecialEventActive(),
+                                                DailyChallengeManager::Instance().IsDailyButtonNotificationAvailable());
   }
 }

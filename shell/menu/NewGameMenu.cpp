@@ -130,7 +130,10 @@ void NewGameMenu::UpdateLegalPanels() {
   if (!accepted) { return; }
   bool asked = ConsentAsked();
   SetShown(_adConsentInfoPanel, asked);
-  if (asked) { QTrackEvents::SendAdConsentDisplay(); }
+  if (!asked) { return; }
+  // Marked as displayed only when it is: a consent asked later in the run (the experiments arrived after
+  // the menu opened) must still be shown before a tap may record it.
+  QTrackEvents::SendAdConsentDisplay();
   if (AdConsentManager* consent = Consent()) { consent->DidShowAdConsent(); }
 }
 

@@ -256,7 +256,8 @@ void FeedbackPopup::HandleReply(const Engine::Tasks::Task<Qavix::Core::Net::WebR
     return fail("Feedback failed with unknown error");
   }
   const std::optional<FeedbackResult> reply = ReadResult(response->Text());
-  if (!reply) { return fail("Feedback failed with unknown error"); }
+  // A body that is not a JSON object is no answer to the form: the handling ends there, silently.
+  if (!reply) { return; }
   if (reply->success) {
     Logger::Info("Feedback sent");
     SolitaireMessenger::Broadcast<>(Events::FeedbackSent);

@@ -120,20 +120,16 @@ void LegalPopup::CloseThen(const std::function<void()>& action) {
   handler->OnClose();
 }
 
+// The versions are 0 unless this run asks for optional new terms (CheckLegalWarning), and are stored
+// as they are: the tap records which version the player opened, none in a run that asks for none.
 void LegalPopup::OnTermsOfServiceAction() {
-  const TosPpManager* tosPp = SettingsServices::TosPp();
-  if (tosPp && tosPp->ActivatedOptionalProcess()) {
-    Engine::Preferences::SetInt(Keys::TosPpOptionalTosClicked, _tosVersion);
-  }
+  Engine::Preferences::SetInt(Keys::TosPpOptionalTosClicked, _tosVersion);
   SolitaireMessenger::Broadcast<>(Events::TosPpOptionalTosClicked);
   CloseThen(OnTos);
 }
 
 void LegalPopup::OnPrivacyPolicyAction() {
-  const TosPpManager* tosPp = SettingsServices::TosPp();
-  if (tosPp && tosPp->ActivatedOptionalProcess()) {
-    Engine::Preferences::SetInt(Keys::TosPpOptionalPpClicked, _ppVersion);
-  }
+  Engine::Preferences::SetInt(Keys::TosPpOptionalPpClicked, _ppVersion);
   SolitaireMessenger::Broadcast<>(Events::TosPpOptionalPpClicked);
   CloseThen(OnPp);
 }

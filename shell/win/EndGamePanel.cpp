@@ -307,8 +307,10 @@ void EndGamePanel::UpdateLegalPanels() {
   SetActive(_adConsentPanel, showConsent);
   SetKingAndHeaderTextState(!showConsent);
   SetEasyToWinSprite(showConsent ? _midButtonSprite : _topButtonSprite);
-  if (showConsent) { QTrackEvents::SendAdConsentDisplay(); }
-  if (consent) { consent->DidShowAdConsent(); }
+  // Marked as displayed only when it is, as the new-game menu does.
+  if (!showConsent) { return; }
+  QTrackEvents::SendAdConsentDisplay();
+  consent->DidShowAdConsent();
 }
 
 void EndGamePanel::ShowMenu() {

@@ -125,6 +125,17 @@ TEST_F(HarnessBinaryTest, TheBackKeyOnTheMainScreenQuitsAndTheRunSaysWhere) {
   EXPECT_EQ(Read(dir / "err.txt").find("the game quit after"), std::string::npos) << Read(dir / "err.txt");
 }
 
+// CI walks the screens for their checks and leaves the pictures out.
+TEST_F(HarnessBinaryTest, ScreenshotsCanBeLeftOutWhileTheChecksStay) {
+  std::string shot = (dir / "shot.png").string();
+  ASSERT_EQ(Run("wait 0.5\nscreenshot " + shot + "\nquit\n", "--set harness.screenshots=off"), 0)
+      << Read(dir / "err.txt");
+  EXPECT_FALSE(fs::exists(shot));
+  EXPECT_EQ(Run("wait 0.5\nscreenshot " + shot + "\ntap #NoSuchTag\n", "--set harness.screenshots=off"), 2);
+  ASSERT_EQ(Run("wait 0.5\nscreenshot " + shot + "\nquit\n"), 0) << Read(dir / "err.txt");
+  EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST_F(HarnessBinaryTest, CommandLineErrorsAndInformation) {
   std::string bin = std::string(RUZARUVI_BINARY_DIR) + "/ruzaruvi";
   auto status = [](const std::string& cmd) { return Status(cmd + " >/dev/null 2>&1"); };

@@ -57,6 +57,13 @@ for screen in ${SCREENS:-540x960 960x540}; do
   play daily-challenge-today.txt "$screen" "$data"
   # The same server keeps the player's account; only the event is switched on.
   echo "special-event 7:30" >&3
+  # The CCPA status is stored again by every experiments answer: its return marks this run's.
+  python3 - "$data/prefs.json" <<'PY'
+import json, sys
+prefs = json.load(open(sys.argv[1]))
+prefs["int"].pop("ccpaOptedOutKey", None)
+json.dump(prefs, open(sys.argv[1], "w"))
+PY
   play daily-challenge-event.txt "$screen" "$data"
   stop
 done

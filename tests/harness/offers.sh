@@ -19,8 +19,10 @@ coproc SERVER { exec "$build/tools/services_server" --offers; }
 read -r base <&"${SERVER[0]}"
 trap 'echo quit >&"${SERVER[1]}" 2>/dev/null || true; wait' EXIT
 
-# A player who has seen the customization and missions notices and the offer wall's tutorial, so the
-# offers may show at game start and the wall shows plain; with a saved game one card from the end when asked ("nearly-won").
+# A player who has seen the customization, missions and daily-challenge notices and the offer wall's
+# tutorial, so the offers may show at game start and the wall shows plain; with a saved game one card
+# from the end when asked ("nearly-won"). The stored CCPA status goes, so that its return tells the
+# script that this run's experiments have answered.
 prefs() {  # data [nearly-won]
   python3 - "$1" "${2:-}" <<'PY'
 import json, os, sys
@@ -28,6 +30,7 @@ path = os.path.join(sys.argv[1], "prefs.json")
 prefs = json.load(open(path)) if os.path.exists(path) else {"int": {}, "float": {}, "string": {}}
 prefs["int"].update({"CustomizationFirstTimePopUpShowed": 1, "DailyMissionFirstTimePopUpShowed": 1,
                      "DailyChallengeDidShowFirstTimePopup": 1, "ExclusiveOfferDidTutorialShown": 1})
+prefs["int"].pop("ccpaOptedOutKey", None)
 if sys.argv[2] == "nearly-won":
     foundations = [{"foundation": [s * 13 + r for r in range(1, 14) if s * 13 + r != 52]} for s in range(4)]
     tableaus = [{"closeCards": [], "openCards": [52] if t == 0 else []} for t in range(7)]
@@ -51,14 +54,22 @@ for size in 540x960 960x540 1280x720; do
   mkdir -p "$data"
   prefs "$data"
   cat >"$out/exclusive.txt" <<SCRIPT
+# The experiments (with the offers) have answered, and every other reply of the start is in; the
+# ads then take their start-up seconds of game time to load the interstitial.
+wait 1.5
+until pref ccpaOptedOutKey
+until idle
 wait 6
 key n
-# The game start's interstitial plays first; the popup waits below it.
-wait 7
+# The game start's interstitial plays first; the popup waits below it, then grows in.
+until active $popup/WatchButton/Watch
+wait 1
 screenshot $out/popup-$size.png
 dump $out/popup-$size.json
 tap $popup/WatchButton/Watch
 wait 8
+# The granted deck comes from the content server.
+until idle
 screenshot $out/popup-granted-$size.png
 dump $out/popup-granted-$size.json
 tap #Settings
@@ -77,15 +88,20 @@ SCRIPT
   for game in 1 2; do
     prefs "$data" nearly-won
     cat >"$out/win.txt" <<SCRIPT
+wait 1.5
+until pref ccpaOptedOutKey
+until idle
 wait 4
 drag Board/Tableaus/Tableau0/52 Board/Foundations/Foundation3/51 0.3
-wait 3
+until active $win/WinOfferProgress/Continue
+wait 1
 screenshot $out/win$game-$size.png
 dump $out/win$game-$size.json
 wait 3
 screenshot $out/win$game-later-$size.png
 tap $win/WinOfferPrize/Panel/WatchButton/Watch
 wait 8
+until idle
 screenshot $out/win$game-doubled-$size.png
 dump $out/win$game-doubled-$size.json
 quit

@@ -50,12 +50,15 @@ TEST_F(CustomizationOperationsFeedTest, CatalogueEventsReachTheTrackCallsAndMalf
   ICustomizationOperations& customization = ICustomizationOperations::Current();
   customization.SendEvent("SendCustomizationUseEvent", {"true", "false", "k1", "2", "ad", "true"});
   customization.SendEvent("SendPreviewTappedEvent", {"true", "b7", "false"});
+  customization.SendEvent("SendCustomizationPanelSeenFromTabEvent", {"false", "true"});
+  customization.SendEvent("SendCustomizationPanelSeenFromTooltipEvent", {"true", "false", "drained"});
+  customization.SendEvent("SendCustomizationTooltipResponseEvent", {"true", "true", "7", "new"});
   // Not in the catalogue, or with the wrong number of arguments: nothing is sent.
   customization.SendEvent("SendSomethingElse", {"true"});
   customization.SendEvent("SendPreviewTappedEvent", {"true"});
 
   const std::vector<QueuedCall> calls = CustomizationCalls();
-  ASSERT_EQ(calls.size(), 2u);
+  ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[0].Text("counter"), "deck_customization");
   EXPECT_EQ(calls[0].Text("kingdom"), "use");
   EXPECT_EQ(calls[0].Text("phylum"), "k1");
@@ -66,6 +69,25 @@ TEST_F(CustomizationOperationsFeedTest, CatalogueEventsReachTheTrackCallsAndMalf
   EXPECT_EQ(calls[1].Text("kingdom"), "preview");
   EXPECT_EQ(calls[1].Text("phylum"), "b7");
   EXPECT_EQ(calls[1].Text("genus"), "N");
+  struct Case {
+    const char* counter;
+    const char* levels;
+    const char* value;
+  };
+  const Case more[] = {
+      {"background_customization", "view|tab|<none>|<none>|<none>", "1"},
+      {"deck_customization", "view|tooltip|drained|<none>|<none>", "0"},
+      {"deck_customization", "tooltip|close|new|<none>|<none>", "1"},
+  };
+  for (std::size_t i = 0; i < std::size(more); ++i) {
+    SCOPED_TRACE(more[i].levels);
+    const QueuedCall& call = calls[2 + i];
+    EXPECT_EQ(call.Text("counter"), more[i].counter);
+    EXPECT_EQ(call.Text("kingdom") + "|" + call.Text("phylum") + "|" + call.Text("class") + "|" + call.Text("family") +
+                  "|" + call.Text("genus"),
+              more[i].levels);
+    EXPECT_EQ(call.Value(), more[i].value);
+  }
 }
 
 }  // namespace

@@ -355,13 +355,14 @@ TEST_F(GameOperationsTest, ThePinComesFromTheComplianceServiceOnceAndOpensTheEnc
   EXPECT_EQ(Engine::UrlOpener::Opened().size(), 1u) << "only https addresses are opened";
 }
 
-TEST_F(GameOperationsTest, AFailedPinReportsTheStatusAndTheStartOfTheBodyButNoHeaders) {
+TEST_F(GameOperationsTest, AFailedPinReportsTheResponsesTextFormWithItsSecretsRedacted) {
   Launch();
   ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) >= 1; }));
   const std::string path =
       "/compliance/v1/apps/" + AppSettings::GetAppId() + "/players/" + _services->IdentityManager().PlayerId() + "/pin";
   Loopback::ServicesReply failure = Loopback::ServicesReply::Status(503, std::string(300, 'x'));
-  failure.headers.push_back({"X-Session-Echo", "secret-token"});
+  failure.headers.push_back({"Authorization", "token secret-session"});
+  failure.headers.push_back({"X-Served-By", "loopback-7"});
   _server->ScriptOnce("POST", path, failure);
   GDPRManager& gdpr = *_services->GDPRManager();
   gdpr.GeneratePin();
@@ -377,7 +378,13 @@ TEST_F(GameOperationsTest, AFailedPinReportsTheStatusAndTheStartOfTheBodyButNoHe
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].Text("kingdom"), "gdpr");
   EXPECT_EQ(errors[0].Text("phylum"), "GetGdprPinOperation");
-  EXPECT_EQ(errors[0].Text("family"), "status 503: " + std::string(200, 'x'));
+  const std::string family = errors[0].Text("family");
+  for (const std::string& part : {std::string("response.header: X-Served-By = loopback-7\n"),
+                                  std::string("response.header: Authorization = [redacted]\n"),
+                                  std::string("response.Status = 503\n"), "response.Text = " + std::string(300, 'x')}) {
+    EXPECT_NE(family.find(part), std::string::npos) << part << " in " << family;
+  }
+  EXPECT_EQ(family.find("secret-session"), std::string::npos) << family;
   EXPECT_EQ(errors[0].Value(), "0");
 }
 
@@ -444,6 +451,7 @@ class FakeAndroidPreferences : public Engine::IAndroidPreferencesBridge {
  public:
   struct File : Engine::IAndroidSharedPreferences {
     std::map<std::string, std::string> values;
+    bool Contains(const std::string& key) const override { return values.count(key) != 0; }
     int GetInt(const std::string& key, int fallback) const override {
       auto it = values.find(key);
       return it == values.end() ? fallback : std::stoi(it->second);
@@ -515,7 +523,7 @@ TEST_F(LegacyImportTest, AndroidValuesAreImportedOnceWithBase64Amounts) {
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GamePlayedAmountStat), 12);
 }
 
-TEST_F(LegacyImportTest, TheDesktopCopiesOnlyOldKeysThatExist) {
+TEST_F(LegacyImportTest, WithoutTheBridgeTheOldKeysOfThePreferencesAreImported) {
   Offline();
   Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::GameWonAmountStat, 31);
   Engine::Preferences::SetInt("GameCount1Card", 40);
@@ -523,6 +531,7 @@ TEST_F(LegacyImportTest, TheDesktopCopiesOnlyOldKeysThatExist) {
   Launch();
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GamePlayedAmountStat), 40);
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::GameWonAmountStat), 31) << "kept";
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::BestScore3Stat, -1), 0) << "written as 0";
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::HintRemainingAmount), 3);
   EXPECT_EQ(Engine::Preferences::GetString(SolitairePlayerPrefsKeys::LegacyPlayerId), "");
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::DataTransitionCompleted), 1);

@@ -119,7 +119,7 @@ TEST_F(NewGameMenuTest, OpeningSlidesThePanelInOverTheDimAndClosingTakesItOutAga
   EXPECT_EQ(menu->_parentRectTransform->OffsetMin().y, 132);
   EXPECT_FALSE(Shown(menu->_tosPpInfoPanel));
   EXPECT_FALSE(Shown(menu->_adConsentInfoPanel));
-  EXPECT_TRUE(Consent().IsVisibleAdConsent()) << "laid out with the terms accepted: the notice counts as shown";
+  EXPECT_FALSE(Consent().IsVisibleAdConsent()) << "no consent asked: no notice was shown, none counts as shown";
   EXPECT_EQ(Heard(E::ShouldShowMenuBannerAd), 0) << "not before the slide-in ends";
   Slide();
   EXPECT_FLOAT_EQ(panel->Pivot().y, 0);

@@ -173,8 +173,8 @@ TEST_F(SettingsActionsTest, ALegalEntryOpensItsPageOnlyAfterThePopupHasFadedOut)
   app->StepFrames(14);
   EXPECT_EQ(Engine::UrlOpener::Opened(), (std::vector<std::string>{TosPpManager::TermsOfServiceUrl()}));
   EXPECT_FALSE(copy) << "the copy itself closed and went";
-  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::TosPpOptionalTosClicked), 3)
-      << "a tap outside the optional process never lowers the stored version";
+  EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::TosPpOptionalTosClicked, -1), 0)
+      << "a tap in a run without optional terms stores that it opened none";
 }
 
 TEST_F(SettingsActionsTest, AnAlertsCloseButtonClosesThatAlertAndNotItsTemplate) {
