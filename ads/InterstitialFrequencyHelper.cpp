@@ -31,6 +31,16 @@ void InterstitialFrequencyHelper::OnExperimentsAvailable() {
     Logger::Error("Interstitial frequency text does not parse; the previous rules stay");
     return;
   }
+  // Both numbers are counts: a rule with a negative one is refused with the whole text.
+  for (std::size_t day = 0; day < wrapper->frequency.size(); ++day) {
+    const FrequencyData& rule = wrapper->frequency[day];
+    if (rule.ad < 0 || rule.game < 0) {
+      Logger::Error("Interstitial frequency rule of day " + std::to_string(day) +
+                    " {\"ad\":" + std::to_string(rule.ad) + ",\"game\":" + std::to_string(rule.game) +
+                    "} is refused; the previous rules stay");
+      return;
+    }
+  }
   _frequencyList = std::move(wrapper->frequency);
 }
 

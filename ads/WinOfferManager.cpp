@@ -98,6 +98,13 @@ void WinOfferManager::OnExperimentsAvailable() {
     }
   }
   data.SeenOfferCount = _data ? _data->SeenOfferCount : 0;
+  // Progress only ever grows toward a prize: a configuration that would take it back, or weigh a
+  // prize below nothing, is refused whole and the win offer stays off until a sound one arrives.
+  if (const std::string fault = WinOfferJson::ConfigurationFault(data); !fault.empty()) {
+    Logger::Error("WinOffer: the configuration is refused: " + fault);
+    _isAvailable = false;
+    return;
+  }
   _data = std::move(data);
   SaveBackup();
   _isAvailable = _data->IsActive;

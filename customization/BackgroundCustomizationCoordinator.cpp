@@ -5,6 +5,8 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "customization/BackgroundCustomizationManager.h"
+#include "customization/ContentManager.h"
+#include "customization/DeckCustomizationCoordinator.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,7 +42,11 @@ BackgroundCustomizationCoordinator::BackgroundCustomizationCoordinator()
                                      SolitaireTaskType::BackgroundDrainCheck,
                                      SolitaireTaskType::BackgroundDrained,
                                      RewardedVideoTarget::BackgroundCustomization,
-                                     false},
+                                     false,
+                                     Events::BackgroundCustomizationThemedBackgroundNewsAvailable,
+                                     Events::BackgroundCustomizationPanelShow,
+                                     "BackgroundCustomizationNewBackgroundAvailableContent",
+                                     "BackgroundCustomizationDrainedContent"},
                                std::make_unique<BackgroundCustomizationProgressKeeper>()) {}
 
 Engine::Handle<BackgroundCustomizationCoordinator>& BackgroundCustomizationCoordinator::Cached() {
@@ -116,8 +122,12 @@ void BackgroundCustomizationCoordinator::SelectBackground(BackgroundType type, c
         key, [this, key, selection](Engine::Render::SpritePtr sprite) {
           if (selection != _selection) { return; }
           if (!sprite) {
-            Logger::Info("Background: Fail To Set Theme with Key " + key);
-            SelectBackground(BackgroundType::Default, "");
+            // The choice stays stored; the default table stands in until good art arrives.
+            Logger::Error("Background: the art of " + key + " cannot be used (" +
+                          ContentManager::FailureOf(BackgroundCustomizationManager::BackgroundsRemoteKey) +
+                          "); the default table stands in until it arrives");
+            ++_selection;  // the themed colours of the request are not sent
+            ShowDefault();
             return;
           }
           if (_table) { _table->SetSprite(sprite); }
@@ -133,13 +143,17 @@ void BackgroundCustomizationCoordinator::SelectBackground(BackgroundType type, c
     return;
   }
   Prefs::SetString(CurrentKeyPref, "");
+  ShowDefault();
+  Logger::Info("Background: Selected Background Default");
+}
+
+void BackgroundCustomizationCoordinator::ShowDefault() {
   if (_table && _defaultSprite) { _table->SetSprite(_defaultSprite); }
   SelectedBackgroundType = BackgroundType::Default;
   SelectedBackgroundKey.clear();
   SolitaireMessenger::Broadcast<>(Events::BackgroundCustomizationUpdateBackgroundType);
   SolitaireMessenger::Broadcast<std::vector<int>>(Events::UpdateScoreboardColor, {});
   SolitaireMessenger::Broadcast<std::vector<int>>(Events::UpdateToolbarColor, {});
-  Logger::Info("Background: Selected Background Default");
 }
 
 void BackgroundCustomizationCoordinator::OnExperimentVariables() {
@@ -151,6 +165,39 @@ void BackgroundCustomizationCoordinator::OnExperimentVariables() {
 
 void BackgroundCustomizationCoordinator::AfterGameStart() {
   CheckFirstTimePopUp();
+  CheckCustomizationTooltip();
+}
+
+void BackgroundCustomizationCoordinator::CheckCustomizationTooltip() {
+  if (Prefs::GetInt(FirstTimePopUpShowedKey) != 1) { return; }
+  const bool deckUsed = Prefs::GetInt("DeckCustomizationEverUsedBefore") == 1;
+  const bool backgroundUsed = Prefs::GetInt("BackgroundCustomizationEverUsedBefore") == 1;
+  if (deckUsed && backgroundUsed) {
+    const DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator();
+    if ((deck && deck->InUseThemed()) || InUseThemed()) {
+      Prefs::SetInt(ConsecutiveNotUsedCountKey, 0);
+      return;
+    }
+    if (_consecutiveNotUsedTooltipCount == -1) { return; }
+    int count = Prefs::GetInt(ConsecutiveNotUsedCountKey) + 1;
+    if (count >= _consecutiveNotUsedTooltipCount) {
+      const int type = Prefs::GetInt(ConsecutiveTooltipTypeKey);
+      if (type != 0) { SolitaireMessenger::Broadcast<>(Events::DeckCustomizationThemedDeckTooltip); }
+      Prefs::SetInt(ConsecutiveTooltipTypeKey, (type + 1) % 2);
+      count = 0;
+    }
+    Prefs::SetInt(ConsecutiveNotUsedCountKey, count);
+    return;
+  }
+  _neverUsedGameCount += 1;
+  if (_neverUsedTooltipCount == -1 || _neverUsedGameCount < _neverUsedTooltipCount) { return; }
+  _neverUsedGameCount = 0;
+  if (!deckUsed && !backgroundUsed) {
+    if (!_isBackgroundTooltipTurn) { SolitaireMessenger::Broadcast<>(Events::DeckCustomizationThemedDeckTooltip); }
+    _isBackgroundTooltipTurn = !_isBackgroundTooltipTurn;
+  } else if (backgroundUsed) {
+    SolitaireMessenger::Broadcast<>(Events::DeckCustomizationThemedDeckTooltip);
+  }
 }
 
 void BackgroundCustomizationCoordinator::CheckFirstTimePopUp() {

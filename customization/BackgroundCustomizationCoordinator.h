@@ -19,6 +19,8 @@ class BackgroundCustomizationCoordinator : public CustomizationCoordinator {
   static constexpr const char* Tag = "BackgroundCanvas";
   static constexpr const char* Experiment = "Ruzaruvi_BackgroundCustomization";
   static constexpr const char* CurrentKeyPref = "BackgroundCustomizationCurrentBackgroundKey";
+  static constexpr const char* ConsecutiveNotUsedCountKey = "CustomizationConsecutiveNotUsedCount";
+  static constexpr const char* ConsecutiveTooltipTypeKey = "CustomizationConsecutiveTooltipType";
 
   BackgroundCustomizationCoordinator();
 
@@ -64,7 +66,12 @@ class BackgroundCustomizationCoordinator : public CustomizationCoordinator {
  private:
   void OnBackgroundUseTapped(BackgroundType type, std::string key);
   void Fit(const Engine::Render::SpritePtr& sprite);
+  // The default table and colours, without touching the stored choice.
+  void ShowDefault();
   void CheckFirstTimePopUp();
+  // The rotation of the customization tooltip: games in a row without a themed item once both
+  // kinds were used, or games counted while one kind was never used.
+  void CheckCustomizationTooltip();
   static Engine::Handle<BackgroundCustomizationCoordinator>& Cached();
 
   int _neverUsedTooltipCount = -1;
@@ -72,5 +79,7 @@ class BackgroundCustomizationCoordinator : public CustomizationCoordinator {
   int _ftuPopUpShowAfter = -1;
   int _ftuMaxLaterCount = -1;
   bool _firstTimeShownInCurrentSession = false;
+  int _neverUsedGameCount = 0;
+  bool _isBackgroundTooltipTurn = false;
   int _selection = 0;  // counts selections, so a late sprite of an older one is dropped
 };

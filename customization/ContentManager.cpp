@@ -78,6 +78,11 @@ void ContentManager::ReleaseAsset(const Engine::ContentAtlas& asset) {
   if (asset) { System().Release(asset); }
 }
 
+std::string ContentManager::FailureOf(const std::string& key) {
+  const std::string failure = System().FailureOf(key);
+  return failure.empty() ? "the content system has no " + key : failure;
+}
+
 bool ContentManager::CheckAssetKeyExists(const std::string& key) {
   return System().Locate(key);
 }

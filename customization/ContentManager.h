@@ -29,6 +29,8 @@ class ContentManager {
   static void GetAsset(const std::string& key, std::function<void(Engine::ContentAtlas)> callback);
   static void ReleaseAsset(const Engine::ContentAtlas& asset);
   static bool CheckAssetKeyExists(const std::string& key);
+  // Why the last load of the key failed, naming its bundle; "" when it did not.
+  static std::string FailureOf(const std::string& key);
   static void CheckIsAssetCached(const std::string& key, BoolCallback callback);
   static void DownloadDependencies(const std::string& key, BoolCallback callback);
   static void CheckUpdate(BoolCallback callback);

@@ -6,12 +6,16 @@
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
 #include "customization/ContentManager.h"
+#include "customization/CustomizationShowSource.h"
 #include "customization/ICustomizationOperations.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Localization.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
 
 using Events = SolitaireMessengerEvents;
 namespace Prefs = Engine;
@@ -45,6 +49,9 @@ void CustomizationCoordinator::Awake() {
   _listeners.Add(_names.panelHiddenMessage, Callback<>(this, &CustomizationCoordinator::OnPanelHidden));
   _listeners.Add(_names.updateTypeMessage, Callback<>(this, &CustomizationCoordinator::OnNewItemSelected));
   _listeners.Add(_names.watchAdMessage, Callback<>(this, &CustomizationCoordinator::OnActionPopupWatchAd));
+  _listeners.Add(_names.newsMessage, Callback<std::string>(this, &CustomizationCoordinator::ShowNewItemTooltip));
+  _listeners.Add(_names.drainedMessage, Callback<>(this, &CustomizationCoordinator::ShowDrainedTooltip));
+  _listeners.Add(_names.notDrainedMessage, Callback<>(this, &CustomizationCoordinator::NotShowDrainedTooltip));
 }
 
 void CustomizationCoordinator::OnDestroy() {
@@ -167,9 +174,83 @@ void CustomizationCoordinator::OnGameStart() {
     }
     SolitaireMessenger::Broadcast<>(_names.drainedMessage);
   }
-  // The drained notice is the shell's toolbar popup; until it exists the turn is passed empty.
-  if (queue) { queue->PassTask(SolitaireTask{_names.drainedTask, nullptr}); }
   AfterGameStart();
+}
+
+void CustomizationCoordinator::TooltipEvent(int state, const char* name) const {
+  Event("SendCustomizationTooltipResponseEvent",
+        {_names.isDeck ? "true" : "false", IsCustomized() ? "true" : "false", std::to_string(state), name});
+}
+
+void CustomizationCoordinator::ShowCustomizationPanel() {
+  SolitaireMessenger::Broadcast<>(Events::SettingsOpen);
+  SolitaireMessenger::Broadcast<>(Events::ShouldHideBannerAd);
+  SolitaireMessenger::Broadcast<CustomizationShowSource>(_names.panelShowMessage, CustomizationShowSource::Other);
+}
+
+void CustomizationCoordinator::NotShowDrainedTooltip() {
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+    queue->PassTask(SolitaireTask{_names.drainedTask, nullptr});
+  }
+}
+
+void CustomizationCoordinator::ShowDrainedTooltip() {
+  SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue();
+  if (!queue) { return; }
+  const SolitaireTaskType type = _names.drainedTask;
+  queue->PassTask(
+      SolitaireTask{type, [this, type] {
+                      TooltipEvent(0, "drained");
+                      auto clicked = std::make_shared<bool>(false);
+                      ICustomizationOperations::Current().ShowNotice(
+                          _names.isDeck ? ICustomizationOperations::Notice::DeckDrained
+                                        : ICustomizationOperations::Notice::BackgroundDrained,
+                          Engine::Localization::Translate(_names.drainedTerm),
+                          [this, clicked, type] {
+                            TooltipEvent(*clicked ? 1 : 2, "drained");
+                            if (auto* q = SolitaireTaskQueue::MainTaskQueue()) { q->TaskCompleted(type); }
+                          },
+                          [this, clicked] {
+                            *clicked = true;
+                            Event("SendCustomizationPanelSeenFromTooltipEvent",
+                                  {_names.isDeck ? "true" : "false", IsCustomized() ? "true" : "false", "drained"});
+                            ShowCustomizationPanel();
+                          });
+                    }});
+}
+
+void CustomizationCoordinator::ShowNewItemTooltip(std::string key) {
+  SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue();
+  if (!queue) { return; }
+  if (!_names.isDeck) {
+    if (_newItemNoticeInProgress) { return; }
+    _newItemNoticeInProgress = true;
+  }
+  queue->AddAction([this, key] {
+    TooltipEvent(0, "new");
+    auto clicked = std::make_shared<bool>(false);
+    const std::string term = Engine::Localization::Translate(_names.newItemTerm);
+    ICustomizationOperations::Current().ShowNotice(
+        _names.isDeck ? ICustomizationOperations::Notice::DeckNewItem
+                      : ICustomizationOperations::Notice::BackgroundNewItem,
+        _names.isDeck ? Engine::Localization::FormatText(term, {key}) : term,
+        [this, clicked] {
+          if (_names.isDeck) {
+            TooltipEvent(*clicked ? 1 : 2, "new");
+            if (auto* q = SolitaireTaskQueue::MainTaskQueue()) { q->CompleteActiveAction(); }
+            return;
+          }
+          if (auto* q = SolitaireTaskQueue::MainTaskQueue()) { q->CompleteActiveAction(); }
+          TooltipEvent(*clicked ? 1 : 2, "new");
+          _newItemNoticeInProgress = false;
+        },
+        [this, clicked] {
+          *clicked = true;
+          Event("SendCustomizationPanelSeenFromTooltipEvent",
+                {_names.isDeck ? "true" : "false", IsCustomized() ? "true" : "false", "new"});
+          ShowCustomizationPanel();
+        });
+  });
 }
 
 void CustomizationCoordinator::OnSwitchDone() {
@@ -262,8 +343,24 @@ std::string CustomizationCoordinator::GetRewardProgress() {
   return state ? std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit) : "";
 }
 
+CustomizationItemState* CustomizationCoordinator::StateForGrant(const std::string& key) {
+  if (CustomizationItemState* state = _keeper->GetState(key)) { return state; }
+  if (!Catalogue || !_keeper->Progress) { return nullptr; }
+  // An entry the first merge left out (not active then) still has its place in the catalogue: a
+  // reward drawn for it makes its state, as a later merge would.
+  for (std::size_t i = 0; i < Catalogue->size(); ++i) {
+    if ((*Catalogue)[i].key != key) { continue; }
+    _keeper->Progress->push_back(_keeper->CreateEmptyState((*Catalogue)[i], static_cast<int>(i)));
+    std::stable_sort(
+        _keeper->Progress->begin(), _keeper->Progress->end(),
+        [](const CustomizationItemState& a, const CustomizationItemState& b) { return a.order < b.order; });
+    return _keeper->GetState(key);
+  }
+  return nullptr;
+}
+
 void CustomizationCoordinator::AddAmount(const std::string& key, int amount) {
-  CustomizationItemState* state = _keeper->GetState(key);
+  CustomizationItemState* state = StateForGrant(key);
   if (!state) {
     Logger::Error(std::string(_names.logName) + ": no item " + key + " to add durability to");
     return;
@@ -295,14 +392,8 @@ void CustomizationCoordinator::AddTutorialAmount(const std::string& key) {
 }
 
 std::string CustomizationCoordinator::GetRandomKey() {
-  std::vector<std::string> keys;
-  if (Catalogue) {
-    for (const CustomizationItemData& entry : *Catalogue) {
-      if (_keeper->GetState(entry.key)) { keys.push_back(entry.key); }
-    }
-  }
-  if (keys.empty()) { return ""; }
-  return keys[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(keys.size())))];
+  if (!Catalogue || Catalogue->empty()) { return ""; }
+  return (*Catalogue)[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(Catalogue->size())))].key;
 }
 
 std::string CustomizationCoordinator::GetFavoriteKey() const {

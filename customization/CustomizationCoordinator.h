@@ -6,8 +6,9 @@
 // on the customization screen applied when it closes, the settings highlight and the analytics.
 // Each kind supplies the item in use and how it is selected.
 //
-// Reward keys are drawn only from catalogue items that have a state; granting durability to, or
-// refilling, a key without a state logs and changes nothing.
+// Reward keys are drawn from the whole catalogue, active entries or not; granting durability to a
+// catalogue key without a state makes its state first. A key outside the catalogue, and a refill
+// of a key without a state, log and change nothing.
 
 #include "ads/RewardedVideoTarget.h"
 #include "core/board/BusListeners.h"
@@ -51,6 +52,10 @@ class CustomizationCoordinator : public Engine::Component {
     SolitaireTaskType drainedTask;
     RewardedVideoTarget target;
     bool isDeck;
+    std::string_view newsMessage;       // "DeckCustomizationThemedDeckNewsAvailable" (key)
+    std::string_view panelShowMessage;  // "DeckCustomizationPanelShow"
+    const char* newItemTerm;            // "DCNewDeckAvailableContent"
+    const char* drainedTerm;            // "DCDeckDurabilityContent"
   };
   static constexpr const char* HighlightCountKey = "DeckCustomizationButtonHighlightCount";
   static constexpr const char* FirstTimePopUpShowedKey = "CustomizationFirstTimePopUpShowed";
@@ -77,7 +82,7 @@ class CustomizationCoordinator : public Engine::Component {
   void DidUse(bool themed, const std::string& key);
   void AddAmount(const std::string& key, int amount);
   void AddTutorialAmount(const std::string& key);
-  // A uniformly drawn catalogue key that has a state; "" when none has.
+  // A uniformly drawn catalogue key; "" without a catalogue.
   std::string GetRandomKey();
   std::string GetFavoriteKey() const;
   // False when no video could be started (none ready, or the ad service declined).
@@ -91,6 +96,8 @@ class CustomizationCoordinator : public Engine::Component {
   void ViewShown();
   bool IsCustomized() const { return InUseThemed(); }
   void SendUseEvent(const std::string& key, bool automatic);
+  // Opens the customization screen on this kind's tab, from anywhere but the settings sheet.
+  void ShowCustomizationPanel();
   // The screen was opened on this coordinator's tab by a tap on the tab.
   void SendCustomizationPanelSeenFromTabEvent() const;
 
@@ -122,13 +129,21 @@ class CustomizationCoordinator : public Engine::Component {
   void OnNewItemSelected();
   void OnActionPopupWatchAd();
   void OnSwitchDone();
+  // The between-games notices: a new item of a catalogue merge (the deck side announces each key,
+  // the background side one notice for a whole merge), and the item found drained at a game start.
+  void ShowNewItemTooltip(std::string key);
+  void ShowDrainedTooltip();
+  void NotShowDrainedTooltip();
+  void TooltipEvent(int state, const char* name) const;
   std::optional<int> ExperimentInt(const char* variable) const;
   std::optional<std::string> ExperimentText(const char* variable) const;
   void Event(const char* name, std::vector<std::string> arguments) const;
+  CustomizationItemState* StateForGrant(const std::string& key);
 
   Names _names;
   std::unique_ptr<CustomizationProgressKeeper> _keeper;
   BusListeners _listeners;
   BusListeners _switchListener;
   int _initializedSubscription = 0;
+  bool _newItemNoticeInProgress = false;
 };

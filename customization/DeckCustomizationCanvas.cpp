@@ -1,9 +1,12 @@
 #include "customization/DeckCustomizationCanvas.h"
 
+#include "ads/RewardedAdButton.h"
+#include "core/art/ArtLibrary.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/BackButtonHandler.h"
+#include "core/platform/TKLSwipeDetector.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/BackgroundCustomizationManager.h"
 #include "customization/BackgroundPreviewPanel.h"
@@ -13,7 +16,9 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/ObjectRemap.h"
 #include "engine/runtime/References.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +29,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Events = SolitaireMessengerEvents;
 namespace Ui = CustomizationUi;
@@ -53,6 +59,53 @@ bool IsPending(const BackgroundCustomizationCoordinator* background, BackgroundT
   if (!background) { return type == BackgroundType::Default; }
   if (type == BackgroundType::Themed) { return background->WaitingThemed && background->WaitingKey == key; }
   return !background->WaitingThemed;
+}
+
+const Color ComingSoonColour = Color::FromBytes(30, 80, 44);
+const Color LoadingColour = Color::FromBytes(70, 90, 120);
+
+// Breathes the loading face's text while it waits for its art.
+class LoadingPulse : public Engine::Component {
+ public:
+  void Update() override {
+    _time += Engine::Time::DeltaTime();
+    if (auto* label = GetGameObject()->GetComponent<Engine::UI::Label>()) {
+      label->SetColor(Color(1, 1, 1, 0.55f + 0.35f * std::sin(_time * 4.0f)));
+    }
+  }
+
+ private:
+  float _time = 0.0f;
+};
+
+// The card's rewarded-ad button: the watch face while a video is ready, else the loading or the
+// no-connection face in its place.
+RewardedAdButton* BuildWatchButton(Engine::RectTransform* rect) {
+  Engine::GameObject* object = rect->GetGameObject();
+  const bool wasActive = object->ActiveSelf();
+  object->SetActive(false);
+  Engine::UI::Label* caption = nullptr;
+  Engine::UI::Button* button = Ui::Button(
+      Ui::Rect(object, "Watch", {0, 0}, {1, 1}), "", WatchColour, [] {}, &caption);
+  Engine::RectTransform* icon =
+      Ui::Rect(button->GetGameObject(), "VideoIcon", {0, 0.5f}, {0, 0.5f}, {10, -12}, {34, 12});
+  auto* iconImage = icon->GetGameObject()->AddComponent<Engine::UI::Image>();
+  iconImage->SetSprite(ArtLibrary::Instance().GetSprite("UI", "icon_video"));
+  iconImage->SetRaycastTarget(false);
+  auto face = [object](const char* name, Engine::UI::Label** text) {
+    Engine::RectTransform* r = Ui::Rect(object, name, {0, 0}, {1, 1});
+    Ui::Panel(r, LoadingColour);
+    *text = Ui::Text(Ui::Rect(r->GetGameObject(), "Text", {0, 0}, {1, 1}, {6, 0}, {-6, 0}), "", 20, Color::White());
+    return r->GetGameObject();
+  };
+  auto* ad = object->AddComponent<RewardedAdButton>();
+  ad->WatchButton = button;
+  ad->_watchText = caption;
+  ad->_videoIcon = icon->GetGameObject();
+  ad->_loadingObject = face("Loading", &ad->_loadingText);
+  ad->_noConnectionObject = face("NoConnection", &ad->_noConnectionText);
+  object->SetActive(wasActive);
+  return ad;
 }
 
 }  // namespace
@@ -95,6 +148,9 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   canvas->SetSortingOrder(50);
   auto* screen = root->AddComponent<DeckCustomizationCanvas>();
   root->AddComponent<BackButtonHandler>();
+  // A swipe from the left edge closes the screen, as the settings sheet's does.
+  screen->_swipeDetector = root->AddComponent<TKLSwipeDetector>();
+  screen->_swipeDetector->SetEnabled(false);
 
   Engine::RectTransform* panel = Ui::Rect(root, "Panel", {0, 0}, {1, 1});
   screen->_panel = panel->GetGameObject();
@@ -132,6 +188,13 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   screen->_preview = preview->GetGameObject()->AddComponent<BackgroundPreviewPanel>();
   auto* previewImage = preview->GetGameObject()->AddComponent<Engine::UI::Image>();
   screen->_preview->_background = previewImage;
+  // Any touch beside its buttons closes the preview.
+  {
+    BackgroundPreviewPanel* panelToClose = screen->_preview;
+    auto* touch = preview->GetGameObject()->AddComponent<Engine::UI::Button>();
+    touch->SetTransition(Engine::UI::Selectable::Transition::None);
+    touch->OnClick().AddListener([panelToClose] { panelToClose->Hide(); });
+  }
   for (int i = 0; i < 4; ++i) {
     const float x = 0.12f + 0.2f * static_cast<float>(i);
     Engine::RectTransform* card =
@@ -152,7 +215,22 @@ DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
   return screen;
 }
 
+void DeckCustomizationCanvas::RemapReferences(const Engine::ObjectRemap& map) {
+  Engine::Component::RemapReferences(map);
+  _swipeDetector = map(_swipeDetector);
+  _settingsSwipeDetector = map(_settingsSwipeDetector);
+}
+
+void DeckCustomizationCanvas::OnSwipe(Engine::Vector2 start) {
+  const float width = static_cast<float>(Engine::Screen::Width());
+  if (_shown && width > 0.0f && start.x / width < EdgeSwipeFraction) { Hide(); }
+}
+
 void DeckCustomizationCanvas::Awake() {
+  if (_swipeDetector) {
+    _swipeListener =
+        _swipeDetector->AddSwipeListener([this](SwipeDirection, Engine::Vector2 start) { OnSwipe(start); });
+  }
   _listeners.Add(Events::DeckCustomizationPanelShow,
                  Callback<CustomizationShowSource>(this, &DeckCustomizationCanvas::OnDeckPanelShow));
   _listeners.Add(Events::BackgroundCustomizationPanelShow,
@@ -167,6 +245,7 @@ void DeckCustomizationCanvas::Awake() {
 
 void DeckCustomizationCanvas::OnDestroy() {
   _listeners.RemoveAll();
+  if (_swipeDetector && _swipeListener) { _swipeDetector->RemoveSwipeListener(_swipeListener); }
 }
 
 void DeckCustomizationCanvas::OnDeckPanelShow(CustomizationShowSource source) {
@@ -216,6 +295,8 @@ void DeckCustomizationCanvas::Show(int tabIndex) {
       _registeredBack = true;
     }
     SolitaireMessenger::Broadcast<bool>(Events::SettingsCanvasVisibilityChanged, false);
+    if (_settingsSwipeDetector) { _settingsSwipeDetector->SetEnabled(false); }
+    if (_swipeDetector) { _swipeDetector->SetEnabled(true); }
   }
   _tab = tabIndex == 1 ? 1 : 0;
   (_tab == 0 ? _deckPanelShown : _backgroundPanelShown) = true;
@@ -235,6 +316,8 @@ void DeckCustomizationCanvas::Hide() {
     _registeredBack = false;
   }
   if (_panel) { _panel->SetActive(false); }
+  if (_settingsSwipeDetector) { _settingsSwipeDetector->SetEnabled(true); }
+  if (_swipeDetector) { _swipeDetector->SetEnabled(false); }
   SolitaireMessenger::Broadcast<bool>(Events::SettingsCanvasVisibilityChanged, true);
   if (_backgroundPanelShown) { SolitaireMessenger::Broadcast<>(Events::BackgroundCustomizationBackgroundPanelHidden); }
   if (_deckPanelShown) { SolitaireMessenger::Broadcast<>(Events::DeckCustomizationDeckPanelHidden); }
@@ -264,27 +347,23 @@ void DeckCustomizationCanvas::OnOrientationChanged() {
 }
 
 std::vector<DeckCustomizationCanvas::Card> DeckCustomizationCanvas::Cards() const {
+  // Every item of the progress list has its card; one whose art has not arrived (offline, or still
+  // on its way) shows its loading face until it does.
   std::vector<Card> cards;
   if (_tab == 0) {
     cards.push_back({DeckType::NormalBig, BackgroundType::Default, "", nullptr});
     cards.push_back({DeckType::NormalSmall, BackgroundType::Default, "", nullptr});
     if (DeckCustomizationCoordinator* deck = DeckCustomizationCoordinator::MainCoordinator()) {
-      // Without the content catalogue (offline, or before it loaded) only the built-in items can be used.
       if (const auto* states = deck->States()) {
-        const std::string& variant = DeckCustomizationManager::Instance().VariantName();
         for (const CustomizationItemState& s : *states) {
-          if (ContentManager::CheckAssetKeyExists(s.key + variant)) {
-            cards.push_back({DeckType::Themed, BackgroundType::Default, s.key, &s});
-          }
+          cards.push_back({DeckType::Themed, BackgroundType::Default, s.key, &s});
         }
       }
     }
   } else {
     cards.push_back({DeckType::NormalBig, BackgroundType::Default, "", nullptr});
     if (BackgroundCustomizationCoordinator* background = BackgroundCustomizationCoordinator::MainCoordinator()) {
-      const auto* states = background->States();
-      // Without the content catalogue (offline, or before it loaded) only the built-in items can be used.
-      if (states && ContentManager::CheckAssetKeyExists(BackgroundCustomizationManager::BackgroundsRemoteKey)) {
+      if (const auto* states = background->States()) {
         for (const CustomizationItemState& s : *states) {
           cards.push_back({DeckType::NormalBig, BackgroundType::Themed, s.key, &s});
         }
@@ -312,16 +391,45 @@ void DeckCustomizationCanvas::Reload() {
   const std::vector<Card> cards = Cards();
   const float width = static_cast<float>(Engine::Screen::Width()) - 24.0f;
   const float cardWidth = width / static_cast<float>(columns);
-  const float cardHeight = std::min(cardWidth * 1.25f, (static_cast<float>(Engine::Screen::Height()) - 184) / 2);
-  const auto rows =
-      static_cast<float>((cards.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+  // Cards keep their proportions in both orientations; the list scrolls when they do not all fit.
+  const float cardHeight = cardWidth * (landscape ? 1.15f : 1.3f);
+  const std::size_t count = cards.size();
+  const auto perRow = static_cast<std::size_t>(columns);
+  // Portrait ends with the coming-soon row; in landscape a row with a free slot shows the
+  // more-coming card there, and a full last row is followed by a row of that card alone.
+  std::size_t rows = (count + perRow - 1) / perRow;
+  float extra = 0.0f;
+  if (landscape) {
+    if (count % perRow == 0) { ++rows; }
+  } else {
+    extra = ComingSoonHeight;
+  }
   // A reload keeps the scroll position: the card just tapped stays under the finger.
   const Engine::Vector2 scrolled = _list->AnchoredPosition();
-  _list->SetOffsetMin({0, -rows * cardHeight - 12});
+  _list->SetOffsetMin({0, -static_cast<float>(rows) * cardHeight - extra - 12});
   _list->SetOffsetMax({0, 0});
   _list->SetAnchoredPosition(scrolled);
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    BuildCard(cards[i], static_cast<int>(i), columns, cardWidth, cardHeight);
+  for (std::size_t i = 0; i < count; ++i) { BuildCard(cards[i], static_cast<int>(i), columns, cardWidth, cardHeight); }
+  const std::string comingSoon = Ui::Term("DCComingSoon");
+  if (landscape) {
+    // The free slot of the last row, or the first slot of the row after a full one.
+    const auto slot = static_cast<float>(count % perRow);
+    const auto row = static_cast<float>(count / perRow);
+    const float x = slot * cardWidth;
+    const float y = row * cardHeight;
+    Engine::RectTransform* more = Ui::Rect(_list->GetGameObject(), "MoreComing", {0, 1}, {0, 1},
+                                           {x + 6, -y - cardHeight + 6}, {x + cardWidth - 6, -y - 6});
+    Ui::Panel(more, ComingSoonColour);
+    Engine::UI::Label* text = Ui::Text(Ui::Rect(more->GetGameObject(), "Text", {0, 0}, {1, 1}, {16, 16}, {-16, -16}),
+                                       comingSoon, 24, Color::White(), true);
+    text->SetWordWrapping(true);
+  } else {
+    const float y = static_cast<float>(rows) * cardHeight;
+    Engine::RectTransform* soon =
+        Ui::Rect(_list->GetGameObject(), "ComingSoon", {0, 1}, {1, 1}, {6, -y - ComingSoonHeight + 6}, {-6, -y - 6});
+    Ui::Panel(soon, ComingSoonColour);
+    Ui::Text(Ui::Rect(soon->GetGameObject(), "Text", {0, 0}, {1, 1}, {16, 0}, {-16, 0}), comingSoon, 24, Color::White(),
+             true);
   }
 }
 
@@ -346,11 +454,17 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
   auto* preview = previewRect->GetGameObject()->AddComponent<Engine::UI::Image>();
   preview->SetPreserveAspect(true);
   preview->SetColor(Color(1, 1, 1, 0));
+  // The loading face shows until the art arrives; art that never comes leaves it showing.
+  Engine::UI::Label* loading = Ui::Text(Ui::Rect(object, "Loading", {0.08f, 0.42f}, {0.92f, 0.9f}),
+                                        Ui::Term("CustomizationLoading"), 20, Color(1, 1, 1, 0.8f));
+  loading->GetGameObject()->AddComponent<LoadingPulse>();
   Engine::Handle<Engine::UI::Image> target = preview;
-  auto show = [target](Engine::Render::SpritePtr sprite) {
+  Engine::Handle<Engine::GameObject> loadingFace = loading->GetGameObject();
+  auto show = [target, loadingFace](Engine::Render::SpritePtr sprite) {
     if (Engine::UI::Image* image = target.Get(); image && sprite) {
       image->SetSprite(sprite);
       image->SetColor(Color::White());
+      if (Engine::GameObject* face = loadingFace.Get()) { face->SetActive(false); }
     }
   };
   if (isDeck) {
@@ -378,14 +492,15 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
     Ui::Text(buttonRect, Ui::Term("DCInUse"), 22, Color::White(), true);
   } else if (state && !state->CanBeUsed()) {
     buttonRect->GetGameObject()->SetName("WatchButton");
-    Ui::Button(buttonRect,
-               std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit) + " \u25B6",
-               WatchColour, [this, card] { WatchTapped(card); });
+    RewardedAdButton* watch = BuildWatchButton(buttonRect);
+    watch->SetWatchText(std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit));
+    watch->WatchButton->OnClick().AddListener([this, card] { WatchTapped(card); });
+    watch->UpdateAdButtonState();
   } else {
     Ui::Button(buttonRect, Ui::Term("DCUse"), UseColour, [this, card] { UseTapped(card); });
   }
   if (!isDeck) {
-    Ui::Button(Ui::Rect(object, "PreviewButton", {0.7f, 0.44f}, {0.96f, 0.56f}), Ui::Term("DCPreview"), TabOff,
+    Ui::Button(Ui::Rect(object, "PreviewButton", {0.56f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview"), TabOff,
                [this, card, background] {
                  if (background) { background->SendPreviewTappedEvent(card.key); }
                  if (_preview) { _preview->Show(card.backgroundType, card.key); }

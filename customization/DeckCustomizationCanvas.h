@@ -3,23 +3,28 @@
 // The customization screen: one full-screen canvas with a deck tab and a background tab. Each tab
 // lists the built-in items first (the big and small normal decks; the default table), then every
 // themed item of the coordinator's progress list, two cards per row in portrait and three in
-// landscape. A card shows its preview, its durability and either its use button, its in-use marker
-// or, when drained, its watch button with the videos still needed. Using an item only records the
+// landscape. A card shows its preview (a loading face until the art arrives), its durability and
+// either its use button, its in-use marker or, when drained, its rewarded-ad button with the
+// videos watched over those needed. Using an item only records the
 // choice in its coordinator; closing the screen applies it. A background card also opens the
 // full-screen preview.
 //
 // The screen opens on "DeckCustomizationPanelShow" / "BackgroundCustomizationPanelShow" and from
-// `Open(tab)` (for the toolbar); it closes with its back button and the back key.
+// `Open(tab)` (for the toolbar); it closes with its back button, the back key and a swipe from the
+// left edge. Portrait ends the list with a coming-soon row; landscape puts a more-coming card in
+// the free slot of the last row (or a row of its own after a full one).
 
 #include "core/board/BusListeners.h"
 #include "core/board/DeckType.h"
 #include "core/platform/IBackButtonHandler.h"
 #include "customization/BackgroundType.h"
 #include "customization/CustomizationShowSource.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,7 @@ class Image;
 }  // namespace Engine
 
 class BackgroundPreviewPanel;
+class TKLSwipeDetector;
 class CustomizationCoordinator;
 struct CustomizationItemState;
 
@@ -40,6 +46,9 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
  public:
   static constexpr const char* Tag = "CustomizationCanvas";
   static constexpr float AnimationDuration = 0.3f;
+  // A swipe that starts within this share of the screen width from the left edge closes the screen.
+  static constexpr float EdgeSwipeFraction = 0.2f;
+  static constexpr float ComingSoonHeight = 80.0f;
 
   // Builds the screen (hidden) and the harness-reachable entry button under a new root object.
   static DeckCustomizationCanvas* Build();
@@ -50,6 +59,7 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
+  void RemapReferences(const Engine::ObjectRemap& map) override;
 
   void Show(int tabIndex);
   // Bound to the tab buttons after Show: the analytics of a tab seen from its tab.
@@ -68,6 +78,9 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   Engine::UI::Image* _deckTabImage = nullptr;
   Engine::UI::Image* _backgroundTabImage = nullptr;
   BackgroundPreviewPanel* _preview = nullptr;
+  // This screen's edge-swipe detector, and the settings sheet's, which rests while this screen is open.
+  TKLSwipeDetector* _swipeDetector = nullptr;
+  TKLSwipeDetector* _settingsSwipeDetector = nullptr;
 
  private:
   struct Card {
@@ -87,6 +100,7 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   void BuildCard(const Card& card, int position, int columns, float cardWidth, float cardHeight);
   void UseTapped(const Card& card);
   void WatchTapped(const Card& card);
+  void OnSwipe(Engine::Vector2 start);
 
   BusListeners _listeners;
   CustomizationShowSource _showSource = CustomizationShowSource::Settings;
@@ -95,5 +109,6 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   bool _backgroundPanelShown = false;
   int _tab = 0;
   bool _registeredBack = false;
+  std::uint64_t _swipeListener = 0;
   static Engine::Handle<DeckCustomizationCanvas>& Cached();
 };

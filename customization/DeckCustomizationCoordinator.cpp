@@ -31,7 +31,11 @@ DeckCustomizationCoordinator::DeckCustomizationCoordinator()
                                      SolitaireTaskType::DeckDrainCheck,
                                      SolitaireTaskType::DeckDrained,
                                      RewardedVideoTarget::DeckCustomization,
-                                     true},
+                                     true,
+                                     Events::DeckCustomizationThemedDeckNewsAvailable,
+                                     Events::DeckCustomizationPanelShow,
+                                     "DCNewDeckAvailableContent",
+                                     "DCDeckDurabilityContent"},
                                std::make_unique<DeckCustomizationProgressKeeper>()) {}
 
 Engine::Handle<DeckCustomizationCoordinator>& DeckCustomizationCoordinator::Cached() {

@@ -29,10 +29,13 @@ void DeckCustomizationManager::Initialize() {
   _subscription = ContentManager::SubscribeAssetsUpdated([this] {
     _deckUpdateRequired = true;
     _deckPreviewsUpdateRequired = true;
+    // New art may mend the chosen deck whose art failed.
+    if (!_standInFor.empty() && deckType != DeckType::Themed) { SelectDeck(DeckType::Themed, _standInFor); }
   });
 }
 
 void DeckCustomizationManager::SelectDeck(DeckType type, const std::string& key, bool useRawDeckKey) {
+  _standInFor.clear();
   if (type == DeckType::Themed) {
     Engine::Preferences::SetString(CurrentDeckKeyPref, key);
     DeckKey = key;
@@ -53,12 +56,19 @@ void DeckCustomizationManager::UpdateDeckType(DeckType type) {
 }
 
 void DeckCustomizationManager::SetThemedDeck(const std::string& atlasKey) {
-  GetDeckAtlas(atlasKey, [this](Engine::ContentAtlas atlas) {
+  GetDeckAtlas(atlasKey, [this, atlasKey](Engine::ContentAtlas atlas) {
     if (atlas && UpdateSprites(*atlas)) {
       UpdateDeckType(DeckType::Themed);
-    } else {
-      SelectDeck(NormalDeckOfSetting(), "", false);
+      return;
     }
+    // The player's choice stays stored: the built-in deck of the card-size setting is drawn until
+    // good art arrives (a catalogue update, or the next launch).
+    const std::string failure = atlas ? "it has no back or stock sprite" : ContentManager::FailureOf(atlasKey);
+    Logger::Error("Deck: the art of " + DeckKey + " cannot be used (" + failure +
+                  "); the built-in deck stands in until it arrives");
+    _standInFor = DeckKey;
+    DeckKey.clear();
+    UpdateDeckType(NormalDeckOfSetting());
   });
 }
 
@@ -84,7 +94,6 @@ void DeckCustomizationManager::GetDeckAtlas(const std::string& key, AtlasCallbac
 
 bool DeckCustomizationManager::UpdateSprites(const Engine::Render::SpriteAtlas& atlas) {
   if (!atlas.GetSprite(std::to_string(BackFaceIndex)) || !atlas.GetSprite(std::to_string(StockFaceIndex))) {
-    Logger::Error("Deck: atlas " + atlas.Name() + " has no back or stock sprite and is not used");
     return false;
   }
   const int n = atlas.SpriteCount();

@@ -75,4 +75,5 @@ class DeckCustomizationManager {
   AtlasContent _local;
   AtlasContent _remote;
   int _subscription = 0;
+  std::string _standInFor;  // the chosen themed deck whose art failed, drawn as the built-in one
 };

@@ -6,6 +6,7 @@
 // it) the default answers are those of a game before anything has arrived: no experiment reply,
 // events dropped, no cover shown, notices closed at once.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,15 @@ class ICustomizationOperations {
   // background) it waits for is shown, or when the video fails or closes without reward.
   virtual void ActivateLoadingScreen(bool /*waitForDeck*/, bool /*waitForBackground*/) {}
   virtual void HideLoadingScreen() {}
+
+  // A customization notice in the toolbar's action bubble over the settings button. `closed` runs
+  // once when the bubble has gone (at once when none can be shown); `button` when its button is
+  // tapped, before it closes.
+  enum class Notice { DeckNewItem, BackgroundNewItem, DeckDrained, BackgroundDrained };
+  virtual void ShowNotice(Notice /*notice*/, const std::string& /*text*/, std::function<void()> closed,
+                          std::function<void()> /*button*/) {
+    if (closed) { closed(); }
+  }
 
   // The installed implementation; a default one when none was installed.
   static ICustomizationOperations& Current();

@@ -7,6 +7,7 @@
 #include "operations/QTrackEvents.h"
 #include "operations/VexoManager.h"
 #include "shell/main/LoadingScreen.h"
+#include "shell/toolbar/ToolbarActionPopup.h"
 
 #include <charconv>
 #include <functional>
@@ -63,6 +64,16 @@ const std::map<std::string, EventForm, std::less<>>& Catalogue() {
        {3, [](const Arguments& a) { QTrackEvents::SendAdWatchClicked(a[0], Optional(a[1]), Optional(a[2])); }}},
       {"SendAdStarted",
        {3, [](const Arguments& a) { QTrackEvents::SendAdStarted(a[0], Optional(a[1]), Optional(a[2])); }}},
+      {"SendCustomizationTooltipResponseEvent",
+       {4,
+        [](const Arguments& a) {
+          QTrackEvents::SendCustomizationTooltipResponseEvent(Bool(a[0]), Bool(a[1]), Int(a[2]), a[3]);
+        }}},
+      {"SendCustomizationPanelSeenFromTooltipEvent",
+       {3,
+        [](const Arguments& a) {
+          QTrackEvents::SendCustomizationPanelSeenFromTooltipEvent(Bool(a[0]), Bool(a[1]), a[2]);
+        }}},
       {"SendAdNotStarted",
        {3, [](const Arguments& a) { QTrackEvents::SendAdNotStarted(a[0], Optional(a[1]), Optional(a[2])); }}},
   };
@@ -100,6 +111,19 @@ class RootCustomizationOperations final : public ICustomizationOperations, publi
     if (LoadingScreen* cover = LoadingScreen::MainLoadingScreen()) {
       cover->ActivateLoadingScreen(LoadingScreenTheme::TranslucentBlack, waitForDeck, waitForBackground);
     }
+  }
+
+  void ShowNotice(Notice notice, const std::string& text, std::function<void()> closed,
+                  std::function<void()> button) override {
+    ToolbarActionPopup* popup = ToolbarActionPopup::Main();
+    if (!popup) {
+      if (closed) { closed(); }
+      return;
+    }
+    static constexpr ToolbarActionPopupContent contents[] = {
+        ToolbarActionPopupContent::DeckNewItem, ToolbarActionPopupContent::BackgroundNewItem,
+        ToolbarActionPopupContent::DeckDrained, ToolbarActionPopupContent::BackgroundDrained};
+    popup->ShowPopup(contents[static_cast<int>(notice)], text, std::move(closed), std::move(button));
   }
 
   void HideLoadingScreen() override {

@@ -5,6 +5,7 @@
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "engine/platform/Screen.h"
 #include "engine/runtime/References.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -39,7 +40,14 @@ void ExclusiveOfferCanvas::OnShowPopup(OfferProgressPtr progress) {
 
 void ExclusiveOfferCanvas::SetScaleReference() {
   if (!scaler) { return; }
-  const bool phoneLandscape =
-      SolitaireCamera::CurrentOrientation == SolitaireOrientation::Landscape && !DeviceMeasurements::IsTablet();
-  scaler->SetReferenceResolution(phoneLandscape ? PhoneLandscapeReference : PortraitReference);
+  const bool landscape = SolitaireCamera::CurrentOrientation == SolitaireOrientation::Landscape;
+  bool useLandscape = landscape && !DeviceMeasurements::IsTablet();
+  if (landscape && !useLandscape) {
+    // A landscape tablet keeps the portrait reference while the popup still fits its height.
+    scaler->SetReferenceResolution(PortraitReference);
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    useLandscape = scaler->ComputeScaleFactor(screen) * FitHeight > screen.y;
+  }
+  scaler->SetReferenceResolution(useLandscape ? PhoneLandscapeReference : PortraitReference);
 }

@@ -36,7 +36,7 @@ void ExclusiveOfferCoordinator::Awake() {
       {[] { ExclusiveOfferManager::Instance().RewardedAdFlowCompleted(); },
        [] {
          const OfferProgressPtr& progress = ExclusiveOfferManager::Instance().ProgressInAdFlow();
-         return progress ? progress->WatchedAdCount : 0;
+         return progress && !progress->Offer.Items.empty() ? progress->Offer.Items.front().Count : 0;
        },
        [] {
          return std::string(ExclusiveOfferManager::Instance().IsRewardedStartedFromOfferWall() ? "offer_wall"

@@ -1,6 +1,7 @@
 #include "ads/offers/ExclusiveOfferData.h"
 
 #include "core/game/JsonRecordReading.h"
+#include "core/log/Logger.h"
 #include "sdk/foundation/json/Json.h"
 
 #include <limits>
@@ -36,6 +37,19 @@ bool IsUsable(const Offer& offer, int type) {
   if (type < 0 || type >= ProgressData::SlotCount) { return false; }
   const std::size_t needed = offer.Type == OfferType::Double ? 2 : 1;
   return offer.Items.size() >= needed;
+}
+
+// Why a configured offer cannot run, or "" when it can: it must be watchable, last, grant
+// something, and name one of the four types.
+std::string ConfigurationFault(const Offer& offer, int type) {
+  if (type < 0 || type >= ProgressData::SlotCount) { return "Type " + std::to_string(type) + " is not 0 to 3"; }
+  if (!IsUsable(offer, type)) { return "too few Items"; }
+  if (offer.RequiredAdCount < 1) { return "RequiredAdCount " + std::to_string(offer.RequiredAdCount) + " is below 1"; }
+  if (offer.Duration < 1) { return "Duration " + std::to_string(offer.Duration) + " is below 1"; }
+  for (const OfferItem& item : offer.Items) {
+    if (item.Count < 1) { return "Count " + std::to_string(item.Count) + " of " + item.Key + " is below 1"; }
+  }
+  return "";
 }
 
 Json::JsonValue WriteOffer(const Offer& offer) {
@@ -94,7 +108,11 @@ std::optional<std::vector<Offer>> ReadOffers(const std::string& text) {
     Offer offer;
     int type = 0;
     if (!ReadOffer(*object, offer, type)) { return std::nullopt; }
-    if (IsUsable(offer, type)) { offers.push_back(std::move(offer)); }
+    if (const std::string fault = ConfigurationFault(offer, type); !fault.empty()) {
+      Logger::Error("ExclusiveOffer: offer \"" + offer.Id + "\" is refused: " + fault);
+      continue;
+    }
+    offers.push_back(std::move(offer));
   }
   return offers;
 }

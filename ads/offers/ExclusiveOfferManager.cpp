@@ -106,9 +106,28 @@ std::int64_t ExclusiveOfferManager::TimeStamp() const {
 // ---- Configuration ----
 
 void ExclusiveOfferManager::OnExperimentsAvailable() {
-  CloseButtonDelay = FloatVariable("CloseButtonDelay");
-  _sessionPopupShowLimit = IntVariable("SessionMaxShowCount");
-  _popupShowInterval = std::max(1, IntVariable("IntervalCount"));
+  // A value outside its domain is refused with a line and the one in force stays; a missing
+  // interval means every game start.
+  if (const float delay = FloatVariable("CloseButtonDelay"); delay >= 0.0f) {
+    CloseButtonDelay = delay;
+  } else {
+    Logger::Error("ExclusiveOffer: CloseButtonDelay " + std::to_string(delay) + " is refused; it stays " +
+                  std::to_string(CloseButtonDelay));
+  }
+  if (const int limit = IntVariable("SessionMaxShowCount"); limit >= 0) {
+    _sessionPopupShowLimit = limit;
+  } else {
+    Logger::Error("ExclusiveOffer: SessionMaxShowCount " + Number(limit) + " is refused; it stays " +
+                  Number(_sessionPopupShowLimit));
+  }
+  if (!Variable("IntervalCount")) {
+    _popupShowInterval = 1;
+  } else if (const int interval = IntVariable("IntervalCount"); interval >= 1) {
+    _popupShowInterval = interval;
+  } else {
+    Logger::Error("ExclusiveOffer: IntervalCount " + Number(interval) + " is refused; it stays " +
+                  Number(_popupShowInterval));
+  }
   const std::optional<std::string> data = Variable("OfferData");
   _offers = data ? ExclusiveOfferJson::ReadOffers(*data) : std::nullopt;
   if (data && !_offers) { Logger::Error("ExclusiveOffer: OfferData does not read as a list of offers"); }

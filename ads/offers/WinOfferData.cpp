@@ -4,6 +4,7 @@
 #include "sdk/foundation/json/Json.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Json = Qavix::Core::Json;
 using JsonRecordReading::ReadDocument;
@@ -104,6 +105,25 @@ std::string WriteState(const WinOfferItemState& state) {
                                           {"PreviousProgress", state.PreviousProgress},
                                           {"Durability", state.Durability},
                                           {"IsDoubleUpUsed", state.IsDoubleUpUsed}});
+}
+
+std::string ConfigurationFault(const WinOfferData& data) {
+  const std::pair<const char*, float> amounts[] = {
+      {"DailyChallengeProgressIncrease", data.DailyChallengeProgressIncrease},
+      {"DailyChallengeSpecialEventProgressIncrease", data.DailyChallengeSpecialEventProgressIncrease},
+      {"EasyToWinProgressIncrease", data.EasyToWinProgressIncrease},
+      {"NormalProgressIncrease", data.NormalProgressIncrease},
+      {"DeckFavoriteProbabilityBoost", data.DeckFavoriteProbabilityBoost},
+      {"BackgroundFavoriteProbabilityBoost", data.BackgroundFavoriteProbabilityBoost}};
+  for (const auto& [name, value] : amounts) {
+    if (value < 0.0f) { return std::string(name) + " " + std::to_string(value) + " is negative"; }
+  }
+  for (const WinOfferItemData& item : data.Items) {
+    if (item.Type != "Deck" && item.Type != "Background") { return "item " + item.Key + " has Type " + item.Type; }
+    if (item.Probability < 0.0f) { return "item " + item.Key + " has a negative Probability"; }
+    if (item.Durability < 0) { return "item " + item.Key + " has a negative Durability"; }
+  }
+  return "";
 }
 
 }  // namespace WinOfferJson

@@ -47,5 +47,8 @@ std::string WriteData(const WinOfferData& data);
 std::optional<WinOfferItemDataWrapper> ReadItems(const std::string& text);
 std::optional<WinOfferItemState> ReadState(const std::string& text);
 std::string WriteState(const WinOfferItemState& state);
+// Why a configuration cannot run, or "" when it can: no negative progress step or boost, and
+// every prize a deck or background with a weight and a number of uses of at least 0.
+std::string ConfigurationFault(const WinOfferData& data);
 
 }  // namespace WinOfferJson

@@ -37,6 +37,9 @@ namespace UI = Engine::UI;
 
 // Above the game screen (10), below the customization screen (50) and the loading cover (100).
 constexpr int NotificationsOrder = 40;
+// The round button belongs to the game screen: the settings, the daily panel, the missions screen
+// and every popup lie over it.
+constexpr int MissionsButtonOrder = 12;
 constexpr int PanelOrder = 45;
 constexpr float ToolbarHeight = 132.0f;
 // The notifications slide in over the board, above the game screen's own hint toast.
@@ -46,7 +49,8 @@ constexpr float HeaderHeight = 110.0f;
 constexpr float TrackWidth = 360.0f;
 
 const Color Backdrop = Color::FromBytes(20, 64, 32);
-const Color RowOpen = Color{1, 1, 1, 0.12f};
+// Opaque, so a row reads the same on the missions screen and inside the daily panel's light page.
+const Color RowOpen = Color::FromBytes(34, 92, 52);
 const Color RowDone = Color::FromBytes(38, 110, 60);
 const Color Track = Color{0, 0, 0, 0.35f};
 const Color Fill = Color::FromBytes(242, 178, 36);
@@ -278,8 +282,14 @@ void BuildNotifications(DailyMissionCoordinator& coordinator) {
   coordinator.progressNotification = toast;
   coordinator.completedNotification = banner;
 
-  // The way in: a round button at the bottom right, over the toolbar and clear of the board.
-  RectTransform* entry = Fixed(c, "MissionsButton", {1, 0}, {1, 0}, {92, 92}, {-16, ToolbarHeight + 24});
+  // The way in: a round button at the bottom right, over the toolbar and clear of the board, on a
+  // canvas of its own just above the game screen.
+  GameObject* buttonRoot = GameObject::Create("DailyMissionButtonCanvas");
+  buttonRoot->AddComponent<RectTransform>();
+  buttonRoot->AddComponent<UI::Canvas>()->SetSortingOrder(MissionsButtonOrder);
+  AddScaler(buttonRoot);
+  GameObject* buttonArea = Ui::Rect(buttonRoot, "SafeArea", {0, 0}, {1, 1})->GetGameObject();
+  RectTransform* entry = Fixed(buttonArea, "MissionsButton", {1, 0}, {1, 0}, {92, 92}, {-16, ToolbarHeight + 24});
   auto* button = entry->GetGameObject()->AddComponent<DailyMissionButton>();
   RectTransform* face = Ui::Rect(entry->GetGameObject(), "Face", {0, 0}, {1, 1});
   auto* circle = face->GetGameObject()->AddComponent<UI::Image>();

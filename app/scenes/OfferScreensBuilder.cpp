@@ -203,7 +203,8 @@ void BuildPopup() {
   GameObject* p = panel->GetGameObject();
   Picture(Stretch(p, "Frame"), "rounded_rect", Purple, true);
 
-  RectTransform* ribbon = Rect(p, "Ribbon", {0, 1}, {1, 1}, {-120, 110}, {0, -40}, {0.5f, 1});
+  // The ribbon keeps clear of the gift at the top left and of the close button at the top right.
+  RectTransform* ribbon = Rect(p, "Ribbon", {0, 1}, {1, 1}, {-320, 110}, {0, -40}, {0.5f, 1});
   Picture(ribbon, "pill", Gold, true);
   popup->ribbon = ribbon->GetGameObject();
   popup->bestValueText = Text(Stretch(ribbon->GetGameObject(), "BestValue"), "", 48, DeepPurple, true);
@@ -218,17 +219,18 @@ void BuildPopup() {
   popup->lastChanceText = Text(Stretch(lastKing->GetGameObject(), "LastChance"), "", 56, Red, true);
   popup->lastChanceKing = lastKing->GetGameObject();
 
-  const Vector2 rewardAt{0, 130};
+  // The reward's disc sits below the title in both orientations.
+  const Vector2 rewardAt{0, 95};
   RectTransform* shuffle = Centre(p, "ShufflePicture", {260, 260}, rewardAt);
-  Picture(Centre(shuffle->GetGameObject(), "Glow", {340, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Centre(shuffle->GetGameObject(), "Glow", {300, 300}), "circle", Gold.WithAlpha(0.25f));
   Picture(Stretch(shuffle->GetGameObject(), "Icon"), "icon_shuffle", Color::White());
   popup->shufflePicture = shuffle->GetGameObject();
   RectTransform* hint = Centre(p, "HintPicture", {260, 260}, rewardAt);
-  Picture(Centre(hint->GetGameObject(), "Glow", {340, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Centre(hint->GetGameObject(), "Glow", {300, 300}), "circle", Gold.WithAlpha(0.25f));
   Picture(Stretch(hint->GetGameObject(), "Icon"), "icon_hint", Color::White());
   popup->hintPicture = hint->GetGameObject();
   RectTransform* both = Centre(p, "HintShufflePicture", {600, 260}, rewardAt);
-  Picture(Centre(both->GetGameObject(), "Glow", {460, 340}), "circle", Gold.WithAlpha(0.25f));
+  Picture(Centre(both->GetGameObject(), "Glow", {440, 300}), "circle", Gold.WithAlpha(0.25f));
   Picture(Centre(both->GetGameObject(), "Hint", {220, 220}, {-140, 0}), "icon_hint", Color::White());
   Picture(Centre(both->GetGameObject(), "Plus", {90, 90}), "icon_plus", Gold);
   Picture(Centre(both->GetGameObject(), "Shuffle", {220, 220}, {140, 0}), "icon_shuffle", Color::White());
@@ -504,7 +506,6 @@ WinOfferPrize* BuildPrizeScreen(GameObject* root) {
   prize->titleText = Text(Rect(p, "Title", {0, 1}, {1, 1}, {0, 110}, {0, -40}, {0.5f, 1}), "", 70, Gold, true);
   prize->deckItem = PrizeItem(p, "DeckPrize", {340, 340}, {0, 170});
   prize->backgroundItem = PrizeItem(p, "BackgroundPrize", {500, 340}, {0, 170});
-  Picture(Centre(p, "PrizeIcon", {200, 200}, {0, 170}), "icon_gift", Color(1, 1, 1, 0.35f));
   prize->nameText = Text(Centre(p, "Name", {860, 90}, {0, -50}), "", 60, Color::White(), true);
   prize->durabilityText = Text(Centre(p, "Durability", {860, 80}, {0, -130}), "", 52, Gold, true);
   RectTransform* plus = Centre(p, "DoubleUpText", {300, 80}, {0, -130});

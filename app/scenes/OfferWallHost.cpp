@@ -32,8 +32,11 @@ void OfferWallHost::OnDestroy() {
 }
 
 void OfferWallHost::SetVisible(bool visible) {
-  // With no offers configured the sheet keeps its plain layout.
-  const bool shown = visible && ExclusiveOfferManager::Instance().IsAvailable();
+  // With no offers configured the sheet keeps its plain layout; configured offers without the
+  // server's clock show the wall's completed panel ("available soon") until the clock arrives.
+  const ExclusiveOfferManager& offers = ExclusiveOfferManager::Instance();
+  const bool configured = offers.Offers() && !offers.Offers()->empty();
+  const bool shown = visible && (offers.IsAvailable() || configured);
   if (slot) { slot->GetGameObject()->SetActive(shown); }
   if (wall) { wall->SetActive(shown); }
   FitSlot();
@@ -54,6 +57,14 @@ void OfferWallHost::FitSlot() {
     ratio = std::max(wallScaler->ComputeScaleFactor(screen) / sheetCanvas->ScaleFactor(), 0.01f);
   }
   auto* wallRect = wall->GetComponent<Engine::RectTransform>();
+  // The wall never takes more than its share of the sheet's height, so the settings rows stay in
+  // view beside it (a short landscape window scales the whole wall down).
+  // The share is measured at the wall's open height, so a minimised wall keeps the open scale.
+  const float openHeight = std::max(panel ? panel->maxSize : 0.0f, wallRect ? wallRect->GetRect().height : 0.0f);
+  if (sheetCanvas && sheetCanvas->ScaleFactor() > 0.0f && openHeight > 0.0f) {
+    const float sheetHeight = static_cast<float>(Engine::Screen::Height()) / sheetCanvas->ScaleFactor();
+    ratio = std::min(ratio, MaxHeightShare * sheetHeight / openHeight);
+  }
   const float height = shown && wallRect ? wallRect->GetRect().height * ratio : 0.0f;
   slot->SetOffsetMin({0.0f, -height});
   slot->SetOffsetMax({0.0f, 0.0f});

@@ -13,12 +13,16 @@ class CanvasScaler;
 }  // namespace Engine
 class ExclusiveOfferSettingsPanel;
 
-// Shows the offer wall while the settings are open ("SettingsOpen" to "SettingsClose") and the
-// offers are available, and tells the wall when it becomes visible or hidden. When the settings
+// Shows the offer wall while the settings are open ("SettingsOpen" to "SettingsClose") and offers
+// are configured (without the server's clock the wall shows its "available soon" panel), and tells
+// the wall when it becomes visible or hidden. When the settings
 // sheet gives the wall a slot, the wall is drawn in it, scaled from its own canvas units to the
 // sheet's, and the slot and the sheet's list follow the wall's height so the list starts below it.
 class OfferWallHost : public Engine::Component {
  public:
+  // The most of the sheet's height the open wall takes.
+  static constexpr float MaxHeightShare = 0.55f;
+
   OfferWallHost() = default;
   OfferWallHost(const OfferWallHost& other)
       : Engine::Component(other),

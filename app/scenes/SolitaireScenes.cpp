@@ -299,6 +299,9 @@ void BuildGameScene() {
   }
   TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
   OfferScreensBuilder::Build(boardObject, settings->GetComponent<SettingsCanvas>());
+  if (auto* sheet = settings->GetComponent<SettingsCanvas>()) {
+    customizationCanvas->_settingsSwipeDetector = sheet->_swipeDetector;
+  }
 }
 }  // namespace
 

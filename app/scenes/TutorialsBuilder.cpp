@@ -35,7 +35,7 @@ using Engine::Vector2;
 namespace UI = Engine::UI;
 
 // The missions tab has its own way in on the game screen, found by name once the scene runs.
-constexpr const char* MissionsEntryPath = "DailyMissionNotifications/SafeArea/MissionsButton/Face";
+constexpr const char* MissionsEntryPath = "DailyMissionButtonCanvas/SafeArea/MissionsButton/Face";
 
 Engine::Render::SpritePtr MaskSprite() {
   return ArtLibrary::Instance().GetSprite("UI", "panel");

@@ -305,7 +305,10 @@ void ContentSystem::FetchCatalogue(std::function<void(std::optional<Catalogue>)>
 
 void ContentSystem::Initialize(BoolCallback done) {
   FetchCatalogue([this, done = std::move(done)](std::optional<Catalogue> catalogue) {
-    if (catalogue) { _catalogue = std::move(catalogue); }
+    if (catalogue) {
+      _catalogue = std::move(catalogue);
+      _damaged.clear();
+    }
     done(catalogue.has_value());
   });
 }
@@ -319,22 +322,49 @@ void ContentSystem::GetDownloadSize(const std::string& key, std::function<void(s
 }
 
 void ContentSystem::Download(const std::string& id, const Bundle& bundle, BoolCallback done) {
+  auto [waiting, first] = _downloading.try_emplace(id);
+  waiting->second.push_back(std::move(done));
+  if (!first) { return; }
+  // `damaged`: the server sent bytes this catalogue does not describe; asking again gets the same.
+  auto finish = [this, id](bool ok, std::string failure, bool damaged = false) {
+    if (ok) {
+      _failures.erase(id);
+    } else {
+      _failures[id] = std::move(failure);
+      if (damaged) { _damaged.insert(id); }
+    }
+    std::vector<BoolCallback> callbacks;
+    if (auto it = _downloading.find(id); it != _downloading.end()) {
+      callbacks = std::move(it->second);
+      _downloading.erase(it);
+    }
+    for (BoolCallback& callback : callbacks) { callback(ok); }
+  };
   const std::string base = Resolve(bundle.url, ContentResourceType::AssetBundle);
   const Bundle spec = bundle;
-  Fetch(base + ".png", [this, id, base, spec, done = std::move(done)](bool ok, std::string png) mutable {
-    if (!ok || static_cast<std::int64_t>(png.size()) != spec.png.size || Crc(png) != spec.png.crc || !IsPng(png)) {
-      return done(false);
+  Fetch(base + ".png", [this, id, base, spec, finish](bool ok, std::string png) mutable {
+    const std::string file = id + ".png";
+    if (!ok) { return finish(false, "bundle " + file + " could not be fetched"); }
+    if (static_cast<std::int64_t>(png.size()) != spec.png.size) {
+      return finish(
+          false,
+          "bundle " + file + " has " + std::to_string(png.size()) + " of " + std::to_string(spec.png.size) + " bytes",
+          true);
     }
-    Fetch(base + ".json", [this, id, spec, png = std::move(png), done = std::move(done)](bool ok2, std::string json) {
+    if (Crc(png) != spec.png.crc) { return finish(false, "bundle " + file + " does not match its checksum", true); }
+    if (!IsPng(png)) { return finish(false, "bundle " + file + " is not an image", true); }
+    Fetch(base + ".json", [this, id, spec, png = std::move(png), finish](bool ok2, std::string json) {
+      const std::string file = id + ".json";
       if (!ok2 || static_cast<std::int64_t>(json.size()) != spec.json.size || Crc(json) != spec.json.crc ||
           !Render::SpriteAtlas::ParseEntries(json)) {
-        return done(false);
+        return finish(false, "bundle " + file + " is missing, damaged or not sprite rectangles", ok2);
       }
       std::error_code ec;
       PrivateFiles::CreateFolders(BundlePath(id, ".png").parent_path(), ec);
       std::string error;
-      done(AtomicFile::Write(BundlePath(id, ".png"), png, 0600, error) &&
-           AtomicFile::Write(BundlePath(id, ".json"), json, 0600, error));
+      const bool written = AtomicFile::Write(BundlePath(id, ".png"), png, 0600, error) &&
+                           AtomicFile::Write(BundlePath(id, ".json"), json, 0600, error);
+      finish(written, "bundle " + id + " could not be cached: " + error);
     });
   });
 }
@@ -345,6 +375,7 @@ void ContentSystem::DownloadDependencies(const std::string& key, BoolCallback do
   const Bundle* bundle = BundleOf(key, &id);
   if (!bundle) { return done(false); }
   if (IsCached(id, *bundle)) { return done(true); }
+  if (_damaged.count(id)) { return done(false); }
   Download(id, *bundle, std::move(done));
 }
 
@@ -363,6 +394,7 @@ void ContentSystem::UpdateCatalogs(BoolCallback done) {
   FetchCatalogue([this, done = std::move(done)](std::optional<Catalogue> catalogue) {
     if (!catalogue) { return done(false); }
     _catalogue = std::move(catalogue);
+    _damaged.clear();
     done(true);
   });
 }
@@ -390,9 +422,15 @@ void ContentSystem::LoadAtlas(const std::string& key, std::function<void(Content
     const Bundle* bundle = BundleOf(key, nullptr);
     if (!bundle || !IsCached(id, *bundle)) { return done(nullptr); }
     auto png = ReadFile(BundlePath(id, ".png"));
-    if (!png || !IsPng(*png)) { return done(nullptr); }
+    if (!png || !IsPng(*png)) {
+      _failures[id] = "bundle " + id + ".png is not an image";
+      return done(nullptr);
+    }
     auto atlas = Render::SpriteAtlas::Load(BundlePath(id, ".png").string(), BundlePath(id, ".json").string());
-    if (!atlas) { return done(nullptr); }
+    if (!atlas) {
+      _failures[id] = "bundle " + id + ".png does not decode as an image";
+      return done(nullptr);
+    }
     done(Answer(key, std::make_shared<const Render::SpriteAtlas>(std::move(*atlas))));
   });
 }
@@ -404,6 +442,13 @@ void ContentSystem::Release(const ContentAtlas& atlas) {
       return;
     }
   }
+}
+
+std::string ContentSystem::FailureOf(const std::string& key) const {
+  std::string id;
+  if (!BundleOf(key, &id)) { return _builtIns.count(key) ? "" : "no bundle holds " + key; }
+  auto it = _failures.find(id);
+  return it == _failures.end() ? "" : it->second;
 }
 
 int ContentSystem::ReferenceCount(const std::string& key) const {

@@ -16,6 +16,8 @@
 //   by signature before it is decoded) and the rectangles JSON; nothing else is ever decoded.
 // - The cache holds <cache>/content/<id>.png and .json, written atomically; a cached file is only
 //   used while it still has the catalogue's size and CRC-32.
+// - A bundle is downloaded once however many loads ask for it while it is on its way; one that came
+//   damaged (wrong size, checksum or kind) is not asked for again until a new catalogue arrives.
 // - Every callback runs exactly once, on the thread that calls Pump() (the main thread), either
 //   inside the call that asked or from a later Pump(); network completions are queued for Pump().
 // - Locations pass through the installed id transform before they are fetched.
@@ -30,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,9 @@ class ContentSystem {
   void LoadAtlas(const std::string& key, std::function<void(ContentAtlas)> done);
   void Release(const ContentAtlas& atlas);
   int ReferenceCount(const std::string& key) const;
+  // Why the last load or download of the key failed, naming the file ("" when it did not fail),
+  // so the game can say which bundle let it down.
+  std::string FailureOf(const std::string& key) const;
 
   // Runs the queued completions; call once per frame on the main thread.
   void Pump();
@@ -138,6 +144,12 @@ class ContentSystem {
   std::map<std::string, std::function<Render::SpriteAtlas()>> _builtIns;
   std::map<std::string, Loaded> _loaded;
   std::vector<std::unique_ptr<Net::HttpRequest>> _requests;
+  // Bundles being downloaded, with everyone waiting for each: a bundle asked for again while on
+  // its way is fetched once.
+  std::map<std::string, std::vector<BoolCallback>> _downloading;
+  std::map<std::string, std::string> _failures;  // bundle id -> reason
+  std::set<std::string> _damaged;                // bundles served damaged, not asked for again
+                                                 // until a new catalogue arrives
 
   mutable std::mutex _mutex;
   std::vector<std::function<void()>> _completions;

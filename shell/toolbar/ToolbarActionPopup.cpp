@@ -53,7 +53,16 @@ bool AidOf(Content content, std::string& type, std::int64_t& left) {
 
 }  // namespace
 
+namespace {
+// The popup hides its own object between showings, where a look-up by tag no longer finds it.
+Engine::Handle<ToolbarActionPopup>& Cached() {
+  static Engine::Handle<ToolbarActionPopup> cached;
+  return cached;
+}
+}  // namespace
+
 ToolbarActionPopup* ToolbarActionPopup::Main() {
+  if (Engine::Handle<ToolbarActionPopup>& cached = Cached()) { return cached.Get(); }
   Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
   return object ? object->GetComponent<ToolbarActionPopup>() : nullptr;
 }
@@ -75,6 +84,7 @@ void ToolbarActionPopup::DescribeReferences(Engine::References& refs) {
 }
 
 void ToolbarActionPopup::Awake() {
+  Cached() = this;
   ToolbarPopupPlacement::LiftAboveBottomInset(GetGameObject(), _safeAreaCanvas.Get());
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &ToolbarActionPopup::OnOrientationChanged));

@@ -56,7 +56,7 @@ class ToolbarActionPopup : public Engine::Component, public IBackButtonHandler {
   ToolbarActionPopup() = default;
   ToolbarActionPopup(const ToolbarActionPopup&) = delete;
 
-  // The popup on the object tagged "ToolbarActionPopup", when the scene has one.
+  // The popup on the object tagged "ToolbarActionPopup", when the scene has one, shown or not.
   static ToolbarActionPopup* Main();
 
   void DescribeReferences(Engine::References& refs) override;

@@ -92,7 +92,10 @@ class DailyMissionsGameTest : public GameFolderTest<::testing::Test> {
   }
 
   static inline const std::string Row = "DailyMissionScreen/Panel/Body/List/Content/MissionRow";
-  static inline const std::string OpenTab = "tap DailyMissionNotifications/SafeArea/MissionsButton/Face\nwait 1\n";
+  // The button shows once the day's missions are listed.
+  static inline const std::string OpenTab =
+      "until active DailyMissionButtonCanvas/SafeArea/MissionsButton/Face 30\n"
+      "tap DailyMissionButtonCanvas/SafeArea/MissionsButton/Face\nwait 1\n";
   static inline const std::string Banner = "DailyMissionNotifications/SafeArea/CompletedNotification/Panel";
   static inline const std::string HintCount = "ScreenCanvas/Toolbar/Buttons/Hint/Icon/Badge/Count";
 

@@ -58,7 +58,7 @@ TEST_F(BackgroundCustomizationTest, AChosenBackgroundDownloadsAndShowsOnTheTable
   EXPECT_EQ(Engine::Preferences::GetString(BackgroundCustomizationCoordinator::CurrentKeyPref), "");
 }
 
-TEST_F(BackgroundCustomizationTest, ABackgroundWhoseSpriteIsMissingFallsBackToTheDefault) {
+TEST_F(BackgroundCustomizationTest, ABackgroundWhoseSpriteIsMissingShowsTheDefaultAndKeepsTheChoice) {
   Ready();
   server.Content().RemoveKey("Backgrounds");
   server.Content().BumpVersion();
@@ -69,6 +69,7 @@ TEST_F(BackgroundCustomizationTest, ABackgroundWhoseSpriteIsMissingFallsBackToTh
   SettleAll();
   EXPECT_EQ(background->SelectedBackgroundType, BackgroundType::Default);
   EXPECT_EQ(messages, (std::vector<std::string>{"shown", "toolbar 0"}));
+  EXPECT_EQ(Engine::Preferences::GetString(BackgroundCustomizationCoordinator::CurrentKeyPref), "Sand");
 }
 
 TEST(BackgroundFit, TheFitFactorIsAtLeastOne) {

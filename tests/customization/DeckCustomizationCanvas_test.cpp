@@ -1,5 +1,6 @@
 #include "customization/DeckCustomizationCanvas.h"
 
+#include "ads/RewardedAdButton.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
@@ -57,13 +58,14 @@ class CanvasTest : public CustomizationTest {
 TEST_F(CanvasTest, TheTabsListTheBuiltInItemsThenTheCatalogueAndAChoiceAppliesWhenTheScreenCloses) {
   Build(/*online=*/true);
   DeckCustomizationCanvas::Open(0);
+  // Portrait: the list ends with the coming-soon row.
   EXPECT_EQ(Items(), (std::vector<std::string>{"Item_NormalBig", "Item_NormalSmall", "Item_Royals", "Item_Ocean",
-                                               "Item_Ember"}));
+                                               "Item_Ember", "ComingSoon"}));
   ASSERT_TRUE(ButtonOf("Item_Ocean", "UseButton"));
   ButtonOf("Item_Ocean", "UseButton")->Click();
   EXPECT_EQ(DeckCustomizationManager::Instance().deckType, DeckType::NormalBig);  // only recorded
   canvas->Show(1);
-  EXPECT_EQ(Items(), (std::vector<std::string>{"Item_Default", "Item_Meadow", "Item_Dusk", "Item_Sand"}));
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Item_Default", "Item_Meadow", "Item_Dusk", "Item_Sand", "ComingSoon"}));
   ButtonOf("Item_Sand", "UseButton")->Click();
   canvas->HandleBackButton();
   EXPECT_FALSE(canvas->IsShown());
@@ -79,18 +81,30 @@ TEST_F(CanvasTest, TheTabsListTheBuiltInItemsThenTheCatalogueAndAChoiceAppliesWh
   DeckCustomizationCanvas::Open(0);
   canvas->Show(0);
   Items();
-  EXPECT_TRUE(ButtonOf("Item_Ocean", "WatchButton"));
+  // The rewarded-ad button, whose faces follow the video's readiness.
+  Engine::GameObject* watch =
+      Engine::GameObject::Find("CustomizationCanvas/Panel/Viewport/List/Item_Ocean/WatchButton");
+  ASSERT_NE(watch, nullptr);
+  EXPECT_NE(watch->GetComponent<RewardedAdButton>(), nullptr);
 }
 
-TEST_F(CanvasTest, OfflineOnlyTheBuiltInItemsAreListed) {
+TEST_F(CanvasTest, OfflineEveryItemIsListedAndAThemedOneWaitsForItsArtWithItsLoadingFace) {
   Engine::Preferences::SetString("DeckCustomizationBackupData", Loopback::ContentService::DecksCatalogue());
   Engine::Preferences::SetString(ContentUpdateManager::EndpointKey, "http://127.0.0.1:9");
   Build(/*online=*/false);
   deck->ProgressKeeper().UpdateProgress(*deck->Catalogue);
   DeckCustomizationCanvas::Open(0);
-  EXPECT_EQ(Items(), (std::vector<std::string>{"Item_NormalBig", "Item_NormalSmall"}));
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Item_NormalBig", "Item_NormalSmall", "Item_Royals", "Item_Ocean",
+                                               "Item_Ember", "ComingSoon"}));
+  for (const char* item : {"Item_Royals", "Item_Ocean", "Item_Ember"}) {
+    SCOPED_TRACE(item);
+    Engine::GameObject* loading =
+        Engine::GameObject::Find("CustomizationCanvas/Panel/Viewport/List/" + std::string(item) + "/Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->ActiveSelf());
+  }
   canvas->Show(1);
-  EXPECT_EQ(Items(), (std::vector<std::string>{"Item_Default"}));
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Item_Default", "ComingSoon"}));
 }
 
 TEST_F(CanvasTest, ThePreviewShowsTheBackgroundAndItsUseButtonRecordsTheChoice) {

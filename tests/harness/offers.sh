@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shows the offers in the running game, headless, against the loopback services with the offers
-# switched on (services_server --offers), in 540x960 and 960x540:
+# switched on (services_server --offers), in 540x960, 960x540 and 1280x720:
 #   1. a game start offers the exclusive offer popup; its video is watched and the offer granted;
 #   2. the offer wall opens with the settings, and the short offer rotates on its clock;
 #   3. two won games fill the win offer: the progress screen, then the prize screen with the
@@ -49,7 +49,7 @@ run() {  # size data script
 
 popup=ExclusiveOfferCanvas/ExclusiveOfferPopup/PanelParent/Panel
 win=WinOfferCanvas
-for size in 540x960 960x540; do
+for size in 540x960 960x540 1280x720; do
   data="$out/data-$size"
   mkdir -p "$data"
   prefs "$data"

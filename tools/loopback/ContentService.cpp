@@ -283,8 +283,9 @@ std::string ContentService::CatalogueText() {
   std::string bundles, keys;
   for (const auto& [id, files] : Bundles()) {
     if (!bundles.empty()) { bundles += ","; }
+    const std::string png = Png(id, files.png);
     bundles += "\"" + id + "\":{\"url\":\"Custom.Server.Address/content/bundles/" + id +
-               "\",\"png\":{\"size\":" + std::to_string(files.png.size()) + ",\"crc32\":\"" + Hex(Crc(files.png)) +
+               "\",\"png\":{\"size\":" + std::to_string(png.size()) + ",\"crc32\":\"" + Hex(Crc(png)) +
                "\"},\"json\":{\"size\":" + std::to_string(files.json.size()) + ",\"crc32\":\"" + Hex(Crc(files.json)) +
                "\"}}";
   }
@@ -306,6 +307,23 @@ void ContentService::RemoveKey(const std::string& key) {
   _removed.push_back(key);
 }
 
+void ContentService::DamageBundle(const std::string& id, Damage damage) {
+  std::lock_guard lock(_mutex);
+  _damaged[id] = damage;
+}
+
+int ContentService::Requests(const std::string& file) {
+  std::lock_guard lock(_mutex);
+  return _requests[file];
+}
+
+std::string ContentService::Png(const std::string& id, const std::string& png) {
+  std::lock_guard lock(_mutex);
+  auto it = _damaged.find(id);
+  if (it == _damaged.end()) { return png; }
+  return it->second == Damage::Truncated ? png.substr(0, png.size() / 2) : std::string("this is not an image\n");
+}
+
 std::optional<ScriptedReply> ContentService::Answer(const RecordedRequest& request) {
   static const std::string prefix = "/content/";
   if (request.method != "GET" || request.path.rfind(prefix, 0) != 0) { return std::nullopt; }
@@ -323,9 +341,13 @@ std::optional<ScriptedReply> ContentService::Answer(const RecordedRequest& reque
   static const std::string bundles = "bundles/";
   if (rest.rfind(bundles, 0) == 0) {
     const std::string file = rest.substr(bundles.size());
+    {
+      std::lock_guard lock(_mutex);
+      ++_requests[file];
+    }
     for (const auto& [id, files] : Bundles()) {
       if (file == id + ".png") {
-        reply.body = files.png;
+        reply.body = Png(id, files.png);
         reply.contentType = "image/png";
         return reply;
       }

@@ -42,6 +42,12 @@ class ContentService {
   void BumpVersion();
   // Drops a key from the catalogue (a bundle that is gone from the server).
   void RemoveKey(const std::string& key);
+  // Serves a bundle's texture damaged at the source, the catalogue describing the damaged bytes
+  // (so only decoding can find the fault): cut to its first half, or text that is no image.
+  enum class Damage { Truncated, NotAnImage };
+  void DamageBundle(const std::string& id, Damage damage);
+  // How many times a bundle file ("ID.png") was asked for.
+  int Requests(const std::string& file);
   std::string CatalogueText();
   std::string Hash();
 
@@ -56,6 +62,9 @@ class ContentService {
   std::mutex _mutex;
   int _version = 1;
   std::vector<std::string> _removed;
+  std::map<std::string, Damage> _damaged;  // bundle id -> damage
+  std::map<std::string, int> _requests;    // file -> count
+  std::string Png(const std::string& id, const std::string& png);
 };
 
 }  // namespace Loopback

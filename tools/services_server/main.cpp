@@ -1,6 +1,7 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
 //   services_server [--app-id ID] [--offers] [--missions] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
 //                   [--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]
+//                   [--damage-bundle ID:truncated|not-image]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
 // app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
 // --offers switches the exclusive offers, the win offer and the themed items they grant on;
@@ -11,6 +12,7 @@
 // standard input switch it while the server runs. --easy-deals makes every daily-challenge day deal
 // a game that taps alone win (see TimeService::EasyDealLine), so a harness script can win one.
 // --now stands the server clock (the time server's and the tokens') still at that second.
+// --damage-bundle ID:truncated|not-image serves that content bundle's texture damaged at the source.
 
 #include "tools/loopback/GameExperiments.h"
 #include "tools/loopback/ServicesServer.h"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   std::optional<std::int64_t> fixedNow;
   bool offers = false;
   bool missions = false;
+  std::vector<std::pair<std::string, Loopback::ContentService::Damage>> damaged;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--app-id" && i + 1 < argc) {
@@ -50,12 +53,23 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--now" && i + 1 < argc) {
       fixedNow = std::stoll(argv[++i]);
+    } else if (arg == "--damage-bundle" && i + 1 < argc) {
+      const std::string spec = argv[++i];
+      const auto colon = spec.find(':');
+      const std::string kind = colon == std::string::npos ? "" : spec.substr(colon + 1);
+      if (kind != "truncated" && kind != "not-image") {
+        std::cerr << "services_server: --damage-bundle takes ID:truncated or ID:not-image\n";
+        return 2;
+      }
+      damaged.emplace_back(spec.substr(0, colon), kind == "truncated" ? Loopback::ContentService::Damage::Truncated
+                                                                      : Loopback::ContentService::Damage::NotAnImage);
     } else if (arg == "--easy-deals") {
       easyDeals = true;
     } else if (arg == "--help") {
       std::cout << "usage: services_server [--app-id ID] [--offers] [--missions] [--experiment "
                    "NAME=VARIANT[:KEY=VALUE,...]]... "
-                   "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]\n";
+                   "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS] "
+                   "[--damage-bundle ID:truncated|not-image]\n";
       return 0;
     } else {
       std::cerr << "services_server: unknown argument " << arg << "\n";
@@ -63,6 +77,7 @@ int main(int argc, char** argv) {
     }
   }
   Loopback::ServicesServer server(options);
+  for (const auto& [id, damage] : damaged) { server.Content().DamageBundle(id, damage); }
   // The game's whole experiment set answers; --experiment replaces single assignments of it.
   std::map<std::string, Loopback::ExperimentConfig> overrides;
   if (missions) {
