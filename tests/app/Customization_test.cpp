@@ -119,7 +119,7 @@ TEST_F(CustomizationGameTest, ADrainedDeckAtAGameStartSwitchesAndShowsTheDrained
   ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
   ChooseDeck("Royals", 3);
   ASSERT_EQ(Run(Settle + "key n\nuntil active " + ActionPopup + " 30\nwait 1\n" + DumpTo("notice.json") + "tap " +
-                ActionPopup + "/Action\nwait 1.5\n" + DumpTo("screen.json") + Quit),
+                ActionPopup + "/Controls/Action\nwait 1.5\n" + DumpTo("screen.json") + Quit),
             0)
       << Read(dir / "err.txt");
   const json notice = Dump("notice.json");
