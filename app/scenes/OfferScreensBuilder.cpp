@@ -359,7 +359,9 @@ ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
   RectTransform* listRect = Stretch(content->GetGameObject(), "OfferList");
   panel->offerListGroup = listRect->GetGameObject()->AddComponent<UI::CanvasGroup>();
   listRect->GetGameObject()->AddComponent<UI::Image>()->SetColor(Color(1, 1, 1, 0.01f));
-  listRect->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
+  // The mask graphic is drawn (all but transparent) so the list takes the pointer between and under
+  // its cards: a graphic that is not drawn has no place in the drawing order and loses every hit test.
+  listRect->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(true);
   auto* scroll = listRect->GetGameObject()->AddComponent<UI::ScrollRect>();
   RectTransform* listContent = Rect(listRect->GetGameObject(), "Cards", {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
   scroll->SetViewport(listRect);
@@ -406,6 +408,14 @@ ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
     host->list = sheet->_column;
     host->wallScaler = scaler;
     host->sheetCanvas = sheet->_canvas;
+  }
+  if (sheet) {
+    // The sheet also closes by the back key and by an edge swipe, which post no "SettingsClose":
+    // the wall is hidden (and reports its swipes) whenever the sheet itself is put away.
+    Engine::Handle<OfferWallHost> hostHandle(host);
+    sheet->OnVisibilityChanged().AddListener([hostHandle](bool visible) {
+      if (!visible && hostHandle) { hostHandle->SetVisible(false); }
+    });
   }
   root->SetActive(true);
   p->SetActive(false);

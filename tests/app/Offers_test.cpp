@@ -161,6 +161,32 @@ TEST_F(OfferScreensTest, WithoutTheServerClockTheWallShowsItsAvailableSoonPanel)
   EXPECT_FALSE(IsActive(wall, Wall + "/Content/CompletedPanel/Timer"));
 }
 
+TEST_F(OfferScreensTest, TheWallsCardsSwipeAndClosingTheSettingsReportsTheSwipes) {
+  Serve();
+  WritePrefs(SeasonedPlayer());
+  ASSERT_EQ(Run(Settle + "tap " + SettingsButton("540x960") + "\nwait 1\nuntil active " + Wall + " 30\nwait 1\n" +
+                DumpTo("before.json") + "drag @470,300 @70,300 0.3\nwait 2\n" + DumpTo("after.json") +
+                "key back\nwait 2\nuntil idle 30\n" + Quit),
+            0)
+      << Read(dir / "err.txt");
+  // The leftmost card on the wall, in screen pixels.
+  const auto firstCardX = [&](const std::string& name) {
+    double x = 1e9;
+    const json dump = Dump(name);
+    for (const json& o : dump["objects"]) {
+      if (o["path"] == Wall + "/Content/OfferList/Cards/OfferCard" && o["active"].get<bool>()) {
+        x = std::min(x, o["rect"][0].get<double>());
+      }
+    }
+    return x;
+  };
+  const double before = firstCardX("before.json");
+  const double after = firstCardX("after.json");
+  ASSERT_LT(before, 1e9) << "the wall shows its cards";
+  EXPECT_LT(after, before - 200) << "a swipe to the left brings the next card in";
+  EXPECT_TRUE(Tracked("offer_wall", "\"kingdom\":\"swipe\"")) << TrackCalls().substr(0, 3000);
+}
+
 TEST_F(OfferScreensTest, TheWallLeavesTheSettingsRowsInViewAndThePopupsPartsDoNotOverlap) {
   Serve();
   for (const char* screen : {"540x960", "960x540", "1280x720"}) {
