@@ -119,7 +119,10 @@ NewGameMenu* NewGameMenuBuilder::Build(GameObject* screen, float toolbarHeight) 
   // The sibling game's promotion heads the panel while it runs; with the spacing it lifts the rows by
   // MenuOrganizer::CrossPromoShift.
   RectTransform* promo = Row(p, "CrossPromo", MenuOrganizer::CrossPromoShift - RowSpacing);
-  AddImage(promo, "pill", Engine::Color{1, 1, 1, 0.08f}, true, false);
+  // A tap anywhere on the promotion opens the sibling game's store page.
+  auto* promoButton = promo->GetGameObject()->AddComponent<UI::Button>();
+  promoButton->SetTargetGraphic(AddImage(promo, "pill", Engine::Color{1, 1, 1, 0.08f}, true));
+  promoButton->OnClick().AddListener([] { CanvasActions::BrindlowCrossPromoTapped(); });
   auto* promoPanel = promo->GetGameObject()->AddComponent<CrossPromoPanel>();
   promoPanel->_titleText = AddText(Rect(promo->GetGameObject(), "Title", {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {-32, 0}), 30,
                                    UI::HorizontalAlignment::Center, true);

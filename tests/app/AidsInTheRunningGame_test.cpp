@@ -1,8 +1,11 @@
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/ShuffleCoordinator.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "shell/main/CanvasActions.h"
 #include "shell/toolbar/ToolbarActionPopup.h"
 #include "shell/toolbar/ToolbarPopupOutlets.h"
 
@@ -82,6 +85,15 @@ TEST_F(AidsInTheRunningGameTest, TheMenuShowsEasyToWinOnlyWhileTheFeatureIsOnAnd
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(AidsInTheRunningGameTest, ATapOnTheMenusPromotionOpensTheSiblingGamesStorePage) {
+  Launch(PrefsWith(R"("BrindlowCrossPromoActive":1)"));
+  Engine::UrlOpener::ClearOpened();
+  Play("tap " + Toolbar + "Play\nwait 1\ntap " + Menu + "CrossPromo\nwait 1\n");
+  const std::vector<std::string> opened = Engine::UrlOpener::Opened();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], Engine::Settings::Get(CanvasActions::CrossPromoLinkSetting));
 }
 
 TEST_F(AidsInTheRunningGameTest, AShuffleFromTheToolbarCountsForAttribution) {
