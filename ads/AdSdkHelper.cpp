@@ -4,13 +4,13 @@
 #include "ads/AdRewardReceivers.h"
 #include "ads/AdUnits.h"
 #include "ads/DeviceMeasurements.h"
-#include "ads/IAdsOperations.h"
 #include "ads/InterstitialFrequencyHelper.h"
 #include "ads/KeywordProvider.h"
 #include "ads/MenuBannerHelper.h"
 #include "ads/RewardedInterstitialAdManager.h"
 #include "ads/TaggedComponent.h"
 #include "ads/UnsupportedNetworksHelper.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
@@ -21,7 +21,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
-#include "shell/build/BuildInfo.h"
+#include "operations/IAdsOperations.h"
 
 #include <malloc.h>
 

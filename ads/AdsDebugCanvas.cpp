@@ -1,9 +1,9 @@
 #include "ads/AdsDebugCanvas.h"
 
 #include "ads/AdSdkHelper.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/GameObject.h"
-#include "shell/build/BuildInfo.h"
 
 void AdsDebugCanvas::Awake() {
   GetGameObject()->SetActive(false);

@@ -1,11 +1,11 @@
 #include "ads/BrindlowCrossPromoCoordinator.h"
 
-#include "ads/IAdsOperations.h"
 #include "ads/TaggedComponent.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "operations/IAdsOperations.h"
 
 BrindlowCrossPromoCoordinator* BrindlowCrossPromoCoordinator::MainCoordinator() {
   static Engine::Handle<BrindlowCrossPromoCoordinator> cached;

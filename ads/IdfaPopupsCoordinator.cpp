@@ -1,10 +1,10 @@
 #include "ads/IdfaPopupsCoordinator.h"
 
-#include "ads/IAdsOperations.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
 #include "engine/runtime/References.h"
+#include "operations/IAdsOperations.h"
 
 void IdfaPopupsCoordinator::DescribeReferences(Engine::References& refs) {
   refs.Required("_idfaPopupsVariant1Manager", _idfaPopupsVariant1Manager);

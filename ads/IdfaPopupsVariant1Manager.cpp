@@ -1,12 +1,12 @@
 #include "ads/IdfaPopupsVariant1Manager.h"
 
 #include "ads/ATTrackingHelper.h"
-#include "ads/IAdsOperations.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
+#include "operations/IAdsOperations.h"
 
 #include <string>
 

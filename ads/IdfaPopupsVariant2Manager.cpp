@@ -1,7 +1,6 @@
 #include "ads/IdfaPopupsVariant2Manager.h"
 
 #include "ads/ATTrackingHelper.h"
-#include "ads/IAdsOperations.h"
 #include "ads/IdfaPopup.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
@@ -9,6 +8,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/References.h"
+#include "operations/IAdsOperations.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "ads/InterstitialFrequencyHelper.h"
 
-#include "ads/IAdsOperations.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/References.h"
+#include "operations/IAdsOperations.h"
 
 void InterstitialFrequencyHelper::DescribeReferences(Engine::References& refs) {
   refs.Optional("RandomSource", RandomSource);

@@ -1,8 +1,8 @@
 #include "ads/RewardedInterstitialAdManager.h"
 
-#include "ads/IAdsOperations.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/Time.h"
+#include "operations/IAdsOperations.h"
 
 #include <cmath>
 #include <string>

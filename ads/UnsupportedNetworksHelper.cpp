@@ -2,13 +2,13 @@
 
 #include "ads/KeywordProvider.h"
 #include "ads/TaggedComponent.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/AdNetworkSdks.h"
 #include "engine/platform/AdsMediationSdk.h"
 #include "engine/platform/HeaderBiddingService.h"
 #include "engine/runtime/GameObject.h"
-#include "shell/build/BuildInfo.h"
 
 UnsupportedNetworksHelper* UnsupportedNetworksHelper::MainHelper() {
   static Engine::Handle<UnsupportedNetworksHelper> cached;

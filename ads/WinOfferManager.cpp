@@ -1,7 +1,6 @@
 #include "ads/WinOfferManager.h"
 
 #include "ads/AdSdkHelper.h"
-#include "ads/IAdsOperations.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/board/Board.h"
 #include "core/bus/SolitaireMessengerEvents.h"
@@ -14,6 +13,7 @@
 #include "daily_challenge/DailyChallengeManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "operations/IAdsOperations.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -8,13 +8,13 @@
 #include "customization/BackgroundCustomizationManager.h"
 #include "customization/ContentManager.h"
 #include "customization/DeckCustomizationManager.h"
-#include "customization/ICustomizationOperations.h"
 #include "engine/art/AtlasBuilder.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "operations/ICustomizationOperations.h"
 
 namespace {
 

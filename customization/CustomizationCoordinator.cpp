@@ -7,11 +7,11 @@
 #include "core/log/Logger.h"
 #include "customization/ContentManager.h"
 #include "customization/CustomizationShowSource.h"
-#include "customization/ICustomizationOperations.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Localization.h"
+#include "operations/ICustomizationOperations.h"
 
 #include <algorithm>
 #include <charconv>

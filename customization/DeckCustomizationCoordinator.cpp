@@ -4,8 +4,8 @@
 #include "core/game/Setting.h"
 #include "core/game/SettingsManager.h"
 #include "customization/DeckCustomizationManager.h"
-#include "customization/ICustomizationOperations.h"
 #include "engine/runtime/GameObject.h"
+#include "operations/ICustomizationOperations.h"
 
 using Events = SolitaireMessengerEvents;
 

@@ -1,9 +1,9 @@
 #include "daily_challenge/DailyChallengePersistentStore.h"
 
+#include "core/game/MonthIdHelper.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "daily_challenge/DailyChallengeRecordJson.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 

@@ -3,10 +3,10 @@
 #include "core/board/Board.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/game/MonthIdHelper.h"
 #include "core/log/Logger.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "daily_challenge/TrophyKeeper.h"
 
 #include <cstdlib>

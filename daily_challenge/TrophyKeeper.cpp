@@ -1,8 +1,8 @@
 #include "daily_challenge/TrophyKeeper.h"
 
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
-#include "daily_challenge/MonthIdHelper.h"
 
 #include <optional>
 

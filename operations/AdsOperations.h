@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/IAdsOperations.h"
+#include "operations/IAdsOperations.h"
 
 class OperationServices;
 

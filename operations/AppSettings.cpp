@@ -1,7 +1,7 @@
 #include "operations/AppSettings.h"
 
+#include "core/build/BuildInfo.h"
 #include "engine/platform/Settings.h"
-#include "shell/build/BuildInfo.h"
 
 std::string AppSettings::AppId() {
   return Engine::Settings::Get(AppIdKey, "7318642");

@@ -2,6 +2,7 @@
 
 #include "operations/AnalyticsPersistentStore.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
 #include "operations/AppSettings.h"
@@ -12,7 +13,6 @@
 #include "operations/QTrackEvents.h"
 #include "operations/QTrackManager.h"
 #include "operations/VexoManager.h"
-#include "shell/build/BuildInfo.h"
 
 #include <chrono>
 #include <ctime>

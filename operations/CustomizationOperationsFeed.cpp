@@ -1,8 +1,8 @@
 #include "operations/CustomizationOperationsFeed.h"
 
 #include "core/log/Logger.h"
-#include "customization/ICustomizationOperations.h"
-#include "customization/missions/IDailyMissionConfiguration.h"
+#include "operations/ICustomizationOperations.h"
+#include "operations/IDailyMissionConfiguration.h"
 #include "operations/OperationServices.h"
 #include "operations/QTrackEvents.h"
 #include "operations/VexoManager.h"

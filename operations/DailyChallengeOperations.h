@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily_challenge/IDailyChallengeOperations.h"
+#include "operations/IDailyChallengeOperations.h"
 
 class OperationServices;
 

@@ -1,5 +1,6 @@
 #include "operations/ForceUpdateManager.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/log/Logger.h"
@@ -13,7 +14,6 @@
 #include "operations/OperationServices.h"
 #include "operations/VexoExperiments.h"
 #include "operations/VexoManager.h"
-#include "shell/build/BuildInfo.h"
 
 #include <charconv>
 

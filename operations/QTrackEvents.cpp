@@ -1,11 +1,11 @@
 #include "operations/QTrackEvents.h"
 
+#include "core/build/BuildInfo.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "operations/AppSettings.h"
 #include "operations/OperationServices.h"
 #include "operations/QTrackManager.h"
 #include "sdk/services/track/BatchedTrackServiceBase.h"
-#include "shell/build/BuildInfo.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "operations/QTrackManager.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/runtime/Application.h"
 #include "engine/tasks/ManualClock.h"
@@ -16,7 +17,6 @@
 #include "sdk/services/common/Qid.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/common/Snid.h"
-#include "shell/build/BuildInfo.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 #include "operations/VexoManager.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "operations/OperationServiceUtils.h"
@@ -9,7 +10,6 @@
 #include "operations/VexoExperiments.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/vexo/VexoPackage.h"
-#include "shell/build/BuildInfo.h"
 
 #include <cctype>
 #include <charconv>

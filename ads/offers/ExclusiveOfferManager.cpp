@@ -1,9 +1,9 @@
 #include "ads/offers/ExclusiveOfferManager.h"
 
 #include "ads/AdSdkHelper.h"
-#include "ads/IAdsOperations.h"
 #include "core/aids/HintManager.h"
 #include "core/aids/ShuffleManager.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
@@ -12,7 +12,7 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
-#include "shell/build/BuildInfo.h"
+#include "operations/IAdsOperations.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 
 #include <algorithm>

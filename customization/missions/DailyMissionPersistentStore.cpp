@@ -1,9 +1,9 @@
 #include "customization/missions/DailyMissionPersistentStore.h"
 
+#include "core/game/MonthIdHelper.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "customization/missions/DailyMissionJson.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 

@@ -1,11 +1,11 @@
 #include "daily_challenge/ui/CalendarTab.h"
 
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/CalendarUtils.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
 #include "daily_challenge/DailyChallengePersistentStore.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "daily_challenge/MonthlyProgressKeeper.h"
 #include "daily_challenge/ui/CalendarEventActivePopUp.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"

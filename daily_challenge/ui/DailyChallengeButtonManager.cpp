@@ -6,9 +6,9 @@
 #include "customization/DailyMissionCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
-#include "daily_challenge/IDailyChallengeOperations.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
+#include "operations/IDailyChallengeOperations.h"
 #include "operations/QTrackEvents.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 

@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/DailyChallengeDebugCanvas.h"
 
 #include "core/aids/HintManager.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/DeckCustomizationCoordinator.h"
@@ -17,7 +18,6 @@
 #include "engine/runtime/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "shell/build/BuildInfo.h"
 
 #include <algorithm>
 #include <cmath>

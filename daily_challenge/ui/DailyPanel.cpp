@@ -2,9 +2,9 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "daily_challenge/ui/DailyPanelTab.h"
 #include "engine/runtime/References.h"

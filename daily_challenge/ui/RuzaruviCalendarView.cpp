@@ -1,8 +1,8 @@
 #include "daily_challenge/ui/RuzaruviCalendarView.h"
 
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/CalendarUtils.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "daily_challenge/ui/CalendarTab.h"
 #include "daily_challenge/ui/RuzaruviDayView.h"
 #include "daily_challenge/ui/RuzaruviMonthView.h"

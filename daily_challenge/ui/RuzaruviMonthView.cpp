@@ -1,6 +1,6 @@
 #include "daily_challenge/ui/RuzaruviMonthView.h"
 
-#include "daily_challenge/MonthIdHelper.h"
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/RuzaruviDayView.h"
 #include "engine/runtime/GameObject.h"

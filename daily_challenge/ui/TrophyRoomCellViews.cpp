@@ -1,6 +1,6 @@
 #include "daily_challenge/ui/TrophyRoomCellViews.h"
 
-#include "daily_challenge/MonthIdHelper.h"
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
 #include "daily_challenge/ui/MonthlyProgressView.h"
 #include "engine/runtime/GameObject.h"

@@ -1,6 +1,6 @@
 #include "daily_challenge/ui/TrophyRoomDataSource.h"
 
-#include "daily_challenge/MonthIdHelper.h"
+#include "core/game/MonthIdHelper.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "core/board/DeviceMeasurements.h"
 #include "core/board/SolitaireCamera.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "core/log/LoggerAppender.h"
@@ -20,7 +21,6 @@
 #include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "sdk/foundation/log/Config.h"
-#include "shell/build/BuildInfo.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "shell/main/SafeAreaRect.h"
 
+#include "core/build/BuildInfo.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/build/BuildInfo.h"
 
 Engine::Rect SafeAreaRect::GetPixelSafeArea(SafeAreaDevice device) {
   if (device == SafeAreaDevice::None) { return Engine::Screen::SafeArea(); }

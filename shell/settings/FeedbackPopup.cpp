@@ -1,6 +1,7 @@
 #include "shell/settings/FeedbackPopup.h"
 
 #include "core/board/DeviceMeasurements.h"
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/game/JsonRecordReading.h"
@@ -18,7 +19,6 @@
 #include "sdk/foundation/net/WebRequestBase.h"
 #include "sdk/foundation/platform/DeviceInfo.h"
 #include "sdk/foundation/tasks/QTaskExtensions.h"
-#include "shell/build/BuildInfo.h"
 #include "shell/popups/PopupDisplayHandler.h"
 #include "shell/settings/SettingsServices.h"
 #include "shell/settings/SettingsTerms.h"

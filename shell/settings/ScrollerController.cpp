@@ -1,5 +1,6 @@
 #include "shell/settings/ScrollerController.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingsManager.h"
@@ -12,7 +13,6 @@
 #include "engine/runtime/References.h"
 #include "engine/ui/RecyclingListView.h"
 #include "operations/QTrackEvents.h"
-#include "shell/build/BuildInfo.h"
 #include "shell/settings/SegmentedCellView.h"
 #include "shell/settings/SettingsServices.h"
 #include "shell/settings/SettingsTerms.h"

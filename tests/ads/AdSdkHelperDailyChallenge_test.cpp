@@ -4,9 +4,9 @@
 
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "core/game/MonthIdHelper.h"
 #include "customization/DailyMissionCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "engine/platform/AdsMediationSdk.h"
 #include "engine/runtime/GameObject.h"
 #include "tests/ads/AdsTestSupport.h"

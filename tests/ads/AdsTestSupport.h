@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/AdSdkHelper.h"
-#include "ads/IAdsOperations.h"
 #include "engine/platform/AdsScenario.h"
 #include "engine/runtime/Application.h"
+#include "operations/IAdsOperations.h"
 #include "tests/support/PostCounter.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "customization/ICustomizationOperations.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/ContentSystem.h"
 #include "engine/runtime/Application.h"
+#include "operations/ICustomizationOperations.h"
 #include "tests/support/PostedCompletions.h"
 #include "tools/loopback/ServicesServer.h"
 

@@ -1,7 +1,7 @@
 #include "daily_challenge/ui/CalendarTab.h"
 
+#include "core/game/MonthIdHelper.h"
 #include "daily_challenge/DailyChallengeManager.h"
-#include "daily_challenge/MonthIdHelper.h"
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 #include "daily_challenge/ui/RuzaruviCalendarView.h"
 #include "daily_challenge/ui/RuzaruviDayView.h"

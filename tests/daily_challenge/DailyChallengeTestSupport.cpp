@@ -43,12 +43,6 @@ void TestOperations::SendAdNotStarted(const std::string& type, const std::string
   events.push_back("not started " + type + " " + errorMessage + " " + gameType);
 }
 
-std::int64_t UnixTime(int year, int month, int day, int hour, int minute, int second) {
-  using Qavix::Core::Util::DateTime;
-  const DateTime at = DateTime::FromParts(year, month, day, hour, minute, second, 0, DateTime::Kind::Utc);
-  return (at.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
-}
-
 std::string DeckLine(int dayOfMonth) {
   std::string line;
   for (int i = 0; i < 52; ++i) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tests/support/UnixTime.h"
+
 #include "core/bus/SolitaireMessenger.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
-#include "daily_challenge/IDailyChallengeOperations.h"
 #include "daily_challenge/MonthlyProgress.h"
 #include "engine/runtime/Application.h"
+#include "operations/IDailyChallengeOperations.h"
 #include "tests/support/PostCounter.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +41,6 @@ class TestOperations final : public IDailyChallengeOperations {
   int listsRequests = 0;
   std::vector<std::string> events;
 };
-
-// Unix second of a UTC date and time.
-std::int64_t UnixTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 // A deal line that holds every card once, different for every seed of a day.
 std::string DeckLine(int dayOfMonth);

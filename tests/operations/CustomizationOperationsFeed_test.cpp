@@ -1,8 +1,8 @@
 #include "operations/CustomizationOperationsFeed.h"
 
 #include "OperationsFixture.h"
-#include "customization/ICustomizationOperations.h"
-#include "customization/missions/IDailyMissionConfiguration.h"
+#include "operations/ICustomizationOperations.h"
+#include "operations/IDailyMissionConfiguration.h"
 
 namespace OperationsTest {
 namespace {

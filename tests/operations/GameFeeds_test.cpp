@@ -2,7 +2,7 @@
 
 #include "OperationsFixture.h"
 #include "core/aids/AidsRemoteConfig.h"
-#include "daily_challenge/IDailyChallengeOperations.h"
+#include "operations/IDailyChallengeOperations.h"
 
 namespace OperationsTest {
 namespace {

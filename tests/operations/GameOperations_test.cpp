@@ -1,5 +1,6 @@
 #include "operations/AdConsentManager.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/LegacyPreferences.h"
@@ -15,7 +16,6 @@
 #include "operations/LocalNotificationOperation.h"
 #include "operations/TosPpManager.h"
 #include "operations/VexoManager.h"
-#include "shell/build/BuildInfo.h"
 #include "tests/operations/OperationsFixture.h"
 
 #include "core/platform/SolitairePlayerPrefsKeys.h"

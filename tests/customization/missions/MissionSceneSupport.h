@@ -5,7 +5,7 @@
 #include "customization/missions/DailyMissionCompletedNotification.h"
 #include "customization/missions/DailyMissionProgressNotification.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
-#include "daily_challenge/IDailyChallengeOperations.h"
+#include "operations/IDailyChallengeOperations.h"
 #include "tests/customization/missions/MissionTestSupport.h"
 
 #include <memory>

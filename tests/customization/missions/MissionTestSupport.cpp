@@ -57,12 +57,6 @@ int ScriptedRandom::Draw(int min, int max) {
   return min + static_cast<int>(_state % static_cast<std::uint32_t>(max - min));
 }
 
-std::int64_t UnixTime(int year, int month, int day, int hour, int minute, int second) {
-  using Qavix::Core::Util::DateTime;
-  const DateTime at = DateTime::FromParts(year, month, day, hour, minute, second, 0, DateTime::Kind::Utc);
-  return (at.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
-}
-
 std::string TypeListJson(const std::vector<DailyMissionType>& types) {
   Json::JsonArray list;
   for (const DailyMissionType& type : types) {

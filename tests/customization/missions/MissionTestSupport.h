@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tests/support/UnixTime.h"
+
 #include "customization/missions/DailyMissionData.h"
 #include "customization/missions/DailyMissionFactory.h"
-#include "customization/missions/IDailyMissionConfiguration.h"
 #include "customization/missions/IDailyMissionCustomization.h"
 #include "engine/runtime/Application.h"
+#include "operations/IDailyMissionConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +54,6 @@ class ScriptedRandom {
   int Draw(int min, int max);
   std::uint32_t _state;
 };
-
-// Unix second of a UTC date and time.
-std::int64_t UnixTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 // Template and bundle texts in the remote shapes.
 std::string TypeListJson(const std::vector<DailyMissionType>& types);

@@ -1,5 +1,6 @@
 #include "shell/popups/PopupLayer.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "engine/platform/UrlOpener.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/ForceUpdateManager.h"
-#include "shell/build/BuildInfo.h"
 #include "shell/main/CanvasActions.h"
 #include "shell/popups/AlertPopup.h"
 #include "shell/popups/PopupDisplayHandler.h"

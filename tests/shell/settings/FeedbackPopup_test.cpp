@@ -1,5 +1,6 @@
 #include "shell/settings/FeedbackPopup.h"
 
+#include "core/build/BuildInfo.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/Settings.h"
@@ -11,7 +12,6 @@
 #include "operations/AppSettings.h"
 #include "sdk/foundation/net/EngineWebClient.h"
 #include "sdk/foundation/net/NetSettings.h"
-#include "shell/build/BuildInfo.h"
 #include "tests/sdk/foundation/net/NetTestSupport.h"
 #include "tests/shell/settings/SettingsTestScene.h"
 #include "tests/support/PostCounter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/build/BuildModel.h"
+#include "core/build/BuildModel.h"
 
 #include <string>
 

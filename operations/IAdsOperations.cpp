@@ -1,4 +1,4 @@
-#include "ads/IAdsOperations.h"
+#include "operations/IAdsOperations.h"
 
 #include "engine/runtime/ReferenceAudit.h"
 #include "engine/runtime/References.h"

@@ -1,4 +1,4 @@
-#include "shell/build/BuildInfo.h"
+#include "core/build/BuildInfo.h"
 
 #include "engine/resources/Resources.h"
 

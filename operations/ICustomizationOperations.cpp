@@ -1,4 +1,4 @@
-#include "customization/ICustomizationOperations.h"
+#include "operations/ICustomizationOperations.h"
 
 #include "engine/runtime/ReferenceAudit.h"
 #include "engine/runtime/References.h"

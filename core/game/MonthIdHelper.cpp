@@ -1,4 +1,4 @@
-#include "daily_challenge/MonthIdHelper.h"
+#include "core/game/MonthIdHelper.h"
 
 #include "engine/resources/Localization.h"
 

@@ -1,4 +1,4 @@
-#include "shell/build/BuildModel.h"
+#include "core/build/BuildModel.h"
 
 #include <nlohmann/json.hpp>
 

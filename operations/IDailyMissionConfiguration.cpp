@@ -1,4 +1,4 @@
-#include "customization/missions/IDailyMissionConfiguration.h"
+#include "operations/IDailyMissionConfiguration.h"
 
 #include "engine/runtime/ReferenceAudit.h"
 #include "engine/runtime/References.h"

@@ -1,6 +1,6 @@
-#include "daily_challenge/MonthIdHelper.h"
+#include "core/game/MonthIdHelper.h"
 
-#include "tests/daily_challenge/DailyChallengeTestSupport.h"
+#include "tests/support/UnixTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "daily_challenge/IDailyChallengeOperations.h"
+#include "operations/IDailyChallengeOperations.h"
 
 #include "engine/runtime/ReferenceAudit.h"
 #include "engine/runtime/References.h"
