@@ -23,6 +23,8 @@ class DailyChallengeButtonFlow {
   DailyChallengeButtonFlow& operator=(const DailyChallengeButtonFlow&) = delete;
 
   static FlowState ResolveFlowState();
+  void UpdateAnimationLoop();
+  void StopAnimationLoop();
   void OnNewGame();
   // The game start's step one frame later: a tooltip when one is due, else the loop again.
   void AfterGameStart();
@@ -34,9 +36,7 @@ class DailyChallengeButtonFlow {
   bool IsLoopRunning() const;
 
  private:
-  void UpdateAnimationLoop();
   void StartAnimationLoop();
-  void StopAnimationLoop();
   void ShowTooltipAction();
   Engine::Routine AnimationLoop();
   Engine::Routine GameStartRoutine();

@@ -18,4 +18,7 @@ class PopupShrinker : public Engine::Component {
 
   void Awake() override;
   void DescribeReferences(Engine::References& refs) override;
+
+ private:
+  static bool ShouldShrink(bool android, bool tablet) { return !android && tablet; }
 };
