@@ -1,6 +1,5 @@
 #include "customization/DeckCustomizationCanvas.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/art/ArtLibrary.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/RewardedAdButton.h"
 
 #include <algorithm>
 #include <cmath>

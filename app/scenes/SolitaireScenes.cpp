@@ -8,8 +8,10 @@
 #include "app/scenes/CustomizationScreenBuilder.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
+#include "app/scenes/FeatureSeams.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/OfferScreensBuilder.h"
+#include "app/scenes/OperationsObjectBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/SettingsScreenBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
@@ -46,7 +48,6 @@
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 #include "engine/ui/RectTransform.h"
-#include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
 #include "shell/settings/SettingsCanvas.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
@@ -172,6 +173,7 @@ void BuildGameScene() {
   // First, so that the file log is installed before anything else of the scene logs.
   GameObject::Create("Initializer")->AddComponent<Initializer>();
   CoreSeams::Install();
+  FeatureSeams::Install();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
@@ -196,7 +198,7 @@ void BuildGameScene() {
 
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
-  GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
+  OperationsObjectBuilder::Build();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
   // The touches every swipe detector reads; without it each detector searched the scene every frame.
   GameObject::Create("TouchKit")->AddComponent<TouchKitLite>();

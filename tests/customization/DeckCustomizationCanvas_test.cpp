@@ -2,7 +2,6 @@
 
 #include "app/scenes/CustomizationScreenBuilder.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "tests/customization/CustomizationTestSupport.h"
 #include "tools/loopback/ContentService.h"
+#include "ui/RewardedAdButton.h"
 
 namespace {
 
