@@ -7,6 +7,7 @@
 #include "app/scenes/CoreSeams.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
+#include "app/scenes/FeatureSeams.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/OfferScreensBuilder.h"
@@ -172,6 +173,7 @@ void BuildGameScene() {
   // First, so that the file log is installed before anything else of the scene logs.
   GameObject::Create("Initializer")->AddComponent<Initializer>();
   CoreSeams::Install();
+  FeatureSeams::Install();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
