@@ -179,7 +179,7 @@ void BuildGameScene() {
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
   auto* cam = camera->AddComponent<Engine::Camera>();
   cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
-  camera->AddComponent<SolitaireCamera>();
+  auto* solitaireCamera = camera->AddComponent<SolitaireCamera>();
   camera->AddComponent<BackButtonManager>();
 
   GameObject* tableBackground = GameObject::Create("Table", camera);
@@ -276,6 +276,7 @@ void BuildGameScene() {
   board->stock = stock;
   board->talon = talon;
   board->foundationsParent = foundationsParent;
+  CoreSeams::Connect(*board, *solitaireCamera);
 
   // The player aids search the board's holders in the board's order; the hint frame rings the
   // hinted card and hides until a hint shows.
