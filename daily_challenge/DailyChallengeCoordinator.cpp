@@ -26,7 +26,7 @@
 #include "sdk/foundation/net/IWebRequest.h"
 #include "sdk/foundation/net/WebRequestBase.h"
 #include "sdk/foundation/tasks/QTaskExtensions.h"
-#include "shell/toolbar/ToolbarTooltipPopup.h"
+#include "ui/ToolbarTooltip.h"
 
 #include <algorithm>
 #include <bitset>

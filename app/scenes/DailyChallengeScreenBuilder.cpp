@@ -42,7 +42,8 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "shell/main/SafeAreaCanvas.h"
+#include "shell/toolbar/ToolbarTooltipPopup.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <stdexcept>
 #include <string>
