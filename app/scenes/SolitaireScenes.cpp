@@ -5,6 +5,7 @@
 #include "ads/offers/ExclusiveOfferManager.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
+#include "app/scenes/CoreSeams.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
 #include "app/scenes/GameStartSources.h"
@@ -173,6 +174,7 @@ Engine::RectTransform* ToolbarButtonRect(GameObject* mainScreen, const char* nam
 void BuildGameScene() {
   // First, so that the file log is installed before anything else of the scene logs.
   GameObject::Create("Initializer")->AddComponent<Initializer>();
+  CoreSeams::Install();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
