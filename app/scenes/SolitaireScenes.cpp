@@ -11,6 +11,7 @@
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/OfferScreensBuilder.h"
+#include "app/scenes/OperationsObjectBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/SettingsScreenBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
@@ -48,7 +49,6 @@
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 #include "engine/ui/RectTransform.h"
-#include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
 #include "shell/settings/SettingsCanvas.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
@@ -199,7 +199,7 @@ void BuildGameScene() {
 
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
-  GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
+  OperationsObjectBuilder::Build();
   GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
   // The touches every swipe detector reads; without it each detector searched the scene every frame.
