@@ -8,6 +8,7 @@
 #include "app/scenes/CoreSeams.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
+#include "app/scenes/FeatureSeams.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/OfferScreensBuilder.h"
@@ -175,12 +176,13 @@ void BuildGameScene() {
   // First, so that the file log is installed before anything else of the scene logs.
   GameObject::Create("Initializer")->AddComponent<Initializer>();
   CoreSeams::Install();
+  FeatureSeams::Install();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
   auto* cam = camera->AddComponent<Engine::Camera>();
   cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
-  camera->AddComponent<SolitaireCamera>();
+  auto* solitaireCamera = camera->AddComponent<SolitaireCamera>();
   camera->AddComponent<BackButtonManager>();
 
   GameObject* tableBackground = GameObject::Create("Table", camera);
@@ -277,6 +279,7 @@ void BuildGameScene() {
   board->stock = stock;
   board->talon = talon;
   board->foundationsParent = foundationsParent;
+  CoreSeams::Connect(*board, *solitaireCamera);
 
   // The player aids search the board's holders in the board's order; the hint frame rings the
   // hinted card and hides until a hint shows.

@@ -2,11 +2,16 @@
 // in the running game, that the builder connects each to the feature behind it.
 
 #include "core/board/Board.h"
+#include "core/board/SolitaireCamera.h"
 #include "core/board/Stock.h"
+#include "core/board/Tableau.h"
 #include "core/cards/Card.h"
 #include "core/cards/CardView.h"
 #include "customization/DeckCustomizationManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Transform.h"
+#include "shell/main/MainCanvas.h"
 
 #include "tests/app/RunningGame.h"
 
@@ -56,6 +61,27 @@ TEST_F(CoreSeamsTest, TheCardsAndTheStockDrawTheThemedDeckOfTheDeckCustomization
   EXPECT_GT(open, 0);
   EXPECT_GT(closed, 0);
   EXPECT_EQ(board->stock->_cardHolderSprite->Name(), "themed stock");
+}
+
+// The camera lays the board's top on the main screen's placeholder, and the piles keep above the toolbar's top
+// edge, not the screen's bottom edge.
+TEST_F(CoreSeamsTest, TheCameraAndThePilesTakeTheirBoundsFromTheMainScreen) {
+  Launch();
+  Board* board = Board::MainBoard();
+  SolitaireCamera* camera = SolitaireCamera::MainSolitaireCamera();
+  MainCanvas* canvas = MainCanvas::ScreenCanvas();
+  ASSERT_TRUE(board && camera && canvas);
+  Engine::Vector2 placeholder = canvas->BoardPlaceholderPosition();
+  Engine::Camera* view = SolitaireCamera::MainCamera();
+  float boardTop = view->ScreenToWorldPoint({placeholder.x, placeholder.y, -view->GetTransform()->Position().z}).y;
+  EXPECT_NEAR(boardTop, 0.0f, 1e-4);
+  const float toolbar = MainCanvas::GetToolbarStartY();
+  EXPECT_GT(toolbar, SolitaireCamera::GetScreenBottomY() + 0.1f);
+  for (Tableau* tableau : board->tableaus) {
+    ASSERT_NE(tableau->_placeholders, nullptr);
+    EXPECT_EQ(tableau->_placeholders->ToolbarStartY(), toolbar);
+    EXPECT_EQ(tableau->_placeholders->TimerTopY(), MainCanvas::GetTimerTopY());
+  }
 }
 
 }  // namespace
