@@ -208,7 +208,7 @@ void BuildGameScene() {
   WinScreenBuilder::BuildWinScreen();
   ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
   GameObject* settings = SettingsScreenBuilder::Build();
-  DailyChallengeScreenBuilder::Build(mainScreen, tooltip);
+  DailyChallengeCanvas* daily = DailyChallengeScreenBuilder::Build(mainScreen, tooltip);
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");
@@ -297,7 +297,7 @@ void BuildGameScene() {
       banner->_tosPpInfoPanelRectTransform = terms->GetComponent<Engine::RectTransform>();
     }
   }
-  TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
+  TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas, daily);
   OfferScreensBuilder::Build(boardObject, settings->GetComponent<SettingsCanvas>());
   if (auto* sheet = settings->GetComponent<SettingsCanvas>()) {
     customizationCanvas->_settingsSwipeDetector = sheet->_swipeDetector;
