@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/RewardedVideoTarget.h"
+#include "ui/RewardedVideoTarget.h"
 
 #include <functional>
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ads/DebugAdUnitType.h"
-#include "ads/RewardedVideoTarget.h"
 #include "core/board/BusListeners.h"
 #include "engine/platform/AdImpressionData.h"
 #include "engine/platform/AdsMediationSdk.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
+#include "ui/RewardedVideoTarget.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "customization/CustomizationCoordinator.h"
 
-#include "ads/AdSdkHelper.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
@@ -12,6 +11,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Localization.h"
 #include "operations/ICustomizationOperations.h"
+#include "ui/IRewardedAds.h"
 
 #include <algorithm>
 #include <charconv>
@@ -299,12 +299,12 @@ bool CustomizationCoordinator::StartRewardedAdFlow(const std::string& key) {
   KeyForRewardedFlow = key;
   const std::string type = _names.analyticsPrefix + key;
   Event("SendAdWatchClicked", {type, "", GetRewardProgress()});
-  if (!AdSdkHelper::IsRewardedAdReady(true)) {
+  if (!IRewardedAds::IsReady(true)) {
     Event("SendAdNotStarted", {type, "Loading", ""});
     return false;
   }
   Event("SendAdStarted", {type, "", GetRewardProgress()});
-  return AdSdkHelper::ShouldShowRewardedAd(_names.target);
+  return IRewardedAds::Show(_names.target);
 }
 
 void CustomizationCoordinator::FinishRewardedAdFlow() {

@@ -10,7 +10,6 @@
 // catalogue key without a state makes its state first. A key outside the catalogue, and a refill
 // of a key without a state, log and change nothing.
 
-#include "ads/RewardedVideoTarget.h"
 #include "core/board/BusListeners.h"
 #include "core/board/DeckType.h"
 #include "core/bus/SolitaireTaskType.h"
@@ -18,6 +17,7 @@
 #include "customization/CustomizationItemState.h"
 #include "customization/CustomizationProgressKeeper.h"
 #include "engine/runtime/Component.h"
+#include "ui/RewardedVideoTarget.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "customization/DailyMissionCoordinator.h"
 
-#include "ads/AdSdkHelper.h"
 #include "core/aids/HintManager.h"
 #include "core/aids/ShuffleManager.h"
 #include "core/build/BuildInfo.h"
@@ -13,14 +12,15 @@
 #include "customization/missions/DailyMissionJson.h"
 #include "customization/missions/DailyMissionPersistentStore.h"
 #include "customization/missions/DailyMissionProgressNotification.h"
+#include "customization/missions/IDailyMissionChallenge.h"
 #include "customization/missions/IDailyMissionCustomization.h"
-#include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
 #include "operations/IDailyMissionConfiguration.h"
 #include "operations/QTrackEvents.h"
+#include "ui/IRewardedAds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -166,7 +166,7 @@ void DailyMissionCoordinator::OnTimeStampAvailable() {
 DailyMissionCoordinator::DateTime DailyMissionCoordinator::GetDateTimeNow() const {
   std::int64_t seconds = _fakeTimeStamp;
   if (!_useFakeTimeStamp) {
-    DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
+    IDailyMissionChallenge* daily = IDailyMissionChallenge::Installed();
     seconds = daily ? daily->CurrentTimeStamp() : 0;
   }
   return DateTime::UnixEpoch().AddTicks(seconds * DateTime::TicksPerSecond).ToLocalTime();
@@ -291,7 +291,7 @@ void DailyMissionCoordinator::OnRewardCollected(DailyMissionData mission) {
 
 void DailyMissionCoordinator::OnStartRewardedAdFlow(DailyMissionData mission) {
   _dailyMissionDataToSkip = std::move(mission);
-  if (AdSdkHelper::IsRewardedAdReady(true)) { AdSdkHelper::ShouldShowRewardedAd(RewardedVideoTarget::DailyMission); }
+  if (IRewardedAds::IsReady(true)) { IRewardedAds::Show(RewardedVideoTarget::DailyMission); }
 }
 
 void DailyMissionCoordinator::FinishRewardedAdFlow() {

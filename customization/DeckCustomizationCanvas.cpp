@@ -1,6 +1,5 @@
 #include "customization/DeckCustomizationCanvas.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/art/ArtLibrary.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/RewardedAdButton.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 
-#include "ads/AdSdkHelper.h"
-#include "ads/WinOfferManager.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/board/Board.h"
 #include "core/build/BuildInfo.h"
@@ -27,6 +25,7 @@
 #include "sdk/foundation/net/WebRequestBase.h"
 #include "sdk/foundation/tasks/QTaskExtensions.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
+#include "ui/IRewardedAds.h"
 
 #include <algorithm>
 #include <bitset>
@@ -593,7 +592,7 @@ void DailyChallengeCoordinator::PassBetweenGamesTasks() {
   if (_dailyChallengeWonReceived) {
     _dailyChallengeWonReceived = false;
     trophyPopup.Task = [] {
-      if (WinOfferManager::Instance().ShouldShowWinOffer()) {
+      if (IRewardedAds::WinOfferOpens()) {
         SolitaireMessenger::Broadcast<bool>(Events::WinOfferShow, true);
       } else {
         SolitaireMessenger::Broadcast<>(Events::DailyChallengeGameWonPopupShow);
@@ -721,9 +720,9 @@ void DailyChallengeCoordinator::ShowRewardedAd(const DateTime& date) {
   _selectedDayIdForRewardedAd = MonthIdHelper::GetDayIdFromDateTime(date);
   IDailyChallengeOperations* operations = Operations();
   if (operations) { operations->SendAdWatchClicked("dc_offer", "daily_challenge", std::nullopt); }
-  if (AdSdkHelper::IsRewardedAdReady(true)) {
+  if (IRewardedAds::IsReady(true)) {
     if (operations) { operations->SendAdStarted("dc_offer", "daily_challenge", std::nullopt); }
-    AdSdkHelper::ShouldShowRewardedAd(RewardedVideoTarget::DailyChallenge);
+    IRewardedAds::Show(RewardedVideoTarget::DailyChallenge);
     return;
   }
   SolitaireMessenger::Broadcast<DateTime>(Events::DailyChallengeRewardedAdNotReady, date);

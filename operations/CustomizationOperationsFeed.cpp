@@ -6,8 +6,6 @@
 #include "operations/OperationServices.h"
 #include "operations/QTrackEvents.h"
 #include "operations/VexoManager.h"
-#include "shell/main/LoadingScreen.h"
-#include "shell/toolbar/ToolbarActionPopup.h"
 
 #include <charconv>
 #include <functional>
@@ -83,7 +81,8 @@ const std::map<std::string, EventForm, std::less<>>& Catalogue() {
 // The root outlives every call: Remove runs before its experiment client is released.
 class RootCustomizationOperations final : public ICustomizationOperations, public IDailyMissionConfiguration {
  public:
-  explicit RootCustomizationOperations(OperationServices& root) : _root(root) {}
+  RootCustomizationOperations(OperationServices& root, std::shared_ptr<ICustomizationOperations> screens)
+      : _root(root), _screens(std::move(screens)) {}
 
   bool IsExperimentsAvailable() override {
     const VexoManager* vexo = _root.VexoManager();
@@ -107,39 +106,34 @@ class RootCustomizationOperations final : public ICustomizationOperations, publi
     found->second.send(arguments);
   }
 
+  // The screens' half; without one, no cover is shown and a notice closes at once.
   void ActivateLoadingScreen(bool waitForDeck, bool waitForBackground) override {
-    if (LoadingScreen* cover = LoadingScreen::MainLoadingScreen()) {
-      cover->ActivateLoadingScreen(LoadingScreenTheme::TranslucentBlack, waitForDeck, waitForBackground);
-    }
+    Screens().ActivateLoadingScreen(waitForDeck, waitForBackground);
   }
 
   void ShowNotice(Notice notice, const std::string& text, std::function<void()> closed,
                   std::function<void()> button) override {
-    ToolbarActionPopup* popup = ToolbarActionPopup::Main();
-    if (!popup) {
-      if (closed) { closed(); }
-      return;
-    }
-    static constexpr ToolbarActionPopupContent contents[] = {
-        ToolbarActionPopupContent::DeckNewItem, ToolbarActionPopupContent::BackgroundNewItem,
-        ToolbarActionPopupContent::DeckDrained, ToolbarActionPopupContent::BackgroundDrained};
-    popup->ShowPopup(contents[static_cast<int>(notice)], text, std::move(closed), std::move(button));
+    Screens().ShowNotice(notice, text, std::move(closed), std::move(button));
   }
 
-  void HideLoadingScreen() override {
-    if (LoadingScreen* cover = LoadingScreen::MainLoadingScreen()) { cover->Hide(); }
-  }
+  void HideLoadingScreen() override { Screens().HideLoadingScreen(); }
 
  private:
+  ICustomizationOperations& Screens() {
+    static ICustomizationOperations none;
+    return _screens ? *_screens : none;
+  }
+
   OperationServices& _root;
+  std::shared_ptr<ICustomizationOperations> _screens;
 };
 
 }  // namespace
 
 namespace CustomizationOperationsFeed {
 
-void Install(OperationServices& root) {
-  auto operations = std::make_shared<RootCustomizationOperations>(root);
+void Install(OperationServices& root, std::shared_ptr<ICustomizationOperations> screens) {
+  auto operations = std::make_shared<RootCustomizationOperations>(root, std::move(screens));
   ICustomizationOperations::Install(operations);
   IDailyMissionConfiguration::Install(operations);
 }

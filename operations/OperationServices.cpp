@@ -6,6 +6,7 @@
 #include "engine/platform/AttributionSdk.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
 #include "engine/tasks/ManualClock.h"
 #include "operations/AdConsentManager.h"
@@ -15,11 +16,8 @@
 #include "operations/AppSettings.h"
 #include "operations/AutoStartManager.h"
 #include "operations/CustomizationOperationsFeed.h"
-#include "operations/DataTransitionOperation.h"
-#include "operations/ForceUpdateManager.h"
 #include "operations/GDPRManager.h"
 #include "operations/IdentityManager.h"
-#include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/QTrackManager.h"
 #include "operations/TosPpManager.h"
@@ -28,11 +26,8 @@
 #include "sdk/foundation/net/NetPackage.h"
 #include "sdk/foundation/net/NetSettings.h"
 #include "sdk/foundation/threading/EngineThreadDispatcher.h"
-#include "sdk/services/analytics/AnalyticsPackage.h"
 #include "sdk/services/common/ServicesCommonPackage.h"
 #include "sdk/services/common/ServicesSettings.h"
-#include "shell/boot/Initializer.h"
-#include "shell/boot/StartupAnalytics.h"
 
 Engine::Handle<OperationServices>& OperationServices::Cached() {
   static Engine::Handle<OperationServices> cached;
@@ -48,22 +43,26 @@ OperationServices* OperationServices::MainOperationServices() {
 OperationServices::OperationServices() : _attributionHelper(std::make_unique<::AttributionHelper>()) {}
 
 OperationServices::OperationServices(const OperationServices& other)
-    : Engine::Component(other), _attributionHelper(std::make_unique<::AttributionHelper>()) {}
+    : Engine::Component(other),
+      _addOperationComponents(other._addOperationComponents),
+      _customizationScreens(other._customizationScreens),
+      _attributionHelper(std::make_unique<::AttributionHelper>()) {}
 
 OperationServices::~OperationServices() {
   ReleaseServices();
+}
+
+void OperationServices::DescribeReferences(Engine::References& refs) {
+  refs.Required("_addOperationComponents", _addOperationComponents);
+  refs.Required("_customizationScreens", _customizationScreens);
 }
 
 void OperationServices::Awake() {
   // The managers below look the root up while they are built; they must find this component.
   Cached() = this;
   BuildServices();
-  // The operations object carries the notification, legacy-import and forced-update components
-  // too; a cloned object brings its own.
-  if (Engine::GameObject* object = GetGameObject()) {
-    if (!object->GetComponent<LocalNotificationOperation>()) { object->AddComponent<LocalNotificationOperation>(); }
-    if (!object->GetComponent<DataTransitionOperation>()) { object->AddComponent<DataTransitionOperation>(); }
-    if (!object->GetComponent<ForceUpdateManager>()) { object->AddComponent<ForceUpdateManager>(); }
+  if (Engine::GameObject* object = GetGameObject(); object && _addOperationComponents) {
+    _addOperationComponents(*object);
   }
 }
 
@@ -97,16 +96,9 @@ void OperationServices::BuildServices() {
   IDailyChallengeOperations::Install(std::make_shared<DailyChallengeOperations>(*this));
   AidsRemoteConfigFeed::Install(*this);
   AidsOperationsFeed::Install(*this);
-  CustomizationOperationsFeed::Install(*this);
+  CustomizationOperationsFeed::Install(*this, _customizationScreens);
   IAdsOperations::Install(std::make_shared<::AdsOperations>(*this));
-  // The start-up wiring reports frame times, pauses and interactivity to this root's analytics and
-  // names this root's player.
-  Initializer::AnalyticsSource = [this]() -> std::shared_ptr<IStartupAnalytics> {
-    if (!_qTrackManager || !_qTrackManager->AnalyticsPackage()) { return nullptr; }
-    auto service = _qTrackManager->AnalyticsPackage()->AnalyticsService();
-    return service ? std::make_shared<AnalyticsServiceStartupAnalytics>(std::move(service)) : nullptr;
-  };
-  Initializer::PlayerIdSource = [this] { return _identityManager ? _identityManager->PlayerId() : std::string(); };
+  _servicesReady = true;
 }
 
 void OperationServices::Start() {
@@ -142,8 +134,7 @@ void OperationServices::ReleaseServices() {
   AidsOperationsFeed::Remove();
   CustomizationOperationsFeed::Remove();
   IAdsOperations::Install(nullptr);
-  Initializer::AnalyticsSource = nullptr;
-  Initializer::PlayerIdSource = nullptr;
+  _servicesReady = false;
   _gdprManager.reset();
   _qTrackManager.reset();
   _vexoManager.reset();

@@ -16,6 +16,7 @@
 #include "engine/runtime/Handle.h"
 #include "operations/AttributionHelper.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine::Tasks {
@@ -41,6 +42,7 @@ class IdentityManager;
 class VexoManager;
 class QTrackManager;
 class GDPRManager;
+class ICustomizationOperations;
 
 class OperationServices : public Engine::Component {
  public:
@@ -61,10 +63,20 @@ class OperationServices : public Engine::Component {
     return cached.Get();
   }
 
+  // Scene data.
+  // Adds the operations object's other components (notifications, legacy import, forced update). It
+  // runs in the creation step, right after the services are built, so that those components wake,
+  // listen and start exactly where the root's start-up needs them.
+  std::function<void(Engine::GameObject&)> _addOperationComponents;
+  // What customization takes from the screens (the loading cover and the toolbar notices), handed
+  // on through the customization seam this root installs.
+  std::shared_ptr<ICustomizationOperations> _customizationScreens;
+
   OperationServices();
   OperationServices(const OperationServices& other);
   ~OperationServices() override;
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -85,6 +97,9 @@ class OperationServices : public Engine::Component {
   Engine::Tasks::ManualClock* FrameClock() const { return _frameClock.get(); }
   // Whether a service address is set, so requests are made at all.
   bool HasServiceAddress() const { return _hasServiceAddress; }
+  // From the end of the creation step until the services are released: the span in which the
+  // start-up wiring reads the player and the analytics through this root.
+  bool ServicesReady() const { return _servicesReady; }
 
   ::TosPpManager* TosPpManager() const { return _tosPpManager.get(); }
   ::AdConsentManager* AdConsentManager() const { return _adConsentManager.get(); }
@@ -101,6 +116,7 @@ class OperationServices : public Engine::Component {
   void ReleaseServices();
 
   bool _hasServiceAddress = false;
+  bool _servicesReady = false;
   // The host reports "not paused" once at launch, before the start step; that is not a resume.
   bool _started = false;
   std::unique_ptr<Engine::Tasks::ManualClock> _frameClock;

@@ -1,7 +1,6 @@
 #include "ads/offers/ExclusiveOfferPopup.h"
 
 #include "ads/AdSdkHelper.h"
-#include "ads/RewardedAdButton.h"
 #include "ads/offers/CountdownText.h"
 #include "ads/offers/ExclusiveOfferCoordinator.h"
 #include "ads/offers/ExclusiveOfferManager.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/main/AccessoryView.h"
+#include "ui/RewardedAdButton.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,5 @@
 #include "ads/offers/ExclusiveOfferSettingsCellView.h"
 
-#include "ads/RewardedAdButton.h"
 #include "ads/offers/CountdownText.h"
 #include "ads/offers/ExclusiveOfferCoordinator.h"
 #include "ads/offers/ExclusiveOfferManager.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/RewardedAdButton.h"
 
 using Engine::Tweens;
 

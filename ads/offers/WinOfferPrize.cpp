@@ -1,6 +1,5 @@
 #include "ads/offers/WinOfferPrize.h"
 
-#include "ads/RewardedAdButton.h"
 #include "ads/WinOfferManager.h"
 #include "ads/offers/DoubleUpTextAnimation.h"
 #include "ads/offers/WinOfferCoordinator.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/RewardedAdButton.h"
 
 using Events = SolitaireMessengerEvents;
 using Engine::Tweens;

@@ -3,7 +3,6 @@
 
 #include "app/scenes/DailyMissionScreenBuilder.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/CustomizationUi.h"
 #include "customization/DailyMissionCoordinator.h"
@@ -43,6 +42,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/main/SafeAreaCanvas.h"
+#include "ui/RewardedAdButton.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,5 @@
 #include "app/scenes/DailyMissionScreenBuilder.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/CustomizationMissionRewards.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/RewardedAdButton.h"
 
 #include <string>
 

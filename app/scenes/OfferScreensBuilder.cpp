@@ -1,7 +1,6 @@
 #include "app/scenes/OfferScreensBuilder.h"
 #include "app/scenes/UiParts.h"
 
-#include "ads/RewardedAdButton.h"
 #include "ads/offers/CountdownText.h"
 #include "ads/offers/DoubleUpTextAnimation.h"
 #include "ads/offers/ExclusiveOfferCanvas.h"
@@ -37,6 +36,7 @@
 #include "shell/settings/SettingsCanvas.h"
 #include "shell/tutorials/CustomizationTutorial.h"
 #include "shell/tutorials/ExclusiveOfferTutorial.h"
+#include "ui/RewardedAdButton.h"
 
 #include <functional>
 #include <string>

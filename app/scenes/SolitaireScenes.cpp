@@ -4,11 +4,14 @@
 #include "ads/MenuBannerHelper.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
+#include "app/scenes/CoreSeams.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
+#include "app/scenes/FeatureSeams.h"
 #include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/OfferScreensBuilder.h"
+#include "app/scenes/OperationsObjectBuilder.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/SettingsScreenBuilder.h"
 #include "app/scenes/TutorialsBuilder.h"
@@ -45,7 +48,6 @@
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
 #include "engine/ui/RectTransform.h"
-#include "operations/OperationServices.h"
 #include "shell/boot/Initializer.h"
 #include "shell/settings/SettingsCanvas.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
@@ -170,12 +172,14 @@ Engine::RectTransform* ToolbarButtonRect(GameObject* mainScreen, const char* nam
 void BuildGameScene() {
   // First, so that the file log is installed before anything else of the scene logs.
   GameObject::Create("Initializer")->AddComponent<Initializer>();
+  CoreSeams::Install();
+  FeatureSeams::Install();
   GameObject* camera = GameObject::Create("Main Camera");
   camera->SetTag(Engine::Camera::MainCameraTag);
   camera->GetTransform()->SetLocalPosition({0, 0, -4});
   auto* cam = camera->AddComponent<Engine::Camera>();
   cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
-  camera->AddComponent<SolitaireCamera>();
+  auto* solitaireCamera = camera->AddComponent<SolitaireCamera>();
   camera->AddComponent<BackButtonManager>();
 
   GameObject* tableBackground = GameObject::Create("Table", camera);
@@ -194,7 +198,7 @@ void BuildGameScene() {
 
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
-  GameObject::Create("Operations")->AddComponent<OperationServices>()->GetGameObject()->SetTag(OperationServices::Tag);
+  OperationsObjectBuilder::Build();
   GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
   // The touches every swipe detector reads; without it each detector searched the scene every frame.
@@ -272,6 +276,7 @@ void BuildGameScene() {
   board->stock = stock;
   board->talon = talon;
   board->foundationsParent = foundationsParent;
+  CoreSeams::Connect(*board, *solitaireCamera);
 
   // The player aids search the board's holders in the board's order; the hint frame rings the
   // hinted card and hides until a hint shows.

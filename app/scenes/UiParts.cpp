@@ -1,6 +1,5 @@
 #include "app/scenes/UiParts.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/RewardedAdButton.h"
 
 namespace UiParts {
 

@@ -1,8 +1,8 @@
 #include "app/scenes/WinScreenBuilder.h"
 #include "app/scenes/UiParts.h"
 
-#include "ads/RewardedAdButton.h"
 #include "app/scenes/PopupsBuilder.h"
+#include "ui/RewardedAdButton.h"
 
 #include "core/aids/EasyToWinCountdownText.h"
 #include "core/platform/BackButtonHandler.h"

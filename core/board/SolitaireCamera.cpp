@@ -9,8 +9,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/LayerMask.h"
+#include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
-#include "shell/main/MainCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +91,18 @@ void SolitaireCamera::ApplyOrientation() {
 void SolitaireCamera::Rearrange() {
   // The board placeholder is measured in the main canvas's units, so the canvas takes the new
   // screen's scale before the camera and the board are placed against it.
-  if (MainCanvas* canvas = MainCanvas::ScreenCanvas()) { canvas->FitScaleToScreen(); }
+  if (_placeholders) { _placeholders->FitScaleToScreen(); }
   ArrangeCameraPlacement();
   ArrangeBoardPlacement();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::CameraPlacementUpdated);
+}
+
+void SolitaireCamera::DescribeReferences(Engine::References& refs) {
+  refs.Required("_placeholders", _placeholders);
+}
+
+std::optional<Engine::Vector2> SolitaireCamera::BoardPlaceholderPosition() const {
+  return _placeholders ? _placeholders->BoardPlaceholderPosition() : std::nullopt;
 }
 
 void SolitaireCamera::Awake() {
@@ -141,9 +149,9 @@ void SolitaireCamera::ArrangeCameraPlacement() {
   float d = w / tanHalf / _cameraAspect;
   // A window too short for its width would leave the tableaus no height to spread their piles in:
   // there the camera stands back until `MinimumBoardDepth` below the board placeholder is in sight.
-  MainCanvas* canvas = MainCanvas::ScreenCanvas();
+  std::optional<Engine::Vector2> placeholder = BoardPlaceholderPosition();
   float screenHeight = static_cast<float>(Engine::Screen::Height());
-  float belowPlaceholder = canvas ? canvas->BoardPlaceholderPosition().y : 0.0f;
+  float belowPlaceholder = placeholder ? placeholder->y : 0.0f;
   if (belowPlaceholder > 0.0f && screenHeight > 0.0f) {
     d = std::max(d, MinimumBoardDepth * screenHeight / (2.0f * tanHalf * belowPlaceholder));
   }
@@ -152,9 +160,10 @@ void SolitaireCamera::ArrangeCameraPlacement() {
 
 void SolitaireCamera::ArrangeBoardPlacement() {
   Engine::Camera* camera = GetComponent<Engine::Camera>();
-  MainCanvas* canvas = MainCanvas::ScreenCanvas();
-  if (!camera || !canvas) { return; }
-  Engine::Vector2 screen = canvas->BoardPlaceholderPosition();
+  if (!camera) { return; }
+  std::optional<Engine::Vector2> placeholder = BoardPlaceholderPosition();
+  if (!placeholder) { return; }
+  Engine::Vector2 screen = *placeholder;
   Engine::Vector3 local = GetTransform()->LocalPosition();
   Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -GetTransform()->Position().z});
   GetTransform()->SetLocalPosition({local.x, local.y - world.y, local.z});

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/board/BusListeners.h"
+#include "core/board/IBoardPlaceholders.h"
 #include "core/board/SolitaireOrientation.h"
 #include "core/game/Setting.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
+
+#include <memory>
+#include <optional>
 
 namespace Engine {
 class Camera;
@@ -40,6 +44,9 @@ class SolitaireCamera : public Engine::Component {
 
   static inline SolitaireOrientation CurrentOrientation = SolitaireOrientation::Portrait;
 
+  // Scene data: where the main screen lets the board lie.
+  std::shared_ptr<IBoardPlaceholders> _placeholders;
+
   static Engine::Camera* MainCamera();
   static SolitaireCamera* MainSolitaireCamera();
   static SolitaireOrientation GetOrientation();
@@ -55,6 +62,7 @@ class SolitaireCamera : public Engine::Component {
   static void SetOrientation();
   static bool IsDeviceIPhone();
 
+  void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnApplicationFocus(bool focused) override;
@@ -65,6 +73,7 @@ class SolitaireCamera : public Engine::Component {
   void ArrangeBoardPlacement();
 
  private:
+  std::optional<Engine::Vector2> BoardPlaceholderPosition() const;
   void OnSettingUpdated(Setting setting, bool newValue);
   void OnMainCanvasVisibilityChanged(bool state);
   void LogOrientation();

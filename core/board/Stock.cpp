@@ -9,9 +9,9 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/cards/Card.h"
+#include "core/cards/IDeckArt.h"
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/platform/SolitaireAudioManager.h"
-#include "customization/DeckCustomizationManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
@@ -230,11 +230,12 @@ void Stock::UpdateBackground() {
 }
 
 void Stock::UpdateDeck() {
-  const DeckCustomizationManager& deck = DeckCustomizationManager::Instance();
-  const bool themed = deck.deckType == DeckType::Themed && deck.StockSprite;
+  const IDeckArt* deck = IDeckArt::Installed();
+  Engine::Render::SpritePtr themedSprite = deck && deck->IsThemed() ? deck->StockSprite() : nullptr;
+  const bool themed = themedSprite != nullptr;
   if (_remainingCardNumberText) {
     _remainingCardNumberText->SetColor(themed ? _themedDeckRemainingTextColor : _normalDeckRemainingTextColor);
   }
-  _cardHolderSprite = themed ? deck.StockSprite : _defaultCardHolderSprite;
+  _cardHolderSprite = themed ? themedSprite : _defaultCardHolderSprite;
   UpdateBackground();
 }

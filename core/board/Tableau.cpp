@@ -14,7 +14,6 @@
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
-#include "shell/main/MainCanvas.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,6 +26,7 @@ constexpr float BottomMargin = 0.02f;
 
 void Tableau::DescribeReferences(Engine::References& refs) {
   refs.Required("backgroundObject", backgroundObject);
+  refs.Required("_placeholders", _placeholders);
 }
 
 void Tableau::ShowBackground(bool visible) {
@@ -132,9 +132,17 @@ bool Tableau::UpdatePrevCardVisibleRatio(int incomingCards) {
   return changed;
 }
 
-float Tableau::VisibleBottomY() {
-  if (SolitaireCamera::CurrentOrientation == SolitaireOrientation::Portrait) { return MainCanvas::GetToolbarStartY(); }
+float Tableau::VisibleBottomY() const {
+  if (SolitaireCamera::CurrentOrientation == SolitaireOrientation::Portrait) { return ToolbarStartY(); }
   return SolitaireCamera::GetScreenBottomY();
+}
+
+float Tableau::ToolbarStartY() const {
+  return _placeholders ? _placeholders->ToolbarStartY() : SolitaireCamera::GetScreenBottomY();
+}
+
+float Tableau::TimerTopY() const {
+  return _placeholders ? _placeholders->TimerTopY() : SolitaireCamera::GetScreenBottomY();
 }
 
 float Tableau::FittedOpenRatio(int runCards, float closedRatio) const {
@@ -316,16 +324,16 @@ float Tableau::SqueezedBottom() const {
 }
 
 bool Tableau::IsOverlappingWithToolBar() const {
-  return openCard && SqueezedBottom() < MainCanvas::GetToolbarStartY();
+  return openCard && SqueezedBottom() < ToolbarStartY();
 }
 
 bool Tableau::IsOverlappingWithTimer() const {
-  return openCard && UnsqueezedBottom() < MainCanvas::GetTimerTopY();
+  return openCard && UnsqueezedBottom() < TimerTopY();
 }
 
 void Tableau::SqueezeCardsIfNecessary(bool animate) {
   if (!openCard || ShuffleManager::ShuffleRunningButtonBlocker) { return; }
-  _squeezed = UnsqueezedBottom() < MainCanvas::GetToolbarStartY() && !_disableSqueezeForAutoWin;
+  _squeezed = UnsqueezedBottom() < ToolbarStartY() && !_disableSqueezeForAutoWin;
   if (UpdatePrevCardVisibleRatio() || _shouldChangeSqueezeState) {
     _shouldChangeSqueezeState = false;
     UpdateCardPositions(animate);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/board/BusListeners.h"
+#include "core/board/IBoardPlaceholders.h"
 #include "core/board/ICardHolder.h"
 #include "core/game/GameShadowTableau.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +46,8 @@ class Tableau : public Engine::Component, public ICardHolder {
   Card* openCard = nullptr;
   int rawIndex = 100;
   Engine::GameObject* backgroundObject = nullptr;
+  // Scene data: where the main screen's toolbar begins.
+  std::shared_ptr<IBoardPlaceholders> _placeholders;
 
   Tableau() = default;
   Tableau(const Tableau&) = default;
@@ -105,7 +109,10 @@ class Tableau : public Engine::Component, public ICardHolder {
   void SetRunPileIndices();
   bool UpdatePrevCardVisibleRatio(int incomingCards);
   float FittedOpenRatio(int runCards, float closedRatio) const;
-  static float VisibleBottomY();
+  float VisibleBottomY() const;
+  // Without the main screen's placeholders the piles keep above the screen's bottom edge.
+  float ToolbarStartY() const;
+  float TimerTopY() const;
   float UnsqueezedBottom() const;
   float SqueezedBottom() const;
   void ShowBackground(bool visible);

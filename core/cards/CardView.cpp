@@ -1,11 +1,11 @@
 #include "core/cards/CardView.h"
 
 #include "core/board/DeviceMeasurements.h"
+#include "core/cards/IDeckArt.h"
 #include "core/cards/SolitaireCardFrontTextHelper.h"
 #include "core/game/Setting.h"
 #include "core/game/SettingAnimationHelper.h"
 #include "core/game/SettingsManager.h"
-#include "customization/DeckCustomizationManager.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
@@ -38,17 +38,9 @@ void ForEachText(CardView::Face& face, F f) {
 }  // namespace
 
 DeckType CardView::CurrentDeckType() {
-  if (DeckCustomizationManager::Instance().deckType == DeckType::Themed) { return DeckType::Themed; }
+  if (const IDeckArt* art = IDeckArt::Installed(); art && art->IsThemed()) { return DeckType::Themed; }
   return SettingsManager::Instance().GetSetting(Setting::SmallCards) ? DeckType::NormalSmall : DeckType::NormalBig;
 }
-
-namespace {
-// The themed deck's sprite at a card's index; null when the atlas has none (the normal one stays).
-Engine::Render::SpritePtr ThemedAt(const std::vector<Engine::Render::SpritePtr>& sprites, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < sprites.size() ? sprites[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
-}
-}  // namespace
 
 void CardView::Awake() {
   for (Engine::SpriteRenderer* r :
@@ -122,25 +114,30 @@ void CardView::UpdateDeck() {
 }
 
 void CardView::UpdateSprites() {
-  const DeckCustomizationManager& themed = DeckCustomizationManager::Instance();
+  // Without a themed deck in use every sprite is the normal deck's, and so is each one the themed deck lacks.
+  const IDeckArt* themed = _deckType == DeckType::Themed ? IDeckArt::Installed() : nullptr;
   const int index = _rawIndex - 1;
-  auto pick = [this](Engine::Render::SpritePtr themedSprite, const Engine::Render::SpritePtr& normal) {
-    return _deckType == DeckType::Themed && themedSprite ? themedSprite : normal;
+  auto pick = [](Engine::Render::SpritePtr themedSprite, const Engine::Render::SpritePtr& normal) {
+    return themedSprite ? themedSprite : normal;
   };
-  _currentFrontFace = pick(ThemedAt(themed.FaceSprites, index),
+  _currentFrontFace = pick(themed ? themed->FaceSprite(index) : nullptr,
                            _deckType == DeckType::NormalSmall ? _defaultFrontSmallFace : _defaultFrontBigFace);
-  _currentBackFace = pick(themed.BackFaceSprite, _defaultBackFace);
+  _currentBackFace = pick(themed ? themed->BackFaceSprite() : nullptr, _defaultBackFace);
   if (_openLargeBackground) {
-    _openLargeBackground->SetSprite(pick(ThemedAt(themed.LargeOpenedSprites, index), _defaultOpenLargeBackground));
+    _openLargeBackground->SetSprite(
+        pick(themed ? themed->LargeOpenedSprite(index) : nullptr, _defaultOpenLargeBackground));
   }
   if (_openSmallBackground) {
-    _openSmallBackground->SetSprite(pick(ThemedAt(themed.SmallOpenedSprites, index), _defaultOpenSmallBackground));
+    _openSmallBackground->SetSprite(
+        pick(themed ? themed->SmallOpenedSprite(index) : nullptr, _defaultOpenSmallBackground));
   }
   if (_tabletShortBackground) {
-    _tabletShortBackground->SetSprite(pick(themed.TabletClosed, _defaultTabletShortBackground));
+    _tabletShortBackground->SetSprite(
+        pick(themed ? themed->TabletClosedSprite() : nullptr, _defaultTabletShortBackground));
   }
   if (_phoneShortBackground) {
-    _phoneShortBackground->SetSprite(pick(themed.PhoneClosed, _defaultPhoneShortBackground));
+    _phoneShortBackground->SetSprite(
+        pick(themed ? themed->PhoneClosedSprite() : nullptr, _defaultPhoneShortBackground));
   }
 }
 

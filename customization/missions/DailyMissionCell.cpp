@@ -1,6 +1,5 @@
 #include "customization/missions/DailyMissionCell.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/BackgroundCustomizationManager.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
+#include "ui/RewardedAdButton.h"
 
 using Events = SolitaireMessengerEvents;
 

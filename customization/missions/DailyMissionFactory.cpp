@@ -2,8 +2,8 @@
 
 #include "core/log/Logger.h"
 #include "customization/missions/DailyMissionPersistentStore.h"
+#include "customization/missions/IDailyMissionChallenge.h"
 #include "customization/missions/IDailyMissionCustomization.h"
-#include "daily_challenge/DailyChallengeCoordinator.h"
 #include "engine/random/Random.h"
 #include "operations/QTrackEvents.h"
 
@@ -23,8 +23,8 @@ void DropTemplatesWithoutParameters(DailyMissionTypeList& list) {
   });
 }
 
-DailyChallengeCoordinator* Daily() {
-  return DailyChallengeCoordinator::MainCoordinator();
+IDailyMissionChallenge* Daily() {
+  return IDailyMissionChallenge::Installed();
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ DailyMissionData DailyMissionFactory::CreateEmptyMissionDataFromMissionType(cons
     mission.dailyMissionParameter.parameter = parameter.parameter;
   }
   if (mission.code == DailyMissionCode::WinDailyChallengeAll) {
-    DailyChallengeCoordinator* daily = Daily();
+    IDailyMissionChallenge* daily = Daily();
     mission.dailyMissionParameter.parameter = daily ? daily->TotalChallengeCount() : 0;
     mission.dailyMissionProgress.currentStep = daily ? daily->SolvedChallengeCount() : 0;
   }
@@ -338,7 +338,7 @@ bool DailyMissionFactory::DoesMissionCodeAllowed(const DailyMissionType& dailyMi
 }
 
 bool DailyMissionFactory::DoesWDCMissionAllowed(const DailyMissionType& dailyMissionType, int index) {
-  DailyChallengeCoordinator* daily = Daily();
+  IDailyMissionChallenge* daily = Daily();
   if (dailyMissionType.code == DailyMissionCode::WinDailyChallengeAll) {
     return daily && daily->IsSpecialEventActive();
   }

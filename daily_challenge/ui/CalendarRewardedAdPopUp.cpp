@@ -1,6 +1,5 @@
 #include "daily_challenge/ui/CalendarRewardedAdPopUp.h"
 
-#include "ads/RewardedAdButton.h"
 #include "daily_challenge/CalendarUtils.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/ui/DailyChallengeTexts.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
+#include "ui/RewardedAdButton.h"
 
 #include <cmath>
 

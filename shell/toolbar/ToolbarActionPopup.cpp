@@ -1,7 +1,6 @@
 #include "shell/toolbar/ToolbarActionPopup.h"
 
 #include "ads/AdSdkHelper.h"
-#include "ads/RewardedAdButton.h"
 #include "core/aids/HintManager.h"
 #include "core/aids/ShuffleManager.h"
 #include "core/bus/SolitaireMessenger.h"
@@ -20,6 +19,7 @@
 #include "operations/QTrackEvents.h"
 #include "shell/toolbar/ToolbarPopupPlacement.h"
 #include "shell/toolbar/UpperTranslation.h"
+#include "ui/RewardedAdButton.h"
 
 #include <algorithm>
 #include <cctype>

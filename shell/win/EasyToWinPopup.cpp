@@ -1,7 +1,6 @@
 #include "shell/win/EasyToWinPopup.h"
 
 #include "ads/AdSdkHelper.h"
-#include "ads/RewardedAdButton.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/bus/SolitaireTaskQueue.h"
 #include "core/platform/BackButtonHandler.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
+#include "ui/RewardedAdButton.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "tests/ads/AdsTestSupport.h"
 
 #include "ads/AdRewardReceivers.h"
+#include "ads/AdSdkRewardedAds.h"
 #include "ads/InterstitialFrequencyHelper.h"
 #include "ads/KeywordProvider.h"
 #include "ads/MenuBannerHelper.h"
@@ -63,6 +64,7 @@ AdsTest::AdsTest(Engine::ApplicationOptions options) : app(options) {
   KeywordProvider::Instance().Clear();
   AdRewardReceivers::Clear();
   IAdsOperations::Install(operations);
+  AdSdkRewardedAds::Install();
 }
 
 AdsTest::~AdsTest() {
@@ -71,6 +73,7 @@ AdsTest::~AdsTest() {
   Engine::StandInScheduler::Clear();
   AdRewardReceivers::Clear();
   IAdsOperations::Install(nullptr);
+  IRewardedAds::Install(nullptr);
   SolitaireMessenger::ClearRegistrations();
   RewardedInterstitialAdManager::Instance().Reset();
 }

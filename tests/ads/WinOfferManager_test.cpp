@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ads/OffersTestSupport.h"
+#include "ui/IRewardedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,21 @@ TEST_F(WinOfferTest, WithoutTheScreensAWinOfferRequestGoesOnToTheEndScreen) {
   PostCounter endScreen(Events::EndGamePanelShow);
   SolitaireMessenger::Broadcast<bool>(Events::WinOfferShow, false);
   EXPECT_EQ(endScreen.count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The daily challenge asks the win offer through the ads' seam after a won game.
+TEST_F(WinOfferTest, TheSeamAnswersAsTheWinOfferDoes) {
+  BuildWinOffer();
+  Configure(0.5f, Pool);
+  ASSERT_TRUE(Offer().ShouldShowWinOffer());
+  EXPECT_TRUE(IRewardedAds::WinOfferOpens());
+  Configure(0.5f, Pool, false);
+  ASSERT_FALSE(Offer().ShouldShowWinOffer());
+  EXPECT_FALSE(IRewardedAds::WinOfferOpens());
 }
 
 }  // namespace

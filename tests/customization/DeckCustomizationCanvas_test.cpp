@@ -1,6 +1,5 @@
 #include "customization/DeckCustomizationCanvas.h"
 
-#include "ads/RewardedAdButton.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "tests/customization/CustomizationTestSupport.h"
 #include "tools/loopback/ContentService.h"
+#include "ui/RewardedAdButton.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/customization/CustomizationTestSupport.h"
+#include "tests/support/RecordingRewardedAds.h"
 
 namespace {
 
@@ -167,6 +168,55 @@ TEST(DeckVariant, TheEligibleTierWithTheWidestReferenceWins) {
       "A");
   EXPECT_EQ(DeckCustomizationManager::ResolveVariantName({{"A", 0, 720, false}, {"B", 0, 720, false}}, 900, false),
             "B");
+}
+
+}  // namespace
+
+namespace {
+
+// The ads sit above customization: a watch press reaches them through their seam, between the
+// press's own reports, in this order.
+TEST_F(DeckCustomizationTest, AWatchPressAsksTheAdsBetweenItsClickAndItsStart) {
+  struct Case {
+    const char* name;
+    bool ready;
+    bool starts;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"a ready video starts after its start is reported and keeps the cover",
+       true,
+       true,
+       {"cover shown deck", "SendAdWatchClicked deck:Royals  0/1", "ads ready forced", "SendAdStarted deck:Royals  0/1",
+        "ads show 6"}},
+      {"a video that does not start lifts the cover",
+       true,
+       false,
+       {"cover shown deck", "SendAdWatchClicked deck:Royals  0/1", "ads ready forced", "SendAdStarted deck:Royals  0/1",
+        "ads show 6", "cover hidden"}},
+      {"without a ready video it is reported as loading",
+       false,
+       true,
+       {"cover shown deck", "SendAdWatchClicked deck:Royals  0/1", "ads ready forced",
+        "SendAdNotStarted deck:Royals Loading ", "cover hidden"}},
+  };
+  Ready();
+  deck->DrainedKey = "Royals";
+  InstalledRecordingAds ads(operations->log);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    operations->log.clear();
+    ads->ready = c.ready;
+    ads->starts = c.starts;
+    SolitaireMessenger::Broadcast<>(Events::DeckCustomizationActionPopupWatchAd);
+    std::vector<std::string> steps;
+    for (const std::string& line : operations->log) {
+      if (line.rfind("cover", 0) == 0 || line.rfind("SendAd", 0) == 0 || line.rfind("ads ", 0) == 0) {
+        steps.push_back(line);
+      }
+    }
+    EXPECT_EQ(steps, c.steps);
+  }
 }
 
 }  // namespace

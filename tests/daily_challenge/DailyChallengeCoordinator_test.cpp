@@ -12,6 +12,7 @@
 #include "engine/runtime/GameObject.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
+#include "tests/support/RecordingRewardedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -635,6 +636,85 @@ TEST_F(DailyChallengeCoordinatorTest, DebugEventsOpenAndCloseAWindow) {
   daily.DebugEndSpecialEvent();
   EXPECT_FALSE(daily.IsSpecialEventActive());
   EXPECT_TRUE(daily.DoesSpecialEventEnded());
+}
+
+}  // namespace
+
+namespace {
+
+// The ads sit above the daily challenge: a watch press reaches them through their seam, between
+// the press's own reports, in this order.
+TEST_F(DailyChallengeCoordinatorTest, AWatchPressAsksTheAdsBetweenItsClickAndItsStart) {
+  struct Case {
+    const char* name;
+    bool ready;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"a ready video starts after its start is reported",
+       true,
+       {"click dc_offer daily_challenge", "ads ready forced", "started dc_offer daily_challenge", "ads show 5"}},
+      {"without one the calendar hears of it before the report",
+       false,
+       {"click dc_offer daily_challenge", "ads ready forced", "not ready 20210302",
+        "not started dc_offer Loading daily_challenge"}},
+  };
+  DailyChallengeCoordinator& daily = Ready(March10);
+  SolitaireMessenger::AddListener(
+      Events::DailyChallengeRewardedAdNotReady, Callback<DateTime>(this, [this](DateTime date) {
+        operations->events.push_back("not ready " + std::to_string(MonthIdHelper::GetDayIdFromDateTime(date)));
+      }));
+  InstalledRecordingAds ads(operations->events);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    operations->events.clear();
+    ads->ready = c.ready;
+    daily.ShowRewardedAd(Date(2021, 3, 2));
+    EXPECT_EQ(operations->events, c.steps);
+  }
+}
+
+// After a won day the win offer is asked only when the trophy's turn of the between-games tasks
+// comes, and it takes the trophy pop-up's place when it opens.
+TEST_F(DailyChallengeCoordinatorTest, AWonDayAsksTheWinOfferOnlyAtTheTrophysTurn) {
+  struct Case {
+    const char* name;
+    int day;
+    bool winOffer;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the win offer opens in the trophy's place", 4, true, "win offer"},
+      {"else the trophy pop-up", 5, false, "trophy"},
+  };
+  DailyChallengeCoordinator& daily = Ready(March10);
+  Engine::GameObject* queueObject = Engine::GameObject::Create("TaskQueue");
+  queueObject->SetTag(SolitaireTaskQueue::Tag);
+  SolitaireTaskQueue* queue = queueObject->AddComponent<SolitaireTaskQueue>();
+  std::vector<std::string> log;
+  SolitaireMessenger::AddListener(Events::DailyChallengeGameWonPopupShow,
+                                  Callback<>(this, [&log] { log.push_back("trophy"); }));
+  SolitaireMessenger::AddListener(Events::WinOfferShow,
+                                  Callback<bool>(this, [&log](bool) { log.push_back("win offer"); }));
+  const auto passOthers = [queue] {
+    for (int i = 0; i < 9; ++i) { queue->PassTask(SolitaireTask{SolitaireTaskType::GameStart, nullptr}); }
+  };
+  InstalledRecordingAds ads(log);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads->winOffer = c.winOffer;
+    daily.StartNewGame(Date(2021, 3, c.day));
+    passOthers();
+    queue->TaskCompleted(SolitaireTaskType::PlayInfoBar);
+    log.clear();
+    daily.GameWon(-(20210300 + c.day), 100, 500, 90);
+    SolitaireMessenger::Broadcast<>(Events::ReplayGameClicked);
+    EXPECT_TRUE(log.empty());
+    passOthers();
+    EXPECT_EQ(log, (std::vector<std::string>{"ads win offer", c.shown}));
+    queue->TaskCompleted(SolitaireTaskType::TrophyPopup);
+    queue->TaskCompleted(SolitaireTaskType::PlayInfoBar);
+  }
 }
 
 }  // namespace

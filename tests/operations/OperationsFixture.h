@@ -31,7 +31,10 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/tasks/ManualClock.h"
 #include "operations/AppSettings.h"
+#include "operations/DataTransitionOperation.h"
+#include "operations/ForceUpdateManager.h"
 #include "operations/IdentityManager.h"
+#include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServiceUtils.h"
 #include "operations/OperationServices.h"
 #include "operations/OperationsPersistentStore.h"
@@ -123,11 +126,20 @@ class OperationsFixture : public ::testing::Test {
 
   void Offline() { Engine::Settings::Set(AppSettings::ServiceBaseKey, ""); }
 
-  // A launch: the operations root is created, and its start step runs in the first frame.
+  // A launch: the operations root is created with its object's other components as the game scene
+  // has them, and its start step runs in the first frame.
   OperationServices* Launch() {
     _object = Engine::GameObject::Create("Operations");
     _object->SetTag(OperationServices::Tag);
+    // Asleep until the root has what the scene builder gives it.
+    _object->SetActive(false);
     _services = _object->AddComponent<OperationServices>();
+    _services->_addOperationComponents = [](Engine::GameObject& object) {
+      object.AddComponent<LocalNotificationOperation>();
+      object.AddComponent<DataTransitionOperation>();
+      object.AddComponent<ForceUpdateManager>();
+    };
+    _object->SetActive(true);
     _app->Step();
     return _services;
   }

@@ -11,6 +11,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "shell/main/MainCanvas.h"
+#include "shell/main/MainCanvasPlaceholders.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,13 @@ class TableauSqueezeTest : public ::testing::Test {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(Engine::Camera::MainCameraTag);
     camera->AddComponent<Engine::Camera>();
-    camera->AddComponent<SolitaireCamera>();
+    auto placeholders = std::make_shared<MainCanvasPlaceholders>();
+    camera->AddComponent<SolitaireCamera>()->_placeholders = placeholders;
     GameObject::Create("ScreenCanvas")->AddComponent<MainCanvas>()->GetGameObject()->SetTag(MainCanvas::Tag);
     GameObject* object = GameObject::Create("Tableau");
     object->GetTransform()->SetLocalPosition({0.93f, -0.55f, 0});
     tableau = object->AddComponent<Tableau>();
+    tableau->_placeholders = placeholders;
     tableau->rawIndex = 106;
     tableau->PrepareTableau();
     std::vector<Card*> closed;

@@ -1,12 +1,17 @@
 #include "core/cards/CardView.h"
 
 #include "core/bus/SolitaireMessenger.h"
+#include "core/cards/IDeckArt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/text/WorldLabel.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +78,105 @@ TEST_F(CardViewTest, ACoveredCardHidesWhatLiesBelowItsVisibleStripAndShowsItAgai
   view->ResetOpenBackground();
   EXPECT_TRUE(face.suitCenter->Enabled());
   EXPECT_TRUE(face.indexSuit->Enabled());
+}
+
+Engine::Render::SpritePtr Art(const std::string& name) {
+  return Engine::Render::Sprite::FromSurface(name, Engine::Render::Surface(2, 2));
+}
+
+// A themed deck whose atlas holds only what the test gives it.
+class FakeDeckArt final : public IDeckArt {
+ public:
+  bool themed = true;
+  std::vector<Engine::Render::SpritePtr> faces, largeOpened, smallOpened;
+  Engine::Render::SpritePtr back, stock, tabletClosed, phoneClosed;
+
+  bool IsThemed() const override { return themed; }
+  Engine::Render::SpritePtr FaceSprite(int index) const override { return At(faces, index); }
+  Engine::Render::SpritePtr LargeOpenedSprite(int index) const override { return At(largeOpened, index); }
+  Engine::Render::SpritePtr SmallOpenedSprite(int index) const override { return At(smallOpened, index); }
+  Engine::Render::SpritePtr BackFaceSprite() const override { return back; }
+  Engine::Render::SpritePtr StockSprite() const override { return stock; }
+  Engine::Render::SpritePtr TabletClosedSprite() const override { return tabletClosed; }
+  Engine::Render::SpritePtr PhoneClosedSprite() const override { return phoneClosed; }
+
+ private:
+  static Engine::Render::SpritePtr At(const std::vector<Engine::Render::SpritePtr>& sprites, int index) {
+    return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(index)] : nullptr;
+  }
+};
+
+class CardViewArtTest : public CardViewTest {
+ protected:
+  void SetUp() override {
+    CardViewTest::SetUp();
+    view->_defaultFrontBigFace = Art("normal front");
+    view->_bigCardBackgroundSprite = view->_defaultFrontBigFace;
+    view->_defaultBackFace = Art("normal back");
+    view->_defaultOpenLargeBackground = Art("normal open large");
+    view->_defaultPhoneShortBackground = Art("normal short");
+    art = std::make_shared<FakeDeckArt>();
+    IDeckArt::Install(art);
+  }
+  void TearDown() override {
+    IDeckArt::Install(nullptr);
+    CardViewTest::TearDown();
+  }
+
+  std::string Shown(Engine::SpriteRenderer* renderer) const {
+    return renderer->GetSprite() ? renderer->GetSprite()->Name() : "none";
+  }
+
+  std::shared_ptr<FakeDeckArt> art;
+};
+
+// The cards draw the installed deck art while a themed deck is chosen; a sprite its atlas lacks, or any
+// sprite while the normal deck is chosen or no art is installed, is the normal deck's.
+TEST_F(CardViewArtTest, AThemedDeckDrawsItsOwnArtAndTheNormalDeckFillsWhatItLacks) {
+  CardModel queen;
+  queen.Initialize(12);
+  view->Initialize(queen);
+  art->faces.assign(12, Art("themed front"));
+  art->back = Art("themed back");
+  art->phoneClosed = Art("themed short");
+  struct Case {
+    const char* name;
+    bool installed;
+    bool themed;
+    std::vector<Engine::Render::SpritePtr> largeOpened;
+    const char* front;
+    const char* back;
+    const char* openLarge;
+    const char* shortBack;
+  };
+  const Case cases[] = {
+      {"themed, without partial faces",
+       true,
+       true,
+       {},
+       "themed front",
+       "themed back",
+       "normal open large",
+       "themed short"},
+      {"themed, with partial faces", true, true, std::vector<Engine::Render::SpritePtr>(12, Art("themed open")),
+       "themed front", "themed back", "themed open", "themed short"},
+      {"normal deck chosen", true, false, {}, "normal front", "normal back", "normal open large", "normal short"},
+      {"no art installed", false, true, {}, "normal front", "normal back", "normal open large", "normal short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    art->themed = c.themed;
+    art->largeOpened = c.largeOpened;
+    IDeckArt::Install(c.installed ? art : nullptr);
+    view->UpdateDeck();
+    EXPECT_EQ(CardView::CurrentDeckType() == DeckType::Themed, c.installed && c.themed);
+    EXPECT_EQ(Shown(view->_fullBackground), c.back) << "closed";
+    EXPECT_EQ(Shown(view->_openLargeBackground), c.openLarge);
+    EXPECT_EQ(Shown(view->_phoneShortBackground), c.shortBack);
+    view->Open(false, nullptr, false);
+    EXPECT_EQ(Shown(view->_fullBackground), c.front) << "open";
+    view->Close();
+  }
 }
 
 }  // namespace

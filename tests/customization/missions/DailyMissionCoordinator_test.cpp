@@ -9,6 +9,7 @@
 #include "engine/resources/Localization.h"
 #include "tests/customization/missions/MissionSceneSupport.h"
 #include "tests/engine/platform/CapturedErrors.h"
+#include "tests/support/RecordingRewardedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,31 @@ TEST_F(DailyMissionCoordinatorTest, MissionTextsTakeTheParameterAndTheEnglishPlu
   Engine::Localization::Current().SetCurrentLanguage("de");
   EXPECT_EQ(missions->GetLocalizedDescription("WinGames", 2), "Gewinne 2 Spiele");
   Engine::Localization::Current().SetCurrentLanguage("en");
+}
+
+}  // namespace
+
+namespace {
+
+// The ads sit above the missions: a skip keeps the mission it skips before it asks them for a
+// video, so that a video paying out at once already finds it.
+TEST_F(DailyMissionCoordinatorTest, ASkipKeepsItsMissionBeforeItAsksTheAdsForAVideo) {
+  Ready();
+  std::vector<std::string> log;
+  InstalledRecordingAds ads(log);
+  ads->ready = true;
+  ads->onShow = [this] { missions->FinishRewardedAdFlow(); };
+  const DailyMissionData skipped = Missions()[2];
+  SolitaireMessenger::Broadcast<DailyMissionData>(Events::DailyMissionStartRewardedAdFlow, skipped);
+  EXPECT_EQ(log, (std::vector<std::string>{"ads ready forced", "ads show 9"}));
+  EXPECT_NE(Missions()[2].code, skipped.code);
+  // Without a ready video none is asked for and the list stays.
+  log.clear();
+  ads->ready = false;
+  const DailyMissionData next = Missions()[1];
+  SolitaireMessenger::Broadcast<DailyMissionData>(Events::DailyMissionStartRewardedAdFlow, next);
+  EXPECT_EQ(log, std::vector<std::string>{"ads ready forced"});
+  EXPECT_EQ(Missions()[1], next);
 }
 
 }  // namespace

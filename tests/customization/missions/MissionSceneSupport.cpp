@@ -4,6 +4,7 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "daily_challenge/DailyChallengeMissionFacts.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
@@ -16,12 +17,15 @@ MissionSceneTest::MissionSceneTest() {
   DailyChallengeManager::Instance().IsDailyChallengeFlowActive = false;
   EasyToWinManager::Instance().IsWinnableHandFlowActive = false;
   IDailyChallengeOperations::Install(operations);
+  // The missions read the scene's daily challenge as in the running game.
+  DailyChallengeMissionFacts::Install();
   // The daily challenge's own first-time notices are not what these tests look at.
   Engine::Preferences::SetInt(SolitairePlayerPrefsKeys::DailyChallengeDidShowFirstTimePopup, 1);
 }
 
 MissionSceneTest::~MissionSceneTest() {
   IDailyChallengeOperations::Install(nullptr);
+  IDailyMissionChallenge::Install(nullptr);
   Engine::Settings::Set(DailyChallengeCoordinator::WebAddressSetting, "");
 }
 

@@ -1,21 +1,52 @@
-#include "ads/RewardedAdButton.h"
+#include "ui/RewardedAdButton.h"
 
-#include "engine/platform/AdsMediationSdk.h"
+#include "core/bus/SolitaireMessenger.h"
+#include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/platform/Reachability.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/ads/AdsTestSupport.h"
+#include "ui/IRewardedAds.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
 using State = RewardedAdButton::State;
 
-class RewardedAdButtonTest : public AdsTest {
+// The ads as the button sees them: a video that is ready or not, loaded by the test.
+class TestRewardedAds final : public IRewardedAds {
+ public:
+  bool IsRewardedAdReady(bool /*force*/) override { return ready; }
+  bool ShouldShowRewardedAd(RewardedVideoTarget /*target*/) override { return false; }
+  bool ShouldShowWinOffer() override { return false; }
+
+  bool ready = false;
+};
+
+class RewardedAdButtonTest : public ::testing::Test {
  protected:
+  RewardedAdButtonTest() {
+    SolitaireMessenger::ClearRegistrations();
+    Engine::Reachability::SetOnline(true);
+    IRewardedAds::Install(ads);
+  }
+  ~RewardedAdButtonTest() override {
+    IRewardedAds::Install(nullptr);
+    SolitaireMessenger::ClearRegistrations();
+  }
+
+  // The ad service's video finishes loading: it tells every listener that the load state changed.
+  void VideoLoads() {
+    ads->ready = true;
+    SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::RewardedAdLoadStateUpdated);
+    app.Step();
+  }
+
   RewardedAdButton& Button(bool hideAdIcon = false, bool activeScreen = true) {
     Engine::GameObject* screen = Engine::GameObject::Create("Screen");
     Engine::GameObject* object = Engine::GameObject::Create("RewardedAdButton", screen);
@@ -44,6 +75,8 @@ class RewardedAdButtonTest : public AdsTest {
   }
   bool Shows(Engine::GameObject* face) const { return face->ActiveSelf(); }
 
+  Engine::Application app;
+  std::shared_ptr<TestRewardedAds> ads = std::make_shared<TestRewardedAds>();
   Engine::GameObject* loading = nullptr;
   Engine::GameObject* noConnection = nullptr;
   Engine::GameObject* icon = nullptr;
@@ -51,15 +84,13 @@ class RewardedAdButtonTest : public AdsTest {
 };
 
 TEST_F(RewardedAdButtonTest, ShowsExactlyOneFaceFromTheNetworkAndTheVideo) {
-  scenario.LoadLatencySeconds = 3.0f;
-  Build();
   RewardedAdButton& button = Button();
   EXPECT_EQ(button.UpdateAdButtonState(), State::Loading);
   EXPECT_TRUE(Shows(loading));
   EXPECT_FALSE(Shows(noConnection));
   EXPECT_FALSE(Shows(watchButton->GetGameObject()));
   // The ad service's load-state message refreshes it by itself.
-  Seconds(5.0f);
+  VideoLoads();
   EXPECT_TRUE(Shows(watchButton->GetGameObject()));
   EXPECT_FALSE(Shows(loading));
   // Network lost while a video is loaded.
@@ -71,10 +102,8 @@ TEST_F(RewardedAdButtonTest, ShowsExactlyOneFaceFromTheNetworkAndTheVideo) {
 }
 
 TEST_F(RewardedAdButtonTest, AButtonOnAHiddenScreenStillRefreshes) {
-  scenario.LoadLatencySeconds = 3.0f;
-  Build();
   Button(false, false);
-  Seconds(5.0f);
+  VideoLoads();
   EXPECT_TRUE(Shows(watchButton->GetGameObject()));
   EXPECT_FALSE(Shows(loading));
 }
@@ -97,8 +126,6 @@ TEST_F(RewardedAdButtonTest, WithoutTheIconTheCaptionFillsTheButtonWithItsMargin
 namespace {
 
 TEST_F(RewardedAdButtonTest, ACopyMadeWithItsRowSwitchesItsOwnFaces) {
-  scenario.LoadLatencySeconds = 3.0f;
-  Build();
   RewardedAdButton& original = Button();
   original.UpdateAdButtonState();
   auto* copy = Engine::GameObject::Instantiate(&original, nullptr);

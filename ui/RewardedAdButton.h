@@ -14,10 +14,10 @@ class Label;
 }  // namespace Engine::UI
 
 // The shared "watch a video" button. Its owner handles the watch button's click and calls the ad
-// service; this component only shows one of three faces: no connection while the network is not
-// reachable, loading while no rewarded video is ready, else the watch button. The owner refreshes
-// it when it shows it; a change of the video's load state refreshes it afterwards, also while its
-// screen is hidden.
+// service; the readiness of a video comes from the installed IRewardedAds; this component only shows one of three
+// faces: no connection while the network is not reachable, loading while no rewarded video is ready, else the watch
+// button. The owner refreshes it when it shows it; a change of the video's load state refreshes it afterwards, also
+// while its screen is hidden.
 class RewardedAdButton : public Engine::Component {
  public:
   enum class State { NoInternet = 0, Loading = 1, Ready = 2 };

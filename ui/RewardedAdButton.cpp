@@ -1,6 +1,5 @@
-#include "ads/RewardedAdButton.h"
+#include "ui/RewardedAdButton.h"
 
-#include "ads/AdSdkHelper.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "engine/platform/Reachability.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/IRewardedAds.h"
 
 void RewardedAdButton::Awake() {
   if (_watchText) { _watchText->SetText(Engine::Localization::Translate("Watch")); }
@@ -52,7 +52,7 @@ RewardedAdButton::State RewardedAdButton::UpdateAdButtonState() {
   State state = State::Loading;
   if (!Engine::Reachability::IsOnline()) {
     state = State::NoInternet;
-  } else if (AdSdkHelper::IsRewardedAdReady(false)) {
+  } else if (IRewardedAds::IsReady(false)) {
     state = State::Ready;
   }
   if (_noConnectionObject) { _noConnectionObject->SetActive(state == State::NoInternet); }
