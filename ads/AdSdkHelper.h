@@ -82,8 +82,6 @@ class AdSdkHelper : public Engine::Component {
   const std::string& ChosenBannerAdUnit() const { return _bannerAdUnit; }
   const std::string& ChosenInterstitialAdUnit() const { return _interstitialAdUnit; }
   const std::string& ChosenRewardedAdUnit() const { return _rewardedAdUnit; }
-  const std::string& ChosenMenuBannerAdUnit() const { return _menuBannerAdUnit; }
-  bool SdkStarted() const { return _sdkStarted; }
 
  private:
   bool RewardedReady(bool force);

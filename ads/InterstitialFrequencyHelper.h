@@ -34,7 +34,6 @@ class InterstitialFrequencyHelper : public Engine::Component {
 
   // For tests and the debug screens.
   const std::optional<std::vector<FrequencyData>>& FrequencyList() const { return _frequencyList; }
-  int InstallDayCount() const { return _installDayCount; }
   int CurrentAskedAmount() const { return _currentAskedAmount; }
   int CurrentWatchedAmount() const { return _currentWatchedAmount; }
 

@@ -28,7 +28,6 @@ class RewardedInterstitialAdManager {
   void RewardedInterstitialAllowed() { _tryCount = 0; }
   void ResetTryCount() { _tryCount = 0; }
 
-  int TryCount() const { return _tryCount; }
   // Back to the state at first use (tests).
   void Reset();
 

@@ -20,12 +20,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/RewardedAdButton.h"
 
 #include <algorithm>
@@ -37,12 +34,9 @@ using Engine::Color;
 
 namespace {
 
-const Color Backdrop = Color::FromBytes(20, 64, 32);
 const Color CardColour = Color::FromBytes(36, 96, 54);
 const Color InUseColour = Color::FromBytes(214, 170, 50);
-const Color UseColour = Color::FromBytes(40, 140, 80);
 const Color WatchColour = Color::FromBytes(60, 110, 200);
-const Color TabOff = Color::FromBytes(30, 80, 44);
 
 std::string DeckTypeName(DeckType type) {
   return type == DeckType::NormalSmall ? "NormalSmall" : "NormalBig";
@@ -140,81 +134,6 @@ void DeckCustomizationCanvas::Open(int tabIndex) {
   }
 }
 
-DeckCustomizationCanvas* DeckCustomizationCanvas::Build() {
-  Engine::GameObject* root = Engine::GameObject::Create("CustomizationCanvas");
-  root->SetTag(Tag);
-  root->AddComponent<Engine::RectTransform>();
-  auto* canvas = root->AddComponent<Engine::UI::Canvas>();
-  canvas->SetSortingOrder(50);
-  auto* screen = root->AddComponent<DeckCustomizationCanvas>();
-  root->AddComponent<BackButtonHandler>();
-  // A swipe from the left edge closes the screen, as the settings sheet's does.
-  screen->_swipeDetector = root->AddComponent<TKLSwipeDetector>();
-  screen->_swipeDetector->SetEnabled(false);
-
-  Engine::RectTransform* panel = Ui::Rect(root, "Panel", {0, 0}, {1, 1});
-  screen->_panel = panel->GetGameObject();
-  Ui::Panel(panel, Backdrop)->SetRaycastTarget(true);
-  screen->_title = Ui::Text(Ui::Rect(panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
-                            Ui::Term("DCHeader"), 40, Color::White(), true);
-  Ui::Button(Ui::Rect(panel->GetGameObject(), "BackButton", {0, 1}, {0, 1}, {12, -84}, {112, -28}), "<", TabOff,
-             [screen] { screen->Hide(); });
-  Engine::UI::Button* decks =
-      Ui::Button(Ui::Rect(panel->GetGameObject(), "DecksTab", {0, 1}, {0.5f, 1}, {16, -160}, {-4, -100}),
-                 Ui::Term("DCDecks"), UseColour, [screen] {
-                   screen->Show(0);
-                   SendDeckCustomizationSeenFromTabEvent();
-                 });
-  Engine::UI::Button* backgrounds =
-      Ui::Button(Ui::Rect(panel->GetGameObject(), "BackgroundsTab", {0.5f, 1}, {1, 1}, {4, -160}, {-16, -100}),
-                 Ui::Term("DCBackgrounds"), TabOff, [screen] {
-                   screen->Show(1);
-                   SendBackgroundCustomizationSeenFromTabEvent();
-                 });
-  screen->_deckTabImage = decks->GetGameObject()->GetComponent<Engine::UI::Image>();
-  screen->_backgroundTabImage = backgrounds->GetGameObject()->GetComponent<Engine::UI::Image>();
-  // The cards scroll inside a clipped viewport; the list is the content, as tall as its rows.
-  Engine::RectTransform* viewport = Ui::Rect(panel->GetGameObject(), "Viewport", {0, 0}, {1, 1}, {12, 12}, {-12, -172});
-  viewport->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor(Color(1, 1, 1, 0.01f));
-  viewport->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
-  screen->_list = Ui::Rect(viewport->GetGameObject(), "List", {0, 1}, {1, 1}, {0, -100}, {0, 0});
-  screen->_list->SetPivot({0.5f, 1.0f});  // scrolled by its top edge
-  auto* scroll = viewport->GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
-  scroll->SetViewport(viewport);
-  scroll->SetContent(screen->_list);
-  scroll->SetHorizontal(false);
-
-  Engine::RectTransform* preview = Ui::Rect(root, "BackgroundPreview", {0, 0}, {1, 1});
-  screen->_preview = preview->GetGameObject()->AddComponent<BackgroundPreviewPanel>();
-  auto* previewImage = preview->GetGameObject()->AddComponent<Engine::UI::Image>();
-  screen->_preview->_background = previewImage;
-  // Any touch beside its buttons closes the preview.
-  {
-    BackgroundPreviewPanel* panelToClose = screen->_preview;
-    auto* touch = preview->GetGameObject()->AddComponent<Engine::UI::Button>();
-    touch->SetTransition(Engine::UI::Selectable::Transition::None);
-    touch->OnClick().AddListener([panelToClose] { panelToClose->Hide(); });
-  }
-  for (int i = 0; i < 4; ++i) {
-    const float x = 0.12f + 0.2f * static_cast<float>(i);
-    Engine::RectTransform* card =
-        Ui::Rect(preview->GetGameObject(), "SampleCard" + std::to_string(i), {x, 0.55f}, {x + 0.16f, 0.69f});
-    auto* image = card->GetGameObject()->AddComponent<Engine::UI::Image>();
-    image->SetPreserveAspect(true);
-    screen->_preview->_cards.push_back(image);
-  }
-  screen->_preview->_title = Ui::Text(Ui::Rect(preview->GetGameObject(), "Name", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
-                                      "", 36, Color::White(), true);
-  BackgroundPreviewPanel* previewPanel = screen->_preview;
-  Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewUse", {0.1f, 0}, {0.45f, 0}, {0, 40}, {0, 110}),
-             Ui::Term("DCUse"), UseColour, [previewPanel] { previewPanel->Use(); });
-  Ui::Button(Ui::Rect(preview->GetGameObject(), "PreviewClose", {0.55f, 0}, {0.9f, 0}, {0, 40}, {0, 110}),
-             Ui::Term("DCClose"), TabOff, [previewPanel] { previewPanel->Hide(); });
-  preview->GetGameObject()->SetActive(false);
-  screen->_panel->SetActive(false);
-  return screen;
-}
-
 void DeckCustomizationCanvas::RemapReferences(const Engine::ObjectRemap& map) {
   Engine::Component::RemapReferences(map);
   _swipeDetector = map(_swipeDetector);
@@ -301,8 +220,8 @@ void DeckCustomizationCanvas::Show(int tabIndex) {
   _tab = tabIndex == 1 ? 1 : 0;
   (_tab == 0 ? _deckPanelShown : _backgroundPanelShown) = true;
   if (_panel) { _panel->SetActive(true); }
-  if (_deckTabImage) { _deckTabImage->SetColor(_tab == 0 ? UseColour : TabOff); }
-  if (_backgroundTabImage) { _backgroundTabImage->SetColor(_tab == 1 ? UseColour : TabOff); }
+  if (_deckTabImage) { _deckTabImage->SetColor(_tab == 0 ? UseColour : TabOffColour); }
+  if (_backgroundTabImage) { _backgroundTabImage->SetColor(_tab == 1 ? UseColour : TabOffColour); }
   if (_list) { _list->SetAnchoredPosition({0, 0}); }
   Reload();
 }
@@ -500,7 +419,7 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
     Ui::Button(buttonRect, Ui::Term("DCUse"), UseColour, [this, card] { UseTapped(card); });
   }
   if (!isDeck) {
-    Ui::Button(Ui::Rect(object, "PreviewButton", {0.56f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview"), TabOff,
+    Ui::Button(Ui::Rect(object, "PreviewButton", {0.56f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview"), TabOffColour,
                [this, card, background] {
                  if (background) { background->SendPreviewTappedEvent(card.key); }
                  if (_preview) { _preview->Show(card.backgroundType, card.key); }

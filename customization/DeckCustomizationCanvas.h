@@ -19,6 +19,7 @@
 #include "core/platform/IBackButtonHandler.h"
 #include "customization/BackgroundType.h"
 #include "customization/CustomizationShowSource.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Component.h"
@@ -49,9 +50,10 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   // A swipe that starts within this share of the screen width from the left edge closes the screen.
   static constexpr float EdgeSwipeFraction = 0.2f;
   static constexpr float ComingSoonHeight = 80.0f;
+  // The open tab's colour and a resting tab's, which the use and preview buttons share.
+  static constexpr Engine::Color UseColour = Engine::Color::FromBytes(40, 140, 80);
+  static constexpr Engine::Color TabOffColour = Engine::Color::FromBytes(30, 80, 44);
 
-  // Builds the screen (hidden) and the harness-reachable entry button under a new root object.
-  static DeckCustomizationCanvas* Build();
   static DeckCustomizationCanvas* MainCanvas();
   // Opens the screen on tab 0 (decks) or 1 (backgrounds); the toolbar's entry.
   static void Open(int tabIndex);
@@ -71,7 +73,7 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   int CurrentTab() const { return _tab; }
   void UpdateWaitingKeySelections();
 
-  // Scene parts, set by Build.
+  // Scene parts, set by the game scene's builder.
   Engine::GameObject* _panel = nullptr;
   Engine::RectTransform* _list = nullptr;
   Engine::UI::Label* _title = nullptr;

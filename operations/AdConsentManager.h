@@ -44,9 +44,6 @@ class AdConsentManager {
   // The ads-policy page for a locale code and policy version.
   static std::string LearnMoreURL(const std::string& localeCode, int policyVersion);
 
-  int PolicyVersion() const { return _policyVersion; }
-  bool ShowDialog() const { return _showDialog; }
-
  private:
   void OnExperimentsAvailable();
   void OnAdSdkDidInitialize();

@@ -56,47 +56,6 @@ class AttributionEvents {
 
   // The token of the event with that name; the empty text for a name not listed above.
   static std::string Token(const std::string& eventName);
-  static std::string AppOpenToken() { return Token(AppOpenName); }
-  static std::string AppOpen3rdD2Token() { return Token(AppOpen3rdD2Name); }
-  static std::string AppOpen4thD2Token() { return Token(AppOpen4thD2Name); }
-  static std::string AppOpen5thD2Token() { return Token(AppOpen5thD2Name); }
-  static std::string AppOpen6thD2Token() { return Token(AppOpen6thD2Name); }
-  static std::string AppOpen3rdD7Token() { return Token(AppOpen3rdD7Name); }
-  static std::string AppOpen4thD7Token() { return Token(AppOpen4thD7Name); }
-  static std::string AppOpen5thD7Token() { return Token(AppOpen5thD7Name); }
-  static std::string AppOpen6thD7Token() { return Token(AppOpen6thD7Name); }
-  static std::string GameStartedToken() { return Token(GameStartedName); }
-  static std::string GameStarted1stToken() { return Token(GameStarted1stName); }
-  static std::string GameStarted2ndToken() { return Token(GameStarted2ndName); }
-  static std::string GameStarted3rdToken() { return Token(GameStarted3rdName); }
-  static std::string GameCompleted1stToken() { return Token(GameCompleted1stName); }
-  static std::string GameCompleted2ndToken() { return Token(GameCompleted2ndName); }
-  static std::string GameCompleted3rdToken() { return Token(GameCompleted3rdName); }
-  static std::string GameCompletedToken() { return Token(GameCompletedName); }
-  static std::string GameWonToken() { return Token(GameWonName); }
-  static std::string GameWon1stToken() { return Token(GameWon1stName); }
-  static std::string GameWon2ndToken() { return Token(GameWon2ndName); }
-  static std::string GameWon3rdToken() { return Token(GameWon3rdName); }
   static std::string GameWon5thToken() { return Token(GameWon5thName); }
-  static std::string GameWon10thToken() { return Token(GameWon10thName); }
-  static std::string GameWon15thToken() { return Token(GameWon15thName); }
-  static std::string GameWon20thToken() { return Token(GameWon20thName); }
-  static std::string GameWon50thToken() { return Token(GameWon50thName); }
-  static std::string GameWonDailyToken() { return Token(GameWonDailyName); }
-  static std::string EasyToWin6thToken() { return Token(EasyToWin6thName); }
-  static std::string EasyToWin9thToken() { return Token(EasyToWin9thName); }
-  static std::string EasyToWin12thToken() { return Token(EasyToWin12thName); }
-  static std::string EasyToWin15thToken() { return Token(EasyToWin15thName); }
-  static std::string EasyToWin30thToken() { return Token(EasyToWin30thName); }
-  static std::string ShuffleUse3rdToken() { return Token(ShuffleUse3rdName); }
-  static std::string ShuffleUse5thToken() { return Token(ShuffleUse5thName); }
-  static std::string ShuffleUse10thToken() { return Token(ShuffleUse10thName); }
-  static std::string ShuffleUse20thToken() { return Token(ShuffleUse20thName); }
-  static std::string ShuffleUseDailyToken() { return Token(ShuffleUseDailyName); }
-  static std::string GameEndedToken() { return Token(GameEndedName); }
-  static std::string GameUpdatedToken() { return Token(GameUpdatedName); }
-  static std::string BannerAdRequestedToken() { return Token(BannerAdRequestedName); }
-  static std::string BannerAdViewedToken() { return Token(BannerAdViewedName); }
-  static std::string IntAdRequestedToken() { return Token(IntAdRequestedName); }
   static std::string AttributionDeviceTrackingToken() { return Token(AttributionDeviceTrackingName); }
 };

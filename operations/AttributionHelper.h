@@ -41,7 +41,6 @@ class AttributionHelper {
   // True unless the stored CCPA status is opted out; read anew on every use.
   static bool isCcpaAllowed();
 
-  bool AttributionStarted() const { return _attributionStarted; }
   // Installation counts of the milestones, and the games ended in this run.
   static int GamesThatReached40Moves();
   static int GamesStarted();

@@ -98,8 +98,6 @@ class ExclusiveOfferManager : public Singleton<ExclusiveOfferManager> {
   // A new random tracking id: 36 lower-case characters with hyphens.
   static std::string NewTrackingId();
 
-  // For tests and the coordinator's logging.
-  int SessionPopupShowLimit() const { return _sessionPopupShowLimit; }
   int PopupShowInterval() const { return _popupShowInterval; }
   int SessionPopupShowCount() const { return _sessionPopupShowCount; }
   int SessionPopupShowAttemptCount() const { return _sessionPopupShowAttemptCount; }

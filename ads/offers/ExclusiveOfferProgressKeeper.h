@@ -11,7 +11,6 @@ class ExclusiveOfferProgressKeeper {
   ExclusiveOfferProgressKeeper() { LoadProgress(); }
 
   ::ProgressData& ProgressData() { return _progressData; }
-  void SetProgressData(const ::ProgressData& data) { _progressData = data; }
 
   void LoadProgress();
   // Puts the progress into the slot of its offer's type and saves.

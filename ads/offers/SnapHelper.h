@@ -53,8 +53,6 @@ class SnapHelper : public Engine::Component,
 
   // The normalized position that centres a card.
   float Centre(int index) const;
-  bool IsMultiSwipe() const { return _multiSwipe; }
-  bool IsSnapping() const { return _snap.IsActive() && !_snap.IsComplete(); }
 
  private:
   Engine::UI::ScrollRect* Scroll() const;

@@ -74,7 +74,6 @@ class WinOfferPrize : public Engine::Component {
 
   void CloseTapped();
   void UseTapped();
-  const std::optional<WinOfferItemState>& ShownPrize() const { return _prize; }
 
  private:
   Engine::Routine CountUpAfterDelay();

@@ -1,14 +1,14 @@
 #include "app/scenes/SolitaireScenes.h"
 
-#include "ads/AdsSceneObjects.h"
 #include "ads/MenuBannerHelper.h"
+#include "app/scenes/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
 #include "app/scenes/CoreSeams.h"
+#include "app/scenes/CustomizationScreenBuilder.h"
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/DailyMissionScreenBuilder.h"
 #include "app/scenes/FeatureSeams.h"
-#include "app/scenes/GameStartSources.h"
 #include "app/scenes/MainScreenBuilder.h"
 #include "app/scenes/OfferScreensBuilder.h"
 #include "app/scenes/OperationsObjectBuilder.h"
@@ -199,7 +199,6 @@ void BuildGameScene() {
   GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
   OperationsObjectBuilder::Build();
-  GameObject::Create("GameStartSources")->AddComponent<GameStartSources>();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();
   // The touches every swipe detector reads; without it each detector searched the scene every frame.
   GameObject::Create("TouchKit")->AddComponent<TouchKitLite>();
@@ -269,7 +268,7 @@ void BuildGameScene() {
   boardObject->AddComponent<DeckCustomizationCoordinator>();
   DailyMissionScreenBuilder::Build(*boardObject->AddComponent<DailyMissionCoordinator>());
   boardObject->AddComponent<DailyChallengeCoordinator>()->toolbarTooltip = tooltip;
-  DeckCustomizationCanvas* customizationCanvas = DeckCustomizationCanvas::Build();
+  DeckCustomizationCanvas* customizationCanvas = CustomizationScreenBuilder::Build();
   auto* board = boardObject->AddComponent<Board>();
   board->foundations = foundations;
   board->tableaus = tableaus;

@@ -1,5 +1,6 @@
 #include "app/scenes/TutorialsBuilder.h"
 
+#include "app/scenes/TutorialCanvasBuilder.h"
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "customization/DeckCustomizationCanvas.h"
@@ -23,7 +24,6 @@
 #include "shell/tutorials/ExclusiveOfferTutorial.h"
 #include "shell/tutorials/MissionsTutorial.h"
 #include "shell/tutorials/TutorialCanvas.h"
-#include "shell/tutorials/TutorialCanvasBuilder.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 #include "shell/tutorials/TutorialStarters.h"
 

@@ -33,7 +33,6 @@ class EasyToWinCoordinator : public Engine::Component {
   void ShowOfflineTooltip();
   void OnNewGameStart();
   void OnReplayGameStart();
-  bool IsDrained() const { return _isDrained; }
 
  private:
   EasyToWinSeedList _seeds;

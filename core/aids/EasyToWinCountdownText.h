@@ -32,7 +32,6 @@ class EasyToWinCountdownText : public Engine::Component {
 
   void StartCounting() { _shouldCounting = true; }
   void StopCounting() { _shouldCounting = false; }
-  int PreviousRemainingTime() const { return _previousRemainingTime; }
   // The label's text for r seconds left.
   std::string Render(int r) const;
 

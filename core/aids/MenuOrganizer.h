@@ -42,7 +42,6 @@ class MenuOrganizer : public Engine::Component {
   void OnExperimentsAvailable();
   void EnlargePanelForMenuBanner();
   void UpdateWidth();
-  float YDiff() const { return _yDiff; }
 
  private:
   void MoveNoticePanels(float dy);

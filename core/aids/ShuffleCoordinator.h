@@ -66,7 +66,6 @@ class ShuffleCoordinator : public BoardAid {
   void StartRewardedAdForShuffle();
   void JumpButton();
   bool IsConnectionExist() const;
-  int LastShuffleAcceptedTrueValue() const { return _lastShuffleAcceptedTrueValue; }
 
  private:
   Engine::Routine CompleteShuffle();

@@ -77,9 +77,6 @@ class Card : public Engine::Component,
   float GetDistanceBetweenFirstAndLast();
   Engine::Vector3 GetHintTargetPosition(Card* forCard);
 
-  // The touch area's sorting follows the card's, so the card drawn on top takes the touch.
-  Engine::BoxCollider2D* Collider() const { return _boxCollider2D; }
-
   void OnPointerDown(Engine::PointerEventData& eventData) override;
   void OnBeginDrag(Engine::PointerEventData& eventData) override;
   void OnDrag(Engine::PointerEventData& eventData) override;

@@ -46,10 +46,6 @@ void ApplicationChrome::SetWindowBridge(std::shared_ptr<IAndroidWindowBridge> br
   Current();
 }
 
-IAndroidWindowBridge& ApplicationChrome::WindowBridge() {
-  return *Current().bridge;
-}
-
 int ApplicationChrome::FlagsValue() {
   return Current().flagsValue;
 }
@@ -70,20 +66,12 @@ void ApplicationChrome::SetStatusBarState(States value) {
   }
 }
 
-ApplicationChrome::States ApplicationChrome::NavigationBarState() {
-  return Current().navigationBarState;
-}
-
 void ApplicationChrome::SetNavigationBarState(States value) {
   State& state = Current();
   if (state.navigationBarState != value) {
     state.navigationBarState = value;
     ApplyUIStatesAndroid();
   }
-}
-
-bool ApplicationChrome::Dimmed() {
-  return Current().dimmed;
 }
 
 void ApplicationChrome::SetDimmed(bool value) {
@@ -105,10 +93,6 @@ void ApplicationChrome::SetStatusBarColor(std::uint32_t value) {
     ApplyUIColors();
     ApplyUIStatesAndroid();
   }
-}
-
-std::uint32_t ApplicationChrome::NavigationBarColor() {
-  return Current().navigationBarColor;
 }
 
 void ApplicationChrome::SetNavigationBarColor(std::uint32_t value) {

@@ -43,19 +43,15 @@ class ApplicationChrome {
 
   static States StatusBarState();
   static void SetStatusBarState(States value);
-  static States NavigationBarState();
   static void SetNavigationBarState(States value);
-  static bool Dimmed();
   static void SetDimmed(bool value);
   static std::uint32_t StatusBarColor();
   static void SetStatusBarColor(std::uint32_t value);
-  static std::uint32_t NavigationBarColor();
   static void SetNavigationBarColor(std::uint32_t value);
 
   // The window the chrome talks to; the desktop stand-in until the host sets another. Setting
   // one starts the chrome afresh (as on first use): states Unknown, colours black, applied once.
   static void SetWindowBridge(std::shared_ptr<IAndroidWindowBridge> bridge);
-  static IAndroidWindowBridge& WindowBridge();
 
   // The last words sent.
   static int FlagsValue();

@@ -22,13 +22,6 @@ float TouchKitLite::PixelsPerCentimeter() const {
   return dpi > 0.0f ? dpi / inchesToCentimeters : DefaultPixelsPerCentimeter;
 }
 
-void TouchKitLite::SetTouches(std::vector<TKLTouch> touches) {
-  if (touches.size() > static_cast<std::size_t>(kTotalTouchesToProcess)) {
-    touches.resize(static_cast<std::size_t>(kTotalTouchesToProcess));
-  }
-  _liveTouches = std::move(touches);
-}
-
 void TouchKitLite::Update() {
   std::vector<TKLTouch> touches;
   const int count = std::min(Engine::Input::TouchCount(), kTotalTouchesToProcess);

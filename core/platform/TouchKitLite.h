@@ -20,9 +20,6 @@ class TouchKitLite : public Engine::Component {
   const std::vector<TKLTouch>& LiveTouches() const { return _liveTouches; }
   float PixelsPerCentimeter() const;
 
-  // Replaces this frame's touches (the host's poll, or a test).
-  void SetTouches(std::vector<TKLTouch> touches);
-
   void Update() override;
 
  private:

@@ -29,12 +29,10 @@ class DailyMissionButton : public Engine::Component {
   void OnDestroy() override;
 
   void Refresh();
-  int CollectableCount() const { return _collectable; }
-
-  // Finished missions whose reward is not yet collected, in the coordinator's list.
-  static int CountCollectable();
 
  private:
+  // Finished missions whose reward is not yet collected, in the coordinator's list.
+  static int CountCollectable();
   BusListeners _listeners;
   int _collectable = 0;
 };

@@ -39,7 +39,6 @@ class DailyMissionCountdown : public Engine::Component {
   void OnDisable() override;
 
   void Evaluate();
-  void RefreshText();
 
   bool IsMissionsCompleted() const { return _isMissionsCompleted; }
   // The text now shown: the timer's or the completed timer's.
@@ -50,6 +49,7 @@ class DailyMissionCountdown : public Engine::Component {
   static std::string DurationText(std::chrono::seconds remaining);
 
  private:
+  void RefreshText();
   Engine::Routine Tick();
 
   BusListeners _listeners;

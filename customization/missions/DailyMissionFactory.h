@@ -32,8 +32,6 @@ class DailyMissionFactory {
                  DailyMissionDifficultyDistribution distribution, int daysToUpdateDifficultyLevel);
 
   bool CanBuildFirstDay() const;
-  bool CanBuildRegularDay() const;
-  bool CanSkip() const;
 
   // None, and nothing stored, when the configuration cannot build the day.
   std::optional<std::vector<DailyMissionData>> GetFirstDayMissions(int dayId);
@@ -78,6 +76,8 @@ class DailyMissionFactory {
   int DaysToUpdateDifficultyLevel = 0;
 
  private:
+  bool CanBuildRegularDay() const;
+  bool CanSkip() const;
   bool RewardsUsable() const;
   bool DistributionUsable() const;
   const std::vector<std::string>& LettersOf(DailyMissionDifficultyLevel level) const;

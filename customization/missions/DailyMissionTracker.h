@@ -20,10 +20,9 @@ class DailyMissionTracker {
   DailyMissionTracker(const DailyMissionTracker&) = delete;
   DailyMissionTracker& operator=(const DailyMissionTracker&) = delete;
 
+ private:
   void AdvanceProgress(std::string_view code);
   void ResetProgress(std::string_view code);
-
- private:
   void OnMissionsUpdated();
   void OnGameStarted();
   void OnFirstMove() { AdvanceProgress(DailyMissionCode::PlayGame); }

@@ -74,7 +74,6 @@ class CalendarTab : public DailyPanelTab {
   void OnRewardedAdNotReady(const DateTime& date);
   void OnRewardedAdWatched();
   void SetPlayButton(PlayButtonState state);
-  void PlayButtonTapped();
 
   const DateTime& SelectedDateTime() const { return _selectedDateTime; }
   PlayButtonState ButtonState() const { return _buttonState; }
@@ -85,6 +84,7 @@ class CalendarTab : public DailyPanelTab {
   const MonthlyProgress* selectedMonthlyProgress = nullptr;
 
  private:
+  void PlayButtonTapped();
   const MonthlyProgress* ProgressOfShownMonth(const DateTime& date) const;
   void ShowDayPopUp(bool showCrown);
   void StartBanner();

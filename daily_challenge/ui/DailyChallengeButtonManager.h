@@ -24,12 +24,10 @@ class DailyChallengeButtonFlow {
 
   static FlowState ResolveFlowState();
   void UpdateAnimationLoop();
-  void StartAnimationLoop();
   void StopAnimationLoop();
   void OnNewGame();
   // The game start's step one frame later: a tooltip when one is due, else the loop again.
   void AfterGameStart();
-  void ShowTooltipAction();
 
   bool IsActive = false;
   FlowState State() const { return _flowState; }
@@ -38,6 +36,8 @@ class DailyChallengeButtonFlow {
   bool IsLoopRunning() const;
 
  private:
+  void StartAnimationLoop();
+  void ShowTooltipAction();
   Engine::Routine AnimationLoop();
   Engine::Routine GameStartRoutine();
 

@@ -37,10 +37,10 @@ class DailyChallengeInfoBar : public Engine::Component {
   void ShowResumeInfo(const DateTime& date);
   void OnBackgroundUpdated();
   void ShowInfo(const DateTime& date, InfoTpe infoType);
-  // "Daily challenge 3/16/2021": the term of the type and the date's short form.
-  static std::string InfoText(const DateTime& date, InfoTpe infoType);
 
  private:
+  // "Daily challenge 3/16/2021": the term of the type and the date's short form.
+  static std::string InfoText(const DateTime& date, InfoTpe infoType);
   void Finished(InfoTpe infoType);
 
   BusListeners _listeners;

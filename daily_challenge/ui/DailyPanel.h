@@ -29,7 +29,6 @@ class DailyPanel : public DailyChallengePanelBase {
   void HandleBackButton() override;
   void SegmentedViewTapped(int index);
   void ShowResumeInfoBarIfNecessary();
-  int SelectedSegment() const { return _selected; }
 
  private:
   int _selected = 0;

@@ -43,15 +43,12 @@ class MonthlyProgressView : public Engine::Component {
   void SetProgress(int progress, int bronzeCount, int silverCount, int goldCount);
   void SetMonth(int month, int year);
   static void SetCupImagePosition(Engine::RectTransform* cupImage, int target, int max);
-  // Moves cups whose limits lie close together apart along the bar.
-  void SpreadCups();
-  // The counter's present value, for the text.
-  int ProgressTextValue() const { return _progressTextValue; }
-  int MonthSpriteIndex() const { return _spriteIndex; }
   static int SpriteIndex(int month, int year) { return month - 1 + (year % 2 != 0 ? 12 : 0); }
   void DescribeReferences(Engine::References& refs) override;
 
  private:
+  // Moves cups whose limits lie close together apart along the bar.
+  void SpreadCups();
   void WriteProgressText(int gold);
 
   Engine::Tween _fillTween;

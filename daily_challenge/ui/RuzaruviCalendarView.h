@@ -39,11 +39,11 @@ class RuzaruviCalendarView : public Engine::Component {
   void UpdateNavigationButtons();
   void SetGlowAnimation(bool on);
   Engine::Vector2 GetDayViewAnchoredPosition(int index) const;
+
+ private:
   void ShowPreviousMonth();
   void ShowNextMonth();
   // The same day and time `months` months later, cut to that month's length.
   static DateTime AddMonths(const DateTime& date, int months);
-
- private:
   CalendarTab* _tab = nullptr;
 };

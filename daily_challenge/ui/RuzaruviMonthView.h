@@ -37,9 +37,9 @@ class RuzaruviMonthView : public Engine::Component {
   void SetGlowAnimation(bool on);
   // Sunday 0 to Saturday 6 are the columns 0 to 6.
   static int DayToIndex(int dayOfWeek);
-  // Sunday 0 to Saturday 6.
-  static int DayOfWeek(const DateTime& date);
 
  private:
+  // Sunday 0 to Saturday 6.
+  static int DayOfWeek(const DateTime& date);
   Engine::Tween _glowSequence;
 };

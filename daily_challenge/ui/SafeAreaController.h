@@ -45,7 +45,6 @@ class SafeAreaController : public Engine::Component {
   void UpdateScale();
   // The scale that fits a layout of `reference` into `area`, never above 1.
   static float FitScale(Engine::Vector2 area, Engine::Vector2 reference);
-  bool IsLandscapeLayout() const { return _landscape; }
 
   Engine::UI::UIEvent<>& OnScaleUpdated() { return _onScaleUpdated; }
 

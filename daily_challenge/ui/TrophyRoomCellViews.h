@@ -41,7 +41,6 @@ class TrophyRoomMonthCellView : public Engine::UI::ListRowView {
 
   void Start() override;
   void UpdateCell(const TrophyRoomMonth& month);
-  static CupState ResolveCupState(const TrophyMonth& month);
   CupState State() const { return _state; }
   void UpdateCellForDeactive();
   void UpdateCellForBronze();
@@ -50,6 +49,7 @@ class TrophyRoomMonthCellView : public Engine::UI::ListRowView {
   void DescribeReferences(Engine::References& refs) override;
 
  private:
+  static CupState ResolveCupState(const TrophyMonth& month);
   void ApplyCup(Engine::Color cup, Engine::Color background, bool gold);
 
   CupState _state = CupState::Deactive;

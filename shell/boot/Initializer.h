@@ -59,7 +59,6 @@ class Initializer : public Engine::Component {
   void OnLoadingScreenActivated();
   void OnOrientationChanged(SolitaireOrientation orientation);
 
-  bool IsLoadingScreenHidden() const { return _isLoadingScreenHidden; }
   PushIdRegistration& Registration() { return _registration; }
 
  private:

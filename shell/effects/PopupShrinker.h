@@ -16,8 +16,9 @@ class PopupShrinker : public Engine::Component {
   Engine::RectTransform* _rectTransform = nullptr;
   Engine::RectTransform* _yPositionRectTransform = nullptr;
 
-  static bool ShouldShrink(bool android, bool tablet) { return !android && tablet; }
-
   void Awake() override;
   void DescribeReferences(Engine::References& refs) override;
+
+ private:
+  static bool ShouldShrink(bool android, bool tablet) { return !android && tablet; }
 };

@@ -25,8 +25,6 @@ class RotateAnimation : public Engine::Component {
         _rotateCount(other._rotateCount),
         _rotateSpeed(other._rotateSpeed) {}
 
-  const Engine::Tween& Tweener() const { return _tweener; }
-
   void OnEnable() override;
   void OnDisable() override;
   void DescribeReferences(Engine::References& refs) override;

@@ -32,7 +32,6 @@ class CanvasShrinker : public Engine::Component {
   void UpdatePlacements(bool useAnimation);
   void OnOrientationChanged(SolitaireOrientation orientation);
   float GetShrinkAmount() const;
-  bool IsToolbarSplitted() const { return _isToolbarSplitted; }
 
  private:
   void ApplySideSpace(bool useAnimation, bool left);

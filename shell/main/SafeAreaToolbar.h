@@ -13,7 +13,6 @@ class SafeAreaToolbar : public Engine::Component {
  public:
   void Awake() override;
   void UpdateForSafeArea(float safeAreaHeight);
-  float InitialHeight() const { return _initialHeight; }
   Engine::RectTransform* GetRectTransform() const { return _rectTransform.Get(); }
 
  private:

@@ -44,7 +44,6 @@ class ToolbarHelper : public Engine::Component {
   void ShowSplittedBar(bool useAnimation);
   void OnGameStart();
   void OnOrientationChanged(SolitaireOrientation orientation);
-  bool IsSplitShown() const { return _splitShown; }
 
  private:
   Engine::Routine DelayedOnOverlap();

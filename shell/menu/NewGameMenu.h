@@ -51,14 +51,11 @@ class NewGameMenu : public Engine::Component, public IBackButtonHandler {
   NewGameMenu() = default;
   NewGameMenu(const NewGameMenu& other);
 
-  // The menu of the game scene's main screen, if there is one.
-  static NewGameMenu* MainMenu();
   // The Play button: opens the main menu, or starts a new game where there is none.
   static void OpenMain();
 
   bool IsActive() const;
   void UpdateVerticalOffset(float offset);
-  float VerticalOffset() const { return _verticalOffset; }
   void InitialState();
   void UpdateLegalPanels();
   void Open();
@@ -80,6 +77,8 @@ class NewGameMenu : public Engine::Component, public IBackButtonHandler {
   void DescribeReferences(Engine::References& refs) override;
 
  private:
+  // The menu of the game scene's main screen, if there is one.
+  static NewGameMenu* MainMenu();
   // The shared part of the three entries; false when the menu stays open for the consent notice.
   bool TakeConsentStep(const char* optInFrom);
   void StartGameFromMenu(const char* tosFrom, const char* optInFrom);

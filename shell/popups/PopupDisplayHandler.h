@@ -47,7 +47,6 @@ class PopupDisplayHandler : public Engine::Component, public IBackButtonHandler 
   void AdjustSize();
   void OnOrientationChanged(SolitaireOrientation orientation);
 
-  bool IsClosing() const { return _fade.Closing(); }
   Engine::UI::CanvasGroup* Group() const { return _canvasGroup; }
 
   void Awake() override;

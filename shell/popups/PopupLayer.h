@@ -22,12 +22,12 @@ class PopupLayer : public Engine::Component {
 
   // A new alert on this layer; null without a template.
   AlertPopup* ShowAlert(const AlertModel& model, std::function<void()> onSubmit = {});
-  AlertPopup* ShowForceUpdateAlert(const AlertModel& model);
 
   void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void OnDestroy() override;
 
  private:
+  AlertPopup* ShowForceUpdateAlert(const AlertModel& model);
   bool _hookInstalled = false;
 };

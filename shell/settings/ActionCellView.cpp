@@ -82,7 +82,6 @@ void ActionCellView::UpdateCell(const std::shared_ptr<SettingItem>& record) {
 
 void ActionCellView::HideBadge() {
   if (_accessory) { _accessory->SetActive(false); }
-  _activated = false;
   _badgeListeners.RemoveAll();
 }
 
@@ -93,7 +92,6 @@ void ActionCellView::CheckLegalWarning() {
   _ppVersion = tosPp->ExperimentPpVersion();
   if (LegalTermsSeen()) { return; }
   if (_accessory) { _accessory->SetActive(true); }
-  _activated = true;
   // One registration per message, however often the row is bound again.
   _badgeListeners.RemoveAll();
   _badgeListeners.Add(Events::TosPpOptionalTosClicked, Callback<>(this, &ActionCellView::UpdateAccessoryVisibility));

@@ -53,7 +53,6 @@ class ActionCellView : public Engine::UI::ListRowView {
 
   Engine::RectTransform* BackgroundRectTransform() const;
   Engine::UI::Button* Button() const { return _button; }
-  bool BadgeShown() const { return _activated; }
   const std::shared_ptr<SettingItem>& Record() const { return _record; }
 
  protected:
@@ -69,7 +68,6 @@ class ActionCellView : public Engine::UI::ListRowView {
   void SetColours(Engine::Color background, Engine::Color foreground, Engine::MaterialPtr material);
 
   Engine::UI::Button* _button = nullptr;
-  bool _activated = false;
   int _tosVersion = 0;
   int _ppVersion = 0;
   BusListeners _badgeListeners;

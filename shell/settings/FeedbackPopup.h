@@ -71,10 +71,10 @@ class FeedbackPopup : public Engine::Component {
   // no address), which is reported as a failure too.
   static bool Send(const std::shared_ptr<Qavix::Core::Net::IWebClient>& client, const std::string& webAddress,
                    const Qavix::Core::Net::WebParameters& fields);
-  static void HandleReply(const Engine::Tasks::Task<Qavix::Core::Net::WebResult>& task);
   static std::optional<FeedbackResult> ReadResult(std::string_view text);
 
  private:
+  static void HandleReply(const Engine::Tasks::Task<Qavix::Core::Net::WebResult>& task);
   void Close();
 
   PopupDisplayHandler* _popupDisplayHandler = nullptr;

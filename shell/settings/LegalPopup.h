@@ -60,9 +60,6 @@ class LegalPopup : public Engine::Component {
   void UpdateCcpa();
   void CheckLegalWarning();
 
-  int TosVersion() const { return _tosVersion; }
-  int PpVersion() const { return _ppVersion; }
-
  private:
   void CloseThen(const std::function<void()>& action);
 

@@ -60,7 +60,6 @@ class ScrollerController : public Engine::Component, public Engine::UI::IListVie
   Engine::UI::ListRowView* GetCellView(Engine::UI::RecyclingListView& list, int dataIndex, int cellIndex) override;
 
   static float CellHeight(CellType type);
-  static std::string ItemTypeName(SettingItemType type);
   static void ToggleClicked(const std::shared_ptr<ToggleSettingItem>& record, bool on);
   static void SegmentedValueChanged(const std::shared_ptr<SettingItem>& record, int index);
   void ActionClicked(const std::shared_ptr<SettingItem>& record, ActionCellView& view);
@@ -81,6 +80,7 @@ class ScrollerController : public Engine::Component, public Engine::UI::IListVie
   static std::string CreatePlayerIdText();
 
  private:
+  static std::string ItemTypeName(SettingItemType type);
   float ScrollFactor() const;
 
   std::vector<std::shared_ptr<SettingItem>> _settingItems;

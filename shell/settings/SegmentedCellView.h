@@ -33,7 +33,6 @@ class SegmentedCellView : public ActionCellView {
   void MiddleButtonTapped() { Choose(1); }
   void RightButtonTapped() { Choose(2); }
   void UpdateButtons(int index);
-  int ChosenIndex() const { return _chosen; }
 
  private:
   void Choose(int index);

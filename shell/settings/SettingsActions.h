@@ -71,16 +71,14 @@ class SettingsActions : public Engine::Component {
   void OpenGdprSuspendPopup();
   void OpenGdprPendingDeletePopup();
 
-  // Queues the mandatory terms popup as a between-games popup action; the terms manager's hook.
-  void QueueMandatoryTosPp();
-  void ShowMandatoryTosPp();
-
-  // The share text: the translated invitation, ": ", the link.
-  static std::string ShareText();
-
   bool pinRequestedForDataRequest = false;
 
  private:
+  // Queues the mandatory terms popup as a between-games popup action; the terms manager's hook.
+  void QueueMandatoryTosPp();
+  void ShowMandatoryTosPp();
+  // The share text: the translated invitation, ": ", the link.
+  static std::string ShareText();
   AlertPopup* ShowAlert(const AlertModel& model);
   Engine::GameObject* Create(const Engine::GameObject* popupTemplate);
   Engine::GameObject* Parent() const;

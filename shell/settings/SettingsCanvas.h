@@ -55,7 +55,6 @@ class SettingsCanvas : public Engine::Component, public IBackButtonHandler {
 
   Engine::UI::UIEvent<bool>& OnVisibilityChanged() { return _onVisibilityChanged; }
   bool CanvasVisibility() const;
-  void SetCanvasVisibility(bool visible);
   bool IsOpen() const { return _open; }
 
   void Awake() override;
@@ -73,6 +72,7 @@ class SettingsCanvas : public Engine::Component, public IBackButtonHandler {
   void UpdateLayout();
 
  private:
+  void SetCanvasVisibility(bool visible);
   float SlideDistance() const;
   void FitColumn();
 

@@ -31,7 +31,6 @@ class SettingsWarningView : public Engine::Component {
   void OnSettingsOpen();
   // This view's position in the local space of `rect`.
   Engine::Vector2 GetRelativeAnchoredPosition(Engine::RectTransform& rect) const;
-  bool Activated() const { return _activated; }
 
  private:
   bool _activated = false;

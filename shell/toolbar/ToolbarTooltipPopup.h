@@ -123,7 +123,6 @@ class ToolbarTooltipPopup : public Engine::Component, public IBackButtonHandler 
   // The tooltip last asked for; none before the first.
   const std::optional<Request>& Shown() const { return _shown; }
   bool IsPresented() const { return _isPresented; }
-  bool IsTypeBlue() const { return _isTypeBlue; }
 
  private:
   void UpdateBackground(ToolbarTooltipPopupType type);

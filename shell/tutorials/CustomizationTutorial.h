@@ -59,9 +59,6 @@ class CustomizationTutorial : public TutorialBase {
   std::vector<std::shared_ptr<TutorialStep>> BuildTutorial() override;
   void OnTutorialCompleted() override;
 
-  const std::string& TutorialDeckName() const { return _tutorialDeckName; }
-  const std::string& TutorialBackgroundName() const { return _tutorialBackgroundName; }
-
   // Row and column of a key's item: built-in items come first, two per row in portrait, three otherwise.
   static std::pair<int, int> GetCellIndex(const std::vector<std::string>& keys, const std::string& key,
                                           int defaultItemCount, SolitaireOrientation orientation);

@@ -53,8 +53,6 @@ class MissionsTutorial : public TutorialBase {
   std::vector<std::shared_ptr<TutorialStep>> BuildTutorial() override;
   void OnTutorialCompleted() override;
 
-  bool AlreadyCollected() const { return _alreadyCollected; }
-
  private:
   void FindMissionsScreen();
   void SetUpDailyButton();

@@ -25,7 +25,6 @@ class TutorialPointer : public TutorialCanvasItem {
 
   float Rotation() const { return _rotation; }
   float Offset() const { return _offset; }
-  bool IndicatorHidden() const { return _hideIndicator; }
 
   // Scene data: the hand graphic (a child) and its image.
   Engine::RectTransform* _pointerRectTransform = nullptr;

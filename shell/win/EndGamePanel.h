@@ -83,11 +83,6 @@ class EndGamePanel : public Engine::Component {
   void PlayConfettiAnimation();
   void OnAdConsentConfirmPopupCompleted();
 
-  // The menu buttons' operations.
-  void OnEasyToWinTapped();
-  void OnNewGameTapped();
-  void OnReplayTapped();
-
   // The increase icons' x for the records among the three values, or −45 with none.
   static float IncreaseIconX(float timeWidth, float scoreWidth, float moveWidth);
   // The portrait top padding for a layout group of height h.
@@ -95,6 +90,10 @@ class EndGamePanel : public Engine::Component {
   int ConfettiPlays() const { return _confettiPlays; }
 
  private:
+  // The menu buttons' operations.
+  void OnEasyToWinTapped();
+  void OnNewGameTapped();
+  void OnReplayTapped();
   Engine::Routine UpdateLayoutPadding();
   Engine::Routine DelayedConfettiAnimation(float delay);
   Engine::Routine DelayedStatsUpdate(float delay);

@@ -59,7 +59,6 @@ class EndGameStat : public Engine::Component {
   static std::string GetConvertedString(int value, StatDataType type);
   void PlayBestAnimation();
 
-  int TweenValue() const { return _tweenValue; }
   bool IsCounting() const { return _tweener.IsActive(); }
 
  private:

@@ -1,5 +1,7 @@
 #include "customization/DeckCustomizationCanvas.h"
 
+#include "app/scenes/CustomizationScreenBuilder.h"
+
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
@@ -27,7 +29,7 @@ class CanvasTest : public CustomizationTest {
     if (online) { SetExperiments(/*durabilityLimit=*/1); }
     BuildDeck();
     BuildBackground();
-    canvas = DeckCustomizationCanvas::Build();
+    canvas = CustomizationScreenBuilder::Build();
     app.StepFrames(1);
     ContentUpdateManager::Instance().Initialize();
     if (online) {

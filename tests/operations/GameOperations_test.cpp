@@ -248,7 +248,8 @@ TEST_F(GameOperationsTest, WinsSendTheirMilestonesEasyToWinFirstAndTheDailyWinOn
   const auto& parameters = Engine::AttributionSdk::TrackedEvents().front().callbackParameters;
   ASSERT_EQ(parameters.size(), 3u);
   EXPECT_EQ(parameters[2], (std::pair<std::string, std::string>{"game_id", AppSettings::GetAppId()}));
-  EXPECT_EQ(Engine::AttributionSdk::TrackedEvents().front().token, AttributionEvents::GameCompletedToken());
+  EXPECT_EQ(Engine::AttributionSdk::TrackedEvents().front().token,
+            AttributionEvents::Token(AttributionEvents::GameCompletedName));
 }
 
 TEST_F(GameOperationsTest, FiveShufflesInADaySendTheDailyEventOnceOnTheFifth) {

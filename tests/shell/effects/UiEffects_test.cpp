@@ -47,7 +47,9 @@ TEST_F(UiEffectsTest, ASpinAtNinetyDegreesASecondTurnsOnceInFourSecondsAndRestar
   app->StepFrames(60 * 4);
   EXPECT_NEAR(Angle(image), 90, 1.0) << "an endless spin goes round again";
   o->SetActive(false);
-  EXPECT_FALSE(spin->Tweener().IsActive());
+  const float hiddenAt = Angle(image);
+  app->StepFrames(30);
+  EXPECT_NEAR(Angle(image), hiddenAt, 1e-3) << "a hidden spin stops";
   o->SetActive(true);
   EXPECT_NEAR(Angle(image), 0, 1e-3);
   app->StepFrames(30);

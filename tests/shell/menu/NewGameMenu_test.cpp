@@ -113,10 +113,10 @@ class NewGameMenuTest : public OperationsFixture {
 TEST_F(NewGameMenuTest, OpeningSlidesThePanelInOverTheDimAndClosingTakesItOutAgain) {
   Start(false, true);
   EXPECT_FALSE(menu->IsActive()) << "the container is hidden at start";
-  EXPECT_FLOAT_EQ(menu->VerticalOffset(), 138);
   menu->Open();
   EXPECT_TRUE(menu->IsActive());
-  EXPECT_EQ(menu->_parentRectTransform->OffsetMin().y, 132);
+  EXPECT_EQ(menu->_parentRectTransform->OffsetMin().y, 138 - NewGameMenu::BottomPadding)
+      << "the toolbar's offset of -138 holds the container 138 up";
   EXPECT_FALSE(Shown(menu->_tosPpInfoPanel));
   EXPECT_FALSE(Shown(menu->_adConsentInfoPanel));
   EXPECT_FALSE(Consent().IsVisibleAdConsent()) << "no consent asked: no notice was shown, none counts as shown";

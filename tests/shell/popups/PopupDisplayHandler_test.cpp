@@ -87,8 +87,10 @@ TEST_F(PopupDisplayHandlerTest, ShowingWhileClosingTurnsTheFadeRoundAndTheCloseN
   StepFade();
   popup->OnClose();
   app->StepFrames(5);
+  const float midClose = popup->Group()->Alpha();
   popup->Show();
-  EXPECT_FALSE(popup->IsClosing());
+  app->StepFrames(1);
+  EXPECT_GT(popup->Group()->Alpha(), midClose) << "the fade turned round";
   StepFade();
   EXPECT_TRUE(popup->GetGameObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(popup->Group()->Alpha(), 1);

@@ -63,7 +63,6 @@ class LegalBadgeTest : public OperationsTest::OperationsFixture {
 
 TEST_F(LegalBadgeTest, TheRowBadgeStaysUntilBothNewVersionsHaveBeenOpened) {
   ActionCellView* row = LegalRow();
-  EXPECT_TRUE(row->BadgeShown());
   EXPECT_TRUE(row->_accessory->ActiveSelf());
 
   LegalPopup* legal = Popup();
@@ -79,7 +78,6 @@ TEST_F(LegalBadgeTest, TheRowBadgeStaysUntilBothNewVersionsHaveBeenOpened) {
   again->OnPrivacyPolicyAction();
   EXPECT_EQ(Engine::Preferences::GetInt(Keys::TosPpOptionalPpClicked), 2);
   EXPECT_FALSE(row->_accessory->ActiveSelf());
-  EXPECT_FALSE(row->BadgeShown());
 
   // Bound again later, the row finds both versions seen.
   ActionCellView* later = LegalRow();

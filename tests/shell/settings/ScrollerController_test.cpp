@@ -196,18 +196,24 @@ TEST_F(ScrollerControllerTest, TheAnimationControlWritesBothAnimationSettings) {
   Start();
   auto* view = ViewOf<SegmentedCellView>(SettingItemType::Animations);
   ASSERT_NE(view, nullptr);
+  // The chosen segment is the one that cannot be tapped.
+  auto chosen = [view] {
+    if (!view->_leftButton->Interactable()) { return 0; }
+    if (!view->_middleButton->Interactable()) { return 1; }
+    return view->_rightButton->Interactable() ? -1 : 2;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     (c.index == 0 ? view->_leftButton : c.index == 1 ? view->_middleButton : view->_rightButton)->OnClick().Invoke();
     EXPECT_EQ(SettingsManager::Instance().GetSetting(Setting::NoAnimations), c.noAnimations);
     EXPECT_EQ(SettingsManager::Instance().GetSetting(Setting::FastAnimations), c.fastAnimations);
-    EXPECT_EQ(view->ChosenIndex(), c.chosen);
+    EXPECT_EQ(chosen(), c.chosen);
     EXPECT_FALSE(view->_leftButton->Interactable() && view->_middleButton->Interactable() &&
                  view->_rightButton->Interactable())
         << "the chosen segment cannot be tapped again";
   }
   view->UpdateButtons(7);
-  EXPECT_EQ(view->ChosenIndex(), 0) << "an unknown index shows Slow";
+  EXPECT_EQ(chosen(), 0) << "an unknown index shows Slow";
   EXPECT_FALSE(view->_leftButton->Interactable());
 }
 

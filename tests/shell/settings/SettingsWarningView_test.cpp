@@ -44,7 +44,11 @@ TEST_F(SettingsWarningViewTest, TheBadgeShowsWhileAStoredVersionIsBelowTheRequir
     Engine::Preferences::SetInt(Keys::TosPpOptionalSettingsPpClicked, c.storedPp);
     SolitaireMessenger::Broadcast<int, int>(Events::TosPpOptionalRequired, 3, 2);
     EXPECT_EQ(badge->ActiveSelf(), c.shown);
-    EXPECT_EQ(view->Activated(), c.shown);
+    // Opening the settings takes a shown badge down and records the versions it announced.
+    SolitaireMessenger::Broadcast<>(Events::SettingsOpen);
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_EQ(Engine::Preferences::GetInt(Keys::TosPpOptionalSettingsTosClicked), c.shown ? 3 : c.storedTos);
+    EXPECT_EQ(Engine::Preferences::GetInt(Keys::TosPpOptionalSettingsPpClicked), c.shown ? 2 : c.storedPp);
   }
 }
 

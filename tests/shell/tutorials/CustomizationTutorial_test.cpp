@@ -2,6 +2,7 @@
 
 #include "TutorialFixture.h"
 
+#include "app/scenes/CustomizationScreenBuilder.h"
 #include "core/board/Board.h"
 #include "core/board/SolitaireCamera.h"
 #include "core/bus/SolitaireMessenger.h"
@@ -70,7 +71,7 @@ class CustomizationTutorialTest : public TutorialFixture {
     SolitaireCamera::CurrentOrientation = SolitaireOrientation::Portrait;
     SolitaireMessenger::AddListener(Events::SettingsClose, closed);
     backKeys = Engine::GameObject::Create("BackKeys")->AddComponent<BackButtonManager>();
-    screen = DeckCustomizationCanvas::Build();
+    screen = CustomizationScreenBuilder::Build();
     settings = PlaceButton("Settings", {45, 60}, {90, 110}, nullptr);
     settings->OnClick().AddListener([] { DeckCustomizationCanvas::Open(0); });
     Engine::GameObject* board = Engine::GameObject::Create("Board");

@@ -3,6 +3,7 @@
 // A headless 540 × 960 application with the game's tutorial overlay and a screen canvas beneath it
 // on which tests place the controls a tutorial points at. Taps go through the engine's input path.
 
+#include "app/scenes/TutorialCanvasBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/runtime/Application.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/tutorials/TutorialCanvas.h"
-#include "shell/tutorials/TutorialCanvasBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/tutorials/TutorialCanvasBuilder.h"
+#include "app/scenes/TutorialCanvasBuilder.h"
 
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"

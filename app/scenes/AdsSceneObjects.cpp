@@ -1,4 +1,4 @@
-#include "ads/AdsSceneObjects.h"
+#include "app/scenes/AdsSceneObjects.h"
 
 #include "ads/AdSdkHelper.h"
 #include "ads/AidsAdsBridge.h"
