@@ -76,12 +76,11 @@ TEST_P(AidRecordsTest, ATapThatCannotHelpIsRecorded) {
     prefs["string"]["GameActionsString"] = R"({"gameActions":[]})";
   }
   LaunchOnServices(prefs);
-  Play(Ready + "tap " + Bar + c.aid + "\nwait 2\n" + Delivered);
+  Play(Ready + "tap " + Bar + c.aid + "\nwait 2\n");
   EXPECT_EQ(Engine::Preferences::GetInt(std::string(c.aid) + "RemainingAmount"), stock);
-  const std::vector<std::string> levels = Levels(c.record);
   const std::string wanted =
       c.limit ? "ad_limit_popup|seen|<none>|normal|<none>" : "<none>|not_available|<none>|normal|<none>";
-  EXPECT_TRUE(Has(levels, wanted)) << Lines(levels);
+  EXPECT_TRUE(AwaitRecord(c.record, wanted)) << Lines(Levels(c.record));
 }
 
 INSTANTIATE_TEST_SUITE_P(Aids, AidRecordsTest,
@@ -95,11 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Aids, AidRecordsTest,
 TEST_F(AidsRecordsTest, TheLastEasyToWinHandStartsTheTimeLimit) {
   SwitchOnEasyToWin();
   LaunchOnServices(SeenPrefs({{"EasyToWinActive", 1}, {"EasyToWinRemainingHandAmount", 1}}));
-  Play(Ready + "tap " + Bar + "Play\nwait 1\ntap " + Menu + "EasyToWin\nwait 3\n" + Delivered);
+  Play(Ready + "tap " + Bar + "Play\nwait 1\ntap " + Menu + "EasyToWin\nwait 3\n");
   EXPECT_EQ(Engine::Preferences::GetInt("EasyToWinRemainingHandAmount", -1), 0);
-  const std::vector<std::string> easy = Levels("easy_to_win");
-  EXPECT_TRUE(Has(easy, "time_limit_started|<none>|<none>|<none>|<none>")) << Lines(easy);
-  EXPECT_FALSE(Has(easy, "time_limit_finished|<none>|<none>|<none>|<none>")) << Lines(easy);
+  EXPECT_TRUE(AwaitRecord("easy_to_win", "time_limit_started|<none>|<none>|<none>|<none>"))
+      << Lines(Levels("easy_to_win"));
+  EXPECT_FALSE(Has(Levels("easy_to_win"), "time_limit_finished|<none>|<none>|<none>|<none>"))
+      << Lines(Levels("easy_to_win"));
 }
 
 // The menu opened after the refill's time has run out refills the hands and ends the time limit.
@@ -109,10 +109,10 @@ TEST_F(AidsRecordsTest, TheMenuOpenedAfterTheTimeLimitRefillsTheHands) {
   LaunchOnServices(SeenPrefs({{"EasyToWinActive", 1},
                               {"EasyToWinRemainingHandAmount", 0},
                               {"EasyToWinTimerStartSeconds", std::time(nullptr) - 86400}}));
-  Play(Ready + "tap " + Bar + "Play\nwait 2\n" + Delivered);
+  Play(Ready + "tap " + Bar + "Play\nwait 2\n");
   EXPECT_EQ(Engine::Preferences::GetInt("EasyToWinRemainingHandAmount"), 3) << "the hands are refilled";
-  const std::vector<std::string> easy = Levels("easy_to_win");
-  EXPECT_TRUE(Has(easy, "time_limit_finished|<none>|<none>|<none>|<none>")) << Lines(easy);
+  EXPECT_TRUE(AwaitRecord("easy_to_win", "time_limit_finished|<none>|<none>|<none>|<none>"))
+      << Lines(Levels("easy_to_win"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,20 @@ class RunningGameOnServicesTest : public RunningGameTest {
     return out;
   }
 
+  // Batch intervals of game time pass, each followed by the network's answers, until the services have
+  // received a count call of `counter` with these levels (on a loaded machine the login, and with it the
+  // first batch, can come late); false when two minutes of game time bring none.
+  bool AwaitRecord(const std::string& counter, const std::string& levels) {
+    for (int interval = 0; interval < 24; ++interval) {
+      const std::vector<std::string> seen = Levels(counter);
+      if (std::find(seen.begin(), seen.end(), levels) != seen.end()) { return true; }
+      Play("wait 5\nuntil idle\n");
+    }
+    return false;
+  }
+
   // The start's replies are in (the experiments answered); the track batches leave every 5 s of game time.
   static inline const std::string Ready = "wait 1.5\nuntil pref ccpaOptedOutKey\nuntil idle\nwait 3\n";
-  static inline const std::string Delivered = "wait 30\nuntil idle\n";
   static inline const std::string Bar = "ScreenCanvas/Toolbar/Buttons/";
   static inline const std::string Menu = "ScreenCanvas/NewGameMenu/Container/Panel/";
 
