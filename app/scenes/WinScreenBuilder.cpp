@@ -22,7 +22,6 @@
 #include "shell/legal/AdConsentPanel.h"
 #include "shell/legal/TosPpInfoPanel.h"
 #include "shell/main/MainCanvas.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/toolbar/ToolbarActionPopup.h"
 #include "shell/toolbar/ToolbarPopupContainer.h"
 #include "shell/toolbar/ToolbarPopupOutlets.h"
@@ -31,6 +30,7 @@
 #include "shell/win/EndGameCanvas.h"
 #include "shell/win/EndGamePanel.h"
 #include "shell/win/EndGameStat.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <functional>
 #include <string>
@@ -184,9 +184,10 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   const float kingY = portrait ? -330.0f : -300.0f;
   const float headerY = portrait ? -600.0f : -600.0f;
 
-  // The figure's top area; in a landscape window taller than the reference it grows into the room above.
+  // The figure's top area, from the sunburst's lower edge; in a landscape window taller than the
+  // reference it grows from there into the room above, clear of the header below.
   constexpr float TopHeight = 450.0f;
-  constexpr float FigureY = 150.0f;
+  constexpr float FigureY = 260.0f;
   RectTransform* top = Rect(c, "Top", column, {900, TopHeight});
   top->SetPivot({0.5f, 0});
   top->SetAnchoredPosition({headerX, kingY - FigureY});
