@@ -15,7 +15,6 @@ class Entry : public Engine::Component {
   static constexpr float ActivationProgress = 0.89f;
 
   // Scene data.
-  float _splashScreenTimer = 1.0f;
   Engine::Handle<SplashScreen> _splashScreen;
 
   Entry() = default;
@@ -30,4 +29,5 @@ class Entry : public Engine::Component {
 
  private:
   Engine::Routine LoadSceneAsync();
+  float _splashScreenTimer = 1.0f;
 };

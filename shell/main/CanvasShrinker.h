@@ -18,7 +18,6 @@ class RectTransform;
 class CanvasShrinker : public Engine::Component {
  public:
   // Scene data.
-  std::vector<Engine::Handle<Engine::RectTransform>> LeftGroupComponents, RightGroupComponents;
   float _animationDuration = 0.2f;
 
   CanvasShrinker() = default;
@@ -40,4 +39,5 @@ class CanvasShrinker : public Engine::Component {
   bool _isToolbarSplitted = false;
   Engine::Tween _leftSequence, _rightSequence;
   BusListeners _listeners;
+  std::vector<Engine::Handle<Engine::RectTransform>> LeftGroupComponents, RightGroupComponents;
 };
