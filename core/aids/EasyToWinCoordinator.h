@@ -16,7 +16,7 @@ class EasyToWinCoordinator : public Engine::Component {
 
   EasyToWinCoordinator() = default;
   EasyToWinCoordinator(const EasyToWinCoordinator& other)
-      : Engine::Component(other), seedsFile(other.seedsFile), _seeds(other._seeds) {}
+      : Engine::Component(other), _seeds(other._seeds), seedsFile(other.seedsFile) {}
 
   static EasyToWinCoordinator* MainCoordinator();
 

@@ -19,7 +19,7 @@ class Entry : public Engine::Component {
 
   Entry() = default;
   Entry(const Entry& other)
-      : Engine::Component(other), _splashScreenTimer(other._splashScreenTimer), _splashScreen(other._splashScreen) {}
+      : Engine::Component(other), _splashScreen(other._splashScreen), _splashScreenTimer(other._splashScreenTimer) {}
 
   void DescribeReferences(Engine::References& refs) override;
   void Start() override;

@@ -8,6 +8,8 @@
 
 class ExtendedContentSizeFitter : public Engine::UI::ContentSizeFitter {
  public:
+  float MinWidth = 0, MaxWidth = 0, MinHeight = 0, MaxHeight = 0;
+
   ExtendedContentSizeFitter() = default;
   ExtendedContentSizeFitter(const ExtendedContentSizeFitter& other)
       : ContentSizeFitter(other),
@@ -28,5 +30,4 @@ class ExtendedContentSizeFitter : public Engine::UI::ContentSizeFitter {
   float _nextHorizontalUpdateAllowed = 0;
   float _nextVerticalUpdateAllowed = 0;
   Engine::RectTransform* _rectTransform = nullptr;
-  float MinWidth = 0, MaxWidth = 0, MinHeight = 0, MaxHeight = 0;
 };

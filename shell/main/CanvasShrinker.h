@@ -18,6 +18,7 @@ class RectTransform;
 class CanvasShrinker : public Engine::Component {
  public:
   // Scene data.
+  std::vector<Engine::Handle<Engine::RectTransform>> LeftGroupComponents, RightGroupComponents;
   float _animationDuration = 0.2f;
 
   CanvasShrinker() = default;
@@ -39,5 +40,4 @@ class CanvasShrinker : public Engine::Component {
   bool _isToolbarSplitted = false;
   Engine::Tween _leftSequence, _rightSequence;
   BusListeners _listeners;
-  std::vector<Engine::Handle<Engine::RectTransform>> LeftGroupComponents, RightGroupComponents;
 };
