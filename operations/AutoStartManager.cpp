@@ -1,7 +1,7 @@
 #include "operations/AutoStartManager.h"
 
-#include "daily_challenge/DailyChallengeManager.h"
 #include "operations/AdConsentManager.h"
+#include "operations/IDailyChallengeFlow.h"
 #include "operations/OperationServices.h"
 #include "operations/TosPpManager.h"
 #include "operations/VexoManager.h"
@@ -16,5 +16,5 @@ bool AutoStartManager::ShouldAutoStart() const {
   OperationServices* services = OperationServices::MainOperationServices();
   if (!services || !services->TosPpManager() || !services->AdConsentManager()) { return false; }
   return services->TosPpManager()->AcceptedTosPp() && !services->AdConsentManager()->ShouldShowAdConsent() &&
-         IsExperimentActive() && static_cast<bool>(DailyChallengeManager::Instance().IsDailyChallengeFlowActive);
+         IsExperimentActive() && IDailyChallengeFlow::IsActive();
 }

@@ -1,8 +1,8 @@
 #include "operations/QTrackEvents.h"
 
 #include "core/build/BuildInfo.h"
-#include "daily_challenge/DailyChallengeManager.h"
 #include "operations/AppSettings.h"
+#include "operations/IDailyChallengeFlow.h"
 #include "operations/OperationServices.h"
 #include "operations/QTrackManager.h"
 #include "sdk/services/track/BatchedTrackServiceBase.h"
@@ -89,7 +89,7 @@ std::string QTrackEvents::GetApplicationBuildNumber() {
 }
 
 void QTrackEvents::UpdateGameType() {
-  GameType = DailyChallengeManager::Instance().IsDailyChallengeFlowActive ? DailyChallengeGameType : NormalGameType;
+  GameType = IDailyChallengeFlow::IsActive() ? DailyChallengeGameType : NormalGameType;
 }
 
 std::string QTrackEvents::NumberText(std::int64_t value) {

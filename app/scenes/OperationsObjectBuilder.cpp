@@ -1,10 +1,12 @@
 #include "app/scenes/OperationsObjectBuilder.h"
 
 #include "app/scenes/CustomizationScreens.h"
+#include "daily_challenge/DailyChallengeFlowState.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 #include "operations/DataTransitionOperation.h"
 #include "operations/ForceUpdateManager.h"
+#include "operations/IDailyChallengeFlow.h"
 #include "operations/IdentityManager.h"
 #include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServices.h"
@@ -50,5 +52,6 @@ Engine::GameObject* OperationsObjectBuilder::Build() {
   services->_addOperationComponents = AddOperationComponents;
   services->_customizationScreens = std::make_shared<CustomizationScreens>();
   ConnectStartup(services);
+  IDailyChallengeFlow::Install(std::make_shared<DailyChallengeFlowState>());
   return object;
 }

@@ -1,5 +1,6 @@
 #include "app/scenes/OperationsObjectBuilder.h"
 
+#include "daily_challenge/DailyChallengeManager.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Application.h"
@@ -11,6 +12,7 @@
 #include "operations/IdentityManager.h"
 #include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServices.h"
+#include "operations/QTrackEvents.h"
 #include "shell/boot/Initializer.h"
 #include "shell/main/LoadingScreen.h"
 #include "shell/toolbar/ToolbarActionPopup.h"
@@ -95,6 +97,16 @@ TEST_F(OperationsObjectInTheGameTest, CustomizationsCoverAndNoticesReachTheScree
     EXPECT_EQ(popup->ShownContent(), c.content);
     Play("key back\nframes 60");
     EXPECT_EQ(closed, 1) << "closed once the bubble has gone";
+  }
+}
+
+TEST_F(OperationsObjectInTheGameTest, TheGameTypeOfAGameStartFollowsTheDailyChallengesFlow) {
+  Launch();
+  for (bool daily : {true, false}) {
+    SCOPED_TRACE(daily);
+    DailyChallengeManager::Instance().IsDailyChallengeFlowActive = daily;
+    QTrackEvents::SendGameStart(true, "new_game");
+    EXPECT_EQ(QTrackEvents::GameType, daily ? QTrackEvents::DailyChallengeGameType : QTrackEvents::NormalGameType);
   }
 }
 

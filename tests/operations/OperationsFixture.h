@@ -22,6 +22,7 @@
 
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "daily_challenge/DailyChallengeFlowState.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SecureStorage.h"
@@ -33,6 +34,7 @@
 #include "operations/AppSettings.h"
 #include "operations/DataTransitionOperation.h"
 #include "operations/ForceUpdateManager.h"
+#include "operations/IDailyChallengeFlow.h"
 #include "operations/IdentityManager.h"
 #include "operations/LocalNotificationOperation.h"
 #include "operations/OperationServiceUtils.h"
@@ -81,6 +83,7 @@ class OperationsFixture : public ::testing::Test {
   void SetUp() override {
     SolitaireMessenger::ClearRegistrations();
     QTrackEvents::GameType = QTrackEvents::NormalGameType;
+    IDailyChallengeFlow::Install(std::make_shared<DailyChallengeFlowState>());
     Engine::AttributionSdk::Reset();
     _folder =
         std::filesystem::temp_directory_path() / ("ruzaruvi-operations-" + std::to_string(::getpid()) + "-" +
@@ -113,6 +116,7 @@ class OperationsFixture : public ::testing::Test {
     _server->Stop();
     _app.reset();
     SolitaireMessenger::ClearRegistrations();
+    IDailyChallengeFlow::Install(nullptr);
     Engine::Settings::Clear();
     Engine::Reachability::SetOnline(true);
     OperationsPersistentStore::UseSecureStorage(std::nullopt);
