@@ -24,8 +24,8 @@
 #include "sdk/foundation/net/IWebRequest.h"
 #include "sdk/foundation/net/WebRequestBase.h"
 #include "sdk/foundation/tasks/QTaskExtensions.h"
-#include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "ui/IRewardedAds.h"
+#include "ui/ToolbarTooltip.h"
 
 #include <algorithm>
 #include <bitset>

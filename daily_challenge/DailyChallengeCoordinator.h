@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-class ToolbarTooltipPopup;
+class ToolbarTooltip;
 
 // Runs the daily challenge from the object tagged "MainBoard": the server-corrected clock, the
 // special-event window, the twelve monthly deal lists, the flow of daily games (start, resume at
@@ -150,7 +150,7 @@ class DailyChallengeCoordinator : public Engine::Component {
   bool PlayButtonShouldBeConsumedForInterstitial = false;
 
   // Scene reference of the toolbar's tooltip, for the data-fetch notice.
-  ToolbarTooltipPopup* toolbarTooltip = nullptr;
+  ToolbarTooltip* toolbarTooltip = nullptr;
 
   // For the screens and tests: what has arrived in this run.
   bool TimeStampDataAvailable() const { return _timeStampDataAvailable; }

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
-#include "shell/tutorials/ITutorialInfoPanel.h"
+#include "ui/ITutorialInfoPanel.h"
 
 #include <string_view>
 

@@ -13,7 +13,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "operations/IAdsOperations.h"
-#include "shell/tutorials/TutorialCoordinator.h"
+#include "ui/TutorialRequests.h"
 
 #include <algorithm>
 #include <charconv>
@@ -436,12 +436,21 @@ void ExclusiveOfferManager::OnClosedWithoutReward() {
 bool ExclusiveOfferManager::ShouldShowTutorial() const {
   if (!IsAvailable()) { return false; }
   if (Engine::Preferences::GetInt(Keys::ExclusiveOfferDidTutorialShown) != 0) { return false; }
-  if (TutorialCoordinator::AnyRunning()) { return false; }
+  if (IsAnyTutorialRunning()) { return false; }
   return !IsAllAvailableCompleted();
 }
 
 void ExclusiveOfferManager::DidShowTutorial() {
   Engine::Preferences::SetInt(Keys::ExclusiveOfferDidTutorialShown, 1);
+}
+
+void ExclusiveOfferManager::SetTutorials(TutorialRequests* tutorials) {
+  _tutorials = tutorials;
+}
+
+bool ExclusiveOfferManager::IsAnyTutorialRunning() const {
+  const TutorialRequests* tutorials = _tutorials.Get();
+  return tutorials && tutorials->IsAnyTutorialActive();
 }
 
 // ---- Analytics ----

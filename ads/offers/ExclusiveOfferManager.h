@@ -4,6 +4,7 @@
 #include "ads/offers/ExclusiveOfferProgressKeeper.h"
 #include "core/board/BusListeners.h"
 #include "core/platform/Singleton.h"
+#include "engine/runtime/Handle.h"
 #include "engine/ui/UIEvent.h"
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class TutorialRequests;
 
 // The exclusive offers: up to four at once, one per OfferType, each paid with a number of rewarded
 // videos before its time (on the server clock) runs out, rotated to the next configured offer of
@@ -84,6 +87,10 @@ class ExclusiveOfferManager : public Singleton<ExclusiveOfferManager> {
   void PopUpShown() { ++_sessionPopupShowCount; }
   bool ShouldShowTutorial() const;
   void DidShowTutorial();
+  // The scene's tutorials, handed in by app/ when it builds them; until then, and once they are gone,
+  // no tutorial counts as running.
+  void SetTutorials(TutorialRequests* tutorials);
+  bool IsAnyTutorialRunning() const;
 
   void SendPopUpEvent(const OfferProgressPtr& progress, int response);
   void SendOfferWallEvent(const OfferProgressPtr& progress, int response);
@@ -129,4 +136,5 @@ class ExclusiveOfferManager : public Singleton<ExclusiveOfferManager> {
   BusListeners _listeners;
   Engine::UI::UIEvent<>* _clock = nullptr;
   int _clockListener = 0;
+  Engine::Handle<TutorialRequests> _tutorials;
 };

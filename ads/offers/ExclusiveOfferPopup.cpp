@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/AccessoryView.h"
+#include "ui/AccessoryBadge.h"
 #include "ui/RewardedAdButton.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 
 // Where the popup flies when it closes: the Settings button's badge on the main screen.
 Engine::RectTransform* SettingsBadge() {
-  for (AccessoryView* view : Engine::GameObject::FindObjectsOfType<AccessoryView>()) {
+  for (AccessoryBadge* view : Engine::GameObject::FindObjectsOfType<AccessoryBadge>()) {
     if (view->_accessoryViewType == AccessoryViewType::AccessoryViewTypeSettings) {
       return view->GetGameObject()->GetComponent<Engine::RectTransform>();
     }

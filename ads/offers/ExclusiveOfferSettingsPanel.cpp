@@ -23,7 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/tutorials/TutorialCoordinator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,7 +248,7 @@ void ExclusiveOfferSettingsPanel::OnCanvasVisibilityChanged(bool visible) {
   }
   UpdateCompletedPanel();
   ReloadList();
-  if (!TutorialCoordinator::AnyRunning()) { JumpToNextAvailableOffer(); }
+  if (!ExclusiveOfferManager::Instance().IsAnyTutorialRunning()) { JumpToNextAvailableOffer(); }
 }
 
 void ExclusiveOfferSettingsPanel::JumpToNextAvailableOffer() {

@@ -41,8 +41,9 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "shell/main/SafeAreaCanvas.h"
+#include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "ui/RewardedAdButton.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <stdexcept>
 #include <string>

@@ -20,12 +20,12 @@
 #include "shell/main/CanvasActions.h"
 #include "shell/main/LoadingScreen.h"
 #include "shell/main/MainCanvas.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/main/SafeAreaToolbar.h"
 #include "shell/main/Scoreboard.h"
 #include "shell/main/ToolbarHelper.h"
 #include "shell/menu/NewGameMenu.h"
 #include "shell/settings/SettingsCanvas.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <functional>
 #include <vector>

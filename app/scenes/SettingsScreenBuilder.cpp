@@ -21,7 +21,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "shell/main/CanvasActions.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/popups/AlertPopup.h"
 #include "shell/popups/DialogBox.h"
 #include "shell/popups/PopupDisplayHandler.h"
@@ -42,6 +41,7 @@
 #include "shell/settings/SettingsWarningView.h"
 #include "shell/settings/StatsPopup.h"
 #include "shell/settings/ToggleCellView.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <string>
 

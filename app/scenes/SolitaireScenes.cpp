@@ -1,6 +1,7 @@
 #include "app/scenes/SolitaireScenes.h"
 
 #include "ads/MenuBannerHelper.h"
+#include "ads/offers/ExclusiveOfferManager.h"
 #include "app/scenes/AdsSceneObjects.h"
 #include "app/scenes/BoardKeyboard.h"
 #include "app/scenes/BootSceneBuilder.h"
@@ -40,6 +41,7 @@
 #include "customization/DeckCustomizationCanvas.h"
 #include "customization/DeckCustomizationCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
+#include "daily_challenge/ui/DailyChallengeCanvas.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +53,7 @@
 #include "shell/boot/Initializer.h"
 #include "shell/settings/SettingsCanvas.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
+#include "shell/tutorials/TutorialCoordinator.h"
 
 #include <string>
 
@@ -211,7 +214,7 @@ void BuildGameScene() {
   WinScreenBuilder::BuildWinScreen();
   ToolbarTooltipPopup* tooltip = WinScreenBuilder::BuildToolbarPopups(mainScreen);
   GameObject* settings = SettingsScreenBuilder::Build();
-  DailyChallengeScreenBuilder::Build(mainScreen, tooltip);
+  DailyChallengeCanvas* dailyChallengeCanvas = DailyChallengeScreenBuilder::Build(mainScreen, tooltip);
   GameObject::Create("Customization")->AddComponent<CustomizationStartup>();
 
   GameObject* boardObject = GameObject::Create("Board");
@@ -302,6 +305,11 @@ void BuildGameScene() {
     }
   }
   TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
+  // The features reach the tutorials through the board's coordinator: the daily-challenge screen's
+  // first-time popups hand over to theirs, and the exclusive offers hold back while one runs.
+  auto* tutorials = boardObject->GetComponent<TutorialCoordinator>();
+  dailyChallengeCanvas->tutorials = tutorials;
+  ExclusiveOfferManager::Instance().SetTutorials(tutorials);
   OfferScreensBuilder::Build(boardObject, settings->GetComponent<SettingsCanvas>());
   if (auto* sheet = settings->GetComponent<SettingsCanvas>()) {
     customizationCanvas->_settingsSwipeDetector = sheet->_swipeDetector;

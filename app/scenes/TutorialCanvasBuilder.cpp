@@ -11,13 +11,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/tutorials/RaycastFilter.h"
 #include "shell/tutorials/TutorialCanvas.h"
 #include "shell/tutorials/TutorialInfoPanel.h"
 #include "shell/tutorials/TutorialMask.h"
 #include "shell/tutorials/TutorialPointer.h"
 #include "shell/tutorials/TutorialSwipePointer.h"
+#include "ui/SafeAreaCanvas.h"
 
 namespace {
 using Engine::GameObject;

@@ -18,13 +18,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/main/MainCanvas.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/tutorials/CustomizationTutorial.h"
 #include "shell/tutorials/ExclusiveOfferTutorial.h"
 #include "shell/tutorials/MissionsTutorial.h"
 #include "shell/tutorials/TutorialCanvas.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 #include "shell/tutorials/TutorialStarters.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <functional>
 

@@ -22,7 +22,6 @@
 #include "shell/legal/AdConsentPanel.h"
 #include "shell/legal/TosPpInfoPanel.h"
 #include "shell/main/MainCanvas.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/toolbar/ToolbarActionPopup.h"
 #include "shell/toolbar/ToolbarPopupContainer.h"
 #include "shell/toolbar/ToolbarPopupOutlets.h"
@@ -31,6 +30,7 @@
 #include "shell/win/EndGameCanvas.h"
 #include "shell/win/EndGamePanel.h"
 #include "shell/win/EndGameStat.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <functional>
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/runtime/References.h"
 #include "operations/IDailyChallengeOperations.h"
 #include "operations/QTrackEvents.h"
-#include "shell/toolbar/ToolbarTooltipPopup.h"
+#include "ui/ToolbarTooltip.h"
 
 using Events = SolitaireMessengerEvents;
 
@@ -226,7 +226,7 @@ void DailyChallengeButtonManager::ResetAnimation() {
 }
 
 void DailyChallengeButtonManager::ShowTooltip(ToolbarTooltipPopupType type, std::function<void()> callback) {
-  if (!_toolbarTooltipPopup) { _toolbarTooltipPopup = Engine::GameObject::FindObjectOfType<ToolbarTooltipPopup>(); }
+  if (!_toolbarTooltipPopup) { _toolbarTooltipPopup = Engine::GameObject::FindObjectOfType<ToolbarTooltip>(); }
   if (!_toolbarTooltipPopup) {
     // Without a bubble on screen the tooltip closes at once, so the pop-up queue goes on.
     if (callback) { callback(); }

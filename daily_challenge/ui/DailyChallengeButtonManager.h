@@ -8,7 +8,7 @@
 #include <memory>
 
 class DailyChallengeButtonManager;
-class ToolbarTooltipPopup;
+class ToolbarTooltip;
 enum class ToolbarTooltipPopupType;
 
 // Decides after each game start whether the daily button plays its attention animation in a loop
@@ -58,7 +58,7 @@ class DailyChallengeButtonManager : public Engine::Component {
   static constexpr const char* Experiment = "Ruzaruvi_DailyChallenge_Button";
 
   DailyChallengeButton* _button = nullptr;
-  ToolbarTooltipPopup* _toolbarTooltipPopup = nullptr;
+  ToolbarTooltip* _toolbarTooltipPopup = nullptr;
 
   int CurrentDayAnimationInterval = 0;
   int PreviousDayAnimationInterval = 0;

@@ -22,9 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "operations/QTrackEvents.h"
 #include "operations/TosPpManager.h"
-#include "shell/main/SafeAreaCanvas.h"
-#include "shell/tutorials/TutorialCoordinator.h"
-#include "shell/tutorials/TutorialStarters.h"
+#include "ui/SafeAreaCanvas.h"
+#include "ui/TutorialRequests.h"
 
 #include <stdexcept>
 #include <string>
@@ -50,6 +49,7 @@ DailyChallengeCanvas* DailyChallengeCanvas::MainCanvas() {
 void DailyChallengeCanvas::DescribeReferences(Engine::References& refs) {
   refs.Optional("landscapeWarningRelatedHidedPanels", landscapeWarningRelatedHidedPanels);
   refs.Required("safeAreaCanvas", safeAreaCanvas);
+  refs.Required("tutorials", tutorials);
   refs.Required("safeAreaRectTransform", safeAreaRectTransform);
   refs.Required("trophyRoomSafeAreaRectTransform", trophyRoomSafeAreaRectTransform);
 }
@@ -267,9 +267,9 @@ Engine::Routine DailyChallengeCanvas::DelayedCustomizationPopUp() {
       [this, popUp] {
         HidePanel(popUp);
         // The customization tutorial takes over: its starter ends the popup's turn next frame.
-        if (TutorialCoordinator::MainCoordinator()) {
+        if (TutorialRequests* requests = tutorials.Get()) {
           popUp->HandOverTurn();
-          TutorialStarters::CustomizationPopupAccepted();
+          requests->CustomizationPopupAccepted();
         }
         StartRoutine(DelayedCustomizationPanelShow());
       },
@@ -304,10 +304,10 @@ Engine::Routine DailyChallengeCanvas::DelayedMissionsPopUp() {
         HidePanel(popUp);
         // The missions tutorial keeps the popup's turn until its first step ends; with a tutorial
         // already running it cannot start, and the press ends the turn.
-        TutorialCoordinator* tutorials = TutorialCoordinator::MainCoordinator();
-        if (tutorials && !tutorials->IsAnyTutorialActive()) {
+        TutorialRequests* requests = tutorials.Get();
+        if (requests && !requests->IsAnyTutorialActive()) {
           popUp->HandOverTurn();
-          TutorialStarters::MissionsPopupAccepted();
+          requests->MissionsPopupAccepted();
         }
         StartRoutine(DelayedMissionsPanelShow());
       },

@@ -16,6 +16,7 @@ class RectTransform;
 }
 class DailyChallengePanelBase;
 class SafeAreaCanvas;
+class TutorialRequests;
 class EventPopUp;
 enum class EventPopUpType : int;
 
@@ -76,6 +77,8 @@ class DailyChallengeCanvas : public Engine::Component {
   bool shouldShowCustomizationPopup = false;
   bool shouldShowMissionsPopup = false;
   SafeAreaCanvas* safeAreaCanvas = nullptr;
+  // Where an accepted first-time popup hands over to its tutorial.
+  Engine::Handle<TutorialRequests> tutorials;
   // Scene values: the panels' area and the trophy room's area, kept under the top inset.
   Engine::RectTransform* safeAreaRectTransform = nullptr;
   Engine::RectTransform* trophyRoomSafeAreaRectTransform = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
 #include "engine/ui/CanvasScaler.h"
-#include "shell/main/SafeAreaCanvas.h"
+#include "ui/SafeAreaCanvas.h"
 
 void ButtonSafeAreaFixer::DescribeReferences(Engine::References& refs) {
   refs.Required("_safeAreaCanvas", _safeAreaCanvas);

@@ -23,8 +23,7 @@ constexpr float NarrowToolbarWidth = 800.0f;
 }  // namespace
 
 AccessoryView::AccessoryView(const AccessoryView& other)
-    : Engine::Component(other),
-      _accessoryViewType(other._accessoryViewType),
+    : AccessoryBadge(other),
       _remainingAmountText(other._remainingAmountText),
       _settingsIcon(other._settingsIcon),
       _increaseText(other._increaseText),

@@ -5,6 +5,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 #include "engine/tween/Sequence.h"
+#include "ui/AccessoryBadge.h"
 
 #include <functional>
 #include <string>
@@ -20,17 +21,14 @@ class Label;
 enum class OfferType : int;
 struct DailyMissionReward;
 
-enum class AccessoryViewType { AccessoryViewTypeHint = 0, AccessoryViewTypeShuffle = 1, AccessoryViewTypeSettings = 2 };
-
 // The badge on a toolbar button: the hints or shuffles left (read from the supply when the badge is
 // made, so a fresh install stores its starting amounts), or the Settings button's mark for new decks
 // and backgrounds. A reward of an offer or a daily mission plays on the badge it belongs to: a "+ N"
 // rising from the hint or shuffle badge while the number counts up, or the deck or background picture
 // fading in over the Settings button; the sender's action runs when that animation ends.
-class AccessoryView : public Engine::Component {
+class AccessoryView : public AccessoryBadge {
  public:
   // Scene data.
-  AccessoryViewType _accessoryViewType = AccessoryViewType::AccessoryViewTypeHint;
   Engine::Handle<Engine::UI::Label> _remainingAmountText;
   Engine::Handle<Engine::GameObject> _settingsIcon;
   Engine::Handle<Engine::UI::Label> _increaseText;

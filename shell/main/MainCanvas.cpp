@@ -16,11 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaCanvas.h"
-#include "shell/main/SafeAreaEdges.h"
-#include "shell/main/SafeAreaRect.h"
 #include "shell/main/SafeAreaToolbar.h"
 #include "shell/menu/NewGameMenu.h"
+#include "ui/SafeAreaCanvas.h"
+#include "ui/SafeAreaEdges.h"
+#include "ui/SafeAreaRect.h"
 
 #include <limits>
 #include <string>

@@ -14,9 +14,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaCanvas.h"
-#include "shell/main/SafeAreaRect.h"
 #include "shell/settings/SettingsTerms.h"
+#include "ui/SafeAreaCanvas.h"
+#include "ui/SafeAreaRect.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaCanvas.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <algorithm>
 

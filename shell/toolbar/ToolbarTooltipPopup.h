@@ -10,6 +10,7 @@
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Routine.h"
 #include "engine/tween/Tween.h"
+#include "ui/ToolbarTooltip.h"
 
 #include <functional>
 #include <optional>
@@ -29,36 +30,6 @@ class Label;
 class BackButtonHandler;
 class SafeAreaCanvas;
 
-enum class ToolbarTooltipPopupType {
-  AdLimit = 0,
-  NotExist = 1,
-  Offline = 2,
-  NoFill = 3,
-  CcpaNotAllowed = 4,
-  EasyToWin = 5,
-  EasyToWinTutorial = 6,
-  DailyChallengeDailyOffer = 7,
-  DailyChallengePlayTodayChallenge = 8,
-  DailyChallengeSpecialEventActive = 9,
-  DailyChallengeSpecialEventEndSoon = 10,
-  DailyChallengeDataFetch = 11,
-  DeckCustomizationFirstTime = 12,
-  DeckCustomizationNewDecksAvailable = 13,
-  DeckCustomizationDrained = 14,
-  BackgroundCustomizationFirstTime = 15,
-  BackgroundCustomizationNewBackgroundAvailable = 16,
-  BackgroundCustomizationDrained = 17
-};
-
-enum class ToolbarTooltipPopupContent {
-  Hint = 0,
-  Shuffle = 1,
-  EasyToWin = 2,
-  DailyChallenge = 3,
-  DeckCustomization = 4,
-  BackgroundCustomization = 5
-};
-
 // The short message bubble over a toolbar or menu button. A refusal (red, types 0 to 4) dims the
 // screen and disables the button it points at; information leaves both alone. Auto-closing bubbles
 // close after 4 s (information) or 5 s (refusals). The game clock is held while a bubble shows.
@@ -66,7 +37,7 @@ enum class ToolbarTooltipPopupContent {
 // A bubble asked for while another is shown takes over its texts and actions without moving or
 // re-timing; the replaced bubble's close callback runs at that moment, so every caller's callback
 // runs exactly once.
-class ToolbarTooltipPopup : public Engine::Component, public IBackButtonHandler {
+class ToolbarTooltipPopup : public ToolbarTooltip, public IBackButtonHandler {
  public:
   struct Request {
     ToolbarTooltipPopupType type;
@@ -103,7 +74,7 @@ class ToolbarTooltipPopup : public Engine::Component, public IBackButtonHandler 
   void OnDestroy() override;
 
   void ShowPopup(ToolbarTooltipPopupType type, ToolbarTooltipPopupContent content, bool forButton, bool autoClose,
-                 std::function<void()> callback, std::function<void()> buttonAction);
+                 std::function<void()> callback, std::function<void()> buttonAction) override;
   void ClosePopup();
   void HandleBackButton() override;
   void OnOrientationChanged(SolitaireOrientation orientation);

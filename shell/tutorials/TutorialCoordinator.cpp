@@ -5,6 +5,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
 #include "shell/tutorials/TutorialBase.h"
+#include "shell/tutorials/TutorialStarters.h"
 
 #include <string>
 
@@ -38,6 +39,14 @@ bool TutorialCoordinator::IsAnyTutorialActive() const {
     if (t != nullptr && t->IsActive) { return true; }
   }
   return false;
+}
+
+void TutorialCoordinator::CustomizationPopupAccepted() {
+  TutorialStarters::CustomizationPopupAccepted();
+}
+
+void TutorialCoordinator::MissionsPopupAccepted() {
+  TutorialStarters::MissionsPopupAccepted();
 }
 
 void TutorialCoordinator::StartTutorial(TutorialType type) {

@@ -6,12 +6,13 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 #include "shell/tutorials/TutorialType.h"
+#include "ui/TutorialRequests.h"
 
 #include <vector>
 
 class TutorialBase;
 
-class TutorialCoordinator : public Engine::Component {
+class TutorialCoordinator : public TutorialRequests {
  public:
   static TutorialCoordinator* MainCoordinator();
   // Whether the scene's coordinator runs a tutorial (false when there is none).
@@ -21,7 +22,10 @@ class TutorialCoordinator : public Engine::Component {
   std::vector<TutorialBase*> _tutorials;
 
   void StartTutorial(TutorialType type);
-  bool IsAnyTutorialActive() const;
+  bool IsAnyTutorialActive() const override;
+  // The first-time popups' hand-over, as TutorialStarters schedules it.
+  void CustomizationPopupAccepted() override;
+  void MissionsPopupAccepted() override;
   void DescribeReferences(Engine::References& refs) override;
   void OnDestroy() override;
 

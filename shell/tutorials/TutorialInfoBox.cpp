@@ -2,8 +2,8 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/tutorials/ITutorialInfoPanel.h"
 #include "shell/tutorials/TutorialCanvas.h"
+#include "ui/ITutorialInfoPanel.h"
 
 namespace TutorialInfoBox {
 

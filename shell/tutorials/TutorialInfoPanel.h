@@ -4,8 +4,8 @@
 // appears.
 
 #include "engine/tween/Tween.h"
-#include "shell/tutorials/ITutorialInfoPanel.h"
 #include "shell/tutorials/TutorialCanvasItem.h"
+#include "ui/ITutorialInfoPanel.h"
 
 #include <string>
 

@@ -27,9 +27,9 @@
 #include "operations/QTrackEvents.h"
 #include "operations/TosPpManager.h"
 #include "shell/main/CanvasActions.h"
-#include "shell/main/SafeAreaRect.h"
 #include "shell/toolbar/UpperTranslation.h"
 #include "shell/win/EndGameCanvas.h"
+#include "ui/SafeAreaRect.h"
 
 #include <algorithm>
 #include <cctype>

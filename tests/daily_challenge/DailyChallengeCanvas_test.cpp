@@ -331,8 +331,8 @@ TEST_F(DailyChallengeCanvasTest, AnAcceptedFirstTimeMessageHandsItsTurnToTheTuto
     board = Engine::GameObject::Create("Board");
     board->SetTag(Board::Tag);
   }
-  board->AddComponent<TutorialCoordinator>();
-  BuildCanvas();
+  auto* tutorials = board->AddComponent<TutorialCoordinator>();
+  BuildCanvas().tutorials = tutorials;
   SolitaireMessenger::Broadcast<>(Events::CustomizationFirstTimePopUpShouldBeShown);
   Step();
   ASSERT_TRUE(event->IsActive());

@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/main/LoadingScreen.h"
-#include "shell/main/SafeAreaCanvas.h"
 #include "shell/main/SafeAreaToolbar.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include <gtest/gtest.h>
 

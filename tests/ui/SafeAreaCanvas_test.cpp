@@ -1,4 +1,4 @@
-#include "shell/main/SafeAreaCanvas.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include "engine/platform/ScreenState.h"
 #include "engine/runtime/Application.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaRect.h"
 #include "shell/main/SafeAreaToolbar.h"
+#include "ui/SafeAreaRect.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
-#include "shell/main/SafeAreaEdges.h"
+#include "ui/SafeAreaEdges.h"
 
 #include <array>
 

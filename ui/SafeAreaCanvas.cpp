@@ -1,4 +1,4 @@
-#include "shell/main/SafeAreaCanvas.h"
+#include "ui/SafeAreaCanvas.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenState.h"
@@ -6,7 +6,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/SafeAreaRect.h"
+#include "ui/SafeAreaRect.h"
 
 #include <algorithm>
 

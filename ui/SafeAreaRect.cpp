@@ -1,4 +1,4 @@
-#include "shell/main/SafeAreaRect.h"
+#include "ui/SafeAreaRect.h"
 
 #include "core/build/BuildInfo.h"
 #include "engine/platform/Screen.h"
