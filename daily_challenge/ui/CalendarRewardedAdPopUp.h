@@ -11,10 +11,8 @@ class CalendarRewardedAdPopUp : public CalendarPopUp {
   RewardedAdButton* watchMultipleButton = nullptr;
   RewardedAdButton* watchSingleButton = nullptr;
 
-  int playedGameCount = 0;
   int watchedAdCount = 0;
   int requiredAdCount = 0;
-  Qavix::Core::Util::DateTime selectedDate;
 
   void DescribeReferences(Engine::References& refs) override;
   void Create() override;
@@ -23,6 +21,10 @@ class CalendarRewardedAdPopUp : public CalendarPopUp {
   void Show(int dayNumber, Engine::Vector2 position, bool showCrown) override;
   void OnDismissedOrNotInteracted() override;
   void Watch();
+
+ private:
+  int playedGameCount = 0;
+  Qavix::Core::Util::DateTime selectedDate;
 };
 
 // The warning over a past day that cannot be unlocked now.
