@@ -11,7 +11,8 @@ namespace CoreSeams {
 // with the deck art at once).
 void Install();
 
-// The board, its piles and the camera, once they and the main screen are built.
+// The board (the features it reports to and asks), its piles and the camera, once they and the main
+// screen are built.
 void Connect(Board& board, SolitaireCamera& camera);
 
 }  // namespace CoreSeams

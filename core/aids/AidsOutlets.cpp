@@ -26,4 +26,5 @@ void AidsOutlets::DescribeReferences(Engine::References& refs) {
   refs.Required("cancelEasyToWinReminder", cancelEasyToWinReminder);
   refs.Required("isCrossPromoActive", isCrossPromoActive);
   refs.Required("menuBannerZoomRatio", menuBannerZoomRatio);
+  refs.Required("endDailyChallengeFlow", endDailyChallengeFlow);
 }

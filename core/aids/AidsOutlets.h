@@ -7,11 +7,12 @@ namespace Engine {
 class References;
 }
 
-// What the player aids ask of the screens, the ads and analytics, none of which the card core may
-// reach directly. The shell installs the popup outlets, the ads facade the video outlets and the
-// operations layer the analytics and notification outlets; until they do, each answers as the
-// state before anything arrived: no video is ready, the player allowed the ad SDKs, popups and
-// events go nowhere. Every outlet is required in the running game; the scene audit names any left empty.
+// What the player aids ask of the screens, the ads, analytics and the daily challenge, none of which
+// the card core may reach directly. The shell installs the popup outlets, the ads facade the video
+// outlets, the operations layer the analytics and notification outlets and the game scene's builder
+// the daily challenge's; until they do, each answers as the state before anything arrived: no video
+// is ready, the player allowed the ad SDKs, popups and events go nowhere. Every outlet is required in the running game;
+// the scene audit names any left empty.
 class AidsOutlets {
  public:
   enum class TooltipType { Offline, AdLimit, NotExist, NoFill, CcpaNotAllowed };
@@ -39,6 +40,8 @@ class AidsOutlets {
   // The menu's cross-promotion panel is shown; the zoom of the menu banner (1 while no banner exists).
   std::function<bool()> isCrossPromoActive;
   std::function<float()> menuBannerZoomRatio;
+  // An easy-to-win game is dealt: the daily challenge's flow ends.
+  std::function<void()> endDailyChallengeFlow;
 
   static AidsOutlets& Current();
   void DescribeReferences(Engine::References& refs);
@@ -68,5 +71,8 @@ class AidsOutlets {
   float MenuBannerZoomRatio() const { return menuBannerZoomRatio ? menuBannerZoomRatio() : 1.0f; }
   void CancelEasyToWinReminder() const {
     if (cancelEasyToWinReminder) { cancelEasyToWinReminder(); }
+  }
+  void EndDailyChallengeFlow() const {
+    if (endDailyChallengeFlow) { endDailyChallengeFlow(); }
   }
 };

@@ -9,7 +9,6 @@
 #include "core/cards/RandomDeckCreator.h"
 #include "core/game/SaturatingInt.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
-#include "daily_challenge/DailyChallengeManager.h"
 #include "engine/platform/Reachability.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
@@ -70,7 +69,7 @@ void EasyToWinManager::BackupExperimentData() {
 
 bool EasyToWinManager::StartFlow() {
   if (RemainingHandAmount() <= 0) { return false; }
-  DailyChallengeManager::Instance().IsDailyChallengeFlowActive = false;
+  AidsOutlets::Current().EndDailyChallengeFlow();
   IsWinnableHandFlowActive = true;
   _rewardFlowActive = false;
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::NewGameClicked);
@@ -80,7 +79,7 @@ bool EasyToWinManager::StartFlow() {
 
 bool EasyToWinManager::StartFlowFromAd() {
   if (RemainingHandAmount() <= 0) { return false; }
-  DailyChallengeManager::Instance().IsDailyChallengeFlowActive = false;
+  AidsOutlets::Current().EndDailyChallengeFlow();
   IsWinnableHandFlowActive = true;
   if (Board* board = Board::MainBoard()) { board->NewGame(); }
   return true;

@@ -1,6 +1,5 @@
 #include "core/board/Board.h"
 
-#include "ads/WinOfferManager.h"
 #include "core/aids/EasyToWinManager.h"
 #include "core/aids/HintCoordinator.h"
 #include "core/aids/HintManager.h"
@@ -20,8 +19,6 @@
 #include "core/game/SettingDraw3CardHelper.h"
 #include "core/game/SettingsManager.h"
 #include "core/platform/SolitaireAudioManager.h"
-#include "daily_challenge/DailyChallengeCoordinator.h"
-#include "daily_challenge/DailyChallengeManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/GameObject.h"
@@ -29,9 +26,6 @@
 #include "engine/runtime/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
-#include "operations/AutoStartManager.h"
-#include "operations/OperationServices.h"
-#include "operations/QTrackEvents.h"
 
 #include <algorithm>
 #include <functional>
@@ -44,7 +38,8 @@ Board::Board(const Board& other)
       stock(other.stock),
       talon(other.talon),
       cardTemplate(other.cardTemplate),
-      foundationsParent(other.foundationsParent) {}
+      foundationsParent(other.foundationsParent),
+      services(other.services) {}
 
 Engine::Handle<Board>& Board::Cached() {
   static Engine::Handle<Board> cached;
@@ -67,6 +62,9 @@ void Board::DescribeReferences(Engine::References& refs) {
   refs.Required("talon", talon);
   refs.Required("cardTemplate", cardTemplate);
   refs.Required("foundationsParent", foundationsParent);
+  refs.Required("services.operations", services.operations);
+  refs.Required("services.dailyChallenge", services.dailyChallenge);
+  refs.Required("services.winOffer", services.winOffer);
 }
 
 void Board::Awake() {
@@ -81,7 +79,7 @@ void Board::Awake() {
   _listeners.Add(SolitaireMessengerEvents::DeckCustomizationUpdateDeckType,
                  Callback<>(this, &Board::OnDeckTypeUpdated));
   _listeners.Add(SolitaireMessengerEvents::DebugGameWon, Callback<bool>(this, &Board::DebugGameWon));
-  _gameEngine = std::make_unique<::GameEngine>(this, SolitaireStopwatch::MainStopwatch());
+  _gameEngine = std::make_unique<::GameEngine>(this, SolitaireStopwatch::MainStopwatch(), &services);
   if (_gameEngine->IsBackupSeedExist() || !_gameEngine->IsSaveGameExist()) {
     StartGame({}, true);
   } else {
@@ -127,11 +125,6 @@ void Board::UpdateLayoutMode() {
 
 namespace {
 
-AttributionHelper* Attribution() {
-  OperationServices* operations = OperationServices::MainOperationServices();
-  return operations ? &operations->AttributionHelper() : nullptr;
-}
-
 // The settings texts every game start and end reports.
 struct ReportedSettings {
   const char* wastePileCount;
@@ -147,33 +140,33 @@ ReportedSettings CurrentReportedSettings() {
 }
 
 // The game that is left is reported before the board is reset.
-void ReportGameEnd(::GameEngine& engine, bool complete) {
+void ReportGameEnd(const GameServices& services, ::GameEngine& engine, bool complete) {
+  IGameOperations* operations = services.operations.get();
+  if (!operations) { return; }
   ReportedSettings settings = CurrentReportedSettings();
   std::int64_t seed = engine.GetSeedNumber();
-  if (!complete) { QTrackEvents::SendGameEndSeed(settings.wastePileCount, seed); }
+  if (!complete) { operations->SendGameEndSeed(settings.wastePileCount, seed); }
   CurrentGameScore score = engine.GetCurrentGameScore();
-  QTrackEvents::SendGameEnd(complete, EasyToWinManager::Instance().IsWinnableHandFlowActive,
-                            std::to_string(score.Duration),
-                            std::to_string(score.MoveCount) + ":" + std::to_string(score.Score), seed);
+  operations->SendGameEnd(complete, EasyToWinManager::Instance().IsWinnableHandFlowActive,
+                          std::to_string(score.Duration),
+                          std::to_string(score.MoveCount) + ":" + std::to_string(score.Score), seed);
   // A daily deal (negative seed, the day id negated) whose day is still in the calendar's range also ends
   // as a daily challenge.
-  if (seed < 0) {
-    MonthlyProgressKeeper& progress = DailyChallengeManager::Instance().MonthlyProgressKeeper();
-    if (progress.IsDayIdInRange(static_cast<int>(-seed))) {
-      const MonthlyProgress* month = progress.GetLastPlayedMonthlyProgress();
-      const DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
-      QTrackEvents::SendDailyChallengeGameEndEvent(static_cast<int>(seed), complete, score, month ? month->totalWin : 0,
-                                                   daily ? daily->SpecialEventId : 0,
-                                                   daily && daily->IsSpecialEventActive());
+  if (seed < 0 && services.dailyChallenge) {
+    if (std::optional<IGameDailyChallenge::DayFacts> day =
+            services.dailyChallenge->FactsOfDay(static_cast<int>(-seed))) {
+      operations->SendDailyChallengeGameEnd(static_cast<int>(seed), complete, score, day->totalWin, day->specialEventId,
+                                            day->specialEventActive);
     }
   }
-  QTrackEvents::SendGameEndSettings(settings.wastePileCount, settings.rightHand, settings.showScore, seed);
+  operations->SendGameEndSettings(settings.wastePileCount, settings.rightHand, settings.showScore, seed);
 }
 
-void ReportGameStartSettings(::GameEngine& engine) {
+void ReportGameStartSettings(const GameServices& services, ::GameEngine& engine) {
+  if (!services.operations) { return; }
   ReportedSettings settings = CurrentReportedSettings();
-  QTrackEvents::SendGameStartSettings(settings.wastePileCount, settings.rightHand, settings.showScore,
-                                      engine.GetSeedNumber());
+  services.operations->SendGameStartSettings(settings.wastePileCount, settings.rightHand, settings.showScore,
+                                             engine.GetSeedNumber());
 }
 
 }  // namespace
@@ -192,7 +185,7 @@ void Board::StartGame(std::vector<int> deck, bool noAnimation) {
   HintManager::Instance().NewGameStarted();
   ShuffleManager::NewGameStarted();
   HintCoordinator::CancelCurrentHintsWithAdPopup(false);
-  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameStarted(); }
+  if (services.operations) { services.operations->AttributionGameStarted(); }
 }
 
 void Board::LoadGame() {
@@ -222,10 +215,8 @@ void Board::LoadGame() {
     std::vector<Card*> open = take(t.openCards.size());
     tableaus[i]->StartFromShadowPresentation(t, closed, open);
   }
-  if (_gameEngine->GetSeedNumber() < 0) {
-    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
-      daily->LoadedGameWithSeed(_gameEngine->GetSeedNumber());
-    }
+  if (_gameEngine->GetSeedNumber() < 0 && services.dailyChallenge) {
+    services.dailyChallenge->LoadedGameWithSeed(_gameEngine->GetSeedNumber());
   }
   DefineBoardState();
 }
@@ -275,32 +266,34 @@ void Board::ResetBoard() {
 
 void Board::NewGame() {
   bool complete = _boardState == BoardState::BoardStateWon;
-  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameEnded(); }
-  ReportGameEnd(*_gameEngine, complete);
-  QTrackEvents::SendGameStart(complete, "new_game");
+  if (services.operations) { services.operations->AttributionGameEnded(); }
+  ReportGameEnd(services, *_gameEngine, complete);
+  if (services.operations) { services.operations->SendGameStart(complete, "new_game"); }
   ResetBoard();
   StartGame({}, false);
-  ReportGameStartSettings(*_gameEngine);
+  ReportGameStartSettings(services, *_gameEngine);
 }
 
 void Board::ReplayGame() {
   bool complete = _boardState == BoardState::BoardStateWon;
-  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameEnded(); }
-  ReportGameEnd(*_gameEngine, complete);
-  QTrackEvents::SendGameStart(complete, "replay");
+  if (services.operations) { services.operations->AttributionGameEnded(); }
+  ReportGameEnd(services, *_gameEngine, complete);
+  if (services.operations) { services.operations->SendGameStart(complete, "replay"); }
   ResetBoard();
   StartGame(_gameEngine->ReplayGame(), false);
-  ReportGameStartSettings(*_gameEngine);
+  ReportGameStartSettings(services, *_gameEngine);
 }
 
 void Board::AutoStartNewGame() {
   bool complete = _boardState == BoardState::BoardStateWon;
-  ReportGameEnd(*_gameEngine, complete);
-  if (AttributionHelper* attribution = Attribution()) { attribution->AttributionGameEnded(); }
-  QTrackEvents::SendGameStart(complete, "auto_start");
+  ReportGameEnd(services, *_gameEngine, complete);
+  if (services.operations) {
+    services.operations->AttributionGameEnded();
+    services.operations->SendGameStart(complete, "auto_start");
+  }
   ResetBoard();
   StartGame({}, false);
-  ReportGameStartSettings(*_gameEngine);
+  ReportGameStartSettings(services, *_gameEngine);
 }
 
 void Board::MenuUndo() {
@@ -561,27 +554,23 @@ void Board::AutoWin() {
 
 void Board::GameWon() {
   if (_boardState != BoardState::BoardStateWon) { return; }
-  if (AttributionHelper* attribution = Attribution()) {
-    attribution->AttributionGameWon();
-    attribution->AttributionGameEnded();
+  if (services.operations) {
+    services.operations->AttributionGameWon();
+    services.operations->AttributionGameEnded();
   }
   if (SolitaireAudioManager* audio = SolitaireAudioManager::MainAudioManager()) { audio->PlayWinAudio(); }
   // A daily-challenge win is saved once, with the day booked beside the statistics and the cleared
   // saved game: a kill in between would keep the statistics and lose the day, which a second win
   // of that day would then count twice.
-  const bool dailyWin = DailyChallengeManager::Instance().IsDailyChallengeFlowActive;
+  const bool dailyWin = services.dailyChallenge && services.dailyChallenge->IsFlowActive();
   _gameEngine->GameWon(!dailyWin);
   // The won game is not the running game any more; only the next deal is saved.
   _gameSaveRequiredFlag = false;
   _gameEngine->CreateBackupSeed();
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::GameWon);
-  OperationServices* operations = OperationServices::MainOperationServices();
-  _shouldAutoStart = operations && operations->AutoStartManager() && operations->AutoStartManager()->ShouldAutoStart();
+  _shouldAutoStart = services.operations && services.operations->ShouldAutoStart();
   if (dailyWin) {
-    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
-      const CurrentGameScore score = _gameEngine->GetCurrentGameScore();
-      daily->GameWon(_gameEngine->GetSeedNumber(), score.Duration, score.Score, score.MoveCount);
-    }
+    services.dailyChallenge->GameWon(_gameEngine->GetSeedNumber(), _gameEngine->GetCurrentGameScore());
     Engine::Preferences::Save();
   }
   SolitaireMessenger::Broadcast<>(SolitaireMessengerEvents::AutoWinEnded);
@@ -596,7 +585,7 @@ void Board::AfterWinDecision() {
     return;
   }
   // A counted win shows the win offer first; its screens end with the end screen.
-  if (WinOfferManager::Instance().ShouldShowWinOffer()) {
+  if (services.winOffer && services.winOffer->ShouldShowWinOffer()) {
     SolitaireMessenger::Broadcast<bool>(SolitaireMessengerEvents::WinOfferShow, false);
     return;
   }
@@ -604,14 +593,10 @@ void Board::AfterWinDecision() {
 }
 
 void Board::DebugGameWon(bool noAds) {
-  if (noAds) {
-    if (DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator()) {
-      daily->PlayButtonShouldBeConsumedForInterstitial = true;
-    }
-  }
-  if (AttributionHelper* attribution = Attribution()) {
-    attribution->AttributionGameWon();
-    attribution->AttributionGameEnded();
+  if (noAds && services.dailyChallenge) { services.dailyChallenge->SkipNextInterstitialCheck(); }
+  if (services.operations) {
+    services.operations->AttributionGameWon();
+    services.operations->AttributionGameEnded();
   }
   _gameEngine->GameWon();
   _gameSaveRequiredFlag = false;

@@ -3,6 +3,7 @@
 #include "core/board/BoardState.h"
 #include "core/board/BusListeners.h"
 #include "core/game/GameEngine.h"
+#include "core/game/GameServices.h"
 #include "core/game/IGameBoard.h"
 #include "core/game/Setting.h"
 #include "engine/runtime/Component.h"
@@ -45,6 +46,8 @@ class Board : public Engine::Component, public IGameBoard {
   Talon* talon = nullptr;
   Engine::GameObject* cardTemplate = nullptr;
   Engine::GameObject* foundationsParent = nullptr;
+  // What the game reports to and asks of the features above the card core.
+  GameServices services;
 
   std::vector<Card*> cards;
 

@@ -7,11 +7,8 @@
 #include "core/game/SavedGameValidator.h"
 #include "core/game/StatsKeeper.h"
 #include "core/log/Logger.h"
-#include "daily_challenge/DailyChallengeCoordinator.h"
-#include "daily_challenge/DailyChallengeManager.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
-#include "operations/AnalyticsPersistentStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,21 +34,22 @@ void ReportDamagedSave(int seedNumber, const char* damage, const std::string& bo
 
 GameEngine::GameEngine(IGameBoard* board) : board(board), scoreKeeper(persistentStore) {}
 
-GameEngine::GameEngine(IGameBoard* board, SolitaireStopwatch* stopwatch)
-    : board(board), scoreKeeper(persistentStore, stopwatch) {}
+GameEngine::GameEngine(IGameBoard* board, SolitaireStopwatch* stopwatch, const GameServices* services)
+    : board(board), services(services), scoreKeeper(persistentStore, stopwatch, services) {}
 
 std::vector<int> GameEngine::NewGame() {
   bool dailyChallenge = false;
   EasyToWinManager& easyToWin = EasyToWinManager::Instance();
-  DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
+  IGameOperations* operations = services ? services->operations.get() : nullptr;
+  IGameDailyChallenge* daily = services ? services->dailyChallenge.get() : nullptr;
   if (easyToWin.IsWinnableHandFlowActive) {
     seedNumber = easyToWin.GetNextSeed();
-    AnalyticsPersistentStore::SetCurrentGameEasyToWin(true);
-  } else if (DailyChallengeManager::Instance().IsDailyChallengeFlowActive && daily) {
-    seedNumber = daily->GetSeedForCurrentGame(true);
+    if (operations) { operations->SetCurrentGameEasyToWin(true); }
+  } else if (std::optional<int> dailySeed = daily ? daily->SeedForNewGame() : std::nullopt) {
+    seedNumber = *dailySeed;
     dailyChallenge = true;
   } else {
-    AnalyticsPersistentStore::SetCurrentGameEasyToWin(false);
+    if (operations) { operations->SetCurrentGameEasyToWin(false); }
     if (persistentStore.IsBackupSeedNumberExist()) {
       seedNumber = persistentStore.GetBackupSeedNumber();
       persistentStore.DeleteBackupSeedNumber();
@@ -204,8 +202,8 @@ bool GameEngine::IsBackupSeedExist() const {
 }
 
 std::vector<int> GameEngine::DailyChallengeDeck(int seed) {
-  DailyChallengeCoordinator* daily = DailyChallengeCoordinator::MainCoordinator();
-  std::vector<int> deck = daily ? daily->GetDeckFromSeed(seed) : std::vector<int>{};
+  IGameDailyChallenge* daily = services ? services->dailyChallenge.get() : nullptr;
+  std::vector<int> deck = daily ? daily->DeckFromSeed(seed) : std::vector<int>{};
   if (!SavedGameValidator::IsFullDeck(deck)) {
     Logger::Error("Daily challenge deck of seed " + std::to_string(seed) +
                   " is not a full deck; the seed's own shuffle is dealt");

@@ -6,6 +6,7 @@
 #include "core/game/GameEndStats.h"
 #include "core/game/GamePersistentStore.h"
 #include "core/game/GameScoreKeeper.h"
+#include "core/game/GameServices.h"
 #include "core/game/GameShadowBoard.h"
 #include "core/game/IGameBoard.h"
 
@@ -29,9 +30,10 @@ class GameEngine {
   static constexpr const char* DamagedSaveFileName = "savedgame.json";
 
   // The board is the one that owns the engine (it may be none in tools and tests: then the
-  // snapshot saved is empty).
+  // snapshot saved is empty). The services are the board's, which outlive the engine; without them
+  // no game is a daily one and nothing is reported.
   explicit GameEngine(IGameBoard* board);
-  GameEngine(IGameBoard* board, SolitaireStopwatch* stopwatch);
+  GameEngine(IGameBoard* board, SolitaireStopwatch* stopwatch, const GameServices* services = nullptr);
 
   std::vector<int> NewGame();
   // The stored snapshot, with the seed, move log and score restored; nothing when no usable
@@ -72,6 +74,7 @@ class GameEngine {
   void ResetSavedGame();
 
   IGameBoard* board;
+  const GameServices* services = nullptr;
   int seedNumber = GamePersistentStore::NoGameSeedNumber;
   GameActionList registeredGameActions;
   GamePersistentStore persistentStore;

@@ -4,8 +4,6 @@
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/game/SaturatingInt.h"
 #include "core/game/StatsKeeper.h"
-#include "operations/AttributionHelper.h"
-#include "operations/OperationServices.h"
 
 #include <algorithm>
 
@@ -27,8 +25,9 @@ constexpr int kWaste = 1;
 GameScoreKeeper::GameScoreKeeper(GamePersistentStore& persistentStore)
     : GameScoreKeeper(persistentStore, SolitaireStopwatch::MainStopwatch()) {}
 
-GameScoreKeeper::GameScoreKeeper(GamePersistentStore& persistentStore, SolitaireStopwatch* stopwatch)
-    : persistentStore(persistentStore), stopwatch(stopwatch) {
+GameScoreKeeper::GameScoreKeeper(GamePersistentStore& persistentStore, SolitaireStopwatch* stopwatch,
+                                 const GameServices* services)
+    : persistentStore(persistentStore), stopwatch(stopwatch), services(services) {
   if (stopwatch) { stopwatch->AddSubscriber(this); }
 }
 
@@ -68,9 +67,7 @@ void GameScoreKeeper::GameActionSubmitted(const GameAction& gameAction, bool doN
       SolitaireMessenger::Broadcast(SolitaireMessengerEvents::FirstMoveSubmitted);
     }
     if (moveCount == 40) {
-      if (OperationServices* operations = OperationServices::MainOperationServices()) {
-        operations->AttributionHelper().DidReach40MobeCount();
-      }
+      if (services && services->operations) { services->operations->AttributionReached40Moves(); }
     }
   }
   UpdateScore(GetScoreCaseFromGameAction(gameAction));

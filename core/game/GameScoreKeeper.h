@@ -6,6 +6,7 @@
 #include "core/game/GameAction.h"
 #include "core/game/GameActionScoreCase.h"
 #include "core/game/GamePersistentStore.h"
+#include "core/game/GameServices.h"
 #include "engine/runtime/Handle.h"
 
 // Score, move count and play time of the running game.
@@ -20,7 +21,9 @@ class GameScoreKeeper final : public ISolitaireStopwatchSubscriber {
  public:
   // Subscribes to the main stopwatch.
   explicit GameScoreKeeper(GamePersistentStore& persistentStore);
-  GameScoreKeeper(GamePersistentStore& persistentStore, SolitaireStopwatch* stopwatch);
+  // The services (the board's, which outlive the keeper) hear of the 40th move.
+  GameScoreKeeper(GamePersistentStore& persistentStore, SolitaireStopwatch* stopwatch,
+                  const GameServices* services = nullptr);
   ~GameScoreKeeper() override;
   GameScoreKeeper(const GameScoreKeeper&) = delete;
   GameScoreKeeper& operator=(const GameScoreKeeper&) = delete;
@@ -46,6 +49,7 @@ class GameScoreKeeper final : public ISolitaireStopwatchSubscriber {
 
   GamePersistentStore& persistentStore;
   Engine::Handle<SolitaireStopwatch> stopwatch;
+  const GameServices* services = nullptr;
   int loadedDuration = 0;
   int duration = 0;
   int score = 0;

@@ -1,5 +1,6 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 
+#include "ads/GameWinOfferLink.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
 #include "core/board/Stock.h"
@@ -10,9 +11,11 @@
 #include "core/game/SettingsManager.h"
 #include "customization/DailyMissionCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "daily_challenge/GameDailyChallengeLink.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
+#include "operations/GameOperationsLink.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +74,8 @@ class DailyChallengeBoardTest : public DailyChallengeTest {
     board->cardTemplate->AddComponent<Card>();
     board->cardTemplate->SetActive(false);
     board->foundationsParent = GameObject::Create("Foundations", root);
+    board->services = {std::make_shared<GameOperationsLink>(), std::make_shared<GameDailyChallengeLink>(),
+                       std::make_shared<GameWinOfferLink>()};
     root->SetActive(true);
     app.Step();
     return board;

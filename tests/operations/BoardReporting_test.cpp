@@ -2,6 +2,7 @@
 // report the game that is left, then the game start, then the new game's settings.
 
 #include "OperationsFixture.h"
+#include "ads/GameWinOfferLink.h"
 #include "core/board/Board.h"
 #include "core/board/Foundation.h"
 #include "core/board/Stock.h"
@@ -10,8 +11,10 @@
 #include "core/cards/Card.h"
 #include "core/game/SettingsManager.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
+#include "daily_challenge/GameDailyChallengeLink.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/runtime/Transform.h"
+#include "operations/GameOperationsLink.h"
 
 namespace OperationsTest {
 namespace {
@@ -79,6 +82,8 @@ class BoardReportingTest : public OperationsFixture {
     _board->talon = GameObject::Create("Talon", root)->AddComponent<Talon>();
     _board->cardTemplate = cardTemplate;
     _board->foundationsParent = foundationsParent;
+    _board->services = {std::make_shared<GameOperationsLink>(), std::make_shared<GameDailyChallengeLink>(),
+                        std::make_shared<GameWinOfferLink>()};
     root->SetActive(true);
     _app->Step();
   }

@@ -10,6 +10,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/platform/Debug.h"
 #include "engine/prefs/Preferences.h"
+#include "operations/GameOperationsLink.h"
 #include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,9 @@ using Engine::Preferences;
 
 class GameEngineTest : public EngineFixture {
  protected:
-  GameEngineTest() : _engine(&_board, &_stopwatch) {}
+  GameEngineTest()
+      : _services{std::make_shared<GameOperationsLink>(), nullptr, nullptr},
+        _engine(&_board, &_stopwatch, &_services) {}
 
   // Starts a new game and lets the board hold its dealt snapshot.
   std::vector<int> Deal() {
@@ -46,6 +49,7 @@ class GameEngineTest : public EngineFixture {
     for (int k = 0; k < cards; ++k) { _engine.RegisterGameAction(draw, k + 1 < cards); }
   }
 
+  GameServices _services;
   GameEngine _engine;
 };
 

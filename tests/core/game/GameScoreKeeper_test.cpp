@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/SceneManager.h"
+#include "operations/GameOperationsLink.h"
 #include "operations/OperationServices.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +233,8 @@ TEST(GameScoreKeeperSceneTest, TheFortiethMoveReachesAttributionOnce) {
   ASSERT_NE(services, nullptr);
 
   GamePersistentStore store;
-  GameScoreKeeper keeper(store, nullptr);
+  GameServices game{std::make_shared<GameOperationsLink>(), nullptr, nullptr};
+  GameScoreKeeper keeper(store, nullptr, &game);
   keeper.GameStarted();
   for (int move = 1; move <= 45; ++move) {
     // The extra entries of a draw-3 draw never count towards the milestone.

@@ -1,0 +1,7 @@
+#include "ads/GameWinOfferLink.h"
+
+#include "ads/WinOfferManager.h"
+
+bool GameWinOfferLink::ShouldShowWinOffer() {
+  return WinOfferManager::Instance().ShouldShowWinOffer();
+}
