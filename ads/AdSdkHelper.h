@@ -72,7 +72,6 @@ class AdSdkHelper : public Engine::Component {
   void OnApplicationPause(bool paused) override;
 
   // Scene values.
-  bool SessionClosedForInterstitial = false;
   bool RewardedIdfaFlowActivated = false;
   InterstitialFrequencyHelper* _interstitialFrequencyHelper = nullptr;
 
@@ -161,4 +160,5 @@ class AdSdkHelper : public Engine::Component {
   int _interstitialConsecutiveFailedCount = 0;
   int _rewardedConsecutiveFailedCount = 0;
   bool _sdkStarted = false;
+  bool SessionClosedForInterstitial = false;
 };

@@ -18,7 +18,6 @@ class AdsDebugCanvas : public Engine::Component {
   void OnCloseButtonTapped();
 
   // Scene values: the text input and the drop-down's selection.
-  std::string _adUnitIdText;
   DebugAdUnitType _selected = DebugAdUnitType::Banner;
 
  private:
@@ -26,4 +25,5 @@ class AdsDebugCanvas : public Engine::Component {
   void Close();
 
   BusListeners _listeners;
+  std::string _adUnitIdText;
 };

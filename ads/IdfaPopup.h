@@ -17,9 +17,10 @@ class IdfaPopup : public Engine::Component {
   void OnAccept();
   void OnDecline();
 
-  // Scene value.
-  bool _isPrimary = true;
-
  protected:
   virtual void UpdateTexts() {}
+
+ private:
+  // Scene value.
+  bool _isPrimary = true;
 };

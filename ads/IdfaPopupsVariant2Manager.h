@@ -19,8 +19,6 @@ class IdfaPopupsVariant2Manager : public Engine::Component {
   bool ShoulShowPopup() const;
 
   // Scene links.
-  IdfaPopup* _primaryPopup = nullptr;
-  IdfaPopup* _secondaryPopup = nullptr;
 
  private:
   void Report(std::string_view type, std::string_view action, int popupCount) const;
@@ -35,4 +33,6 @@ class IdfaPopupsVariant2Manager : public Engine::Component {
   BusListeners _listeners;
   int _trackingListener = 0;
   bool _isNewUser = false;
+  IdfaPopup* _primaryPopup = nullptr;
+  IdfaPopup* _secondaryPopup = nullptr;
 };

@@ -70,7 +70,6 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   void Hide();
   void HandleBackButton() override { Hide(); }
   bool IsShown() const { return _shown; }
-  int CurrentTab() const { return _tab; }
   void UpdateWaitingKeySelections();
 
   // Scene parts, set by the game scene's builder.

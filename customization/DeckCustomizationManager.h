@@ -36,9 +36,6 @@ class DeckCustomizationManager {
 
   static DeckCustomizationManager& Instance();
 
-  // The graphics tiers of the themed art (the scene's list); the content server holds "Mid".
-  std::vector<GraphicTier> DeckTiers{{"Mid", 0, 720, false}};
-
   DeckType deckType = DeckType::NormalBig;
   std::string DeckKey;
   std::vector<Engine::Render::SpritePtr> FaceSprites;
@@ -76,4 +73,6 @@ class DeckCustomizationManager {
   AtlasContent _remote;
   int _subscription = 0;
   std::string _standInFor;  // the chosen themed deck whose art failed, drawn as the built-in one
+  // The graphics tiers of the themed art (the scene's list); the content server holds "Mid".
+  std::vector<GraphicTier> DeckTiers{{"Mid", 0, 720, false}};
 };

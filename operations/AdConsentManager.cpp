@@ -1,6 +1,7 @@
 #include "operations/AdConsentManager.h"
 
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "engine/platform/AdsMediationSdk.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
@@ -88,7 +89,13 @@ void AdConsentManager::OnAdSdkDidInitialize() {
   if (stored != -1) { PassToNetworks(stored == 1); }
 }
 
+// The mediation SDK first, then the extra ad networks it does not mediate.
 void AdConsentManager::PassToNetworks(bool granted) {
+  if (granted) {
+    Engine::AdsMediationSdk::GrantConsent();
+  } else {
+    Engine::AdsMediationSdk::RevokeConsent();
+  }
   if (PassConsentHook()) { PassConsentHook()(granted); }
 }
 

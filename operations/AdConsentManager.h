@@ -24,8 +24,8 @@ class AdConsentManager {
   // The setting of the build holding the ads-policy site's address.
   static constexpr const char* AdsPolicySiteKey = "legal.adsPolicySite";
 
-  // Passes an answer to the ads mediation SDK and the extra ad networks; installed by the ad
-  // service. Without one the answer is only stored.
+  // Passes an answer to the extra ad networks, after the mediation SDK has it; installed by the ad
+  // service. Without one only the mediation SDK gets the answer.
   static std::function<void(bool granted)>& PassConsentHook();
 
   AdConsentManager();

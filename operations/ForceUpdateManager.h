@@ -40,8 +40,6 @@ class ForceUpdateManager : public Engine::Component {
   static std::function<void(const AlertModel&)>& ShowAlertHook();
 
   static ForceUpdateManager* MainManager();
-  // The experiment of this build's market.
-  static const char* MarketExperiment();
   // Whether a build number is below the minimum (a build number that is not decimal is never old).
   static bool NeedsUpdate(const std::string& buildNumber, int minVersion);
 
@@ -54,6 +52,8 @@ class ForceUpdateManager : public Engine::Component {
   static void OpenStorePage();
 
  private:
+  // The experiment of this build's market.
+  static const char* MarketExperiment();
   static Engine::Handle<ForceUpdateManager>& Cached();
   void OnExperimentsAvailable();
 

@@ -46,10 +46,10 @@ class GDPRManager {
   static std::string GdprAppId();
 
   static GdprStatus MapStatus(const std::string& text);
-  // Unreserved characters stay, every other byte becomes %XX.
-  static std::string PercentEncoded(const std::string& text);
 
  private:
+  // Unreserved characters stay, every other byte becomes %XX.
+  static std::string PercentEncoded(const std::string& text);
   struct StatusService {
     std::string appId;
     Qavix::Qdk::Services::Common::Qid qid;

@@ -32,13 +32,13 @@ class DoubleUpTextAnimation : public Engine::Component {
   Engine::Handle<Engine::UI::Label> targetText;
   Engine::Color initialColor = Engine::Color::White();
   float bounceScale = 1.2f;
-  float bounceDuration = 0.3f;
-  float fadeDuration = 0.6f;
-  float fadeMoveHeight = 60.0f;
 
   void Play(const std::string& s);
   void Stop();
 
  private:
   Engine::Sequence _sequence;
+  float bounceDuration = 0.3f;
+  float fadeDuration = 0.6f;
+  float fadeMoveHeight = 60.0f;
 };

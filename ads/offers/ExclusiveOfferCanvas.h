@@ -32,8 +32,6 @@ class ExclusiveOfferCanvas : public Engine::Component {
   Engine::Handle<Engine::UI::CanvasScaler> scaler;
   Engine::Vector2 PortraitReference{1080, 1920};
   Engine::Vector2 PhoneLandscapeReference{1920, 1080};
-  // The popup's height with what stands out above its panel, in canvas units.
-  float FitHeight = 1160.0f;
 
   void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
@@ -43,4 +41,6 @@ class ExclusiveOfferCanvas : public Engine::Component {
  private:
   void OnShowPopup(OfferProgressPtr progress);
   BusListeners _listeners;
+  // The popup's height with what stands out above its panel, in canvas units.
+  float FitHeight = 1160.0f;
 };

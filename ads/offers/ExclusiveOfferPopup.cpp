@@ -80,14 +80,14 @@ ExclusiveOfferPopup::ExclusiveOfferPopup(const ExclusiveOfferPopup& other)
       normalKing(other.normalKing),
       lastChanceKing(other.lastChanceKing),
       ribbon(other.ribbon),
-      highlightColor(other.highlightColor),
       tint(other.tint),
       tintAlpha(other.tintAlpha),
       canvasGroup(other.canvasGroup),
       fadeInDuration(other.fadeInDuration),
       fadeOutDuration(other.fadeOutDuration),
-      scaleUpDuration(other.scaleUpDuration),
-      backButtonHandler(other.backButtonHandler) {}
+      backButtonHandler(other.backButtonHandler),
+      highlightColor(other.highlightColor),
+      scaleUpDuration(other.scaleUpDuration) {}
 
 void ExclusiveOfferPopup::DescribeReferences(Engine::References& refs) {
   refs.Required("bestValueText", bestValueText);

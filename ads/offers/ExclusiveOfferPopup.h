@@ -62,13 +62,11 @@ class ExclusiveOfferPopup : public Engine::Component, public IBackButtonHandler 
   Engine::Handle<Engine::GameObject> normalKing;
   Engine::Handle<Engine::GameObject> lastChanceKing;
   Engine::Handle<Engine::GameObject> ribbon;
-  Engine::Color highlightColor = Engine::Color::FromBytes(255, 90, 70);
   Engine::Handle<Engine::UI::Image> tint;
   float tintAlpha = 0.8f;
   Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
   float fadeInDuration = 0.3f;
   float fadeOutDuration = 0.3f;
-  float scaleUpDuration = 0.4f;
   Engine::Handle<BackButtonHandler> backButtonHandler;
 
   void DescribeReferences(Engine::References& refs) override;
@@ -90,8 +88,6 @@ class ExclusiveOfferPopup : public Engine::Component, public IBackButtonHandler 
   void CloseTapped();
   const OfferProgressPtr& Progress() const { return _progress; }
   bool IsOpen() const;
-  // The remaining-time caption is in its highlight style.
-  bool IsHighlighted() const { return _highlighted; }
 
  private:
   void OnProgressesUpdated();
@@ -108,4 +104,6 @@ class ExclusiveOfferPopup : public Engine::Component, public IBackButtonHandler 
   int _clockListener = 0;
   bool _registeredBack = false;
   bool _highlighted = false;
+  Engine::Color highlightColor = Engine::Color::FromBytes(255, 90, 70);
+  float scaleUpDuration = 0.4f;
 };

@@ -32,14 +32,6 @@ class SnapHelper : public Engine::Component,
 
   // Scene data.
   Engine::Handle<Engine::UI::RecyclingListView> list;
-  float scrollSpeed = 0.0005f;  // seconds per unit of distance
-  float fixedSnapDuration = 0.25f;
-  float minDragDistancePhone = 0.3f;  // centimetres
-  float minDragDistanceTablet = 0.5f;
-  float minSnapVelocity = 200.0f;
-  float maxSingleSwipeVelocity = 3000.0f;
-  float maxSingleSwipeDistance = 900.0f;
-  float multiSwipeInertiaOffset = 200.0f;
 
   Engine::UI::UIEvent<> OnSwiped;
 
@@ -65,4 +57,12 @@ class SnapHelper : public Engine::Component,
   float _startX = 0.0f;
   bool _multiSwipe = false;
   Engine::Tween _snap;
+  float scrollSpeed = 0.0005f;  // seconds per unit of distance
+  float fixedSnapDuration = 0.25f;
+  float minDragDistancePhone = 0.3f;  // centimetres
+  float minDragDistanceTablet = 0.5f;
+  float minSnapVelocity = 200.0f;
+  float maxSingleSwipeVelocity = 3000.0f;
+  float maxSingleSwipeDistance = 900.0f;
+  float multiSwipeInertiaOffset = 200.0f;
 };

@@ -20,8 +20,6 @@ class SunBurstAnimationHelper : public Engine::Component {
 
   // Scene data.
   Engine::Handle<Engine::Transform> sunburst;
-  float turnDuration = 10.0f;
-  int loopCount = -1;
 
   void DescribeReferences(Engine::References& refs) override;
   void OnEnable() override;
@@ -29,4 +27,6 @@ class SunBurstAnimationHelper : public Engine::Component {
 
  private:
   Engine::Tween _turn;
+  float turnDuration = 10.0f;
+  int loopCount = -1;
 };

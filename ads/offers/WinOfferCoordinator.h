@@ -29,10 +29,10 @@ class WinOfferCoordinator : public Engine::Component {
 
   // Scene data.
   Engine::Handle<WinOfferCanvas> canvas;
-  // The screens were opened for a daily-challenge game: they close toward its popup.
-  bool IsDailyChallengeGame = false;
 
  private:
   static Engine::Handle<WinOfferCoordinator>& Cached();
   BusListeners _listeners;
+  // The screens were opened for a daily-challenge game: they close toward its popup.
+  bool IsDailyChallengeGame = false;
 };

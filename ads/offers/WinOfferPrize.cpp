@@ -38,17 +38,17 @@ WinOfferPrize::WinOfferPrize(const WinOfferPrize& other)
       canvasGroup(other.canvasGroup),
       fadeInDuration(other.fadeInDuration),
       fadeOutDuration(other.fadeOutDuration),
-      durabilityCountUpDuration(other.durabilityCountUpDuration),
       doubleUpText(other.doubleUpText),
-      durabilityBounceScale(other.durabilityBounceScale),
-      durabilityBounceDuration(other.durabilityBounceDuration),
-      durabilityDelay(other.durabilityDelay),
-      closeButtonDelay(other.closeButtonDelay),
       exitPortrait(other.exitPortrait),
       exitLandscape(other.exitLandscape),
       exitTransform(other.exitTransform),
       panel(other.panel),
-      panelLandscape(other.panelLandscape) {}
+      panelLandscape(other.panelLandscape),
+      durabilityCountUpDuration(other.durabilityCountUpDuration),
+      durabilityBounceScale(other.durabilityBounceScale),
+      durabilityBounceDuration(other.durabilityBounceDuration),
+      durabilityDelay(other.durabilityDelay),
+      closeButtonDelay(other.closeButtonDelay) {}
 
 void WinOfferPrize::DescribeReferences(Engine::References& refs) {
   refs.Required("titleText", titleText);

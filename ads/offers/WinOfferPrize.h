@@ -47,12 +47,7 @@ class WinOfferPrize : public Engine::Component {
   Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
   float fadeInDuration = 0.4f;
   float fadeOutDuration = 0.3f;
-  float durabilityCountUpDuration = 0.6f;
   Engine::Handle<DoubleUpTextAnimation> doubleUpText;
-  float durabilityBounceScale = 1.3f;
-  float durabilityBounceDuration = 0.15f;
-  float durabilityDelay = 0.5f;
-  float closeButtonDelay = 2.0f;
   Engine::Vector2 exitPortrait{0, 0}, exitLandscape{0, 0};
   Engine::Handle<Engine::RectTransform> exitTransform;
   Engine::Handle<Engine::RectTransform> panel;
@@ -84,4 +79,9 @@ class WinOfferPrize : public Engine::Component {
   float _durability = 0.0f;
   Engine::RoutineHandle _countUp;
   Engine::Sequence _fadeIn, _durabilitySequence, _fadeOut;
+  float durabilityCountUpDuration = 0.6f;
+  float durabilityBounceScale = 1.3f;
+  float durabilityBounceDuration = 0.15f;
+  float durabilityDelay = 0.5f;
+  float closeButtonDelay = 2.0f;
 };

@@ -13,9 +13,9 @@ WinOfferPrizeItem::WinOfferPrizeItem(const WinOfferPrizeItem& other)
       sunburstImage(other.sunburstImage),
       canvasGroup(other.canvasGroup),
       fadeInDuration(other.fadeInDuration),
+      sunburstTargetColor(other.sunburstTargetColor),
       sunburstTurnDuration(other.sunburstTurnDuration),
       sunburstFadeInDuration(other.sunburstFadeInDuration),
-      sunburstTargetColor(other.sunburstTargetColor),
       sunburstInitialRotation(other.sunburstInitialRotation) {}
 
 void WinOfferPrizeItem::DescribeReferences(Engine::References& refs) {

@@ -24,10 +24,7 @@ class WinOfferPrizeItem : public Engine::Component {
   Engine::Handle<Engine::UI::Image> sunburstImage;
   Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
   float fadeInDuration = 0.3f;
-  float sunburstTurnDuration = 8.0f;
-  float sunburstFadeInDuration = 0.3f;
   Engine::Color sunburstTargetColor = Engine::Color::White();
-  Engine::Vector3 sunburstInitialRotation{0, 0, 0};
 
   void Show(const Engine::Render::SpritePtr& sprite);
   void Hide();
@@ -36,4 +33,7 @@ class WinOfferPrizeItem : public Engine::Component {
 
  private:
   Engine::Sequence _sequence;
+  float sunburstTurnDuration = 8.0f;
+  float sunburstFadeInDuration = 0.3f;
+  Engine::Vector3 sunburstInitialRotation{0, 0, 0};
 };

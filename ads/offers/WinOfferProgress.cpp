@@ -58,8 +58,6 @@ WinOfferProgress::WinOfferProgress(const WinOfferProgress& other)
       fadeInDuration(other.fadeInDuration),
       fadeOutDuration(other.fadeOutDuration),
       textFadeOutDuration(other.textFadeOutDuration),
-      sunburstDuration(other.sunburstDuration),
-      sunburstSpeed(other.sunburstSpeed),
       contentPortrait(other.contentPortrait),
       contentLandscape(other.contentLandscape),
       continuePortrait(other.continuePortrait),
@@ -69,7 +67,9 @@ WinOfferProgress::WinOfferProgress(const WinOfferProgress& other)
       congratulationsTransform(other.congratulationsTransform),
       panel(other.panel),
       phoneLandscapeReferenceHeight(other.phoneLandscapeReferenceHeight),
-      canvas(other.canvas) {}
+      canvas(other.canvas),
+      sunburstDuration(other.sunburstDuration),
+      sunburstSpeed(other.sunburstSpeed) {}
 
 void WinOfferProgress::DescribeReferences(Engine::References& refs) {
   refs.Required("congratulationsText", congratulationsText);

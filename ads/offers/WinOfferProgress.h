@@ -41,8 +41,6 @@ class WinOfferProgress : public Engine::Component {
   float fadeInDuration = 0.4f;
   float fadeOutDuration = 0.3f;
   float textFadeOutDuration = 0.3f;
-  float sunburstDuration = 60.0f;
-  float sunburstSpeed = 20.0f;
   Engine::Vector2 contentPortrait{0, 0}, contentLandscape{0, 0};
   Engine::Vector2 continuePortrait{0, 0}, continueLandscape{0, 0};
   Engine::Vector2 congratulationsPortrait{0, 0}, congratulationsLandscape{0, 0};
@@ -81,4 +79,6 @@ class WinOfferProgress : public Engine::Component {
   bool _isCompleted = false;
   Engine::Sequence _sunburstSequence, _fillSequence, _textFadeOutSequence, _shakeSequence, _itemFadeOutSequence;
   Engine::Tween _continueTween, _hideTween;
+  float sunburstDuration = 60.0f;
+  float sunburstSpeed = 20.0f;
 };

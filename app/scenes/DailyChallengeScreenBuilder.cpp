@@ -217,13 +217,15 @@ T* DayPopUp(GameObject* grid, const std::string& name, Vector2 size, BackButtonH
   Ui::Panel(card, Color::White());
   popUp->PopUpRectTransform = card;
   RectTransform* arrow = Box(card->GetGameObject(), "Arrow", {0.5f, 0}, {0.5f, 1}, {36, 16}, {0, 0});
-  Picture(arrow, "white", Color::White());
+  UI::Image* arrowImage = Picture(arrow, "white", Color::White());
   popUp->ArrowRectTransform = arrow;
   popUp->HeaderText =
       Words(Ui::Rect(card->GetGameObject(), "Header", {0, 1}, {1, 1}, {16, -64}, {-16, -10}), "", 30, Ink, true);
   popUp->ContentText =
       Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {20, 96}, {-20, -64}), "", 24, SoftInk);
   auto* connectors = root->GetGameObject()->AddComponent<ConnectorImageHelper>();
+  // The arrow joins the card to its day: it takes the highlight colour while the pop-up shows.
+  connectors->connectorImages = {arrowImage};
   popUp->connectorImageHelper = connectors;
   root->GetGameObject()->SetActive(false);
   return popUp;
@@ -448,6 +450,8 @@ void BuildDailyPanel(GameObject* safeArea) {
   RectTransform* missionsBody =
       Ui::Rect(missions->GetGameObject(), "Body", {0.5f, 0}, {0.5f, 1}, {-350, 16}, {350, -8});
   auto* missionPanel = missions->GetGameObject()->AddComponent<DailyMissionPanel>();
+  // The tab is the panel's root: the tab shows the list or its empty card, the panel opens and closes with it.
+  missionPanel->_root = missions->GetGameObject();
   DailyMissionScreenBuilder::FillMissionsTab(missionsBody->GetGameObject(), *missionPanel);
   missionTab->content = [missionPanel](bool shown) {
     if (shown) {
@@ -698,6 +702,13 @@ void DecorateDailyButton(GameObject* canvasRoot, GameObject* mainScreen, Toolbar
   if (!icon) { throw std::logic_error("the game screen has no toolbar button Toolbar/Buttons/Daily/Icon"); }
   auto* button = cell->AddComponent<DailyChallengeButton>();
   button->_buttonCupBackgroundImage = icon->GetComponent<UI::Image>();
+  // The plain face the king animation turns the cup into; it takes the style's colour with the cup.
+  auto* iconRect = icon->GetComponent<RectTransform>();
+  RectTransform* plain = Box(cell, "PlainIcon", iconRect->AnchorMin(), iconRect->Pivot(), iconRect->SizeDelta(),
+                             iconRect->AnchoredPosition());
+  button->_buttonPlainBackgroundImage = Picture(plain, "icon_trophy", Color::White());
+  plain->GetGameObject()->SetActive(false);
+  button->_kingAnimation.plainBackground = plain;
   button->_orangeColor = Color::White();
   button->_yellowColor = Gold;
   button->_bounceAnimation.cupBackground = icon->GetComponent<RectTransform>();
@@ -724,7 +735,9 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build(GameObject* mainScreen,
   BuildGameScreenStrips(safeArea->GetGameObject());
   DecorateDailyButton(root, mainScreen, tooltip);
   BuildDailyPanel(safeArea->GetGameObject());
-  BuildTrophyRoom(safeArea->GetGameObject());
+  // The trophy room keeps a safe area of its own, over the daily screen.
+  RectTransform* trophyRoomSafeArea = Ui::Rect(root, "TrophyRoomSafeArea", {0, 0}, {1, 1});
+  BuildTrophyRoom(trophyRoomSafeArea->GetGameObject());
   BuildTrophyPopUp(safeArea->GetGameObject());
   BuildEventPopUp(safeArea->GetGameObject());
   BuildHowToPlay(safeArea->GetGameObject());
@@ -749,5 +762,6 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build(GameObject* mainScreen,
     root->GetComponentInChildren<EventPopUp>(true)->dailyButton = main->_dailyButton;
   }
   canvas->safeAreaRectTransform = safeArea;
+  canvas->trophyRoomSafeAreaRectTransform = trophyRoomSafeArea;
   return canvas;
 }

@@ -18,6 +18,7 @@
 #include "shell/main/AccessoryView.h"
 #include "shell/main/BestScoresPanel.h"
 #include "shell/main/CanvasActions.h"
+#include "shell/main/CanvasShrinker.h"
 #include "shell/main/LoadingScreen.h"
 #include "shell/main/MainCanvas.h"
 #include "shell/main/SafeAreaToolbar.h"
@@ -269,7 +270,13 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
   };
   splitHalf(leftPiece, true);
   splitHalf(rightPiece, false);
+  // In a wide window the scoreboard's outer counts, with their "best" markers, keep clear of the corners
+  // while the normal bar shows.
+  auto* shrinker = screen->AddComponent<CanvasShrinker>();
+  shrinker->LeftGroupComponents = {timeRect, bestScores->_bestTime->GetComponent<RectTransform>()};
+  shrinker->RightGroupComponents = {movesLine, bestScores->_bestMoves->GetComponent<RectTransform>()};
   auto* helper = screen->AddComponent<ToolbarHelper>();
+  helper->_canvasShrinker = shrinker;
   helper->_normalBarGroup = normalGroup;
   helper->_splittedBarGroup = splitGroup;
   helper->_splittedBarRectTransforms = {leftPiece, rightPiece};

@@ -341,8 +341,12 @@ ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
   // Below the header of the screen it sits on.
   RectTransform* panelRect = Rect(root, "ExclusiveOfferSettingsPanel", {0, 1}, {1, 1}, {0, 840}, {0, -200}, {0.5f, 1});
   GameObject* p = panelRect->GetGameObject();
-  Picture(Stretch(p, "Frame"), "rounded_rect", DeepPurple.WithAlpha(0.96f), true);
+  // Under a top inset the panel grows by it: the padding strip takes the inset and the frame starts below.
+  RectTransform* frame = Stretch(p, "Frame");
+  Picture(frame, "rounded_rect", DeepPurple.WithAlpha(0.96f), true);
   auto* panel = p->AddComponent<ExclusiveOfferSettingsPanel>();
+  panel->safeAreaParent = frame;
+  panel->topPaddingParent = Rect(p, "TopPadding", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
   panel->layoutElement = p->AddComponent<UI::LayoutElement>();
   panel->minSize = 120.0f;
   panel->maxSize = 840.0f;
@@ -378,6 +382,7 @@ ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
   panel->spacing = 40.0f;
   panel->cellSize = ExclusiveOfferSettingsCellView::CellSize;
   panel->cardTemplate = BuildCard(p, 660.0f);
+  panel->cardTemplate->panel = panel;
   panel->cardTemplate->GetGameObject()->SetActive(false);
 
   RectTransform* completed = Stretch(content->GetGameObject(), "CompletedPanel");
@@ -460,14 +465,28 @@ WinOfferProgressItem* ProgressItem(GameObject* parent, const std::string& name, 
   item->fillImage = fill;
   Picture(Centre(o, "Prize", {300, 300}), sprite, Color::White());
   item->percentageText = Text(Centre(o, "Percentage", {400, 100}, {0, -340}), "", 72, Color::White(), true);
+  // Each sparkle rides the fill's edge: its slider's value turns an orbit clockwise from the top, as the
+  // ring fills. The sliders take no touches.
+  auto orbitSlider = [](GameObject* parent) {
+    RectTransform* orbit = Stretch(parent, "Orbit");
+    auto* slider = orbit->GetGameObject()->AddComponent<UI::Slider>();
+    slider->SetInteractable(false);
+    Engine::Handle<RectTransform> turned(orbit);
+    slider->OnValueChanged().AddListener([turned](float value) {
+      if (turned) { turned->GetTransform()->SetLocalEulerAngles({0, 0, -360.0f * value}); }
+    });
+    return slider;
+  };
   RectTransform* particles = Stretch(o, "Particles");
   item->particleGroup = particles->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  RectTransform* sparkle = Centre(particles->GetGameObject(), "Sparkle", {120, 120}, {0, 280});
+  item->mainSlider = orbitSlider(particles->GetGameObject());
+  RectTransform* sparkle = Centre(item->mainSlider->GetGameObject(), "Sparkle", {120, 120}, {0, 280});
   Picture(sparkle, "sparkle", Gold);
   item->mainParticles = sparkle->GetGameObject();
   RectTransform* subParticles = Stretch(o, "SubParticles");
   item->subParticleGroup = subParticles->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  RectTransform* subSparkle = Centre(subParticles->GetGameObject(), "Sparkle", {70, 70}, {0, 280});
+  item->subSlider = orbitSlider(subParticles->GetGameObject());
+  RectTransform* subSparkle = Centre(item->subSlider->GetGameObject(), "Sparkle", {70, 70}, {0, 280});
   Picture(subSparkle, "sparkle", Color::White());
   item->subParticles = subSparkle->GetGameObject();
   item->fillSpeed = 2.0f;

@@ -304,7 +304,7 @@ void BuildGameScene() {
       banner->_tosPpInfoPanelRectTransform = terms->GetComponent<Engine::RectTransform>();
     }
   }
-  TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas);
+  TutorialsBuilder::Build(boardObject, mainScreen, customizationCanvas, dailyChallengeCanvas);
   // The features reach the tutorials through the board's coordinator: the daily-challenge screen's
   // first-time popups hand over to theirs, and the exclusive offers hold back while one runs.
   auto* tutorials = boardObject->GetComponent<TutorialCoordinator>();

@@ -11,6 +11,7 @@
 #include "daily_challenge/ui/DailyPanelTab.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -81,7 +82,8 @@ void BuildDeveloperTriggers() {
 }
 }  // namespace
 
-void TutorialsBuilder::Build(GameObject* board, GameObject* mainScreen, DeckCustomizationCanvas* customization) {
+void TutorialsBuilder::Build(GameObject* board, GameObject* mainScreen, DeckCustomizationCanvas* customization,
+                             DailyChallengeCanvas* dailyCanvas) {
   TutorialCanvas* overlay = TutorialCanvasBuilder::Build();
   GameObject* overlayObject = overlay->GetGameObject();
   GameObject* info = TutorialCanvasBuilder::InfoPanelTemplate(*overlay);
@@ -96,6 +98,7 @@ void TutorialsBuilder::Build(GameObject* board, GameObject* mainScreen, DeckCust
     customizationTutorial->_customizationBackButton = ChildButton(customization->_panel, "BackButton");
     customizationTutorial->_customizationBackButtonHandler =
         customization->GetGameObject()->GetComponent<BackButtonHandler>();
+    customizationTutorial->_customizationSwipeDetector = customization->_swipeDetector;
   }
   if (main != nullptr) { customizationTutorial->_settingsButton = main->_settingsButton.Get(); }
   customizationTutorial->_segmentButtonMaskSprite = MaskSprite();
@@ -115,9 +118,9 @@ void TutorialsBuilder::Build(GameObject* board, GameObject* mainScreen, DeckCust
   missions->_infoParentRectTransform = Anchor(overlayObject, "MissionsInfoAnchor", {0, 0});
   missions->_dailyButtonMaskSprite = MaskSprite();
   missions->_segmentButtonMaskSprite = MaskSprite();
-  missions->_bindScene = [](MissionsTutorial& tutorial) {
+  missions->_bindScene = [dailyHandle = Engine::Handle<DailyChallengeCanvas>(dailyCanvas)](MissionsTutorial& tutorial) {
     // The way in is the toolbar's daily button, then the daily-challenge screen's missions tab.
-    DailyChallengeCanvas* canvas = DailyChallengeCanvas::MainCanvas();
+    DailyChallengeCanvas* canvas = dailyHandle ? dailyHandle.Get() : DailyChallengeCanvas::MainCanvas();
     DailyPanel* daily = canvas != nullptr ? canvas->GetGameObject()->GetComponentInChildren<DailyPanel>(true) : nullptr;
     DailyMissionPanel* tab = daily != nullptr && daily->missionTab != nullptr
                                  ? daily->missionTab->GetGameObject()->GetComponent<DailyMissionPanel>()
@@ -138,6 +141,9 @@ void TutorialsBuilder::Build(GameObject* board, GameObject* mainScreen, DeckCust
     }
   };
 
+  // The daily-challenge screen is built already: its tab, list, countdown and back key are bound now,
+  // and again when the tutorial starts (the stand-alone missions screen stands in when the tab is gone).
+  missions->_bindScene(*missions);
   coordinator->_tutorials = {customizationTutorial, offerTutorial, missions};
   if (Engine::Settings::GetBool(DeveloperTriggersSetting)) { BuildDeveloperTriggers(); }
 }

@@ -3,6 +3,7 @@
 namespace Engine {
 class GameObject;
 }
+class DailyChallengeCanvas;
 class DeckCustomizationCanvas;
 
 // Places the feature tutorials in the game scene: the overlay above every screen, the coordinator on
@@ -14,5 +15,6 @@ class TutorialsBuilder {
  public:
   static constexpr const char* DeveloperTriggersSetting = "tutorials.developerTriggers";
 
-  static void Build(Engine::GameObject* board, Engine::GameObject* mainScreen, DeckCustomizationCanvas* customization);
+  static void Build(Engine::GameObject* board, Engine::GameObject* mainScreen, DeckCustomizationCanvas* customization,
+                    DailyChallengeCanvas* daily);
 };

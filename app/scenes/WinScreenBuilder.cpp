@@ -184,10 +184,19 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   const float kingY = portrait ? -330.0f : -300.0f;
   const float headerY = portrait ? -600.0f : -600.0f;
 
-  RectTransform* sun = Rect(c, "SunBurst", column, {520, 520}, {headerX, kingY});
+  // The figure's top area, from the sunburst's lower edge; in a landscape window taller than the
+  // reference it grows from there into the room above, clear of the header below.
+  constexpr float TopHeight = 450.0f;
+  constexpr float FigureY = 260.0f;
+  RectTransform* top = Rect(c, "Top", column, {900, TopHeight});
+  top->SetPivot({0.5f, 0});
+  top->SetAnchoredPosition({headerX, kingY - FigureY});
+  panel->_topRectTransform = top;
+  GameObject* t = top->GetGameObject();
+  RectTransform* sun = Rect(t, "SunBurst", {0.5f, 0}, {520, 520}, {0, FigureY});
   Picture(sun, "circle", Color{1.0f, 0.86f, 0.4f, 0.22f});
   panel->_sunBurstObject = sun->GetGameObject();
-  RectTransform* king = Rect(c, "King", column, {300, 300}, {headerX, kingY});
+  RectTransform* king = Rect(t, "King", {0.5f, 0}, {300, 300}, {0, FigureY});
   Picture(king, "icon_trophy", Gold);
   panel->_kingParent = king->GetGameObject();
   panel->_headerText = Text(Rect(c, "Header", column, {900, 130}, {headerX, headerY}), 104, true);

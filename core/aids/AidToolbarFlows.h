@@ -19,5 +19,7 @@ class AidToolbarFlows {
   // type is the analytics type ("hint", "shuffle"); the tooltips are owned by owner's routines.
   static void StartRewardedAd(Engine::Component& owner, std::string_view type, AidsOutlets::RewardedTarget target,
                               AidsOutlets::TooltipContent content);
+
+ private:
   static Engine::Routine DelayedTooltip(AidsOutlets::TooltipType type, AidsOutlets::TooltipContent content);
 };

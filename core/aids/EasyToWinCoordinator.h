@@ -14,12 +14,9 @@ class EasyToWinCoordinator : public Engine::Component {
  public:
   static constexpr const char* DefaultSeedsFile = "Solitaire/EasySeeds";
 
-  // Scene data: the text resource of the seed list.
-  std::string seedsFile = DefaultSeedsFile;
-
   EasyToWinCoordinator() = default;
   EasyToWinCoordinator(const EasyToWinCoordinator& other)
-      : Engine::Component(other), seedsFile(other.seedsFile), _seeds(other._seeds) {}
+      : Engine::Component(other), _seeds(other._seeds), seedsFile(other.seedsFile) {}
 
   static EasyToWinCoordinator* MainCoordinator();
 
@@ -38,4 +35,6 @@ class EasyToWinCoordinator : public Engine::Component {
   EasyToWinSeedList _seeds;
   bool _isDrained = false;
   BusListeners _listeners;
+  // Scene data: the text resource of the seed list.
+  std::string seedsFile = DefaultSeedsFile;
 };

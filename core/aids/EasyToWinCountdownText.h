@@ -20,7 +20,6 @@ class EasyToWinCountdownText : public Engine::Component {
  public:
   // Scene data.
   Engine::UI::Label* _countdownText = nullptr;
-  std::string _format = "{0}:{1}:{2}";
   bool _shouldCounting = false;
 
   EasyToWinCountdownText() = default;
@@ -38,4 +37,5 @@ class EasyToWinCountdownText : public Engine::Component {
  private:
   std::string _fullFormat;
   int _previousRemainingTime = 0;
+  std::string _format = "{0}:{1}:{2}";
 };

@@ -78,10 +78,10 @@ class HintCoordinator : public BoardAid {
   // while no coordinator is in the scene.
   static void CancelHintAnimations();
   static void CancelCurrentHintsWithAdPopup(bool showAdPopup);
-  void CancelHintAnimationsHere();
-  void CancelCurrentHintsWithAdPopupHere(bool showAdPopup);
 
  private:
+  void CancelHintAnimationsHere();
+  void CancelCurrentHintsWithAdPopupHere(bool showAdPopup);
   void OnHintActionPopupWatchAd();
   Engine::Routine ShowHintsRoutine(std::vector<Hint> hints);
   // One hint: the copy and the frame appear on the card, then fly to the target.

@@ -29,8 +29,6 @@ class MenuOrganizer : public Engine::Component {
   Engine::GameObject* _mainCanvasObject = nullptr;
   Engine::GameObject* _newGamePanelObject = nullptr;
   Engine::GameObject* _crossPromoObject = nullptr;
-  // Panels placed by hand; a panel whose rows a layout places lists none, its layout makes the room.
-  std::vector<Engine::GameObject*> _panelObjectList;
 
   MenuOrganizer() = default;
   MenuOrganizer(const MenuOrganizer& other) = default;
@@ -48,4 +46,6 @@ class MenuOrganizer : public Engine::Component {
 
   float _yDiff = 0.0f;
   BusListeners _listeners;
+  // Panels placed by hand; a panel whose rows a layout places lists none, its layout makes the room.
+  std::vector<Engine::GameObject*> _panelObjectList;
 };

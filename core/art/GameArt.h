@@ -31,10 +31,8 @@ class GameArt {
   // Paints the named atlas; nothing for an unknown name.
   static std::optional<Engine::Render::SpriteAtlas> Build(const std::string& name);
 
-  static Engine::Render::SpriteAtlas BuildCards();
   static Engine::Render::SpriteAtlas BuildCardFaces();
   static Engine::Render::SpriteAtlas BuildUi();
-  static Engine::Render::SpriteAtlas BuildBackgrounds();
 
   // One complete face (raw index 1..52: spades, clubs, hearts, diamonds, Ace to King each).
   static Engine::Render::Surface PaintFace(int rawIndex);
@@ -42,4 +40,8 @@ class GameArt {
   static Engine::Render::Surface PaintIcon(const Engine::Render::Surface& back, int size = IconSize);
   // The same from the "back" sprite of the Cards atlas (an empty square without one).
   static Engine::Render::Surface PaintIcon(const Engine::Render::SpriteAtlas& cards, int size);
+
+ private:
+  static Engine::Render::SpriteAtlas BuildCards();
+  static Engine::Render::SpriteAtlas BuildBackgrounds();
 };

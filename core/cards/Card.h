@@ -34,7 +34,6 @@ class Card : public Engine::Component,
   Card* followingCard = nullptr;
   InputCapacity inputCapacity = InputCapacity::NONE;
   bool CardOpen = false;
-  Engine::Vector3 userInputOffset{};
 
   Card() = default;
   Card(const Card& other);
@@ -97,4 +96,5 @@ class Card : public Engine::Component,
   Card* _wiggleDetachedFollower = nullptr;
   Engine::Sequence _wiggleSequence;
   std::function<void()> _wiggleComplete;
+  Engine::Vector3 userInputOffset{};
 };

@@ -37,8 +37,10 @@ class MonthIdHelper {
   }
   static int GetMonthIdFromUnixTimeStamp(std::int64_t seconds);
   static int GetDayIdFromUnixTimeStamp(std::int64_t seconds);
-  // The local date of a Unix second.
-  static DateTime LocalDateTimeFromUnixTimeStamp(std::int64_t seconds);
   // "2021-03-07" for the seed -20210307.
   static std::string GetAnalyticDateStringFromSeed(int seed);
+
+ private:
+  // The local date of a Unix second.
+  static DateTime LocalDateTimeFromUnixTimeStamp(std::int64_t seconds);
 };

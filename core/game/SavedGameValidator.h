@@ -18,5 +18,6 @@ class SavedGameValidator {
   // to 106) and a card 0 to 52.
   static bool IsUsable(const GameActionList& moveLog);
 
+ private:
   static bool IsHolderRawIndex(int rawIndex);
 };

@@ -27,10 +27,10 @@ class SettingsManager {
   void ReadSettings();
 
   static std::array<bool, SettingCount> Parse(std::string_view stored);
-  static bool IsDamaged(std::string_view stored);
   static std::string Format(const std::array<bool, SettingCount>& settings);
 
  private:
+  static bool IsDamaged(std::string_view stored);
   SettingsManager();
   void WriteSettings() const;
 

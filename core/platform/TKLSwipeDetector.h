@@ -23,11 +23,7 @@ class TKLSwipeDetector : public Engine::Component {
   void RemoveSwipeListener(std::uint64_t id);
 
   // Scene values.
-  float timeToSwipe = 0.5f;
   float swipeVelocity = 0.0f;
-  SwipeDirection completedSwipeDirection = SwipeDirection::None;
-  float _minimumDistance = 2.0f;
-  float _allowedVariance = 1.5f;
   SwipeDirection _swipesToDetect = SwipeDirection::All;
 
   // One frame with this first live touch (none: nothing happens), at `now` seconds of game time,
@@ -46,4 +42,8 @@ class TKLSwipeDetector : public Engine::Component {
   float _startTime = 0.0f;
   SwipeDirection _swipeDetectionState = SwipeDirection::None;
   bool _didCompleteDetection = true;
+  float timeToSwipe = 0.5f;
+  SwipeDirection completedSwipeDirection = SwipeDirection::None;
+  float _minimumDistance = 2.0f;
+  float _allowedVariance = 1.5f;
 };

@@ -73,7 +73,6 @@ class DailyMissionFactory {
   DailyMissionTypeList StartMissionTypeList, EngagementMissionTypeList, EventMissionTypeList, PlayMissionTypeList;
   DailyMissionTypeRewardList RewardList;
   DailyMissionDifficultyDistribution DifficultyDistribution;
-  int DaysToUpdateDifficultyLevel = 0;
 
  private:
   bool CanBuildRegularDay() const;
@@ -86,4 +85,5 @@ class DailyMissionFactory {
 
   RandomRange _random;
   std::vector<DailyMissionTypeReward> _alreadyGivenRewards;
+  int DaysToUpdateDifficultyLevel = 0;
 };

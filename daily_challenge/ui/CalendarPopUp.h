@@ -59,10 +59,6 @@ class CalendarPopUp : public Engine::Component, public IBackButtonHandler {
   BackButtonHandler* backButtonHandler = nullptr;
   float ShowDuration = 3.0f;
 
-  float ArrowYOffset = 0.0f;
-  float SafeAreaMin = 0.0f;
-  float SafeAreaMax = 0.0f;
-
   // Takes the layout's measures; the pop-up starts transparent.
   virtual void Create();
   virtual void Show(int dayNumber, Engine::Vector2 position, bool showCrown);
@@ -84,4 +80,9 @@ class CalendarPopUp : public Engine::Component, public IBackButtonHandler {
   Engine::Tween _fadeOutTween;
   bool _fadingOut = false;
   bool _registered = false;
+
+ private:
+  float ArrowYOffset = 0.0f;
+  float SafeAreaMin = 0.0f;
+  float SafeAreaMax = 0.0f;
 };

@@ -36,8 +36,6 @@ class CalendarTab : public DailyPanelTab {
   Engine::UI::Label* trophyRoomButtonText = nullptr;
   MonthlyProgressView* monthlyProgressView = nullptr;
   Engine::UI::Image* crownImage = nullptr;
-  Engine::Color solvedCrownColor{0.98f, 0.78f, 0.18f, 1};
-  Engine::Color unsolvedCrownColor{0.80f, 0.82f, 0.85f, 1};
   Engine::UI::Label* selectedDateText = nullptr;
   Engine::UI::Label* solveStatusText = nullptr;
   Engine::UI::Label* eventCountdownText = nullptr;
@@ -48,8 +46,6 @@ class CalendarTab : public DailyPanelTab {
   Engine::UI::Label* moveText = nullptr;
   Engine::UI::Button* playButton = nullptr;
   Engine::UI::Image* playButtonImage = nullptr;
-  Engine::Color activeButtonColor{0.18f, 0.62f, 0.32f, 1};
-  Engine::Color disabledButtonColor{0.70f, 0.72f, 0.74f, 1};
   Engine::UI::Label* playText = nullptr;
   Engine::UI::Label* countdownText = nullptr;
   Engine::UI::Label* nextEventText = nullptr;
@@ -81,7 +77,6 @@ class CalendarTab : public DailyPanelTab {
   // Read when the tab shows.
   bool isSpecialEventActive = false;
   DateTime currentDateTime;
-  const MonthlyProgress* selectedMonthlyProgress = nullptr;
 
  private:
   void PlayButtonTapped();
@@ -92,4 +87,9 @@ class CalendarTab : public DailyPanelTab {
   BusListeners _listeners;
   DateTime _selectedDateTime;
   PlayButtonState _buttonState = PlayButtonState::Play;
+  Engine::Color solvedCrownColor{0.98f, 0.78f, 0.18f, 1};
+  Engine::Color unsolvedCrownColor{0.80f, 0.82f, 0.85f, 1};
+  Engine::Color activeButtonColor{0.18f, 0.62f, 0.32f, 1};
+  Engine::Color disabledButtonColor{0.70f, 0.72f, 0.74f, 1};
+  const MonthlyProgress* selectedMonthlyProgress = nullptr;
 };

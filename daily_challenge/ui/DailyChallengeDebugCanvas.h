@@ -37,10 +37,6 @@ class CircleGestureDetector {
 // twelve months of two consecutive years; nothing is stored.
 class TrophyPreviewSequence {
  public:
-  int bronzeLimit = 10;
-  int silverLimit = 20;
-  int goldLimit = 30;
-
   // The month to preview after `moreWins` more wins, and its log line "202Y-MM-W".
   MonthlyProgress Next(int moreWins, std::string& logLine);
 
@@ -48,6 +44,9 @@ class TrophyPreviewSequence {
   int _trophyCount = 0;
   int _monthCount = 0;
   int _yearCount = 0;
+  int bronzeLimit = 10;
+  int silverLimit = 20;
+  int goldLimit = 30;
 };
 
 // A hidden list of testing shortcuts for non-production builds, opened by drawing circles. In a
@@ -58,7 +57,6 @@ class DailyChallengeDebugCanvas : public Engine::Component {
   Engine::GameObject* buttonTemplate = nullptr;
   Engine::GameObject* _buttonParent = nullptr;
   DailyChallengeCanvas* _dailyChallengeCanvas = nullptr;
-  int numOfCircleToShow = 3;
 
   void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
@@ -73,4 +71,5 @@ class DailyChallengeDebugCanvas : public Engine::Component {
 
   CircleGestureDetector _gestureDetector;
   TrophyPreviewSequence _trophyPreview;
+  int numOfCircleToShow = 3;
 };

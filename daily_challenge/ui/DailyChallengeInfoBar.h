@@ -25,7 +25,6 @@ class DailyChallengeInfoBar : public Engine::Component {
   Engine::GameObject* bar = nullptr;
   Engine::UI::Label* infoText = nullptr;
   Engine::UI::CanvasGroup* group = nullptr;
-  float showDuration = 3.0f;
   Engine::UI::Image* backgroundImage = nullptr;
   Engine::Color defaultBackgroundColor{0, 0, 0, 0.6f};
   Engine::Color themedBackgroundColor{0.1f, 0.1f, 0.1f, 0.8f};
@@ -47,4 +46,5 @@ class DailyChallengeInfoBar : public Engine::Component {
   Engine::Tween _sequence;
   bool _showing = false;
   InfoTpe _showingType = InfoTpe::Play;
+  float showDuration = 3.0f;
 };

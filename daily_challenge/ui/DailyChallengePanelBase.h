@@ -21,7 +21,6 @@ class DailyChallengePanelBase : public Engine::Component, public IBackButtonHand
   // Scene values.
   Engine::UI::Image* TintImage = nullptr;
   Engine::Color tintColor{0, 0, 0, 0.6f};
-  float tintFadeAnimDuration = 0.3f;
   DailyChallengePanelType panelType = DailyChallengePanelType::None;
   BackButtonHandler* backButtonHandler = nullptr;
   Engine::GameObject* backgroundImage = nullptr;
@@ -44,4 +43,7 @@ class DailyChallengePanelBase : public Engine::Component, public IBackButtonHand
 
   DailyChallengeCanvas* _canvas = nullptr;
   Engine::Tween _tintFadeTweener;
+
+ private:
+  float tintFadeAnimDuration = 0.3f;
 };

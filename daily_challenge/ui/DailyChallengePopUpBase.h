@@ -9,9 +9,6 @@ class CanvasGroup;
 // A daily-challenge pop-up: it grows from a tenth of its size with an overshoot while it fades in.
 class DailyChallengePopUpBase : public DailyChallengePanelBase {
  public:
-  float scaleAnimDuration = 0.5f;
-  float fadeAnimDuration = 0.25f;
-
   void Init() override;
   // Leaves the pop-up transparent, small and centred; the derived pop-up starts the animation.
   void Show() override;
@@ -24,4 +21,8 @@ class DailyChallengePopUpBase : public DailyChallengePanelBase {
   Engine::UI::CanvasGroup* _group = nullptr;
   Engine::Tween _scaleTween;
   Engine::Tween _fadeTween;
+
+ private:
+  float scaleAnimDuration = 0.5f;
+  float fadeAnimDuration = 0.25f;
 };

@@ -19,7 +19,6 @@ class HowToPlayPopUp : public DailyChallengePopUpBase {
   Engine::UI::Label* secondTabSecondSentenceText = nullptr;
   ScrollableTabView* scrollableTabView = nullptr;
   Engine::UI::Button* closeButton = nullptr;
-  std::function<void()> closeCallback;
 
   void DescribeReferences(Engine::References& refs) override;
   void Init() override;
@@ -30,4 +29,5 @@ class HowToPlayPopUp : public DailyChallengePopUpBase {
 
  private:
   void Close();
+  std::function<void()> closeCallback;
 };

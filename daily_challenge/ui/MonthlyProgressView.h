@@ -32,7 +32,6 @@ class MonthlyProgressView : public Engine::Component {
   bool useBounce = false;
   bool onlyAnimateIncrease = false;
   float delay = 0.0f;
-  float animationDuration = 1.0f;
   float bounceScale = 1.2f;
   // The cups' tints; the month picks the cup picture of its set (entries 0 to 11 even years, 12 to 23
   // odd years).
@@ -57,4 +56,5 @@ class MonthlyProgressView : public Engine::Component {
   Engine::Tween _textTween;
   int _progressTextValue = 0;
   int _spriteIndex = 0;
+  float animationDuration = 1.0f;
 };

@@ -40,7 +40,6 @@ class RuzaruviDayView : public Engine::Component {
   Engine::UI::Button* button = nullptr;
 
   DateTime Date;
-  bool isSelected = false;
 
   // Sets the date and the number, shown when enabled; then clears the marks.
   void Init(bool isEnabled, const DateTime& date);
@@ -56,4 +55,5 @@ class RuzaruviDayView : public Engine::Component {
   RuzaruviDayViewGlow* _glow = nullptr;
   RuzaruviDayState _state = RuzaruviDayState::NotAvailable;
   bool _enabled = false;
+  bool isSelected = false;
 };

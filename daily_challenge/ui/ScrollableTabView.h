@@ -49,9 +49,9 @@ class ScrollableTabView : public Engine::Component,
   float contentWidth = 0.0f;
   float tabWidth = 0.0f;
   int tabCount = 0;
-  int currentTab = 0;
 
  private:
   Engine::Tween _move;
   float _dragBeginPosition = 0.0f;
+  int currentTab = 0;
 };

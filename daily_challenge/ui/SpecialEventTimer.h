@@ -24,7 +24,6 @@ class SpecialEventTimer : public Engine::Component {
   Engine::UI::Label* countdownText = nullptr;
   Engine::UI::Image* backgroundImage = nullptr;
   Engine::Color defaultBackgroundColor{0.98f, 0.78f, 0.18f, 1};
-  Engine::Color defaultTextColor{0.2f, 0.2f, 0.2f, 1};
   Engine::Color themedBackgroundColor{0.1f, 0.1f, 0.1f, 0.8f};
 
   bool isActive = false;
@@ -56,4 +55,5 @@ class SpecialEventTimer : public Engine::Component {
   bool _newGameMenuOpen = false;
   // The running slide completes the queue's action when it ends, or when it is cut short.
   bool _slideCompletesAction = false;
+  Engine::Color defaultTextColor{0.2f, 0.2f, 0.2f, 1};
 };

@@ -40,10 +40,6 @@ class TrophyPopUp : public DailyChallengePopUpBase {
   MonthlyProgressView* monthlyProgressView = nullptr;
 
   TrophyPopUpType trophyPopUpType = TrophyPopUpType::Progress;
-  int currentCrownCount = 0;
-  int bronzeCrownCount = 0;
-  int silverCrownCount = 0;
-  int goldCrownCount = 0;
   int month = 0;
   int year = 0;
 
@@ -64,4 +60,8 @@ class TrophyPopUp : public DailyChallengePopUpBase {
   void Close();
 
   BusListeners _listeners;
+  int currentCrownCount = 0;
+  int bronzeCrownCount = 0;
+  int silverCrownCount = 0;
+  int goldCrownCount = 0;
 };

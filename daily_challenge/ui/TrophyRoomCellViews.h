@@ -31,13 +31,9 @@ class TrophyRoomMonthCellView : public Engine::UI::ListRowView {
   Engine::UI::Label* progressText = nullptr;
   MonthlyProgressView* monthlyProgressView = nullptr;
   Engine::UI::Label* congratulationText = nullptr;
-  Engine::Color greyCup{0.55f, 0.58f, 0.62f, 1};
   Engine::Color bronzeCup{0.80f, 0.50f, 0.20f, 1};
   Engine::Color silverCup{0.75f, 0.77f, 0.80f, 1};
   Engine::Color goldCup{0.98f, 0.78f, 0.18f, 1};
-  Engine::Color activeBackground{1, 1, 1, 1};
-  Engine::Color greyBackground{0.85f, 0.86f, 0.88f, 1};
-  TrophyMonth trophyMonth;
 
   void Start() override;
   void UpdateCell(const TrophyRoomMonth& month);
@@ -53,4 +49,8 @@ class TrophyRoomMonthCellView : public Engine::UI::ListRowView {
   void ApplyCup(Engine::Color cup, Engine::Color background, bool gold);
 
   CupState _state = CupState::Deactive;
+  Engine::Color greyCup{0.55f, 0.58f, 0.62f, 1};
+  Engine::Color activeBackground{1, 1, 1, 1};
+  Engine::Color greyBackground{0.85f, 0.86f, 0.88f, 1};
+  TrophyMonth trophyMonth;
 };

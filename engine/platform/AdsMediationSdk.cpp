@@ -39,6 +39,7 @@ struct State {
   AdsScenario scenario;
   bool initializing = false;
   bool initialized = false;
+  bool consentGranted = false;
   double now = 0.0;
   long long order = 0;
   long long generation = 0;
@@ -304,6 +305,20 @@ void AdsMediationSdk::Reset(AdsScenario scenario) {
   OnRewardedVideoFailedEvent().Clear();
   OnRewardedVideoFailedToPlayEvent().Clear();
   OnRewardedVideoReceivedRewardEvent().Clear();
+}
+
+void AdsMediationSdk::GrantConsent() {
+  Record("GrantConsent");
+  S().consentGranted = true;
+}
+
+void AdsMediationSdk::RevokeConsent() {
+  Record("RevokeConsent");
+  S().consentGranted = false;
+}
+
+bool AdsMediationSdk::ConsentGranted() {
+  return S().consentGranted;
 }
 
 AdsScenario& AdsMediationSdk::Scenario() {

@@ -91,6 +91,12 @@ class AdsMediationSdk {
   static bool HasRewardedVideo(const std::string& adUnit);
   static void ShowRewardedVideo(const std::string& adUnit, const std::string& customData);
 
+  // The player's ad consent for the mediated partners; taken before or after initialising, and kept
+  // until the next call (or `Reset`).
+  static void GrantConsent();
+  static void RevokeConsent();
+  static bool ConsentGranted();
+
   // Events; each carries the ad unit id.
   static SdkEvent<std::string>& OnSdkInitializedEvent();
   static SdkEvent<std::string, AdImpressionData>& OnImpressionTrackedEvent();

@@ -15,12 +15,11 @@ class Entry : public Engine::Component {
   static constexpr float ActivationProgress = 0.89f;
 
   // Scene data.
-  float _splashScreenTimer = 1.0f;
   Engine::Handle<SplashScreen> _splashScreen;
 
   Entry() = default;
   Entry(const Entry& other)
-      : Engine::Component(other), _splashScreenTimer(other._splashScreenTimer), _splashScreen(other._splashScreen) {}
+      : Engine::Component(other), _splashScreen(other._splashScreen), _splashScreenTimer(other._splashScreenTimer) {}
 
   void DescribeReferences(Engine::References& refs) override;
   void Start() override;
@@ -30,4 +29,5 @@ class Entry : public Engine::Component {
 
  private:
   Engine::Routine LoadSceneAsync();
+  float _splashScreenTimer = 1.0f;
 };

@@ -35,8 +35,6 @@ class PushIdRegistration {
   void SendPending(const std::string& playerId);
   static std::string PendingPushId();
 
-  // {"qid": 42,"pushsdk_id": "abc"}: the player id as the number it is, the push id as a JSON string.
-  static std::string MyDictionaryToJson(const std::vector<std::pair<std::string, std::string>>& members);
   static std::string Body(const std::string& playerId, const std::string& pushId);
 
   // Takes the replies that have arrived; called every frame on the main thread, which owns the
@@ -46,6 +44,8 @@ class PushIdRegistration {
   size_t InFlight() const { return _requests.size(); }
 
  private:
+  // {"qid": 42,"pushsdk_id": "abc"}: the player id as the number it is, the push id as a JSON string.
+  static std::string MyDictionaryToJson(const std::vector<std::pair<std::string, std::string>>& members);
   struct Pending {
     std::unique_ptr<Engine::Net::HttpRequest> request;
     std::string pushId;

@@ -14,11 +14,11 @@ class PopupShrinker : public Engine::Component {
  public:
   // Scene data.
   Engine::RectTransform* _rectTransform = nullptr;
-  Engine::RectTransform* _yPositionRectTransform = nullptr;
 
   void Awake() override;
   void DescribeReferences(Engine::References& refs) override;
 
  private:
   static bool ShouldShrink(bool android, bool tablet) { return !android && tablet; }
+  Engine::RectTransform* _yPositionRectTransform = nullptr;
 };

@@ -18,7 +18,6 @@ class VertexColorAnimation : public Engine::Component {
   Engine::Color _highlightColor = Engine::Color::White();
   // Seconds per step.
   float _speed = 0.1f;
-  bool _isHighlightTurn = true;
   // How many characters from the end take part (k); values outside 1..n are not handled.
   int _startCharacterIndex = 1;
 
@@ -30,4 +29,7 @@ class VertexColorAnimation : public Engine::Component {
   void Awake() override;
   void OnEnable() override;
   void DescribeReferences(Engine::References& refs) override;
+
+ private:
+  bool _isHighlightTurn = true;
 };

@@ -24,7 +24,6 @@ class AdConsentConfirmPopup : public Engine::Component {
   Engine::UI::Button* _confirmButton = nullptr;
   Engine::UI::Button* _personalizeAdsButton = nullptr;
   Engine::UI::Button* _learnMoreButton = nullptr;
-  bool _closeOnChoice = true;
 
   AdConsentConfirmPopup() = default;
   AdConsentConfirmPopup(const AdConsentConfirmPopup& other) = default;
@@ -39,4 +38,5 @@ class AdConsentConfirmPopup : public Engine::Component {
 
  private:
   void Decided();
+  bool _closeOnChoice = true;
 };

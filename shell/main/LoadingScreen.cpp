@@ -5,13 +5,24 @@
 #include "engine/runtime/References.h"
 #include "engine/ui/Image.h"
 
+namespace {
+
+// The tagged cover, kept from its first wake: a tag look-up finds only active objects, and the cover is
+// hidden for most of a run.
+Engine::Handle<LoadingScreen>& MainCover() {
+  static Engine::Handle<LoadingScreen> cover;
+  return cover;
+}
+
+}  // namespace
+
 LoadingScreen* LoadingScreen::MainLoadingScreen() {
-  static Engine::Handle<LoadingScreen> cached;
-  if (!cached) {
+  Engine::Handle<LoadingScreen>& cover = MainCover();
+  if (!cover) {
     Engine::GameObject* object = Engine::GameObject::FindWithTag(Tag);
-    cached = object ? object->GetComponent<LoadingScreen>() : nullptr;
+    cover = object ? object->GetComponent<LoadingScreen>() : nullptr;
   }
-  return cached.Get();
+  return cover.Get();
 }
 
 void LoadingScreen::DescribeReferences(Engine::References& refs) {
@@ -19,6 +30,7 @@ void LoadingScreen::DescribeReferences(Engine::References& refs) {
 }
 
 void LoadingScreen::Awake() {
+  if (GetGameObject()->Tag() == Tag) { MainCover() = this; }
   _listeners.Add(SolitaireMessengerEvents::DeckCustomizationUpdateDeckType,
                  Callback<>(this, &LoadingScreen::OnDeckApplied));
   _listeners.Add(SolitaireMessengerEvents::BackgroundCustomizationUpdateBackgroundType,

@@ -16,8 +16,8 @@ AlertPopup::AlertPopup(const AlertPopup& other)
       _submitButton(other._submitButton),
       _cancelButton(other._cancelButton),
       _closeButton(other._closeButton),
-      OnSubmitEvent(other.OnSubmitEvent),
-      CloseOnSubmit(other.CloseOnSubmit) {}
+      CloseOnSubmit(other.CloseOnSubmit),
+      OnSubmitEvent(other.OnSubmitEvent) {}
 
 void AlertPopup::DescribeReferences(Engine::References& refs) {
   refs.Required("_titleText", _titleText);

@@ -28,7 +28,6 @@ class AlertPopup : public Engine::Component {
   Engine::UI::Button* _cancelButton = nullptr;
   Engine::UI::Button* _closeButton = nullptr;
   // Run by the submit button; set before the model is applied.
-  std::function<void()> OnSubmitEvent;
   bool CloseOnSubmit = false;
 
   AlertPopup() = default;
@@ -48,4 +47,5 @@ class AlertPopup : public Engine::Component {
  private:
   int _submitListener = 0;
   int _cancelListener = 0;
+  std::function<void()> OnSubmitEvent;
 };

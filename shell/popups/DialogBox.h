@@ -23,10 +23,6 @@ class DialogBox : public Engine::Component {
   Engine::UI::Label* _contentText = nullptr;
   Engine::UI::Button* _acceptButton = nullptr;
   Engine::UI::Button* _declineButton = nullptr;
-  std::string AcceptKey = "Yes";
-  std::string DeclineKey = "No";
-  std::string HeaderKey = "StatsReset_Header";
-  std::string ContentKey = "StatsReset_Content";
 
   DialogBox() = default;
   DialogBox(const DialogBox& other);
@@ -43,4 +39,8 @@ class DialogBox : public Engine::Component {
 
   std::function<void()> _acceptAction;
   std::function<void()> _declineAction;
+  std::string AcceptKey = "Yes";
+  std::string DeclineKey = "No";
+  std::string HeaderKey = "StatsReset_Header";
+  std::string ContentKey = "StatsReset_Content";
 };

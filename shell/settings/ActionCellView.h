@@ -39,8 +39,6 @@ class ActionCellView : public Engine::UI::ListRowView {
   Engine::GameObject* _accessory = nullptr;
   // What marks the row as tappable (its chevron); hidden, with the background, on an empty row.
   Engine::GameObject* _decoration = nullptr;
-  Engine::MaterialPtr _highlightMaterial;
-  Engine::MaterialPtr _highlightMaterialOffsetted;
 
   std::function<void()> TapAction;
 
@@ -71,6 +69,8 @@ class ActionCellView : public Engine::UI::ListRowView {
   int _tosVersion = 0;
   int _ppVersion = 0;
   BusListeners _badgeListeners;
+  Engine::MaterialPtr _highlightMaterial;
+  Engine::MaterialPtr _highlightMaterialOffsetted;
 };
 
 class HeaderCellView : public ActionCellView {};

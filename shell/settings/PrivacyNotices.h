@@ -43,13 +43,15 @@ class GdprPendingPopup : public PrivacyNotice {
 class GdprDeletedPopup : public PrivacyNotice {
  public:
   Engine::UI::Label* _csButtonText = nullptr;
-  Engine::UI::Label* _okButtonText = nullptr;
   void Start() override;
   void DescribeReferences(Engine::References& refs) override;
   void SetButtonTexts(Engine::UI::Label* first, Engine::UI::Label* second) override {
     _okButtonText = first;
     _csButtonText = second;
   }
+
+ private:
+  Engine::UI::Label* _okButtonText = nullptr;
 };
 
 class CoppaDeletedPopup : public PrivacyNotice {
@@ -90,8 +92,10 @@ class PdrPopup : public Engine::Component {
 class GdprActions : public Engine::Component {
  public:
   void DescribeReferences(Engine::References& refs) override;
-  Engine::UI::Label* _qidText = nullptr;
   void OnCustomerService() {}
   void OnCheckStatus() {}
   void OnDeleteUserData() {}
+
+ private:
+  Engine::UI::Label* _qidText = nullptr;
 };

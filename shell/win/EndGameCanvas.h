@@ -30,7 +30,6 @@ class EndGameCanvas : public Engine::Component {
   Engine::Handle<Engine::UI::Canvas> _canvas;
   Engine::Handle<Engine::UI::CanvasScaler> _scaler;
   Engine::Handle<Engine::UI::CanvasGroup> _group;
-  float _fadeInDuration = 0.3f;
 
   EndGameCanvas() = default;
   EndGameCanvas(const EndGameCanvas& other);
@@ -50,4 +49,5 @@ class EndGameCanvas : public Engine::Component {
  private:
   BusListeners _listeners;
   Engine::Tween _fadeTweener;
+  float _fadeInDuration = 0.3f;
 };

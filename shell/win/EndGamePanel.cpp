@@ -101,7 +101,8 @@ void EndGamePanel::DescribeReferences(Engine::References& refs) {
   refs.Required("_replayGroup", _replayGroup);
   refs.Required("_kingParent", _kingParent);
   refs.Required("_sunBurstObject", _sunBurstObject);
-  refs.Required("_layoutGroup", _layoutGroup);
+  // The content is laid out by hand where it has no layout group: then portrait sets no padding.
+  refs.Optional("_layoutGroup", _layoutGroup);
   refs.Required("_topRectTransform", _topRectTransform);
   refs.Required("_safeAreaRectTransform", _safeAreaRectTransform);
   refs.Required("_easyToWinAdParent", _easyToWinAdParent);

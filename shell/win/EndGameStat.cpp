@@ -32,7 +32,8 @@ void EndGameStat::DescribeReferences(Engine::References& refs) {
   refs.Required("_bestIncreaseImage", _bestIncreaseImage);
   refs.Required("_bestIcon", _bestIcon);
   refs.Required("_icon", _icon);
-  refs.Required("_contentTextLayoutElement", _contentTextLayoutElement);
+  // Only a row laid out by a layout group has one: the record caption's width is kept there.
+  refs.Optional("_contentTextLayoutElement", _contentTextLayoutElement);
 }
 
 void EndGameStat::OnDisable() {

@@ -105,7 +105,7 @@ TEST_F(ExclusiveOfferPopupTest, TheCountdownIsHighlightedOnlyBelowThirtySeconds)
     SCOPED_TRACE(c.remaining);
     popup->UpdateRemainingText();
     ASSERT_EQ(Manager().GetRemainingDuration(popup->Progress()), c.remaining);
-    EXPECT_EQ(popup->IsHighlighted(), c.highlighted);
+    EXPECT_EQ(popup->remainingTimeText->Bold(), c.highlighted);
     EXPECT_EQ(popup->remainingTimeText->GetColor() == Engine::Color::White(), !c.highlighted);
   }
 }

@@ -67,10 +67,12 @@ TEST_F(OperationsObjectInTheGameTest, TheStartupWiringNamesTheRootsPlayerAndRepo
 TEST_F(OperationsObjectInTheGameTest, CustomizationsCoverAndNoticesReachTheScreens) {
   Launch();
   ICustomizationOperations& customization = ICustomizationOperations::Current();
-  // The cover is found by its tag, so only while it is up: as it is at the start of the scene.
+  // A rewarded flow puts the cover up long after the start cover has lifted (a tag look-up no longer
+  // finds it then).
   auto* cover = Engine::GameObject::FindObjectOfType<LoadingScreen>(true);
   ASSERT_NE(cover, nullptr);
-  cover->GetGameObject()->SetActive(true);
+  for (int i = 0; i < 600 && cover->IsShown(); ++i) { app->Step(); }
+  ASSERT_FALSE(cover->IsShown()) << "the start cover lifts";
   customization.ActivateLoadingScreen(true, false);
   EXPECT_TRUE(cover->IsShown()) << "it waits for the deck";
   customization.HideLoadingScreen();

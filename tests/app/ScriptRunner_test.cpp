@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 
@@ -235,6 +236,8 @@ TEST_F(ScriptRunnerUntil, IdleWaitsForTheRepliesToReachTheGame) {
   request.Send();
   EXPECT_FALSE(runner.Execute("until idle 0.05"));
   EXPECT_EQ(runner.Error(), "timed out after 0.05 s of real time: until idle (1 web request not settled)");
+  // A release before the request has reached the server would leave it hanging.
+  ASSERT_TRUE(server.WaitForHanging(1, std::chrono::seconds(30)));
   server.ReleaseHangs();
   EXPECT_TRUE(runner.Execute("until idle")) << runner.Error();
   EXPECT_TRUE(answered) << "idle came before the reply reached the game";

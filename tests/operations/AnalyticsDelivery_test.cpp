@@ -58,6 +58,15 @@ TEST_F(AnalyticsDeliveryTest, EventsQueuedBeforeLoginArriveOnceAfterIt) {
   _batchClock.Advance(6s);
   RunFor(1.0f);
   EXPECT_TRUE(_server->RequestsTo("/track/logBatch").empty()) << "nothing leaves before login";
+  // The failed creation has come back (its error is queued) before the game time of its retry runs: on a
+  // loaded machine the reply can come after a second of frames, and the retry would then have to be
+  // waited for frame by frame.
+  ASSERT_TRUE(RunUntil([&] {
+    for (const QueuedCall& call : QueuedCalls()) {
+      if (call.Text("counter") == "errors" && call.Text("kingdom") == "auth") return true;
+    }
+    return false;
+  }));
   RunFor(10.5f);
   ASSERT_TRUE(RunUntil([&] { return Heard(SolitaireMessengerEvents::LoginCompleted) == 1; }));
   QTrackEvents::SendGameEnd(true, false, "95", "57:1230", 42);

@@ -20,15 +20,16 @@ class PostedCompletions {
   }
 
   // Runs `pump` and the posted actions until `done` holds, waiting on posts (never sleeping);
-  // false when it did not come within the limit.
+  // false when nothing was posted for `limit` while it did not hold. The limit bounds each wait,
+  // not the whole exchange: a long chain of replies on a loaded machine keeps going as long as
+  // replies come, and only a network that has gone quiet fails.
   template <typename Pump, typename Predicate>
   bool Settle(Pump pump, Predicate done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
       pump();
       if (done()) { return true; }
       std::unique_lock lock(_mutex);
-      if (!_posted.wait_until(lock, deadline, [&] { return !_actions.empty(); })) { return done(); }
+      if (!_posted.wait_for(lock, limit, [&] { return !_actions.empty(); })) { return done(); }
       auto action = std::move(_actions.front());
       _actions.pop_front();
       lock.unlock();

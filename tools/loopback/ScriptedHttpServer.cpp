@@ -117,11 +117,16 @@ bool ScriptedHttpServer::Start() {
 
     ScriptedReply reply = Answer(request);
     if (reply.hang) {
+      std::uint64_t generation = 0;
       {
         std::lock_guard lock(_mutex);
         ++_hanging;
+        // Counted as hanging and waiting for the next release at once: a release that follows the
+        // count lets this reply go, however soon it comes.
+        generation = _releaseGeneration;
       }
-      const bool stopping = WaitReleased(std::nullopt);
+      _changed.notify_all();
+      const bool stopping = WaitReleasedSince(generation);
       {
         std::lock_guard lock(_mutex);
         --_hanging;
@@ -311,6 +316,11 @@ bool ScriptedHttpServer::WaitForRequests(std::size_t count, std::chrono::millise
 void ScriptedHttpServer::SetOverride(Handler handler) {
   std::lock_guard lock(_mutex);
   _override = std::move(handler);
+}
+
+bool ScriptedHttpServer::WaitForHanging(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(_mutex);
+  return _changed.wait_for(lock, timeout, [&] { return _hanging >= count; });
 }
 
 std::size_t ScriptedHttpServer::Hanging() const {

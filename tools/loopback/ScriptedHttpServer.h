@@ -113,6 +113,8 @@ class ScriptedHttpServer {
   void SetOverride(Handler handler);
   // Replies now hanging (waiting for ReleaseHangs()).
   std::size_t Hanging() const;
+  // Waits until at least `count` replies hang: a release after it lets them all go.
+  bool WaitForHanging(std::size_t count, std::chrono::milliseconds timeout) const;
   // Lets every hanging or stalled reply go on (a hang then answers; a stall drops the connection).
   void ReleaseHangs();
 

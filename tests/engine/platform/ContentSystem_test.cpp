@@ -25,6 +25,9 @@ class ContentSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.Start());
+    // The loopback's bundles are painted once per process, when first asked for: a few seconds under
+    // the sanitizers, far more on a loaded machine. They are painted here, before any bounded wait.
+    (void)server.Content().CatalogueText();
     http.SetCompletionPoster([this](HttpService::Action action) { completions.Post(std::move(action)); });
     cache = std::filesystem::temp_directory_path() /
             ("content-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +

@@ -142,7 +142,9 @@ TEST_F(CustomizationTutorialTest, RunsFromTheSettingsButtonThroughBothListsBackT
   EXPECT_EQ(Step(), "Segmented View Background Selection Step");
   Frame();
   Tap(Rect(FindButton("BackgroundsTab")));
-  EXPECT_EQ(screen->CurrentTab(), 1);
+  EXPECT_TRUE(screen->_backgroundTabImage->GetColor() == DeckCustomizationCanvas::UseColour)
+      << "the backgrounds tab is open";
+  EXPECT_TRUE(screen->_deckTabImage->GetColor() == DeckCustomizationCanvas::TabOffColour);
   EXPECT_EQ(Step(), "Background Use Step");
   // The only background is already in use: nothing to put on, the step ends after its scroll.
   Seconds(CustomizationTutorial::ScrollDelay + CustomizationTutorial::ScrollSeconds + 0.1f);
