@@ -96,8 +96,6 @@ class CustomizationCoordinator : public Engine::Component {
   void ViewShown();
   bool IsCustomized() const { return InUseThemed(); }
   void SendUseEvent(const std::string& key, bool automatic);
-  // Opens the customization screen on this kind's tab, from anywhere but the settings sheet.
-  void ShowCustomizationPanel();
   // The screen was opened on this coordinator's tab by a tap on the tab.
   void SendCustomizationPanelSeenFromTabEvent() const;
 
@@ -146,4 +144,8 @@ class CustomizationCoordinator : public Engine::Component {
   BusListeners _switchListener;
   int _initializedSubscription = 0;
   bool _newItemNoticeInProgress = false;
+
+ private:
+  // Opens the customization screen on this kind's tab, from anywhere but the settings sheet.
+  void ShowCustomizationPanel();
 };

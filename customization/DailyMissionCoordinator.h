@@ -65,7 +65,6 @@ class DailyMissionCoordinator : public Engine::Component {
     return _currentDailyMissions ? &*_currentDailyMissions : nullptr;
   }
   int DailyMissionAmount() const { return _dailyMissionAmount; }
-  int MissionResetHour() const { return _missionResetHour; }
   bool FirstTimeShouldShow = false;
   // End of the current mission day, local time.
   DateTime EndDateTime() const { return _endDateTime; }
@@ -91,7 +90,6 @@ class DailyMissionCoordinator : public Engine::Component {
 
   // For tests and the screens.
   DailyMissionFactory& Factory() { return _dailyMissionFactory; }
-  DailyMissionTracker* Tracker() { return _dailyMissionTracker.get(); }
   bool TimeStampDataAvailable() const { return _timeStampDataAvailable; }
   bool ExperimentsDataAvailable() const { return _experimentsDataAvailable; }
   void PrepareDailyMissions();

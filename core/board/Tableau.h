@@ -77,7 +77,6 @@ class Tableau : public Engine::Component, public ICardHolder {
   const std::vector<Card*>& GetCloseCards() const { return closeCards; }
   Card* GetFirstOpenCard() const { return openCard; }
   Card* GetLastCard() const;
-  int OpenCardsAmount() const;
   static bool IsCardKing(const Card* card);
   static bool IsNextCard(const Card* card, const Card* lastCard);
   Engine::Vector3 GetNextCardPositionForCard(Card* newcard);
@@ -99,12 +98,12 @@ class Tableau : public Engine::Component, public ICardHolder {
   void UpdateCardOrdersAfterShuffle();
   bool Squeezed() const { return _squeezed; }
   float OpenRatio() const { return _openPrevCardVisibleRatio; }
-  float ClosedRatio() const { return _closePrevCardVisibleRatio; }
 
   static float CalculateDistributeDuration(bool noAnimation, int r);
   static float CalculateDistributeDelayDuration(bool noAnimation, int r);
 
  private:
+  int OpenCardsAmount() const;
   void OptimizeFaces();
   void SetRunPileIndices();
   bool UpdatePrevCardVisibleRatio(int incomingCards);

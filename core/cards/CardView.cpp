@@ -282,20 +282,12 @@ void CardView::ShowLongBack() {
   Show(_phoneShortBackground, false);
 }
 
-bool CardView::IsShortBackShown() const {
-  return _fullBackground && !_fullBackground->Enabled() && !_cardOpen;
-}
-
 void CardView::OptimizeOpenBackground() {
   Show(_fullBackground, false);
   Show(_openLargeBackground, false);
   Show(_openSmallBackground, false);
   Show(_deckType == DeckType::NormalSmall ? _openSmallBackground : _openLargeBackground, true);
   ShowCoveredTexts(ActiveNormalFace(), false);
-}
-
-bool CardView::IsOpenBackgroundOptimized() const {
-  return _fullBackground && !_fullBackground->Enabled() && _cardOpen;
 }
 
 void CardView::ResetOpenBackground() {

@@ -45,11 +45,6 @@ class CardView : public Engine::Component {
   Engine::Vector2 _openSmallSize{0.3f, 0.105f};
   Engine::Vector2 _tabletShortSize{0.3f, 0.09f};
   Engine::Vector2 _phoneShortSize{0.3f, 0.1125f};
-  Engine::Vector2 _normalCardSize{0.3f, 0.45f};
-  Engine::Vector2 _defaultOpenLargePosition{0.0f, 0.15f};
-  Engine::Vector2 _defaultOpenSmallPosition{0.0f, 0.1725f};
-  Engine::Vector2 _defaultTabletShortPosition{0.0f, 0.18f};
-  Engine::Vector2 _defaultPhoneShortPosition{0.0f, 0.16875f};
   Engine::Render::SpritePtr _defaultFrontBigFace;
   Engine::Render::SpritePtr _defaultFrontSmallFace;
   Engine::Render::SpritePtr _defaultBackFace;
@@ -79,8 +74,6 @@ class CardView : public Engine::Component {
   void ResetOpenBackground();
   void UpdateTextColors(Engine::Color color);
   bool IsOpen() const { return _cardOpen; }
-  bool IsShortBackShown() const;
-  bool IsOpenBackgroundOptimized() const;
 
   // The deck design in use: the small-cards setting picks the small layout.
   static DeckType CurrentDeckType();
@@ -98,4 +91,9 @@ class CardView : public Engine::Component {
   int _rawIndex = 0;
   int _sortOrder = 0;
   DeckType _deckType = DeckType::NormalBig;
+  Engine::Vector2 _normalCardSize{0.3f, 0.45f};
+  Engine::Vector2 _defaultOpenLargePosition{0.0f, 0.15f};
+  Engine::Vector2 _defaultOpenSmallPosition{0.0f, 0.1725f};
+  Engine::Vector2 _defaultTabletShortPosition{0.0f, 0.18f};
+  Engine::Vector2 _defaultPhoneShortPosition{0.0f, 0.16875f};
 };

@@ -75,7 +75,6 @@ class DailyMissionCell : public Engine::UI::ListRowView {
   bool ShowsCompleted() const { return _showsCompleted; }
   bool CollectResponds() const { return _collectResponds; }
   const std::vector<std::string>& RewardTexts() const { return _rewards; }
-  const std::string& RewardAnimationText() const { return _rewardAnimation; }
 
   // A reward slot's caption: "Hint x2", "Durability x1" in long form, " x2" in short form.
   static std::string RewardText(const DailyMissionReward& reward, bool longForm);
