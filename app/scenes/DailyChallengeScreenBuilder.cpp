@@ -41,6 +41,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "shell/main/MainCanvas.h"
 #include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "ui/RewardedAdButton.h"
 #include "ui/SafeAreaCanvas.h"
@@ -756,6 +757,10 @@ DailyChallengeCanvas* DailyChallengeScreenBuilder::Build(GameObject* mainScreen,
   menu->_buttonParent = list->GetGameObject();
   menu->_dailyChallengeCanvas = canvas;
   canvas->safeAreaCanvas = safeAreaCanvas;
+  // Put off, the event pop-up flies onto the home screen's daily button.
+  if (auto* main = mainScreen ? mainScreen->GetComponent<MainCanvas>() : nullptr) {
+    root->GetComponentInChildren<EventPopUp>(true)->dailyButton = main->_dailyButton;
+  }
   canvas->safeAreaRectTransform = safeArea;
   canvas->trophyRoomSafeAreaRectTransform = trophyRoomSafeArea;
   return canvas;

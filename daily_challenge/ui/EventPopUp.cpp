@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/main/MainCanvas.h"
 
 #include <stdexcept>
 
@@ -45,6 +44,7 @@ void EventPopUp::DescribeReferences(Engine::References& refs) {
   refs.Required("laterButtonText", laterButtonText);
   refs.Required("mainButton", mainButton);
   refs.Required("laterButton", laterButton);
+  refs.Required("dailyButton", dailyButton);
   refs.Optional("primaryButtonAction", primaryButtonAction);
   refs.Optional("secondaryButtonAction", secondaryButtonAction);
 }
@@ -181,8 +181,7 @@ void EventPopUp::PlayAnimation() {
 
 void EventPopUp::HideToDailyButton(std::function<void()> callback) {
   UnregisterBack();
-  MainCanvas* screen = MainCanvas::ScreenCanvas();
-  Engine::UI::Button* button = screen ? screen->_dailyButton.Get() : nullptr;
+  Engine::UI::Button* button = dailyButton.Get();
   auto* rect = GetGameObject()->GetComponent<Engine::RectTransform>();
   if (!button || !rect) { return; }
   auto* target = button->GetGameObject()->GetComponent<Engine::RectTransform>();

@@ -2,6 +2,7 @@
 
 #include "core/board/BusListeners.h"
 #include "daily_challenge/ui/DailyChallengePopUpBase.h"
+#include "engine/runtime/Handle.h"
 
 #include <array>
 #include <functional>
@@ -37,6 +38,8 @@ class EventPopUp : public DailyChallengePopUpBase {
   Engine::UI::Label* laterButtonText = nullptr;
   Engine::UI::Button* mainButton = nullptr;
   Engine::UI::Button* laterButton = nullptr;
+  // The home screen's daily button, where the pop-up flies when it is put off.
+  Engine::Handle<Engine::UI::Button> dailyButton;
 
   std::function<void()> primaryButtonAction;
   std::function<void()> secondaryButtonAction;

@@ -19,13 +19,16 @@ void CanvasShrinker::DescribeReferences(Engine::References& refs) {
   refs.Required("RightGroupComponents", RightGroupComponents);
 }
 
+// The places are kept within the groups' anchors: a group stretched along an edge of the screen keeps
+// its place by that edge when the window's width changes, and moves inward from there.
 void CanvasShrinker::Start() {
-  for (const auto& c : LeftGroupComponents) {
-    LeftGroupInitialPositions.push_back(c ? c->LocalPosition() : Engine::Vector3{});
-  }
-  for (const auto& c : RightGroupComponents) {
-    RightGroupInitialPositions.push_back(c ? c->LocalPosition() : Engine::Vector3{});
-  }
+  auto place = [](const Engine::Handle<Engine::RectTransform>& c) {
+    if (!c) { return Engine::Vector3{}; }
+    const Engine::Vector2 anchored = c->AnchoredPosition();
+    return Engine::Vector3{anchored.x, anchored.y, c->LocalPosition().z};
+  };
+  for (const auto& c : LeftGroupComponents) { LeftGroupInitialPositions.push_back(place(c)); }
+  for (const auto& c : RightGroupComponents) { RightGroupInitialPositions.push_back(place(c)); }
   UpdatePlacements(false);
   _listeners.Add(SolitaireMessengerEvents::OrientationChanged,
                  Callback<SolitaireOrientation>(this, &CanvasShrinker::OnOrientationChanged));
@@ -59,11 +62,11 @@ void CanvasShrinker::ApplySideSpace(bool useAnimation, bool left) {
   for (size_t i = 0; i < components.size() && i < positions.size(); ++i) {
     Engine::RectTransform* c = components[i].Get();
     if (!c) { continue; }
-    Engine::Vector3 target{positions[i].x + s, positions[i].y, positions[i].z};
+    const float x = positions[i].x + s;
     if (useAnimation) {
-      sequence.Join(Engine::Tweens::LocalMoveX(*c, target.x, _animationDuration));
+      sequence.Join(Engine::Tweens::AnchorPosX(*c, x, _animationDuration));
     } else {
-      c->SetLocalPosition(target);
+      c->SetAnchoredPosition({x, positions[i].y});
     }
   }
   (left ? _leftSequence : _rightSequence) = sequence;

@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 #include "tests/ads/OffersTestSupport.h"
+#include "tests/support/RecordingTutorials.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,32 @@ TEST_F(ExclusiveOfferTest, AnUnreadableStoredRecordStartsANewOneAndIsKeptUntilTh
   ExperimentsArrive();
   ServerTime(Now);
   EXPECT_EQ(ExclusiveOfferJson::ReadProgressData(Stored())->Progresses[0]->Offer.Id, "S1");
+}
+
+// The offer's tutorial waits while another tutorial runs. The tutorials come with the scene: before they
+// are handed in, and once they are gone, none counts as running.
+TEST_F(ExclusiveOfferTest, ItsTutorialIsDueOnlyWhileNoOtherTutorialRuns) {
+  Start(List({OfferJson("o1", 0, 1, 600, Hint3)}));
+  ExclusiveOfferManager& manager = ExclusiveOfferManager::Instance();
+  manager.SetTutorials(nullptr);
+  EXPECT_TRUE(manager.ShouldShowTutorial());
+  auto* tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<RecordingTutorials>();
+  manager.SetTutorials(tutorials);
+  struct Case {
+    const char* name;
+    bool anotherRuns;
+  };
+  for (const Case& c : {Case{"another runs", true}, Case{"none runs", false}}) {
+    SCOPED_TRACE(c.name);
+    tutorials->running = c.anotherRuns;
+    EXPECT_EQ(manager.IsAnyTutorialRunning(), c.anotherRuns);
+    EXPECT_EQ(manager.ShouldShowTutorial(), !c.anotherRuns);
+  }
+  tutorials->running = true;
+  Engine::GameObject::DestroyImmediate(tutorials->GetGameObject());
+  EXPECT_FALSE(manager.IsAnyTutorialRunning());
+  manager.DidShowTutorial();
+  EXPECT_FALSE(manager.ShouldShowTutorial());
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "tools/loopback/TimeService.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -253,6 +253,36 @@ TEST_F(DailyChallengeScreenTest, AFreshProfileGetsTheFirstTimeNoticeAndLaterTheE
   ASSERT_TRUE(Active(event, popUp));
   EXPECT_TRUE(Active(event, popUp + "/Frame/ContentSpecialEvent"));
   EXPECT_EQ(Prefs()["int"].value("DailyChallengeSpecialEventShownStartPopupId", 0), 7);
+}
+
+// Put off, the first-time notice flies onto the home screen's Daily button and goes only once it is
+// there; the notice then counts as seen.
+TEST_F(DailyChallengeScreenTest, PuttingOffTheFirstTimeNoticeFliesItOntoTheDailyButton) {
+  const std::string popUp = "DailyChallengeCanvas/SafeArea/EventTint/EventPopUp";
+  const std::string daily = "ScreenCanvas/Toolbar/Buttons/Daily";
+  ASSERT_EQ(Run("wait 200\nkey n\nwait 3\ndump " + Path("notice.json") + "\ntap " + popUp +
+                "/Frame/LaterButton\nframes 18\ndump " + Path("flying.json") + "\nwait 1\ndump " + Path("landed.json") +
+                "\nquit\n"),
+            0)
+      << Read(dir / "err.txt");
+  // How far the pop-up's centre lies from the button's.
+  auto distance = [&](std::map<std::string, json>& objects) {
+    auto centre = [&](const std::string& path) {
+      const json& r = objects.at(path)["rect"];
+      return std::pair{r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
+    };
+    const auto [px, py] = centre(popUp);
+    const auto [bx, by] = centre(daily);
+    return std::hypot(px - bx, py - by);
+  };
+  auto notice = Dump("notice.json");
+  ASSERT_TRUE(Active(notice, popUp));
+  auto flying = Dump("flying.json");
+  ASSERT_TRUE(Active(flying, popUp)) << "it flies before it goes";
+  EXPECT_LT(distance(flying), distance(notice) * 0.75);
+  auto landed = Dump("landed.json");
+  EXPECT_FALSE(Active(landed, popUp));
+  EXPECT_EQ(Prefs()["int"].value("DailyChallengeDidShowFirstTimePopup", 0), 1);
 }
 
 // A kill right after the winning move of a day keeps the day's win beside the statistics: the

@@ -6,6 +6,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/toolbar/ToolbarTooltipPopup.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,26 @@ TEST_F(DailyChallengeButtonTest, TheDotFollowsItsMessage) {
   DailyChallengeManager::Instance().SetIsDailyButtonNotificationAvailable(false);
   SolitaireMessenger::Broadcast<>(Events::DailyChallengeDailyButtonShouldUpdate);
   EXPECT_FALSE(button->_notificationIcon->ActiveSelf());
+}
+
+// The invitation goes to the toolbar's bubble; a manager the scene left without one finds the bubble
+// on screen, and with none there its pop-up action ends at once.
+TEST_F(DailyChallengeButtonTest, TheInvitationShowsInTheToolbarsBubbleFoundOnScreen) {
+  Build();
+  BuildManager();
+  int closed = 0;
+  manager->ShowTooltip(ToolbarTooltipPopupType::DailyChallengeDailyOffer, [&closed] { ++closed; });
+  EXPECT_EQ(closed, 1) << "no bubble on screen";
+  ToolbarTooltipPopup* bubble = Engine::GameObject::Create("Tooltip")->AddComponent<ToolbarTooltipPopup>();
+  manager->ShowTooltip(ToolbarTooltipPopupType::DailyChallengePlayTodayChallenge, [&closed] { ++closed; });
+  ASSERT_TRUE(bubble->Shown());
+  EXPECT_EQ(bubble->Shown()->type, ToolbarTooltipPopupType::DailyChallengePlayTodayChallenge);
+  EXPECT_EQ(bubble->Shown()->content, ToolbarTooltipPopupContent::DailyChallenge);
+  EXPECT_FALSE(bubble->Shown()->autoClose);
+  EXPECT_EQ(manager->_toolbarTooltipPopup, bubble);
+  EXPECT_EQ(closed, 1) << "the bubble's callback runs when it closes";
+  bubble->ClosePopup();
+  EXPECT_EQ(closed, 2);
 }
 
 }  // namespace

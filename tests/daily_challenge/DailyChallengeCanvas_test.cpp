@@ -24,11 +24,14 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/tutorials/TutorialCoordinator.h"
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
+#include "tests/support/RecordingTutorials.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -350,5 +353,70 @@ TEST_F(DailyChallengeCanvasTest, AnAcceptedFirstTimeMessageHandsItsTurnToTheTuto
   EXPECT_EQ(afterRuns, 0) << "the turn is ended once: the next action keeps its own";
   EXPECT_EQ(Engine::Preferences::GetInt(SolitairePlayerPrefsKeys::CustomizationFirstTimePopUpShowed), 1);
 }
+
+// An accepted first-time message hides before it asks the tutorials for its own, and hands its turn in
+// the between-games queue over only when it asks: the customization message always (the coordinator
+// refuses a start while another tutorial runs), the missions message only while none runs; without a
+// hand-over the press ends the turn.
+struct HandOverCase {
+  const char* name;
+  std::string_view message;
+  EventPopUpType type;
+  bool anotherRuns;
+  std::vector<std::string> requests;
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DailyChallengeCanvasHandOverTest : public DailyChallengeCanvasTest,
+                                         public testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(DailyChallengeCanvasHandOverTest, AnAcceptedMessageHidesThenAsksForItsTutorial) {
+  const HandOverCase& c = GetParam();
+  Ready(UnixTime(2021, 3, 16, 12));
+  BuildCanvas();
+  auto* tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<RecordingTutorials>();
+  tutorials->running = c.anotherRuns;
+  canvas->tutorials = tutorials;
+  std::vector<bool> shownAtRequest;
+  tutorials->onRequest = [&] { shownAtRequest.push_back(event->IsActive()); };
+  SolitaireMessenger::Broadcast<>(c.message);
+  Step();
+  ASSERT_TRUE(event->IsActive());
+  ASSERT_EQ(event->type, c.type);
+  int nextRuns = 0;
+  SolitaireTaskQueue::MainTaskQueue()->AddAction([&nextRuns] { ++nextRuns; });
+  event->mainButton->Click();
+  Step();
+  Step();
+  EXPECT_EQ(tutorials->requests, c.requests);
+  EXPECT_EQ(shownAtRequest, std::vector<bool>(c.requests.size(), false)) << "the message hides first";
+  EXPECT_EQ(nextRuns, c.requests.empty() ? 1 : 0) << "a handed-over turn is the tutorial's to end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, DailyChallengeCanvasHandOverTest,
+                         testing::Values(HandOverCase{"Customization",
+                                                      Events::CustomizationFirstTimePopUpShouldBeShown,
+                                                      EventPopUpType::Customization,
+                                                      false,
+                                                      {"customization"}},
+                                         HandOverCase{"CustomizationWhileAnotherRuns",
+                                                      Events::CustomizationFirstTimePopUpShouldBeShown,
+                                                      EventPopUpType::Customization,
+                                                      true,
+                                                      {"customization"}},
+                                         HandOverCase{"Missions",
+                                                      Events::DailyMissionFirstTimePopUpShouldBeShown,
+                                                      EventPopUpType::Missions,
+                                                      false,
+                                                      {"missions"}},
+                                         HandOverCase{"MissionsWhileAnotherRuns",
+                                                      Events::DailyMissionFirstTimePopUpShouldBeShown,
+                                                      EventPopUpType::Missions,
+                                                      true,
+                                                      {}}),
+                         [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,4 +84,24 @@ TEST_F(TutorialStartersTest, AnAcceptedPopupStoresItsFlagAndStartsItsTutorialOne
   }
 }
 
+// The features ask through the coordinator's requests, which hand over exactly as the starters do: the
+// customization request ends the popup's turn when its tutorial starts, a frame later.
+TEST_F(TutorialStartersTest, TheCoordinatorAnswersTheFeaturesRequestsAsTheStartersDo) {
+  TutorialRequests& requests = *coordinator;
+  int nextTurns = 0;
+  queue->AddAction([] {});  // the popup's turn
+  queue->AddAction([&] { ++nextTurns; });
+  requests.CustomizationPopupAccepted();
+  EXPECT_FALSE(requests.IsAnyTutorialActive());
+  Frame(2);
+  EXPECT_TRUE(Tutorial(TutorialType::Customization)->IsActive);
+  EXPECT_TRUE(requests.IsAnyTutorialActive());
+  EXPECT_EQ(Engine::Preferences::GetInt(TutorialStarters::CustomizationShownKey, 0), 1);
+  EXPECT_EQ(nextTurns, 1);
+  requests.MissionsPopupAccepted();
+  Frame(2);
+  EXPECT_FALSE(Tutorial(TutorialType::Missions)->IsActive) << "one tutorial at a time";
+  EXPECT_EQ(Engine::Preferences::GetInt(TutorialStarters::MissionsShownKey, 0), 1);
+}
+
 }  // namespace
