@@ -185,10 +185,11 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   const float headerY = portrait ? -600.0f : -600.0f;
 
   // The figure's top area, from the sunburst's lower edge; in a landscape window taller than the
-  // reference it grows from there into the room above, clear of the header below.
+  // reference it grows from there into the room above, clear of the header below. It is as wide as the
+  // sunburst, so that grown it stays clear of the window's side.
   constexpr float TopHeight = 450.0f;
   constexpr float FigureY = 260.0f;
-  RectTransform* top = Rect(c, "Top", column, {900, TopHeight});
+  RectTransform* top = Rect(c, "Top", column, {520, TopHeight});
   top->SetPivot({0.5f, 0});
   top->SetAnchoredPosition({headerX, kingY - FigureY});
   panel->_topRectTransform = top;

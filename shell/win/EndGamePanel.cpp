@@ -179,12 +179,25 @@ void EndGamePanel::Show() {
   UpdateEasyToWinView();
 }
 
+void EndGamePanel::OnRectTransformDimensionsChange() {
+  if (!IsActiveAndEnabled()) { return; }
+  UpdateLayout();
+  StopRoutine(_layoutRoutine);
+  _layoutRoutine = StartRoutine(UpdateLayoutPadding());
+}
+
 void EndGamePanel::Hide() {
   GetGameObject()->SetActive(false);
 }
 
 void EndGamePanel::UpdateLayout() {
   if (_safeAreaRectTransform) { SafeAreaRect::ApplyToRectTransform(_safeAreaRectTransform.Get(), SafeAreaEdges::All); }
+}
+
+float EndGamePanel::PanelScale(float width, float height, float layoutWidth, float layoutHeight) {
+  // A window shorter than the layout shrinks it to the height; one narrower than the layout (a landscape
+  // window squarer than 16:9) shrinks it to the width, so neither the figure nor the results leave the screen.
+  return std::min({1.0f, height / layoutHeight, width / layoutWidth});
 }
 
 int EndGamePanel::PortraitTopPadding(float layoutHeight) {
@@ -196,8 +209,10 @@ Engine::Routine EndGamePanel::UpdateLayoutPadding() {
   co_yield Engine::NextFrame{};
   bool portrait = SolitaireCamera::CurrentOrientation == SolitaireOrientation::Portrait;
   float ref = portrait ? 1920.0f : 1080.0f;
+  float refWidth = portrait ? 1080.0f : 1920.0f;
   float h = _safeAreaRectTransform ? _safeAreaRectTransform->GetRect().height : ref;
-  float scale = h < ref ? h / ref : 1.0f;
+  float w = _safeAreaRectTransform ? _safeAreaRectTransform->GetRect().width : refWidth;
+  float scale = PanelScale(w, h, refWidth, ref);
   GetGameObject()->GetTransform()->SetLocalScale({scale, scale, scale});
   if (!portrait && _topRectTransform) {
     float width = _topRectTransform->GetRect().width;
@@ -207,6 +222,12 @@ Engine::Routine EndGamePanel::UpdateLayoutPadding() {
     _topRectTransform->GetGameObject()->GetTransform()->SetLocalScale({topScale, topScale, topScale});
     Engine::Transform* parent = _topRectTransform->GetGameObject()->GetTransform()->Parent();
     if (auto* rect = parent ? parent->GetGameObject()->GetComponent<Engine::RectTransform>() : nullptr) {
+      // The grown area stands taller than its size by its scale; the layout steps down by half of that,
+      // as far as the room below it in the window goes, so the figure grows into free space and the
+      // whole stays centred.
+      float grown = top * topScale - LandscapeDefaultTopSize;
+      float roomBelow = std::max(0.0f, (h / scale - rect->GetRect().height) * 0.5f);
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, -std::min(grown * 0.5f, roomBelow)});
       Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
   }

@@ -5,13 +5,13 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/win/EndGameStat.h"
 
 #include <vector>
 
 namespace Engine {
 class GameObject;
-class RectTransform;
 namespace Effects {
 class ParticleEmitter;
 }
@@ -31,7 +31,7 @@ class EndGameCanvas;
 // time, score and moves count up one after another, each record set by the win gets its record look,
 // and confetti flies (at once without records, with each record otherwise). Its Play button swaps the
 // results for the end menu, whose three buttons start the next game and close the win screen.
-class EndGamePanel : public Engine::Component {
+class EndGamePanel : public Engine::Component, public Engine::RectTransform::DimensionsListener {
  public:
   static constexpr float AnimationDuration = 1.0f;
   static constexpr float ConfettiAnimationDelay = 0.5f;
@@ -69,6 +69,8 @@ class EndGamePanel : public Engine::Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  // A window resized while the panel shows lays it out again for the new size.
+  void OnRectTransformDimensionsChange() override;
 
   void Init(EndGameCanvas* canvas);
   void Show();
@@ -85,6 +87,8 @@ class EndGamePanel : public Engine::Component {
 
   // The increase icons' x for the records among the three values, or −45 with none.
   static float IncreaseIconX(float timeWidth, float scoreWidth, float moveWidth);
+  // The panel's scale in a safe area of the given size for a layout of the given size.
+  static float PanelScale(float width, float height, float layoutWidth, float layoutHeight);
   // The portrait top padding for a layout group of height h.
   static int PortraitTopPadding(float layoutHeight);
   int ConfettiPlays() const { return _confettiPlays; }
