@@ -54,12 +54,7 @@ class DailyChallengeCoordinator : public Engine::Component {
   static constexpr const char* ListsExperiment = "Ruzaruvi_DailyChallenge_Lists";
   static constexpr const char* Experiment = "Ruzaruvi_DailyChallenge";
   static constexpr const char* WebAddressSetting = "game.webAddress";
-  static constexpr const char* TimePath = "/time.php";
-  static constexpr const char* RetryTag = "requestUnixTimeStamp";
   static constexpr std::string_view BackupListSeedKey = "DailyChallengeBackupListDayId";
-  static constexpr std::array<const char*, 12> MonthVariables = {"january",   "february", "march",    "april",
-                                                                 "may",       "june",     "july",     "august",
-                                                                 "september", "october",  "november", "december"};
 
   static DailyChallengeCoordinator* MainCoordinator();
 
@@ -74,7 +69,6 @@ class DailyChallengeCoordinator : public Engine::Component {
   // The server instant in the device's local time zone.
   DateTime Now() const;
   bool IsSpecialEventActive() const;
-  bool DoesSpecialEventStarted() const;
   bool DoesSpecialEventEnded() const;
   std::int64_t RemainingSecondsForSpecialEvent() const;
   std::chrono::seconds SpecialEventRemainingToEndDateTime() const;
@@ -83,7 +77,6 @@ class DailyChallengeCoordinator : public Engine::Component {
   bool IsSpecialEventEndLessThanTwelveHours() const;
   bool ShouldShowSpecialEventStartedPopUp() const;
   void DidShowSpecialEventStartPopup();
-  void DidShowSpecialEventEndPopup();
 
   // Flow and games.
   void StartNewGame(const DateTime& date);
@@ -106,12 +99,10 @@ class DailyChallengeCoordinator : public Engine::Component {
   void ShowRewardedAd(const DateTime& date);
   void RewardedAdCompleted();
   RewardedAdInfo& GetRewardedAdInfo();
-  const RewardedAdDay* GetRewardedAdDay(int dayId);
   bool IsRewardedAdDayUnlocked(int dayId);
   int GetWatchedRewardedAdCount(int dayId);
   int GetPlayedRewardedGameCount();
   bool IsOffersAvailable();
-  int GetClosestAvailableRewardedDayId();
 
   // Counts read by the home button, the missions and the calendar.
   int TotalChallengeCount() const;
@@ -129,10 +120,6 @@ class DailyChallengeCoordinator : public Engine::Component {
 
   // An integer variable of an experiment of the last reply; 0 when it is missing or not a number.
   static int ExperimentIntVariable(const char* experiment, const char* name);
-  // The days of a month (1 to 12) whose line of the month's deal list (one line per day) holds a
-  // deck: bit d - 1 for day d.
-  static std::bitset<31> UsableDays(const std::string& text, int month);
-  static std::bitset<31> UsableDays(const std::vector<std::string>& lines, int month);
 
   // Remote configuration of "Ruzaruvi_DailyChallenge".
   int AllowedRewardedGameCountPerDay = 0;
@@ -165,7 +152,21 @@ class DailyChallengeCoordinator : public Engine::Component {
   bool HasUsableLine(int dayId) const;
 
  private:
+  static constexpr const char* TimePath = "/time.php";
+  static constexpr std::array<const char*, 12> MonthVariables = {"january",   "february", "march",    "april",
+                                                                 "may",       "june",     "july",     "august",
+                                                                 "september", "october",  "november", "december"};
+
   static Engine::Handle<DailyChallengeCoordinator>& Cached();
+  // The days of a month (1 to 12) whose line of the month's deal list (one line per day) holds a
+  // deck: bit d - 1 for day d.
+  static std::bitset<31> UsableDays(const std::string& text, int month);
+  static std::bitset<31> UsableDays(const std::vector<std::string>& lines, int month);
+
+  bool DoesSpecialEventStarted() const;
+  void DidShowSpecialEventEndPopup();
+  const RewardedAdDay* GetRewardedAdDay(int dayId);
+  int GetClosestAvailableRewardedDayId();
 
   void RegisterListeners();
   void RequestUnixTimeStamp();

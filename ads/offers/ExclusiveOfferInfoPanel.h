@@ -21,10 +21,12 @@ class ExclusiveOfferInfoPanel : public Engine::Component, public ITutorialInfoPa
   Engine::Handle<Engine::UI::Label> caption;
   Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
   float fadeInDuration = 0.3f;
-  float fadeInDelay = 0.0f;
 
   void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void SetTranslation(std::string_view key) override;
+
+ private:
+  float fadeInDelay = 0.0f;
 };

@@ -35,7 +35,6 @@ class ExclusiveOfferSettingsCellView : public Engine::UI::ListRowView {
   // Scene data.
   Engine::UI::Image* backgroundImage = nullptr;
   Engine::UI::Image* sunburstImage = nullptr;
-  std::string spriteAtlas = "Offers";
   // The card's colour by sprite name, where the atlas has no such sprite.
   std::map<std::string, Engine::Color> spriteColors;
   Engine::UI::Label* headerText = nullptr;
@@ -64,7 +63,6 @@ class ExclusiveOfferSettingsCellView : public Engine::UI::ListRowView {
   Engine::GameObject* hintShuffleIcon = nullptr;
   Engine::GameObject* deckIcon = nullptr;
   Engine::GameObject* backgroundIcon = nullptr;
-  float rewardShowDuration = 1.0f;
 
   ExclusiveOfferSettingsPanel* panel = nullptr;
 
@@ -74,21 +72,23 @@ class ExclusiveOfferSettingsCellView : public Engine::UI::ListRowView {
   void OnDisable() override;
   void DescribeReferences(Engine::References& refs) override;
 
-  OfferProgressPtr CurrentProgress() const;
   const OfferProgressPtr& ShownProgress() const { return _shown; }
-  int DataIndex() const { return dataIndex; }
   void UpdateView(int index, bool resetAnimation);
   void UpdateContent(const OfferProgressPtr& progress);
   void UpdateRemainingText(bool force);
   void UpdateAdButtonText();
-  void UpdateReward();
   void RefreshCellView() override;
-  void PlayUpdateAnimation();
   void ResetAnimation();
   bool IsAnimating() const { return _sequence.IsActive() && !_sequence.IsComplete(); }
 
  private:
+  OfferProgressPtr CurrentProgress() const;
+  void UpdateReward();
+  void PlayUpdateAnimation();
   void SetSprite(Engine::UI::Image* image, const std::string& name);
+
+  std::string spriteAtlas = "Offers";
+  float rewardShowDuration = 1.0f;
 
   BusListeners _listeners;
   OfferProgressPtr _shown;

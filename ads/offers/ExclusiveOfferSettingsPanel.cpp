@@ -39,7 +39,6 @@ ExclusiveOfferSettingsPanel::ExclusiveOfferSettingsPanel(const ExclusiveOfferSet
       minSize(other.minSize),
       maxSize(other.maxSize),
       resizeSpeed(other.resizeSpeed),
-      tutorialResizeSpeed(other.tutorialResizeSpeed),
       headerText(other.headerText),
       Scroller(other.Scroller),
       cardTemplate(other.cardTemplate),
@@ -56,6 +55,7 @@ ExclusiveOfferSettingsPanel::ExclusiveOfferSettingsPanel(const ExclusiveOfferSet
       snapHelper(other.snapHelper),
       safeAreaParent(other.safeAreaParent),
       topPaddingParent(other.topPaddingParent),
+      tutorialResizeSpeed(other.tutorialResizeSpeed),
       canvasScaleFactor(other.canvasScaleFactor) {}
 
 void ExclusiveOfferSettingsPanel::DescribeReferences(Engine::References& refs) {

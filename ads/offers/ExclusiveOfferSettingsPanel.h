@@ -43,7 +43,6 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   float minSize = 90.0f;
   float maxSize = 420.0f;
   float resizeSpeed = 0.001f;  // seconds per unit of height
-  float tutorialResizeSpeed = 0.002f;
   Engine::Handle<Engine::UI::Label> headerText;
   Engine::Handle<Engine::UI::RecyclingListView> Scroller;
   Engine::Handle<ExclusiveOfferSettingsCellView> cardTemplate;
@@ -60,7 +59,6 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   Engine::Handle<SnapHelper> snapHelper;
   Engine::Handle<Engine::RectTransform> safeAreaParent;
   Engine::Handle<Engine::RectTransform> topPaddingParent;
-  float canvasScaleFactor = 1.0f;
 
   bool isTutorialMode = false;
   Engine::UI::UIEvent<bool> OnResize;
@@ -71,16 +69,13 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   void OnDestroy() override;
 
   float Height() const;
-  void UpdatePanelSize();
   bool IsVisible() const { return _visible; }
   bool IsMinimized() const { return _isMinimized; }
   void Resize(bool skipAnimation);
   void ForceSetPanelSize(bool state, bool skipAnimation);
   void ResizeTapped();
   void OnCanvasVisibilityChanged(bool visible);
-  void JumpToNextAvailableOffer();
   void OnSwiped();
-  void CheckSeenOffers();
   void UpdateCompletedPanel();
   void UpdateRemainingText();
 
@@ -92,15 +87,19 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   float GetCellViewSize(Engine::UI::RecyclingListView& list, int dataIndex) override;
   Engine::UI::ListRowView* GetCellView(Engine::UI::RecyclingListView& list, int dataIndex, int cellIndex) override;
 
-  int SwipeCount() const { return _swipeCount; }
-  int CompletedCount() const { return _completedCount; }
   bool IsCompletedShown() const;
 
  private:
+  void UpdatePanelSize();
+  void JumpToNextAvailableOffer();
+  void CheckSeenOffers();
   void OnProgressesUpdated();
   void OnOrientationChanged();
   void SetHeight(float height);
   void ReloadList();
+
+  float tutorialResizeSpeed = 0.002f;
+  float canvasScaleFactor = 1.0f;
 
   BusListeners _listeners;
   OfferProgressPtr _closest;

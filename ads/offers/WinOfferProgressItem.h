@@ -28,16 +28,7 @@ class WinOfferProgressItem : public Engine::Component {
   Engine::Handle<Engine::UI::Label> percentageText;
   Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
   float fillSpeed = 2.0f;  // seconds for the whole bar
-  float shakeDuration = 0.5f;
-  int shakeCount = 6;
-  float shakeStrength = 8.0f;
   float textFadeOutDuration = 0.2f;
-  float shakeScaleInDuration = 0.2f;
-  float shakeScaleInAmount = 1.1f;
-  float imageFadeOutDuration = 0.3f;
-  float fadeOutScaleOutDuration = 0.3f;
-  float fadeOutScaleOutAmount = 1.4f;
-  float particleFadeDuration = 0.3f;
   Engine::Handle<Engine::UI::Slider> mainSlider;
   Engine::Handle<Engine::UI::Slider> subSlider;
   Engine::Handle<Engine::GameObject> mainParticles;
@@ -52,17 +43,27 @@ class WinOfferProgressItem : public Engine::Component {
   Engine::Sequence GetFillSequence(float initialAmount, float targetAmount, float duration);
   Engine::Sequence GetShakeSequence();
   Engine::Sequence GetFadeOutSequence();
-  Engine::Tween TextAnimation(float initial, float target);
   Engine::Tween Fill(float initial, float target);
-  Engine::Tween ParticleAnimation(Engine::UI::Slider* slider, Engine::GameObject* particles, float initial,
-                                  float target, bool enableOnStart);
-  Engine::Sequence ShakeAnimation(float duration, int shakeCount, float angle, bool useDamping);
 
   float PercentageValue() const { return _percentage; }
 
  private:
+  Engine::Tween TextAnimation(float initial, float target);
+  Engine::Tween ParticleAnimation(Engine::UI::Slider* slider, Engine::GameObject* particles, float initial,
+                                  float target, bool enableOnStart);
+  Engine::Sequence ShakeAnimation(float duration, int shakeCount, float angle, bool useDamping);
   void OnOrientationChanged();
   float CountUpSeconds(float initial, float target) const { return (target - initial) * fillSpeed; }
+
+  float shakeDuration = 0.5f;
+  int shakeCount = 6;
+  float shakeStrength = 8.0f;
+  float shakeScaleInDuration = 0.2f;
+  float shakeScaleInAmount = 1.1f;
+  float imageFadeOutDuration = 0.3f;
+  float fadeOutScaleOutDuration = 0.3f;
+  float fadeOutScaleOutAmount = 1.4f;
+  float particleFadeDuration = 0.3f;
 
   BusListeners _listeners;
   float _percentage = 0.0f;

@@ -36,8 +36,6 @@ class GameObject;
 class Board : public Engine::Component, public IGameBoard {
  public:
   static constexpr const char* Tag = "MainBoard";
-  static constexpr const char* _saveGameMethodName = "SaveGame";
-  static constexpr std::array<int, 4> AceOrder = {1, 14, 27, 40};
 
   // Scene data.
   std::vector<Foundation*> foundations;
@@ -71,27 +69,29 @@ class Board : public Engine::Component, public IGameBoard {
 
   void NewGame();
   void ReplayGame();
-  void AutoStartNewGame();
   void CardClicked(Card* card);
   void CardDragged(Card* card);
   void StockClicked(bool toTalon, int actionAmount);
   void CardsAreShuffled();
   void FlagSaveRequired() override { _gameSaveRequiredFlag = true; }
-  bool IsSaveRequired() const { return _gameSaveRequiredFlag; }
   GameShadowBoard CreateGameShadowBoard() override;
   bool CheckToolbarOverlap() const;
   bool CheckTimerOverlap() const;
   void Undo();
   void AutoWin();
-  Card* GetAceNotInFoundation();
   void GameWon();
   void DebugGameWon(bool noAds);
-  void DefineBoardState();
   void SaveGame();
   Card* CardFromRawIndex(int rawIndex) const;
-  ICardHolder* CardHolderFromRawIndex(int rawIndex) const;
 
  private:
+  static constexpr const char* _saveGameMethodName = "SaveGame";
+  static constexpr std::array<int, 4> AceOrder = {1, 14, 27, 40};
+
+  void AutoStartNewGame();
+  Card* GetAceNotInFoundation();
+  void DefineBoardState();
+  ICardHolder* CardHolderFromRawIndex(int rawIndex) const;
   void CreateCards();
   void PrepareTableaus();
   void CheckSettings();

@@ -23,7 +23,6 @@ class ConnectorImageHelper : public Engine::Component {
  public:
   void DescribeReferences(Engine::References& refs) override;
   std::vector<Engine::UI::Image*> connectorImages;
-  Engine::Color fadeColor{1, 0.85f, 0.4f, 1};
 
   void FadeInOut(float duration, bool on);
   void FadeIn();
@@ -32,6 +31,7 @@ class ConnectorImageHelper : public Engine::Component {
  private:
   void Stop();
 
+  Engine::Color fadeColor{1, 0.85f, 0.4f, 1};
   std::vector<Engine::Tween> _sequences;
 };
 

@@ -60,23 +60,12 @@ class DailyChallengeButtonManager : public Engine::Component {
   DailyChallengeButton* _button = nullptr;
   ToolbarTooltip* _toolbarTooltipPopup = nullptr;
 
-  int CurrentDayAnimationInterval = 0;
-  int PreviousDayAnimationInterval = 0;
-  int FirstAnimationWaitDuration = 0;
-  int AnimationShowLimit = 0;
-  int TooltipPerGame = 0;
-  int TooltipMaxCount = 0;
-  DailyChallengeButton::ButtonStyle _buttonStyle = DailyChallengeButton::ButtonStyle::None;
-  DailyChallengeButton::AnimationStyle _animationStyle = DailyChallengeButton::AnimationStyle::None;
-  bool _isInitialized = false;
-
   void DescribeReferences(Engine::References& refs) override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void OnExperimentsAvailable();
   void StartFlow();
-  void UpdateFlow();
   void PlayAnimation();
   void ResetAnimation();
   void ShowTooltip(ToolbarTooltipPopupType type, std::function<void()> callback);
@@ -88,6 +77,21 @@ class DailyChallengeButtonManager : public Engine::Component {
   }
 
  private:
+  // The flow paces itself by the remote values read here.
+  friend class DailyChallengeButtonFlow;
+
+  void UpdateFlow();
+
+  int CurrentDayAnimationInterval = 0;
+  int PreviousDayAnimationInterval = 0;
+  int FirstAnimationWaitDuration = 0;
+  int AnimationShowLimit = 0;
+  int TooltipPerGame = 0;
+  int TooltipMaxCount = 0;
+  DailyChallengeButton::ButtonStyle _buttonStyle = DailyChallengeButton::ButtonStyle::None;
+  DailyChallengeButton::AnimationStyle _animationStyle = DailyChallengeButton::AnimationStyle::None;
+  bool _isInitialized = false;
+
   std::unique_ptr<DailyChallengeButtonFlow> _dailyChallengeButtonFlow;
   BusListeners _listeners;
 };

@@ -22,9 +22,9 @@ class ExtendedContentSizeFitter : public Engine::UI::ContentSizeFitter {
 
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
-  void SetLayout(int axis, FitMode fitMode, float minSize, float maxSize);
 
  private:
+  void SetLayout(int axis, FitMode fitMode, float minSize, float maxSize);
   void FitAxis(int axis, float& nextAllowed);
 
   float _nextHorizontalUpdateAllowed = 0;

@@ -29,11 +29,11 @@ class CanvasShrinker : public Engine::Component {
   void OnDestroy() override;
 
   void OnToolbarSplitStateChanged(bool state, bool useAnimation);
-  void UpdatePlacements(bool useAnimation);
   void OnOrientationChanged(SolitaireOrientation orientation);
   float GetShrinkAmount() const;
 
  private:
+  void UpdatePlacements(bool useAnimation);
   void ApplySideSpace(bool useAnimation, bool left);
 
   std::vector<Engine::Vector3> LeftGroupInitialPositions, RightGroupInitialPositions;

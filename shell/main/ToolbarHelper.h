@@ -23,8 +23,6 @@ class CanvasShrinker;
 // tableau column reaches down into the toolbar. The hidden bar takes no taps.
 class ToolbarHelper : public Engine::Component {
  public:
-  static constexpr float _toolbarDefaultWidth = 290.0f;
-
   // Scene data.
   Engine::Handle<Engine::UI::CanvasGroup> _normalBarGroup, _splittedBarGroup;
   Engine::Handle<CanvasShrinker> _canvasShrinker;
@@ -46,6 +44,8 @@ class ToolbarHelper : public Engine::Component {
   void OnOrientationChanged(SolitaireOrientation orientation);
 
  private:
+  static constexpr float _toolbarDefaultWidth = 290.0f;
+
   Engine::Routine DelayedOnOverlap();
   void ShowBar(bool split, bool useAnimation);
 
