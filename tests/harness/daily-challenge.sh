@@ -40,7 +40,8 @@ stop() {
 # play SCRIPT SCREEN DATA: the game over the services, the script's OUT placeholders filled in.
 play() {
   local w=${2%x*} h=${2#*x} orient=Portrait
-  [ "$w" -gt "$h" ] && orient=Landscape
+  # Only a window taller than wide is portrait, as the game has it.
+  [ "$w" -ge "$h" ] && orient=Landscape
   sed "s|@OUT@|$out|g; s|@SCREEN@|$2|g; s|@ORIENT@|$orient|g" "$here/$1" > "$out/$1.$2"
   "$build/ruzaruvi" --headless --data-dir "$3" --screen "$2" --set "services.base=$url" \
     --set "game.webAddress=$url" --script "$out/$1.$2"
