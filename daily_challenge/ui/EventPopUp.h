@@ -59,10 +59,11 @@ class EventPopUp : public DailyChallengePopUpBase {
   // Called from a button's action: whoever the action hands over to ends the queue's turn, not
   // the press.
   void HandOverTurn() { _turnHandedOver = true; }
+
+ private:
   // One sentence per paragraph, an empty line between two.
   static std::string ProcessContentText(std::string_view text);
 
- private:
   void ShowNow();
   void PressMain();
   void PressLater();

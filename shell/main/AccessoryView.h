@@ -34,18 +34,11 @@ class AccessoryView : public AccessoryBadge {
   Engine::Handle<Engine::UI::Label> _increaseText;
   Engine::Handle<Engine::RectTransform> _toolbarRect;
   Engine::Handle<Engine::GameObject> _accessoryParent;
-  float _increaseDuration = 0.8f;
-  float _increaseHeight = 60.0f;
-  float _fadeDelay = 0.4f;
   float _fadeDuration = 0.4f;
-  float _parentTargetScaleUp = 1.3f;
-  float _parentScaleDuration = 0.15f;
   Engine::Handle<Engine::GameObject> _customizationParent;
   Engine::Handle<Engine::UI::CanvasGroup> _customizationGroup;
   Engine::Handle<Engine::GameObject> _deckObject;
   Engine::Handle<Engine::GameObject> _backgroundObject;
-  float _customizationFadeInDuration = 0.3f;
-  float _customizationShowDuration = 1.2f;
 
   AccessoryView() = default;
   AccessoryView(const AccessoryView& other);
@@ -55,6 +48,7 @@ class AccessoryView : public AccessoryBadge {
   void Start() override;
   void OnDestroy() override;
 
+ private:
   void OnRemainingAmountUpdated(int amount);
   void OnCustomizationNewAmountDidChange();
   void OnExclusiveOfferAccessoryUpdated(OfferType type, std::string key, int amount, std::function<void()> done);
@@ -64,7 +58,14 @@ class AccessoryView : public AccessoryBadge {
   // A deck or background picture on a narrow toolbar covers the special-event timer.
   bool IsSpecialEventTimerOverlapping(OfferType type) const;
 
- private:
+  float _increaseDuration = 0.8f;
+  float _increaseHeight = 60.0f;
+  float _fadeDelay = 0.4f;
+  float _parentTargetScaleUp = 1.3f;
+  float _parentScaleDuration = 0.15f;
+  float _customizationFadeInDuration = 0.3f;
+  float _customizationShowDuration = 1.2f;
+
   void Dispatch(const std::string& key, OfferType itemType, int amount, std::function<void()> done);
 
   BusListeners _listeners;

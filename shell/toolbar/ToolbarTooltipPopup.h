@@ -46,8 +46,6 @@ class ToolbarTooltipPopup : public ToolbarTooltip, public IBackButtonHandler {
     bool autoClose;
   };
   static constexpr float DimmingAlpha = 159.0f / 255.0f;
-  static constexpr float BlueCloseSeconds = 4.0f;
-  static constexpr float RedCloseSeconds = 5.0f;
 
   // Scene data.
   Engine::Handle<Engine::GameObject> _container;
@@ -83,7 +81,6 @@ class ToolbarTooltipPopup : public ToolbarTooltip, public IBackButtonHandler {
 
   // Per type: whether it behaves as information (blue look, no dimming) and its auto-close time.
   static bool IsBlueType(ToolbarTooltipPopupType type);
-  static bool IsKnownType(ToolbarTooltipPopupType type);
   static float AutoCloseSeconds(ToolbarTooltipPopupType type) {
     return IsBlueType(type) ? BlueCloseSeconds : RedCloseSeconds;
   }
@@ -96,6 +93,10 @@ class ToolbarTooltipPopup : public ToolbarTooltip, public IBackButtonHandler {
   bool IsPresented() const { return _isPresented; }
 
  private:
+  static constexpr float BlueCloseSeconds = 4.0f;
+  static constexpr float RedCloseSeconds = 5.0f;
+  static bool IsKnownType(ToolbarTooltipPopupType type);
+
   void UpdateBackground(ToolbarTooltipPopupType type);
   void UpdateTitle(ToolbarTooltipPopupType type);
   void UpdateContent(ToolbarTooltipPopupType type, ToolbarTooltipPopupContent content);

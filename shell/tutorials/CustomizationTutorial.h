@@ -31,9 +31,6 @@ class TKLSwipeDetector;
 
 class CustomizationTutorial : public TutorialBase {
  public:
-  static constexpr float CellViewOffset = 6.0f;
-  static constexpr int DeckDefaultItemCount = 2;
-  static constexpr int BackgroundDefaultItemCount = 1;
   static constexpr float ScrollDelay = 0.5f;
   static constexpr float ScrollSeconds = 0.75f;
 
@@ -67,6 +64,10 @@ class CustomizationTutorial : public TutorialBase {
   static float GetVerticalNormalizedPosition(float contentHeight, float viewportHeight, float farEdge);
 
  private:
+  static constexpr float CellViewOffset = 6.0f;
+  static constexpr int DeckDefaultItemCount = 2;
+  static constexpr int BackgroundDefaultItemCount = 1;
+
   struct ListStep {
     bool isDeck = true;
     std::shared_ptr<TutorialStep> step;

@@ -21,11 +21,6 @@ class TKLSwipeDetector;
 
 class ExclusiveOfferTutorial : public TutorialBase {
  public:
-  static constexpr const char* SwipeTerm = "ExclusiveOfferTutorial_Swipe";
-  static constexpr const char* MinimizeTerm = "ExclusiveOfferTutorial_Minimize";
-  static constexpr float SwipeThreshold = 0.5f;
-  static constexpr Engine::Vector2 SwipeOffset{25, -415};
-
   // Scene data.
   BackButtonHandler* _settingsBackButtonHandler = nullptr;
   TKLSwipeDetector* _settingsSwipeDetector = nullptr;
@@ -43,6 +38,11 @@ class ExclusiveOfferTutorial : public TutorialBase {
   std::vector<std::shared_ptr<TutorialStep>> BuildTutorial() override;
 
  private:
+  static constexpr const char* SwipeTerm = "ExclusiveOfferTutorial_Swipe";
+  static constexpr const char* MinimizeTerm = "ExclusiveOfferTutorial_Minimize";
+  static constexpr float SwipeThreshold = 0.5f;
+  static constexpr Engine::Vector2 SwipeOffset{25, -415};
+
   void SetUpSwipe();
   void OnScrolled(Engine::Vector2 position);
   void SetUpResize(bool maximize);

@@ -26,10 +26,6 @@ class MissionsTutorial : public TutorialBase {
   static constexpr const char* SegmentedTerm = "DailyMissionTutorial_Segmented";
   static constexpr const char* CollectTerm = "DailyMissionTutorial_Collect";
   static constexpr const char* TimerTerm = "DailyMissionTutorial_Timer";
-  static constexpr float InfoDistance = -150.0f;
-  static constexpr float TimerInfoDistance = -180.0f;
-  // The mission whose reward the player collects: the second in the list.
-  static constexpr int CollectRow = 1;
 
   // Scene data.
   Engine::UI::Button* _dailyButton = nullptr;
@@ -54,6 +50,11 @@ class MissionsTutorial : public TutorialBase {
   void OnTutorialCompleted() override;
 
  private:
+  static constexpr float InfoDistance = -150.0f;
+  static constexpr float TimerInfoDistance = -180.0f;
+  // The mission whose reward the player collects: the second in the list.
+  static constexpr int CollectRow = 1;
+
   void FindMissionsScreen();
   void SetUpDailyButton();
   void SetUpSegmented();

@@ -16,8 +16,6 @@
 
 class TutorialBase : public Engine::Component, public IBackButtonHandler {
  public:
-  static constexpr const char* TapToContinueTerm = "WinOffer_TapToContinue";
-
   bool IsActive = false;
 
   virtual TutorialType Type() const = 0;
@@ -29,13 +27,15 @@ class TutorialBase : public Engine::Component, public IBackButtonHandler {
   void HandleBackButton() override {}
 
   void StartTutorial();
-  void AddStepsToQueue(std::vector<std::shared_ptr<TutorialStep>> steps);
   void MoveNext();
 
   // The step being shown, if any.
   TutorialStep* CurrentStep() const { return _current.get(); }
 
  private:
+  static constexpr const char* TapToContinueTerm = "WinOffer_TapToContinue";
+  void AddStepsToQueue(std::vector<std::shared_ptr<TutorialStep>> steps);
+
   std::deque<std::shared_ptr<TutorialStep>> _tutorialSteps;
   std::shared_ptr<TutorialStep> _current;
 };

@@ -53,7 +53,6 @@ class TutorialCanvas : public Engine::Component {
   Engine::GameObject* _pointerTemplate = nullptr;
   Engine::GameObject* _swipePointerTemplate = nullptr;
   Engine::UI::Image* _backgroundTint = nullptr;
-  Engine::Color _tintColor{0, 0, 0, 0.7f};
   TutorialMask* _mask = nullptr;
   Engine::UI::Canvas* _canvas = nullptr;
   Engine::UI::Button* _tapToContinueButton = nullptr;
@@ -90,7 +89,6 @@ class TutorialCanvas : public Engine::Component {
   void AddItem(Engine::RectTransform* anchor, const Engine::GameObject* itemTemplate);
   void RemoveItem(Engine::RectTransform* anchor);
   void EnableTapToContinue(const std::string& text, std::function<void()> action);
-  void OnTapToContinueTapped();
   // Hides the control and takes its action off, so a step that ended by another path cannot be
   // completed again by a late tap.
   void DisarmTapToContinue();
@@ -99,6 +97,10 @@ class TutorialCanvas : public Engine::Component {
   float GetScaleFactor() const;
 
  private:
+  void OnTapToContinueTapped();
+
+  Engine::Color _tintColor{0, 0, 0, 0.7f};
+
   void CheckVisibility();
   Engine::GameObject* Copy(const Engine::GameObject* source) const;
 

@@ -15,8 +15,6 @@ class TutorialBase;
 class TutorialCoordinator : public TutorialRequests {
  public:
   static TutorialCoordinator* MainCoordinator();
-  // Whether the scene's coordinator runs a tutorial (false when there is none).
-  static bool AnyRunning();
 
   // Scene data.
   std::vector<TutorialBase*> _tutorials;
@@ -30,5 +28,8 @@ class TutorialCoordinator : public TutorialRequests {
   void OnDestroy() override;
 
  private:
+  // Whether the scene's coordinator runs a tutorial (false when there is none).
+  static bool AnyRunning();
+
   static Engine::Handle<TutorialCoordinator>& Cached();
 };

@@ -10,7 +10,6 @@
 
 class TutorialPointer : public TutorialCanvasItem {
  public:
-  static constexpr float AnimationDistance = 10.0f;
   static constexpr float AnimationDuration = 0.75f;
 
   TutorialPointer() = default;
@@ -31,6 +30,8 @@ class TutorialPointer : public TutorialCanvasItem {
   Engine::UI::Image* _image = nullptr;
 
  private:
+  static constexpr float AnimationDistance = 10.0f;
+
   float _rotation = 0;
   float _offset = 0;
   bool _hideIndicator = false;

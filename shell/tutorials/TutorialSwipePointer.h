@@ -11,8 +11,6 @@
 
 class TutorialSwipePointer : public TutorialCanvasItem {
  public:
-  static constexpr float RestSeconds = 0.35f;
-
   TutorialSwipePointer() = default;
   TutorialSwipePointer(const TutorialSwipePointer& other);
   void DescribeReferences(Engine::References& refs) override;
@@ -27,6 +25,8 @@ class TutorialSwipePointer : public TutorialCanvasItem {
   Engine::UI::Image* _image = nullptr;
 
  private:
+  static constexpr float RestSeconds = 0.35f;
+
   void SetTilt(float degrees);
 
   Engine::Vector2 _offset{};

@@ -69,21 +69,21 @@ EndGamePanel::EndGamePanel(const EndGamePanel& other)
       _replayGroup(other._replayGroup),
       _kingParent(other._kingParent),
       _sunBurstObject(other._sunBurstObject),
-      _layoutGroup(other._layoutGroup),
       _topRectTransform(other._topRectTransform),
       _safeAreaRectTransform(other._safeAreaRectTransform),
       _easyToWinAdParent(other._easyToWinAdParent),
       _adWatchObject(other._adWatchObject),
       _loadingObject(other._loadingObject),
       _easyToWinCountdownText(other._easyToWinCountdownText),
-      _statsFadeOutDuration(other._statsFadeOutDuration),
-      _menuFadeInDuration(other._menuFadeInDuration),
-      _menuInitialScale(other._menuInitialScale),
       _tosPpPanel(other._tosPpPanel),
       _adConsentPanel(other._adConsentPanel),
       _topButtonSprite(other._topButtonSprite),
       _midButtonSprite(other._midButtonSprite),
-      _particles(other._particles) {}
+      _particles(other._particles),
+      _layoutGroup(other._layoutGroup),
+      _statsFadeOutDuration(other._statsFadeOutDuration),
+      _menuFadeInDuration(other._menuFadeInDuration),
+      _menuInitialScale(other._menuInitialScale) {}
 
 void EndGamePanel::DescribeReferences(Engine::References& refs) {
   refs.Required("_statsObject", _statsObject);

@@ -34,13 +34,7 @@ class EndGameCanvas;
 class EndGamePanel : public Engine::Component, public Engine::RectTransform::DimensionsListener {
  public:
   static constexpr float AnimationDuration = 1.0f;
-  static constexpr float ConfettiAnimationDelay = 0.5f;
-  static constexpr float StatsUpdateDelay = 1.0f;
-  static constexpr float IncreaseIconOffset = 45.0f;
   static constexpr float ReferenceHeight = 1920.0f;
-  static constexpr float MinPortraitLayoutPadding = 85.0f;
-  static constexpr float MaxPortraitLayoutPadding = 300.0f;
-  static constexpr float LandscapeDefaultTopSize = 450.0f;
 
   // Scene data.
   Engine::Handle<Engine::GameObject> _statsObject, _menuObject;
@@ -50,17 +44,12 @@ class EndGamePanel : public Engine::Component, public Engine::RectTransform::Dim
   Engine::Handle<Engine::UI::Button> _playButton, _easyToPlayButton, _newGameButton, _replayButton;
   Engine::Handle<Engine::UI::CanvasGroup> _statsGroup, _easyToWinGroup, _newGameGroup, _replayGroup;
   Engine::Handle<Engine::GameObject> _kingParent, _sunBurstObject;
-  Engine::Handle<Engine::UI::HorizontalOrVerticalLayoutGroup> _layoutGroup;
   Engine::Handle<Engine::RectTransform> _topRectTransform, _safeAreaRectTransform;
   Engine::Handle<Engine::GameObject> _easyToWinAdParent, _adWatchObject, _loadingObject;
   Engine::Handle<EasyToWinCountdownText> _easyToWinCountdownText;
-  float _statsFadeOutDuration = 0.2f;
-  float _menuFadeInDuration = 0.3f;
-  float _menuInitialScale = 0.6f;
   Engine::Handle<Engine::GameObject> _tosPpPanel, _adConsentPanel;
   Engine::Render::SpritePtr _topButtonSprite, _midButtonSprite;
   std::vector<Engine::Handle<Engine::Effects::ParticleEmitter>> _particles;
-  Engine::Handle<EndGameCanvas> _endGameCanvas;
 
   EndGamePanel() = default;
   EndGamePanel(const EndGamePanel& other);
@@ -76,24 +65,37 @@ class EndGamePanel : public Engine::Component, public Engine::RectTransform::Dim
   void Show();
   void Hide();
   void UpdateLayout();
-  void UpdateStats();
-  void UpdateEasyToWinView();
   void UpdateAdButtonState();
   void UpdateLegalPanels();
   void ShowMenu();
-  void SetKingAndHeaderTextState(bool state);
-  void PlayConfettiAnimation();
-  void OnAdConsentConfirmPopupCompleted();
 
   // The increase icons' x for the records among the three values, or −45 with none.
   static float IncreaseIconX(float timeWidth, float scoreWidth, float moveWidth);
-  // The panel's scale in a safe area of the given size for a layout of the given size.
-  static float PanelScale(float width, float height, float layoutWidth, float layoutHeight);
   // The portrait top padding for a layout group of height h.
   static int PortraitTopPadding(float layoutHeight);
   int ConfettiPlays() const { return _confettiPlays; }
 
  private:
+  static constexpr float ConfettiAnimationDelay = 0.5f;
+  static constexpr float StatsUpdateDelay = 1.0f;
+  static constexpr float IncreaseIconOffset = 45.0f;
+  static constexpr float MinPortraitLayoutPadding = 85.0f;
+  static constexpr float MaxPortraitLayoutPadding = 300.0f;
+  static constexpr float LandscapeDefaultTopSize = 450.0f;
+  void UpdateStats();
+  void UpdateEasyToWinView();
+  void SetKingAndHeaderTextState(bool state);
+  void PlayConfettiAnimation();
+  void OnAdConsentConfirmPopupCompleted();
+  // The panel's scale in a safe area of the given size for a layout of the given size.
+  static float PanelScale(float width, float height, float layoutWidth, float layoutHeight);
+
+  Engine::Handle<Engine::UI::HorizontalOrVerticalLayoutGroup> _layoutGroup;
+  float _statsFadeOutDuration = 0.2f;
+  float _menuFadeInDuration = 0.3f;
+  float _menuInitialScale = 0.6f;
+  Engine::Handle<EndGameCanvas> _endGameCanvas;
+
   // The menu buttons' operations.
   void OnEasyToWinTapped();
   void OnNewGameTapped();

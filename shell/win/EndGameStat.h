@@ -30,16 +30,6 @@ class EndGameStat : public Engine::Component {
   Engine::Handle<Engine::UI::Label> _contentText, _valueText;
   std::string _key, _bestKey;
   Engine::Handle<Engine::UI::Image> _bestBackground, _bestIncreaseImage, _bestIcon, _icon;
-  Engine::Handle<Engine::UI::LayoutElement> _contentTextLayoutElement;
-  float _backgroundInitialScale = 0.6f;
-  float _backgroundInitialAlpha = 0.0f;
-  float _backgroundFadeInDuration = 0.4f;
-  float _bestIconFadeInDuration = 0.3f;
-  float _bestIncreaseFadeInDuration = 0.3f;
-  float _bestIncreaseLoopHeight = 6.0f;
-  float _bestIncreaseLoopDuration = 0.6f;
-  float _contextTextInitialScale = 0.8f;
-  float _valueTextTargetScale = 1.25f;
 
   // Runs when a record animation starts (the panel's confetti).
   std::vector<std::function<void()>> OnHighScoreAnimationStart;
@@ -57,11 +47,23 @@ class EndGameStat : public Engine::Component {
   // to one line and takes a smaller size when its record text ("Fewest Moves") is longer than that.
   void FitCaption(bool isBest, float valueWidth);
   static std::string GetConvertedString(int value, StatDataType type);
-  void PlayBestAnimation();
 
   bool IsCounting() const { return _tweener.IsActive(); }
 
  private:
+  void PlayBestAnimation();
+
+  Engine::Handle<Engine::UI::LayoutElement> _contentTextLayoutElement;
+  float _backgroundInitialScale = 0.6f;
+  float _backgroundInitialAlpha = 0.0f;
+  float _backgroundFadeInDuration = 0.4f;
+  float _bestIconFadeInDuration = 0.3f;
+  float _bestIncreaseFadeInDuration = 0.3f;
+  float _bestIncreaseLoopHeight = 6.0f;
+  float _bestIncreaseLoopDuration = 0.6f;
+  float _contextTextInitialScale = 0.8f;
+  float _valueTextTargetScale = 1.25f;
+
   Engine::Sequence GetFadeInSeq(Engine::UI::Graphic& graphic, float duration, float initialScale, float initialAlpha);
   Engine::Tween GetSwingTween(Engine::UI::Image& image, float moveDuration, float moveHeight);
   Engine::Sequence GetTextBounceTween(Engine::RectTransform& rect, float duration, float scale);
