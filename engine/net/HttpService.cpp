@@ -125,14 +125,19 @@ void HttpService::Settle(Counter& counter, HttpTransfer& transfer) {
 void HttpService::PostCompletion(const std::shared_ptr<HttpTransfer>& transfer, std::shared_ptr<HttpOutcome> outcome) {
   // Settles when the last copy of the action goes: after it ran, or when a queue that never runs
   // drops it.
+  // Made in place and never copied: a copy's end would settle the transfer before its completion ran.
   struct Settler {
-    std::shared_ptr<Counter> counter;
-    std::shared_ptr<HttpTransfer> transfer;
+    Settler(std::shared_ptr<Counter> c, std::shared_ptr<HttpTransfer> t)
+        : counter(std::move(c)), transfer(std::move(t)) {}
+    Settler(const Settler&) = delete;
+    Settler& operator=(const Settler&) = delete;
     ~Settler() {
       if (counter && transfer) Settle(*counter, *transfer);
     }
+    std::shared_ptr<Counter> counter;
+    std::shared_ptr<HttpTransfer> transfer;
   };
-  auto settler = std::make_shared<Settler>(Settler{_unsettled, transfer});
+  auto settler = std::make_shared<Settler>(_unsettled, transfer);
   Post([settler, outcome] { settler->transfer->Apply(std::move(*outcome)); });
 }
 

@@ -229,12 +229,14 @@ TEST_F(HttpRequestTest, CompletionRunsThroughThePosterOnly) {
   request.SetOnComplete([&] { ++calls; });
   request.Send();
   ASSERT_TRUE(poster.WaitForPost(10s));
-  // Nothing is visible before the posted completion runs.
+  // Nothing is visible before the posted completion runs, and the transfer still counts as unsettled.
   EXPECT_FALSE(request.IsDone());
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(request.ResponseCode(), 0);
+  EXPECT_EQ(service.UnsettledTransfers(), 1u);
   ASSERT_TRUE(Complete(request));
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(service.UnsettledTransfers(), 0u);
   EXPECT_EQ(request.DownloadedText(), "ok");
 }
 
