@@ -1,5 +1,7 @@
 #include "app/scenes/TutorialCanvasBuilder.h"
 
+#include "app/scenes/UiParts.h"
+
 #include "core/art/ArtLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -33,9 +35,7 @@ RectTransform* Rect(GameObject* parent, const char* name, Vector2 anchorMin, Vec
   return TutorialCanvasBuilder::Rect(parent, name, anchorMin, anchorMax, size, position, pivot);
 }
 
-RectTransform* Stretch(GameObject* parent, const char* name) {
-  return Rect(parent, name, {0, 0}, {1, 1}, {0, 0});
-}
+using UiParts::Stretch;
 
 UI::Image* Hand(GameObject* parent, RectTransform*& handRect) {
   handRect = Rect(parent, "Hand", {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 96}, {0, 0}, {0.5f, 1.0f});
@@ -49,14 +49,7 @@ UI::Image* Hand(GameObject* parent, RectTransform*& handRect) {
 
 RectTransform* TutorialCanvasBuilder::Rect(GameObject* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
                                            Vector2 size, Vector2 position, Vector2 pivot) {
-  GameObject* o = GameObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
+  return UiParts::Rect(parent, name, anchorMin, anchorMax, pivot, size, position);
 }
 
 TutorialCanvas* TutorialCanvasBuilder::Build() {
