@@ -82,7 +82,6 @@ class DailyMissionCoordinator : public Engine::Component {
 
   // The missions tab reports whether it is open: progress while it is open queues no notification.
   void SetMissionTabOpen(bool open) { _missionTabOpen = open; }
-  bool IsMissionTabOpen() const { return _missionTabOpen; }
 
   // Scene references of the game screen's notifications; without one its popup action ends at once.
   DailyMissionProgressNotification* progressNotification = nullptr;

@@ -69,11 +69,6 @@ class DailyMissionCell : public Engine::UI::ListRowView {
   const std::string& DescriptionText() const { return _description; }
   const std::string& ProgressText() const { return _progress; }
   float FillFraction() const { return _fill; }
-  bool ShowsSkip() const { return _showsSkip; }
-  bool ShowsCollect() const { return _showsCollect; }
-  bool ShowsInactiveCollect() const { return _showsInactiveCollect; }
-  bool ShowsCompleted() const { return _showsCompleted; }
-  bool CollectResponds() const { return _collectResponds; }
   const std::vector<std::string>& RewardTexts() const { return _rewards; }
 
   // A reward slot's caption: "Hint x2", "Durability x1" in long form, " x2" in short form.

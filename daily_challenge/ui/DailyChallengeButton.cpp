@@ -96,7 +96,6 @@ void DailyChallengeButton::SetButtonStyle(ButtonStyle style, AnimationStyle anim
     default:
       throw std::out_of_range("style");
   }
-  _style = style;
   for (Engine::UI::Image* image : {_buttonCupBackgroundImage, _buttonPlainBackgroundImage}) {
     if (image) { image->SetColor(color); }
   }

@@ -77,9 +77,7 @@ class DailyChallengeButton : public Engine::Component {
   // The button's centre as a local point of `rect`.
   Engine::Vector2 GetRelativeAnchoredPosition(const Engine::RectTransform& rect) const;
   IDailyChallengeButtonAnimation* SelectedAnimation() const { return _animation; }
-  ButtonStyle Style() const { return _style; }
 
  private:
   IDailyChallengeButtonAnimation* _animation = nullptr;
-  ButtonStyle _style = ButtonStyle::None;
 };
