@@ -150,6 +150,10 @@ class DailyChallengeCoordinator : public Engine::Component {
   bool HasUsableList(int month) const;
   // Whether the day (yyyymmdd) has a usable deal line.
   bool HasUsableLine(int dayId) const;
+  // The days of a month (1 to 12) whose line of the month's deal list (one line per day) holds a
+  // deck: bit d - 1 for day d. Public for the deal-list fuzz target.
+  static std::bitset<31> UsableDays(const std::string& text, int month);
+  static std::bitset<31> UsableDays(const std::vector<std::string>& lines, int month);
 
  private:
   static constexpr const char* TimePath = "/time.php";
@@ -158,10 +162,6 @@ class DailyChallengeCoordinator : public Engine::Component {
                                                                  "september", "october",  "november", "december"};
 
   static Engine::Handle<DailyChallengeCoordinator>& Cached();
-  // The days of a month (1 to 12) whose line of the month's deal list (one line per day) holds a
-  // deck: bit d - 1 for day d.
-  static std::bitset<31> UsableDays(const std::string& text, int month);
-  static std::bitset<31> UsableDays(const std::vector<std::string>& lines, int month);
 
   bool DoesSpecialEventStarted() const;
   void DidShowSpecialEventEndPopup();
