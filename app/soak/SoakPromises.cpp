@@ -97,10 +97,6 @@ void SoakPromises::CheckStatistics(std::vector<std::string>& broken) {
       allZero = allZero && value == 0;
       if (value < 0) { broken.push_back("the statistic " + Key(key) + " is " + std::to_string(value)); }
     }
-    if (now[Key(mode.won)] > now[Key(mode.played)]) {
-      broken.push_back("more games won (" + Key(mode.won) + " " + std::to_string(now[Key(mode.won)]) +
-                       ") than played (" + Key(mode.played) + " " + std::to_string(now[Key(mode.played)]) + ")");
-    }
   }
   // The reset sets all twelve to 0; anything else that lowers a statistic lost a player's record.
   if (!allZero && !_statistics.empty()) {

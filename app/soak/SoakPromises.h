@@ -4,8 +4,9 @@
 // - the saved game (board and move log, in the preferences and in the preferences file) restores: each is
 //   empty or reads and passes SavedGameValidator;
 // - the statistics never go down (games played and won, total time, best score) and a best time or least
-//   moves never gets worse, except by the statistics reset, which sets all twelve to 0; none is negative
-//   and no mode has more games won than played;
+//   moves never gets worse, except by the statistics reset, which sets all twelve to 0, and none is
+//   negative (a mode may count more games won than played: a switch of the draw mode takes effect in the
+//   game under way, its statistics keys included);
 // - no aid count (hints, shuffles, easy-to-win hands) is below zero;
 // - the file log gained no error line since the last check: nothing the soak does is a fault the game
 //   should report as one (a request that fails while the network is off is expected and not an error).

@@ -111,10 +111,6 @@ TEST_F(SoakPromisesInTheGameTest, StatisticsNeverGoDownButByTheResetAndNoAidCoun
        {{Keys::BestDurationStat, 95}, {Keys::GamePlayedAmountStat, 1}},
        {{Keys::BestDurationStat, 130}},
        "BestDurationStat got worse"},
-      {"more won than played",
-       {},
-       {{Keys::GamePlayedAmount3Stat, 1}, {Keys::GameWonAmount3Stat, 2}},
-       "more games won (GameWonAmount3Stat 2)"},
       {"a negative hint count", {}, {{Keys::HintRemainingAmount, -1}}, "HintRemainingAmount is -1"},
       {"no shuffles left", {{Keys::ShuffleRemainingAmount, 1}}, {{Keys::ShuffleRemainingAmount, 0}}, ""},
   };
