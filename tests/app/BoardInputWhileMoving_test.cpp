@@ -347,9 +347,10 @@ TEST_F(BoardInputWhileMovingTest, ACardLandingOnAPileAfterAResizeTakesItsSlotInT
 }
 
 // Each game key pressed while the board moves (a deal, an undo flying back, the automatic completion, the win
-// animation) either acts once the cards have landed or is not taken; either way the board comes to rest with
-// every card where its pile shows it, and the game saved is the game shown.
-TEST_F(BoardInputWhileMovingTest, AGameKeyDuringAnyMotionLeavesEveryCardWhereItsPileShowsIt) {
+// animation) either acts once the cards have landed or is not taken, and a resize meanwhile re-spaces the piles;
+// either way the board comes to rest with every card where its pile shows it, and the game saved is the game
+// shown.
+TEST_F(BoardInputWhileMovingTest, AGameKeyOrAResizeDuringAnyMotionLeavesEveryCardWhereItsPileShowsIt) {
   struct Motion {
     const char* what;
     std::string prefs;
@@ -366,11 +367,11 @@ TEST_F(BoardInputWhileMovingTest, AGameKeyDuringAnyMotionLeavesEveryCardWhereIts
       {"the win animation", PrefsWithSavedBoard(OneCardFromAWin()), "tap Board/Tableaus/Tableau0/52\nframes 40"},
   };
   for (const Motion& m : motions) {
-    for (const char* key : {"u", "n", "r", "a", "d"}) {
-      SCOPED_TRACE(std::string("key ") + key + " during " + m.what);
+    for (const char* input : {"key u", "key n", "key r", "key a", "key d", "resize 960 540"}) {
+      SCOPED_TRACE(std::string(input) + " during " + m.what);
       Launch(m.prefs);
       UseDrawMode(false);
-      Play(std::string("wait 1\n") + m.start + "\nkey " + key + "\nwait 4");
+      Play(std::string("wait 1\n") + m.start + "\n" + input + "\nwait 4");
       ExpectEveryCardWhereItsPileShowsIt();
       if (TheBoard().GetBoardState() != BoardState::BoardStateWon) {
         const std::optional<GameShadowBoard> saved = SavedBoard();
