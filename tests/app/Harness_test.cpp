@@ -70,9 +70,10 @@ TEST_F(HarnessBinaryTest, AScriptWithCrlfLineEndsRunsAsWithLf) {
       "# game: --screen 600x900\r\n# game: --screen 900x600 --dpi 96\r\n"
       "wait 1.5\r\nuntil pref SeedNumber *\r\nkey D\r\nwait 0.5\r\ndump scene.json\r\nquit\r\n";
   std::ofstream(dir / "crlf.txt", std::ios::binary) << script;
-  const std::string cmd = std::string(RUZARUVI_SOURCE_DIR) + "/scripts/harness-run " + RUZARUVI_BINARY_DIR + " " +
-                          (dir / "walk").string() + " " + (dir / "crlf.txt").string() + " >" +
-                          (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+  // The layout audit of the walks is left out: this is about reading the lines.
+  const std::string cmd = "RUZARUVI_HARNESS_LAYOUT= " + std::string(RUZARUVI_SOURCE_DIR) + "/scripts/harness-run " +
+                          RUZARUVI_BINARY_DIR + " " + (dir / "walk").string() + " " + (dir / "crlf.txt").string() +
+                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
   ASSERT_EQ(Status(cmd), 0) << Read(dir / "out.txt") << Read(dir / "err.txt");
   const std::pair<const char*, std::vector<float>> runs[] = {{"run-1", {600, 900}}, {"run-2", {900, 600}}};
   for (const auto& [run, size] : runs) {
