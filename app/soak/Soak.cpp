@@ -19,6 +19,7 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/window/WindowLayer.h"
 #include "shell/boot/Initializer.h"
 
@@ -129,7 +130,14 @@ bool Soak::Start() {
     _figures.failures.push_back("the boot scene is missing");
     return false;
   }
-  _runner = std::make_unique<ScriptRunner>(*_app);
+  // A pause or a quit may come at any frame and saves the board as it is then, so it is checked before every
+  // frame the script runs, not only between steps.
+  _runner = std::make_unique<ScriptRunner>(*_app, [this] {
+    if (!_frameDamage.empty()) { return; }
+    if (std::string damage = SoakPromises::LiveBoardDamage(); !damage.empty()) {
+      _frameDamage = "at frame " + std::to_string(Engine::Time::FrameCount()) + ": " + damage;
+    }
+  });
   for (int i = 0; i < kStartFrames && !_app->HasQuit(); ++i) {
     if (Engine::GameObject::FindWithTag("MainBoard") != nullptr) { break; }
     _app->Step(ScriptRunner::FrameSeconds);
@@ -173,6 +181,10 @@ bool Soak::RunLine(const std::string& line) {
 }
 
 void Soak::Check(const std::string& when) {
+  if (!_frameDamage.empty()) {
+    _figures.failures.push_back(when + ": " + _frameDamage);
+    _frameDamage.clear();
+  }
   for (const std::string& broken : _promises->CheckGame()) { _figures.failures.push_back(when + ": " + broken); }
 }
 
@@ -272,6 +284,9 @@ Soak::Figures Soak::Run() {
     _watchdog->Disarm();
     for (const std::string& broken : SoakPromises::CheckFile(_options.folder / "data" / "prefs.json")) {
       _figures.failures.push_back("after the last quit: " + broken);
+    }
+    for (const std::string& line : _promises->NewErrorLines()) {
+      _figures.failures.push_back("after the last quit: the log has an error line: " + line);
     }
   }
   _watchdog.reset();

@@ -4,7 +4,9 @@
 // harness's script commands (pointer and key events through the engine's dispatch, as a player makes
 // them), held after every step and every restart to what SoakPromises checks. Restarts run the game's quit
 // path and start it again in this process on the same data folder; a game that quits by itself (the back
-// key on the main screen) is started again the same way.
+// key on the main screen) is started again the same way. A start in the same process keeps what the
+// process holds beyond the scene (the game's singletons), so a finding that follows a restart is first
+// checked against a start of its own (--prefs with the data the quit left).
 //
 // Policy:
 // - A step (or a start) that runs longer than StepSeconds of real time is a hang: the run prints the
@@ -16,6 +18,7 @@
 //   and its clock is the virtual one of the harness, so a seed replays the same steps on the same game;
 //   the services answer in real time, so a run against them may drift, and the steps file replays the
 //   exact lines.
+// - The board is checked before every frame a step runs, as a pause or a quit could save it then.
 // - Each step is printed before it runs and appended to the steps file, so a crash or a sanitizer report
 //   still leaves the seed and every step that led to it.
 
@@ -104,4 +107,6 @@ class Soak {
   int _starts = 0;
   // The step under way (or the start), for the failures it meets.
   std::string _where;
+  // The first damage the board showed before a frame since the last check.
+  std::string _frameDamage;
 };
