@@ -185,3 +185,23 @@ std::vector<std::string> SoakPromises::NewErrorLines() {
   }
   return errors;
 }
+
+void SoakPromises::Save(std::ostream& out) const {
+  for (const auto& [key, value] : _statistics) { out << "statistic " << key << " " << value << "\n"; }
+  for (const auto& [path, offset] : _logRead) { out << "log " << path << " " << offset << "\n"; }
+}
+
+void SoakPromises::Restore(std::istream& in) {
+  for (std::string kind; in >> kind;) {
+    std::string name;
+    if (kind == "statistic") {
+      int value = 0;
+      in >> name >> value;
+      _statistics[name] = value;
+    } else if (kind == "log") {
+      std::uintmax_t offset = 0;
+      in >> name >> offset;
+      _logRead[name] = offset;
+    }
+  }
+}

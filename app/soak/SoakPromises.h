@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class SoakPromises {
   // A saved game's two texts as the preferences hold them; the damage found, empty when it restores.
   static std::string SavedGameDamage(const std::string& board, const std::string& moveLog);
   static bool IsErrorLine(const std::string& line);
+
+  // What a later process needs to go on checking: the statistics last seen and how far each log was read,
+  // one "statistic KEY VALUE" or "log PATH OFFSET" line each.
+  void Save(std::ostream& out) const;
+  void Restore(std::istream& in);
 
   // The error lines the log gained since the last call (reads the log folder's files past what it read).
   std::vector<std::string> NewErrorLines();
