@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sdk/foundation/json/JsonNumberText.h"
+#include "sdk/foundation/json/JsonPlainBytes.h"
 #include "sdk/foundation/json/JsonString.h"
 
 namespace Qavix::Core::Json {
@@ -12,30 +13,7 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The bytes copied as they are: printable ASCII but the quote and the backslash.
-constexpr std::array<bool, 256> MakePlain() {
-  std::array<bool, 256> plain{};
-  for (int c = 32; c <= 126; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
-  return plain;
-}
-constexpr std::array<bool, 256> kPlain = MakePlain();
-
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighs = 0x8080808080808080ull;
-
-// Whether a byte of the word is below `limit` (at most 0x80).
-constexpr uint64_t AnyBelow(uint64_t word, uint64_t limit) {
-  return (word - kOnes * limit) & ~word & kHighs;
-}
-
-constexpr uint64_t AnyEqual(uint64_t word, uint64_t byte) {
-  return AnyBelow(word ^ (kOnes * byte), 1);
-}
-
-bool IsPlain(uint64_t word) {
-  return ((word & kHighs) | AnyBelow(word, 0x20) | AnyEqual(word, 0x7F) | AnyEqual(word, '"') | AnyEqual(word, '\\')) ==
-         0;
-}
+constexpr const std::array<bool, 256>& kPlain = JsonPlainBytes::Table;
 
 char* WriteUnit(char* t, uint32_t unit) {
   t[0] = '\\';
@@ -54,44 +32,11 @@ char* WriteEscaped(char* t, std::string_view text) {
   const size_t size = text.size();
   size_t i = 0;
   while (i < size) {
-    // Eight plain bytes at a time: none below a blank, none from DEL up, no quote, no backslash.
-    while (i + 8 <= size) {
-      uint64_t word;
-      std::memcpy(&word, bytes + i, sizeof word);
-      if (!IsPlain(word)) break;
-      std::memcpy(t, &word, sizeof word);
-      t += 8;
-      i += 8;
-    }
+    const size_t run = JsonPlainBytes::CopyRun(t, text.substr(i));
+    t += run;
+    i += run;
     if (i >= size) break;
-    // The last few bytes, read as the word (or the two half words) that end with them: what they
-    // read again before the rest has been found plain already.
-    const size_t rest = size - i;
-    if (rest < 8 && size >= 8) {
-      uint64_t word;
-      std::memcpy(&word, bytes + size - 8, sizeof word);
-      if (IsPlain(word)) {
-        std::memcpy(t + rest - 8, &word, sizeof word);
-        t += rest;
-        break;
-      }
-    } else if (rest >= 4 && rest < 8) {
-      uint32_t head, tail;
-      std::memcpy(&head, bytes + i, sizeof head);
-      std::memcpy(&tail, bytes + size - 4, sizeof tail);
-      if (IsPlain(head) && IsPlain(tail)) {
-        std::memcpy(t, &head, sizeof head);
-        std::memcpy(t + rest - 4, &tail, sizeof tail);
-        t += rest;
-        break;
-      }
-    }
     const unsigned char c = bytes[i];
-    if (kPlain[c]) {
-      *t++ = static_cast<char>(c);
-      ++i;
-      continue;
-    }
     char escape = 0;
     switch (c) {
       case '"':
@@ -129,7 +74,7 @@ char* WriteEscaped(char* t, std::string_view text) {
       ++i;
       continue;
     }
-    // A sequence of n bytes takes at most 2n units of text: six for two or three bytes, twelve for four.
+    // Two or three bytes take one escape of six characters, four bytes two.
     uint32_t cp = JsonString::DecodeUtf8(text, i);
     if (cp >= 0x10000) {
       cp -= 0x10000;

@@ -1,9 +1,11 @@
 #include "sdk/foundation/json/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "sdk/foundation/json/JsonNumberText.h"
+#include "sdk/foundation/json/JsonPlainBytes.h"
 #include "sdk/foundation/json/JsonReader.h"
 #include "sdk/foundation/json/JsonString.h"
 #include "sdk/foundation/json/JsonValidator.h"
@@ -18,14 +20,7 @@ constexpr char kUpperHex[] = "0123456789ABCDEF";
 constexpr size_t kInitialCapacity = 256;
 constexpr size_t kShortPiece = 64;
 
-// The bytes copied as they are: everything below DEL but control characters, the quote and the
-// backslash (the rest of UTF-8 is checked sequence by sequence).
-constexpr std::array<bool, 256> MakePlain() {
-  std::array<bool, 256> plain{};
-  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
-  return plain;
-}
-constexpr std::array<bool, 256> kPlain = MakePlain();
+constexpr const std::array<bool, 256>& kPlain = JsonPlainBytes::Table;
 
 char* WriteControl(char* t, unsigned code) {
   t[0] = '\\';
@@ -92,13 +87,8 @@ void JsonWriter::EndPiece(const char* text, const char* end) {
 }
 
 bool JsonWriter::CopyPlain(char*& at, std::string_view text) {
-  if (text.size() > kShortPiece) return false;
-  char* t = at;
-  for (char c : text) {
-    if (!kPlain[static_cast<unsigned char>(c)]) return false;
-    *t++ = c;
-  }
-  at = t;
+  if (text.size() > kShortPiece || JsonPlainBytes::CopyRun(at, text) != text.size()) return false;
+  at += text.size();
   return true;
 }
 
@@ -161,16 +151,17 @@ void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
-    if (used > kRoom) {
+    if (used >= kRoom) {
       out.append(block, used);
       used = 0;
     }
+    // Plain runs as far as the block has room.
+    const size_t run = JsonPlainBytes::CopyRun(block + used, text.substr(i, std::min(n - i, kRoom - used)));
+    used += run;
+    i += run;
+    if (i >= n) break;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (kPlain[c]) {
-      block[used++] = static_cast<char>(c);
-      ++i;
-      continue;
-    }
+    if (kPlain[c]) continue;  // the block is full
     char escape = 0;
     switch (c) {
       case '\b':
