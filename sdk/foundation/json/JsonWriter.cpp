@@ -87,8 +87,13 @@ void JsonWriter::EndPiece(const char* text, const char* end) {
 }
 
 bool JsonWriter::CopyPlain(char*& at, std::string_view text) {
-  if (text.size() > kShortPiece || JsonPlainBytes::CopyRun(at, text) != text.size()) return false;
-  at += text.size();
+  if (text.size() > kShortPiece) return false;
+  char* t = at;
+  for (char c : text) {
+    if (!kPlain[static_cast<unsigned char>(c)]) return false;
+    *t++ = c;
+  }
+  at = t;
   return true;
 }
 
