@@ -22,6 +22,7 @@ Surface::Surface(const Surface& other)
       _id(other._id),
       _version(other._version),
       _opaqueVersion(other._opaqueVersion),
+      _opaqueKnown(other._opaqueKnown),
       _opaque(other._opaque),
       _opaqueRuns(other._opaqueRuns) {}
 
@@ -35,9 +36,11 @@ Surface::Surface(Surface&& other) noexcept
       _height(other._height),
       _pixels(std::move(other._pixels)),
       _data(other._data),
+      _owner(std::move(other._owner)),
       _id(other._id),
       _version(other._version),
       _opaqueVersion(other._opaqueVersion),
+      _opaqueKnown(other._opaqueKnown),
       _opaque(other._opaque),
       _opaqueRuns(std::move(other._opaqueRuns)) {
   other._width = other._height = 0;
@@ -51,9 +54,11 @@ Surface& Surface::operator=(Surface&& other) noexcept {
     _height = other._height;
     _pixels = std::move(other._pixels);
     _data = other._data;
+    _owner = std::move(other._owner);
     _id = other._id;
     _version = other._version;
     _opaqueVersion = other._opaqueVersion;
+    _opaqueKnown = other._opaqueKnown;
     _opaque = other._opaque;
     _opaqueRuns = std::move(other._opaqueRuns);
     other._width = other._height = 0;
@@ -72,19 +77,32 @@ void Surface::Borrow(uint32_t* pixels, int width, int height) {
   _width = pixels != nullptr ? std::max(0, width) : 0;
   _height = pixels != nullptr ? std::max(0, height) : 0;
   _data = _width > 0 && _height > 0 ? pixels : nullptr;
+  _owner.reset();
   Touch();
+}
+
+void Surface::Map(std::shared_ptr<const void> owner, uint32_t* pixels, int width, int height) {
+  Borrow(pixels, width, height);
+  _owner = std::move(owner);
 }
 
 void Surface::Own() {
   if (!Borrowed()) { return; }
   _pixels.assign(_data, _data + PixelCount());
   _data = _pixels.data();
+  _owner.reset();
 }
 
-void Surface::ComputeOpaque() const {
-  _opaqueRuns.assign(static_cast<size_t>(_height), {0, 0});
-  bool all = _data != nullptr && PixelCount() > 0;
-  for (int y = 0; y < _height; ++y) {
+void Surface::ResetOpaque() const {
+  if (_opaqueVersion == _version) { return; }
+  _opaqueRuns.assign(static_cast<size_t>(_height), {-1, -1});
+  _opaqueKnown = false;
+  _opaqueVersion = _version;
+}
+
+std::pair<int, int> Surface::RunOf(int y) const {
+  auto& run = _opaqueRuns[static_cast<size_t>(y)];
+  if (run.first < 0) {
     const uint32_t* row = Row(y);
     // The widest run around the middle: rounded corners and soft edges stay blended.
     int mid = _width / 2;
@@ -92,28 +110,36 @@ void Surface::ComputeOpaque() const {
     while (l > 0 && (row[l - 1] >> 24) == 0xFF) { --l; }
     while (r < _width && (row[r] >> 24) == 0xFF) { ++r; }
     if (r <= mid) { l = r = 0; }
-    _opaqueRuns[static_cast<size_t>(y)] = {l, r};
-    all = all && l == 0 && r == _width;
+    run = {l, r};
   }
-  _opaque = all;
-  _opaqueVersion = _version;
+  return run;
 }
 
 bool Surface::IsOpaque() const {
-  if (_opaqueVersion != _version) { ComputeOpaque(); }
+  ResetOpaque();
+  if (!_opaqueKnown) {
+    // Up to the first row that is not opaque all through.
+    bool all = _data != nullptr && PixelCount() > 0;
+    for (int y = 0; all && y < _height; ++y) {
+      const auto run = RunOf(y);
+      all = run.first == 0 && run.second == _width;
+    }
+    _opaque = all;
+    _opaqueKnown = true;
+  }
   return _opaque;
 }
 
 std::pair<int, int> Surface::OpaqueRun(int y) const {
-  if (_opaqueVersion != _version) { ComputeOpaque(); }
-  if (y < 0 || y >= _height) { return {0, 0}; }
-  return _opaqueRuns[static_cast<size_t>(y)];
+  ResetOpaque();
+  if (y < 0 || y >= _height || _data == nullptr) { return {0, 0}; }
+  return RunOf(y);
 }
 
 bool Surface::RowOpaque(int y, int x0, int x1) const {
-  if (_opaqueVersion != _version) { ComputeOpaque(); }
-  if (y < 0 || y >= _height) { return false; }
-  const auto& run = _opaqueRuns[static_cast<size_t>(y)];
+  ResetOpaque();
+  if (y < 0 || y >= _height || _data == nullptr) { return false; }
+  const auto run = RunOf(y);
   return x0 >= run.first && x1 <= run.second && x0 < x1;
 }
 
@@ -127,6 +153,7 @@ void Surface::Resize(int width, int height, uint32_t fill) {
   _height = std::max(0, height);
   _pixels.assign(PixelCount(), fill);
   _data = _pixels.empty() ? nullptr : _pixels.data();
+  _owner.reset();
   Touch();
 }
 

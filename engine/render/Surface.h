@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ class Surface {
   bool Borrowed() const { return _data != nullptr && _pixels.empty(); }
   // Copies borrowed pixels into pixels of its own (before their owner lets them go).
   void Own();
+  // Draws `pixels` that `owner` keeps alive; the surface holds `owner` for as long as it uses them
+  // (a picture mapped from its file: only the pages drawn from are ever read in).
+  void Map(std::shared_ptr<const void> owner, uint32_t* pixels, int width, int height);
 
   // Caches of scaled copies key on the id and the version, so every edit must call Touch().
   // Every pixel fully opaque (worked out once per version): such images are copied, not blended.
@@ -66,13 +70,17 @@ class Surface {
   std::vector<uint32_t> _pixels;
   // The pixels drawn: _pixels' own, or borrowed ones.
   uint32_t* _data = nullptr;
+  std::shared_ptr<const void> _owner;  // of mapped pixels
   uint64_t _id = NextId();
   uint64_t _version = 0;
   mutable uint64_t _opaqueVersion = ~uint64_t{0};
+  mutable bool _opaqueKnown = false;
   mutable bool _opaque = false;
-  // Per row: the first and one past the last column of its fully opaque middle run.
+  // Per row: the first and one past the last column of its fully opaque middle run, worked out when
+  // the row is first asked about ({-1, -1} until then), so a large atlas is read only where drawn.
   mutable std::vector<std::pair<int, int>> _opaqueRuns;
-  void ComputeOpaque() const;
+  void ResetOpaque() const;
+  std::pair<int, int> RunOf(int y) const;
 };
 
 }  // namespace Engine::Render

@@ -7,6 +7,7 @@
 #include "engine/platform/RenderBackend.h"
 #include "engine/platform/ScreenState.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/RawImageFile.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Localization.h"
 #include "engine/runtime/Runtime.h"
@@ -31,6 +32,9 @@ void ReleaseFreeMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  // The atlases' pages that the scaled copies were made from are not needed until something new is
+  // drawn from them.
+  Render::RawImageFile::ReleaseMappedPages();
 }
 Application* g_current = nullptr;
 Application* g_default = nullptr;

@@ -39,14 +39,30 @@ const FamilyFiles& FindFamily(std::string_view family) {
 
 }  // namespace
 
-FontFace::FontFace(_TTF_Font* font, std::map<char32_t, char32_t> remap) : _font(font), _remap(std::move(remap)) {
+struct OpenFontFile {
+  _TTF_Font* font = nullptr;
+  int size = 0;
+  explicit OpenFontFile(_TTF_Font* f, int s) : font(f), size(s) {}
+  ~OpenFontFile() {
+    if (font != nullptr && TTF_WasInit() != 0) { TTF_CloseFont(font); }
+  }
+  OpenFontFile(const OpenFontFile&) = delete;
+  OpenFontFile& operator=(const OpenFontFile&) = delete;
+};
+
+FontFace::FontFace(std::shared_ptr<OpenFontFile> file, int pixelSize, std::map<char32_t, char32_t> remap)
+    : _file(std::move(file)), _remap(std::move(remap)), _pixelSize(pixelSize) {
+  _TTF_Font* font = Sized();
   _ascent = static_cast<float>(TTF_FontAscent(font));
   _descent = static_cast<float>(TTF_FontDescent(font));
   _lineHeight = static_cast<float>(TTF_FontLineSkip(font));
 }
 
-FontFace::~FontFace() {
-  if (_font != nullptr && TTF_WasInit() != 0) { TTF_CloseFont(_font); }
+FontFace::~FontFace() = default;
+
+_TTF_Font* FontFace::Sized() const {
+  if (_file->size != _pixelSize && TTF_SetFontSize(_file->font, _pixelSize) == 0) { _file->size = _pixelSize; }
+  return _file->font;
 }
 
 const Glyph& FontFace::GetGlyph(char32_t codepoint) {
@@ -55,17 +71,18 @@ const Glyph& FontFace::GetGlyph(char32_t codepoint) {
   Glyph glyph;
   char32_t drawn = codepoint;
   if (auto r = _remap.find(codepoint); r != _remap.end()) { drawn = r->second; }
-  if (TTF_GlyphIsProvided32(_font, drawn) == 0) {
+  _TTF_Font* font = Sized();
+  if (TTF_GlyphIsProvided32(font, drawn) == 0) {
     glyph.provided = false;
     drawn = U'?';
   }
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(_font, drawn, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+  if (TTF_GlyphMetrics32(font, drawn, &minx, &maxx, &miny, &maxy, &advance) == 0) {
     glyph.advance = static_cast<float>(advance);
   }
   SDL_Surface* s = nullptr;
   if (drawn != U' ' && drawn != U'\t' && drawn != U'\n' && drawn != 0xA0) {
-    s = TTF_RenderGlyph32_Blended(_font, drawn, SDL_Color{255, 255, 255, 255});
+    s = TTF_RenderGlyph32_Blended(font, drawn, SDL_Color{255, 255, 255, 255});
   }
   if (s != nullptr) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -100,7 +117,7 @@ const Glyph& FontFace::GetGlyph(char32_t codepoint) {
         // The rendered surface starts at the pen (shifted left by a negative bearing) and
         // its top row is the font's ascent above the baseline.
         glyph.offsetX = std::min(0, minx) + left;
-        glyph.offsetY = top - TTF_FontAscent(_font);
+        glyph.offsetY = top - TTF_FontAscent(font);
       }
       SDL_UnlockSurface(argb);
       SDL_FreeSurface(argb);
@@ -133,21 +150,27 @@ std::shared_ptr<FontFace> FontLibrary::GetFace(std::string_view family, bool bol
     it->second.lastUsed = _clock;
     return it->second.face;
   }
-  std::string path = FontDirectory() + "/" + (bold ? files.bold : files.regular);
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  if (font == nullptr && std::string_view(files.family) != kFamilies[0].family) {
-    // Only DejaVu Sans, Mono and Serif come with the core font package; others fall back to Sans.
-    path = FontDirectory() + "/" + (bold ? kFamilies[0].bold : kFamilies[0].regular);
-    font = TTF_OpenFont(path.c_str(), pixelSize);
+  // An opened file of the family, or the first that opens: only DejaVu Sans, Mono and Serif come with
+  // the core font package; others fall back to Sans.
+  auto open = [&](const std::string& path) -> std::shared_ptr<OpenFontFile> {
+    if (auto held = _files[path].lock()) { return held; }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) { return nullptr; }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    auto file = std::make_shared<OpenFontFile>(font, pixelSize);
+    _files[path] = file;
+    return file;
+  };
+  std::shared_ptr<OpenFontFile> file = open(FontDirectory() + "/" + (bold ? files.bold : files.regular));
+  if (file == nullptr && std::string_view(files.family) != kFamilies[0].family) {
+    file = open(FontDirectory() + "/" + (bold ? kFamilies[0].bold : kFamilies[0].regular));
   }
-  if (font == nullptr) { return nullptr; }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (file == nullptr) { return nullptr; }
   std::map<char32_t, char32_t> remap;
   if (std::string_view(files.family) == "CardFace") {
     remap = {{U'$', U'\u2660'}, {U'#', U'\u2666'}, {U'!', U'\u2665'}, {U'"', U'\u2663'}};
   }
-  auto face = std::make_shared<FontFace>(font, std::move(remap));
-  face->_pixelSize = pixelSize;
+  auto face = std::make_shared<FontFace>(std::move(file), pixelSize, std::move(remap));
   if (_faces.size() >= kMaxHeldFaces) {
     auto oldest = std::min_element(_faces.begin(), _faces.end(),
                                    [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });

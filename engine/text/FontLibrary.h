@@ -7,7 +7,9 @@
 // fall back to it), "DejaVuSansCondensed", "DejaVuSerif", "DejaVuSansMono" and "CardFace", the
 // card-face font: DejaVu Sans Bold in which '$', '#', '!' and '"' draw spade, diamond, heart and
 // club. Faces are shared: a layout keeps the faces it uses alive even after the library lets go
-// of them. Main thread only.
+// of them. The faces of one font file share one opened font, set to a face's size before that face
+// asks it anything, so FreeType holds a file's tables and caches once, not once for every size.
+// Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -34,9 +36,12 @@ struct Glyph {
   bool provided = true;
 };
 
+// One opened font file and the size it is set to.
+struct OpenFontFile;
+
 class FontFace {
  public:
-  FontFace(_TTF_Font* font, std::map<char32_t, char32_t> remap);
+  FontFace(std::shared_ptr<OpenFontFile> file, int pixelSize, std::map<char32_t, char32_t> remap);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -50,7 +55,9 @@ class FontFace {
 
  private:
   friend class FontLibrary;
-  _TTF_Font* _font;
+  // The shared font, set to this face's size.
+  _TTF_Font* Sized() const;
+  std::shared_ptr<OpenFontFile> _file;
   std::map<char32_t, char32_t> _remap;
   std::unordered_map<char32_t, Glyph> _glyphs;
   float _ascent = 0;
@@ -77,6 +84,8 @@ class FontLibrary {
     uint64_t lastUsed = 0;
   };
   std::map<Key, Held> _faces;
+  // The opened files, by path, while a face uses them.
+  std::map<std::string, std::weak_ptr<OpenFontFile>> _files;
   uint64_t _clock = 0;
   bool _ready = false;
 };

@@ -34,8 +34,12 @@ class JsonObject {
   JsonValue* Find(std::string_view key);
   bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
   void Set(std::string key, JsonValue value);
+  // Set for a key and value handed over, as the readers build an object.
+  void Add(std::string&& key, JsonValue&& value);
   bool Remove(std::string_view key);
   void Clear();
+  // Room for this many entries without growing.
+  void Reserve(size_t count) { _entries.reserve(count); }
   // The value for the key, inserting an empty value first when it is missing.
   JsonValue& operator[](std::string_view key);
 

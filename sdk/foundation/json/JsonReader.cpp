@@ -190,28 +190,41 @@ JsonString JsonReader::ParseJsonString() {
   const char* data = _text.data();
   const size_t size = _text.size();
   size_t p = static_cast<size_t>(start);
+  bool hasEscapes = false;
   for (;;) {
-    if (p >= size) throw IndexOutOfRangeException();
-    // Jump to the next quote or backslash.
-    const char* from = data + p;
-    const void* quote = std::memchr(from, '"', size - p);
-    if (quote == nullptr) throw IndexOutOfRangeException();
-    const char* q = static_cast<const char*>(quote);
-    const void* slash = std::memchr(from, '\\', static_cast<size_t>(q - from));
-    if (slash == nullptr) {
-      p = static_cast<size_t>(q - data);
-      break;
+    // Eight bytes at a time up to the first that may be a quote or a backslash.
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    while (p + 8 <= size) {
+      uint64_t word;
+      std::memcpy(&word, data + p, sizeof word);
+      const uint64_t quotes = word ^ (ones * '"');
+      const uint64_t slashes = word ^ (ones * '\\');
+      if ((((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs) break;
+      p += 8;
     }
+    while (p < size && data[p] != '"' && data[p] != '\\') ++p;
+    if (p >= size) throw IndexOutOfRangeException();
+    if (data[p] == '"') break;
     // An escape takes exactly the one character after the backslash.
-    p = static_cast<size_t>(static_cast<const char*>(slash) - data) + 2;
+    hasEscapes = true;
+    p += 2;
   }
   _position = static_cast<int>(p) + 1;
-  return JsonString(_text, start, static_cast<int>(p) - start);
+  return JsonString(_text, start, static_cast<int>(p) - start, hasEscapes);
 }
+
+namespace {
+
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
 
 JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
   const int start = _tokenPosition;
   const int size = static_cast<int>(_text.size());
+  const char* data = _text.data();
   int p = start;
   bool negative = false;
   if (At(p) == '-') {
@@ -221,9 +234,15 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
   Number number;
   int32_t acc32 = 0;
   uint64_t acc64 = 0;
+  // For doubles: up to 19 significant digits as an integer, with the power of ten that scales it;
+  // a number that fits 53 bits scaled by at most 10^22 converts with one correctly rounded step.
+  uint64_t mantissa = 0;
+  int mantissaDigits = 0;
+  int scale = 0;
+  bool exact = true;
   const int digitsStart = p;
-  while (p < size && IsDigit(_text[static_cast<size_t>(p)])) {
-    int digit = _text[static_cast<size_t>(p)] - '0';
+  while (p < size && IsDigit(data[p])) {
+    int digit = data[p] - '0';
     if (kind == NumberKind::Int32) {
       if (acc32 > (std::numeric_limits<int32_t>::max() - digit) / 10) throw OverflowException();
       acc32 = acc32 * 10 + digit;
@@ -231,11 +250,23 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
       const uint64_t limit = negative ? 9223372036854775808ull : 9223372036854775807ull;
       if (acc64 > (limit - static_cast<uint64_t>(digit)) / 10) throw OverflowException();
       acc64 = acc64 * 10 + static_cast<uint64_t>(digit);
+    } else if (mantissaDigits < 19) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(digit);
+      mantissaDigits += mantissa != 0;
+    } else {
+      exact = false;
     }
     ++p;
   }
   const int digitsEnd = p;
-  if (p >= size || sWordBreakLookup[static_cast<unsigned char>(_text[static_cast<size_t>(p)])]) {
+  const auto fastDouble = [&]() -> std::optional<double> {
+    constexpr uint64_t largestExact = uint64_t{1} << 53;
+    if (!exact || mantissa > largestExact || scale < -22 || scale > 22) return std::nullopt;
+    const double m = static_cast<double>(mantissa);
+    const double value = scale < 0 ? m / kExactPowersOfTen[-scale] : m * kExactPowersOfTen[scale];
+    return negative ? -value : value;
+  };
+  if (p >= size || sWordBreakLookup[static_cast<unsigned char>(data[p])]) {
     _position = p;
     number.isInteger = true;
     if (kind == NumberKind::Int32) {
@@ -244,27 +275,46 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
       number.integer = negative ? static_cast<int64_t>(0 - acc64) : static_cast<int64_t>(acc64);
     } else if (kind == NumberKind::Double) {
       number.isInteger = false;
-      number.value = ConvertDouble(start, p, negative, digitsStart, digitsEnd);
+      const auto fast = fastDouble();
+      number.value = fast ? *fast : ConvertDouble(start, p, negative, digitsStart, digitsEnd);
     }
     return number;
   }
-  if (_text[static_cast<size_t>(p)] == '.') {
+  if (data[p] == '.') {
     ++p;
-    while (p < size && IsDigit(_text[static_cast<size_t>(p)])) ++p;
+    while (p < size && IsDigit(data[p])) {
+      if (kind == NumberKind::Double) {
+        if (mantissaDigits < 19) {
+          mantissa = mantissa * 10 + static_cast<uint64_t>(data[p] - '0');
+          mantissaDigits += mantissa != 0;
+          --scale;
+        } else {
+          exact = false;
+        }
+      }
+      ++p;
+    }
   }
-  if (p < size && (_text[static_cast<size_t>(p)] == 'e' || _text[static_cast<size_t>(p)] == 'E')) {
+  if (p < size && (data[p] == 'e' || data[p] == 'E')) {
     ++p;
     // The writer prints "1E+15"; both signs of the exponent are read back.
-    if (p < size && (_text[static_cast<size_t>(p)] == '-' || _text[static_cast<size_t>(p)] == '+')) ++p;
-    while (p < size && IsDigit(_text[static_cast<size_t>(p)])) ++p;
+    bool negativeExponent = false;
+    if (p < size && (data[p] == '-' || data[p] == '+')) negativeExponent = data[p++] == '-';
+    int exponent = 0;
+    while (p < size && IsDigit(data[p])) {
+      if (exponent < 100000) exponent = exponent * 10 + (data[p] - '0');
+      ++p;
+    }
+    scale += negativeExponent ? -exponent : exponent;
   }
-  if (p < size && !sWordBreakLookup[static_cast<unsigned char>(_text[static_cast<size_t>(p)])]) {
+  if (p < size && !sWordBreakLookup[static_cast<unsigned char>(data[p])]) {
     _position = p;
     Fail("Unexpected character after number");
   }
   _position = p;
   if (kind == NumberKind::Skip) return number;
-  number.value = ConvertDouble(start, p, negative, digitsStart, digitsEnd);
+  const auto fast = kind == NumberKind::Double ? fastDouble() : std::nullopt;
+  number.value = fast ? *fast : ConvertDouble(start, p, negative, digitsStart, digitsEnd);
   return number;
 }
 
@@ -395,15 +445,47 @@ void JsonReader::IgnoreObject() {
   IgnoreObjectAt(0);
 }
 
+namespace {
+
+// The scratch lists of the thread's readers: a structure's members or elements after those of the
+// structures around it. They keep their room from one text to the next, up to a bound.
+thread_local std::vector<JsonObject::Entry> tMembers;
+thread_local JsonArray tElements;
+constexpr size_t kScratchKept = 256 * 1024;
+
+// Drops what a structure put on a scratch list, however its reading ends; the outermost one gives
+// back room beyond the bound.
+template <typename List>
+struct ScratchMark {
+  List& list;
+  size_t base;
+  explicit ScratchMark(List& l) : list(l), base(l.size()) {}
+  ~ScratchMark() {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(base), list.end());
+    if (base == 0 && list.capacity() * sizeof(typename List::value_type) > kScratchKept) List().swap(list);
+  }
+  ScratchMark(const ScratchMark&) = delete;
+  ScratchMark& operator=(const ScratchMark&) = delete;
+};
+
+}  // namespace
+
+// Members and elements are gathered on the thread's scratch lists (a structure's own after those of
+// the structures around it) and moved into a dictionary or list of their exact size once it closes,
+// so a structure costs one allocation for its contents, not one for every doubling.
 std::shared_ptr<JsonObject> JsonReader::ReadDictionaryAt(int depth) {
   CheckDepth(depth);
   if (!ReadObjectStart()) return nullptr;
-  auto dictionary = std::make_shared<JsonObject>();
-  std::string key;
+  ScratchMark mark(tMembers);
   while (auto name = ReadKey()) {
-    key.clear();
-    name->AppendTo(key);
-    dictionary->Set(key, ReadObjectAt(depth));
+    std::string key = name->ToString();
+    JsonValue value = ReadObjectAt(depth);
+    tMembers.emplace_back(std::move(key), std::move(value));
+  }
+  auto dictionary = std::make_shared<JsonObject>();
+  dictionary->Reserve(tMembers.size() - mark.base);
+  for (size_t i = mark.base; i < tMembers.size(); ++i) {
+    dictionary->Add(std::move(tMembers[i].first), std::move(tMembers[i].second));
   }
   return dictionary;
 }
@@ -411,10 +493,14 @@ std::shared_ptr<JsonObject> JsonReader::ReadDictionaryAt(int depth) {
 std::shared_ptr<JsonArray> JsonReader::ReadListAt(int depth) {
   CheckDepth(depth);
   if (!ReadArrayStart()) return nullptr;
-  auto list = std::make_shared<JsonArray>();
-  if (!ReadArrayInitial()) return list;
-  do { list->push_back(ReadObjectAt(depth)); } while (ReadArrayNext());
-  return list;
+  if (!ReadArrayInitial()) return std::make_shared<JsonArray>();
+  ScratchMark mark(tElements);
+  do {
+    JsonValue element = ReadObjectAt(depth);
+    tElements.push_back(std::move(element));
+  } while (ReadArrayNext());
+  const auto first = tElements.begin() + static_cast<std::ptrdiff_t>(mark.base);
+  return std::make_shared<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(tElements.end()));
 }
 
 JsonValue JsonReader::ReadObjectAt(int depth) {

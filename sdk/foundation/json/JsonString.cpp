@@ -140,6 +140,7 @@ void JsonString::AppendTo(std::string& out) const {
 }
 
 std::string JsonString::ToString() const {
+  if (!_hasEscapes) return std::string(Raw());
   std::string out;
   out.reserve(static_cast<size_t>(_escapedLength));
   AppendTo(out);

@@ -17,6 +17,9 @@ class JsonString {
   JsonString() = default;
   explicit JsonString(std::string_view s) : JsonString(s, 0, static_cast<int>(s.size())) {}
   JsonString(std::string_view s, int offset, int escapedLength);
+  // For a reader that has just scanned the stretch and knows whether it holds a backslash.
+  JsonString(std::string_view s, int offset, int escapedLength, bool hasEscapes)
+      : _base(s), _offset(offset), _escapedLength(escapedLength), _hasEscapes(hasEscapes) {}
 
   std::string_view BaseString() const { return _base; }
   int Offset() const { return _offset; }

@@ -106,6 +106,10 @@ JsonValue* JsonObject::Find(std::string_view key) {
 }
 
 void JsonObject::Set(std::string key, JsonValue value) {
+  Add(std::move(key), std::move(value));
+}
+
+void JsonObject::Add(std::string&& key, JsonValue&& value) {
   int64_t i = IndexFind(key);
   if (i >= 0) {
     _entries[static_cast<size_t>(i)].second = std::move(value);

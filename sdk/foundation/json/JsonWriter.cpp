@@ -1,12 +1,15 @@
 #include "sdk/foundation/json/JsonWriter.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
+#include <cstring>
 
+#include "sdk/foundation/json/JsonNumberText.h"
+#include "sdk/foundation/json/JsonPlainBytes.h"
 #include "sdk/foundation/json/JsonReader.h"
 #include "sdk/foundation/json/JsonString.h"
 #include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/foundation/results/Preconditions.h"
-#include "sdk/foundation/util/NumberText.h"
 #include "sdk/foundation/util/StringFormat.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
@@ -14,36 +17,28 @@ namespace Qavix::Core::Json {
 namespace {
 
 constexpr char kUpperHex[] = "0123456789ABCDEF";
+constexpr size_t kInitialCapacity = 256;
+constexpr size_t kShortPiece = 64;
 
-void AppendControl(std::string& out, unsigned code) {
-  out += "\\u";
-  out += kUpperHex[(code >> 12) & 0xF];
-  out += kUpperHex[(code >> 8) & 0xF];
-  out += kUpperHex[(code >> 4) & 0xF];
-  out += kUpperHex[code & 0xF];
-}
+constexpr const std::array<bool, 256>& kPlain = JsonPlainBytes::Table;
 
-// Copies the UTF-8 sequence at `i` and returns the index after it. U+0080..U+009F are control
-// characters and are escaped; bytes that are not well-formed UTF-8 become U+FFFD, so the output is
-// always valid UTF-8 whatever the caller's text holds.
-size_t AppendUtf8Sequence(std::string& out, std::string_view text, size_t i) {
-  size_t next = i;
-  const uint32_t code = JsonString::DecodeUtf8(text, next);
-  if (code >= 0x80 && code <= 0x9F) {
-    AppendControl(out, code);
-  } else if (code == 0xFFFD && next - i == 1) {
-    out += "\xEF\xBF\xBD";
-  } else {
-    out.append(text.data() + i, next - i);
-  }
-  return next;
+char* WriteControl(char* t, unsigned code) {
+  t[0] = '\\';
+  t[1] = 'u';
+  t[2] = kUpperHex[(code >> 12) & 0xF];
+  t[3] = kUpperHex[(code >> 8) & 0xF];
+  t[4] = kUpperHex[(code >> 4) & 0xF];
+  t[5] = kUpperHex[code & 0xF];
+  return t + 6;
 }
 
 }  // namespace
 
 JsonWriter::JsonWriter(std::string* writer, bool prettyPrint) : _writer(writer), _prettyPrint(prettyPrint) {
-  Preconditions::NotNull(writer, "writer");
-  _groups.reserve(10);
+  // A body or a record is a few hundred bytes: room for one up front instead of growing four times.
+  if (Preconditions::NotNull(writer, "writer") && writer->capacity() < kInitialCapacity) {
+    writer->reserve(kInitialCapacity);
+  }
 }
 
 void JsonWriter::Raw(std::string_view text) {
@@ -60,10 +55,14 @@ void JsonWriter::EmitNewline(int indent) {
   for (int i = 0; i < indent; ++i) _writer->append(_tabString);
 }
 
-void JsonWriter::BeforeValue() {
+void JsonWriter::CheckValueAllowed() const {
   if (!_groups.empty() && _groups.back() == GroupType::Object && !_objectKeyWritten) {
     throw InvalidOperationException("Attempted to write a value when an object key was expected.");
   }
+}
+
+void JsonWriter::BeforeValue() {
+  CheckValueAllowed();
   if (_comma) {
     Raw(',');
     EmitNewline(Depth());
@@ -74,6 +73,28 @@ void JsonWriter::BeforeValue() {
 void JsonWriter::AfterValue() {
   _objectKeyWritten = false;
   _comma = true;
+}
+
+char* JsonWriter::StartPiece(char* text) {
+  CheckValueAllowed();
+  if (_comma) *text++ = ',';
+  _comma = false;
+  return text;
+}
+
+void JsonWriter::EndPiece(const char* text, const char* end) {
+  if (_writer != nullptr) _writer->append(text, static_cast<size_t>(end - text));
+}
+
+bool JsonWriter::CopyPlain(char*& at, std::string_view text) {
+  if (text.size() > kShortPiece) return false;
+  char* t = at;
+  for (char c : text) {
+    if (!kPlain[static_cast<unsigned char>(c)]) return false;
+    *t++ = c;
+  }
+  at = t;
+  return true;
 }
 
 void JsonWriter::WriteNull() {
@@ -93,73 +114,113 @@ void JsonWriter::WriteInt(int32_t value) {
 }
 
 void JsonWriter::WriteLong(int64_t value) {
-  BeforeValue();
-  char buffer[24];
-  auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
-  Raw(std::string_view(buffer, static_cast<size_t>(res.ptr - buffer)));
+  if (_prettyPrint) {
+    BeforeValue();
+    if (_writer != nullptr) JsonNumberText::AppendLong(*_writer, value);
+  } else {
+    char text[JsonNumberText::MaxLength + 1];
+    EndPiece(text, JsonNumberText::WriteLong(StartPiece(text), value));
+  }
   AfterValue();
 }
 
 void JsonWriter::WriteFloat(float value) {
-  BeforeValue();
-  Raw(Util::NumberText::FormatFloat(value));
+  if (_prettyPrint) {
+    BeforeValue();
+    if (_writer != nullptr) JsonNumberText::AppendFloat(*_writer, value);
+  } else {
+    char text[JsonNumberText::MaxLength + 1];
+    EndPiece(text, JsonNumberText::WriteFloat(StartPiece(text), value));
+  }
   AfterValue();
 }
 
 void JsonWriter::WriteDouble(double value) {
-  BeforeValue();
-  Raw(Util::NumberText::FormatStoredDouble(value));
+  if (_prettyPrint) {
+    BeforeValue();
+    if (_writer != nullptr) JsonNumberText::AppendDouble(*_writer, value);
+  } else {
+    char text[JsonNumberText::MaxLength + 1];
+    EndPiece(text, JsonNumberText::WriteDouble(StartPiece(text), value));
+  }
   AfterValue();
 }
 
 void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
-  out += '"';
+  // Written through a block of its own, appended whenever it may not take the next character's
+  // longest form (six characters).
+  char block[512];
+  constexpr size_t kRoom = sizeof block - 8;
+  size_t used = 0;
+  block[used++] = '"';
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
-    size_t run = i;
-    while (run < n) {
-      auto c = static_cast<unsigned char>(text[run]);
-      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x7F) break;
-      ++run;
+    if (used >= kRoom) {
+      out.append(block, used);
+      used = 0;
     }
-    out.append(text.data() + i, run - i);
-    i = run;
+    // Plain runs as far as the block has room.
+    const size_t run = JsonPlainBytes::CopyRun(block + used, text.substr(i, std::min(n - i, kRoom - used)));
+    used += run;
+    i += run;
     if (i >= n) break;
-    auto c = static_cast<unsigned char>(text[i]);
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (kPlain[c]) continue;  // the block is full
+    char escape = 0;
     switch (c) {
       case '\b':
-        out += "\\b";
+        escape = 'b';
         break;
       case '\t':
-        out += "\\t";
+        escape = 't';
         break;
       case '\n':
-        out += "\\n";
+        escape = 'n';
         break;
       case '\f':
-        out += "\\f";
+        escape = 'f';
         break;
       case '\r':
-        out += "\\r";
+        escape = 'r';
         break;
       case '"':
-        out += "\\\"";
+        escape = '"';
         break;
       case '\\':
-        out += "\\\\";
+        escape = '\\';
         break;
       default:
-        if (c >= 0x80) {
-          i = AppendUtf8Sequence(out, text, i);
-          continue;
-        }
-        AppendControl(out, c);
         break;
     }
-    ++i;
+    if (escape != 0) {
+      block[used++] = '\\';
+      block[used++] = escape;
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      used = static_cast<size_t>(WriteControl(block + used, c) - block);
+      ++i;
+      continue;
+    }
+    // U+0080..U+009F are control characters and are escaped; bytes that are not well-formed UTF-8
+    // become U+FFFD, so the output is always valid UTF-8 whatever the caller's text holds.
+    size_t next = i;
+    const uint32_t code = JsonString::DecodeUtf8(text, next);
+    if (code >= 0x80 && code <= 0x9F) {
+      used = static_cast<size_t>(WriteControl(block + used, code) - block);
+    } else if (code == 0xFFFD && next - i == 1) {
+      std::memcpy(block + used, "\xEF\xBF\xBD", 3);
+      used += 3;
+    } else {
+      std::memcpy(block + used, text.data() + i, next - i);
+      used += next - i;
+    }
+    i = next;
   }
-  out += '"';
+  block[used++] = '"';
+  out.append(block, used);
 }
 
 void JsonWriter::WriteText(std::optional<std::string_view> value) {
@@ -167,31 +228,122 @@ void JsonWriter::WriteText(std::optional<std::string_view> value) {
     WriteNull();
     return;
   }
-  BeforeValue();
-  if (_writer != nullptr) WriteStringEscaped(*_writer, *value);
+  Text(*value);
+}
+
+void JsonWriter::Text(std::string_view value) {
+  // A short plain text goes down in one piece with its comma and quotes.
+  if (!_prettyPrint && value.size() <= kShortPiece) {
+    char text[kShortPiece + 3];
+    char* t = StartPiece(text);
+    char* afterComma = t;
+    *t++ = '"';
+    if (CopyPlain(t, value)) {
+      *t++ = '"';
+      EndPiece(text, t);
+      AfterValue();
+      return;
+    }
+    EndPiece(text, afterComma);
+  } else {
+    BeforeValue();
+  }
+  if (_writer != nullptr) WriteStringEscaped(*_writer, value);
   AfterValue();
 }
 
 void JsonWriter::ObjectKey(std::optional<std::string_view> key) {
   if (!Preconditions::NotNull(key ? key->data() : nullptr, "key")) key = std::string_view();
+  Key(*key);
+}
+
+void JsonWriter::Key(std::string_view key) {
   _objectKeyWritten = true;
-  BeforeValue();
-  if (_writer != nullptr) WriteStringEscaped(*_writer, *key);
+  if (!_prettyPrint && key.size() <= kShortPiece) {
+    char text[kShortPiece + 4];
+    char* t = StartPiece(text);
+    char* afterComma = t;
+    *t++ = '"';
+    if (CopyPlain(t, key)) {
+      *t++ = '"';
+      *t++ = ':';
+      EndPiece(text, t);
+      return;
+    }
+    EndPiece(text, afterComma);
+  } else {
+    BeforeValue();
+  }
+  if (_writer != nullptr) WriteStringEscaped(*_writer, key);
   Raw(':');
 }
 
+void JsonWriter::PutText(std::string_view key, std::string_view value) {
+  _objectKeyWritten = true;
+  if (!_prettyPrint && key.size() <= kShortPiece && value.size() <= kShortPiece) {
+    char text[2 * kShortPiece + 6];
+    char* t = StartPiece(text);
+    char* afterComma = t;
+    *t++ = '"';
+    if (CopyPlain(t, key)) {
+      *t++ = '"';
+      *t++ = ':';
+      *t++ = '"';
+      if (CopyPlain(t, value)) {
+        *t++ = '"';
+        EndPiece(text, t);
+        AfterValue();
+        return;
+      }
+    }
+    // Written the long way from the comma on.
+    _comma = afterComma != text;
+  }
+  Key(key);
+  Text(value);
+}
+
+void JsonWriter::PutLong(std::string_view key, int64_t value) {
+  _objectKeyWritten = true;
+  if (!_prettyPrint && key.size() <= kShortPiece) {
+    char text[kShortPiece + 4 + JsonNumberText::MaxLength];
+    char* t = StartPiece(text);
+    char* afterComma = t;
+    *t++ = '"';
+    if (CopyPlain(t, key)) {
+      *t++ = '"';
+      *t++ = ':';
+      EndPiece(text, JsonNumberText::WriteLong(t, value));
+      AfterValue();
+      return;
+    }
+    _comma = afterComma != text;
+  }
+  Key(key);
+  WriteLong(value);
+}
+
 void JsonWriter::ArrayBegin(int) {
-  BeforeValue();
-  Raw('[');
-  EmitNewline(Depth() + 1);
+  Open('[');
   _groups.push_back(GroupType::Array);
 }
 
 void JsonWriter::ObjectBegin(int) {
-  BeforeValue();
-  Raw('{');
-  EmitNewline(Depth() + 1);
+  Open('{');
   _groups.push_back(GroupType::Object);
+}
+
+void JsonWriter::Open(char bracket) {
+  if (_prettyPrint) {
+    BeforeValue();
+    Raw(bracket);
+    EmitNewline(Depth() + 1);
+  } else {
+    char text[2];
+    char* t = StartPiece(text);
+    *t++ = bracket;
+    EndPiece(text, t);
+  }
 }
 
 void JsonWriter::ArrayEnd() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "sdk/foundation/json/IJsonWriter.h"
@@ -36,7 +37,42 @@ class JsonWriter final : public IJsonWriter {
   // Points the writer at another sink (used when the owning fragment moves).
   void Rebind(std::string* writer) { _writer = writer; }
 
+  using IJsonWriter::Put;
   using IJsonWriter::Write;
+  // The same as the interface's, without making an optional text of each key and text on the way.
+  void Write(std::string_view value) { Text(value); }
+  void Write(const std::string& value) { Text(value); }
+  void Write(const char* value) {
+    if (value == nullptr) {
+      WriteNull();
+    } else {
+      Text(value);
+    }
+  }
+  // A member of a text or an integer goes down in one piece, key and value together.
+  template <typename T>
+  void Put(std::string_view key, const T& value) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_pointer_v<T>) {
+      PutText(key, value);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      PutLong(key, static_cast<int64_t>(value));
+    } else {
+      Key(key);
+      Write(value);
+    }
+  }
+  void Put(std::string_view key, const char* value) {
+    if (value == nullptr) {
+      PutNull(key);
+    } else {
+      PutText(key, value);
+    }
+  }
+  void PutNull(std::string_view key) {
+    Key(key);
+    WriteNull();
+  }
+
   void WriteNull() override;
   void WriteBool(bool value) override;
   void WriteInt(int32_t value) override;
@@ -54,19 +90,65 @@ class JsonWriter final : public IJsonWriter {
   static void WriteStringEscaped(std::string& out, std::string_view text);
 
  private:
+  void CheckValueAllowed() const;
   void BeforeValue();
   void AfterValue();
+  // A piece written in one append: StartPiece puts the pending comma at `text` and returns where the
+  // piece goes on; EndPiece appends the text up to `end`. For the compact form only.
+  char* StartPiece(char* text);
+  void EndPiece(const char* text, const char* end);
+  // Copies a short text of plain characters to `at` and moves `at` past it; false (and nothing moved)
+  // for a long text or one that needs escapes.
+  static bool CopyPlain(char*& at, std::string_view text);
+  void Key(std::string_view key);
+  void Text(std::string_view value);
+  void PutText(std::string_view key, std::string_view value);
+  void Open(char bracket);
+  void PutLong(std::string_view key, int64_t value);
   void EmitNewline(int indent);
   void Raw(std::string_view text);
   void Raw(char c);
   void ValidateAndWriteString(std::string_view json);
+
+  // The open groups, innermost last: one bit each for the first 64 (a record or a request body is
+  // written without an allocation for its nesting), a list beyond them.
+  class GroupStack {
+   public:
+    bool empty() const { return _size == 0; }
+    size_t size() const { return _size; }
+    GroupType back() const {
+      return _size <= kInline ? static_cast<GroupType>((_bits >> (_size - 1)) & 1u) : _deeper.back();
+    }
+    void push_back(GroupType type) {
+      if (_size < kInline) {
+        const uint64_t bit = uint64_t{1} << _size;
+        _bits = type == GroupType::Object ? _bits | bit : _bits & ~bit;
+      } else {
+        _deeper.push_back(type);
+      }
+      ++_size;
+    }
+    void pop_back() {
+      if (_size > kInline) _deeper.pop_back();
+      --_size;
+    }
+    void resize(size_t size) {
+      while (_size > size) pop_back();
+    }
+
+   private:
+    static constexpr size_t kInline = 64;
+    uint64_t _bits = 0;
+    size_t _size = 0;
+    std::vector<GroupType> _deeper;
+  };
 
   std::string* _writer;
   bool _prettyPrint;
   std::string _tabString = "\t";
   bool _comma = false;
   bool _objectKeyWritten = false;
-  std::vector<GroupType> _groups;
+  GroupStack _groups;
 };
 
 }  // namespace Qavix::Core::Json

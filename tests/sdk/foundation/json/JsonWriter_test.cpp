@@ -102,6 +102,66 @@ TEST(JsonWriterTest, Escaping) {
   EXPECT_EQ(out, "null");
 }
 
+// A member goes down the same whichever way it is written: the interface's key and value calls, or
+// the writer's own Put of a key and a text or an integer in one piece, short or long, plain or escaped,
+// first in its object or after a comma, compact or pretty.
+TEST(JsonWriterTest, MembersReadTheSameHoweverTheyAreWritten) {
+  const std::string longText(200, 'x');
+  struct Case {
+    std::string key;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"type", "count"},   {"phylum", "requestDidFailWithError\n3"},
+      {"q\"k", "v"},       {"caf\xC3\xA9", "\xE2\x82\xAC 5"},
+      {"bad\xFF", "\x01"}, {longText, "v"},
+      {"k", longText},     {"", ""},
+  };
+  for (bool pretty : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.key + " " + c.text + (pretty ? " pretty" : ""));
+      std::string byInterface;
+      JsonWriter slow(&byInterface, pretty);
+      IJsonWriter& each = slow;
+      each.ObjectBegin();
+      each.ObjectKey("first");
+      each.WriteLong(1);
+      each.ObjectKey(c.key);
+      each.WriteText(c.text);
+      each.ObjectKey(c.key);
+      each.WriteLong(-42);
+      each.ObjectKey(c.key);
+      each.WriteText(c.text.c_str());
+      each.ObjectEnd();
+
+      std::string byPut;
+      JsonWriter fast(&byPut, pretty);
+      fast.ObjectBegin();
+      fast.Put("first", 1);
+      fast.Put(c.key, c.text);
+      fast.Put(c.key, int64_t{-42});
+      fast.Put(c.key, c.text.c_str());
+      fast.ObjectEnd();
+      EXPECT_EQ(byPut, byInterface);
+
+      std::string escapedKey, escapedText;
+      JsonWriter::WriteStringEscaped(escapedKey, c.key);
+      JsonWriter::WriteStringEscaped(escapedText, c.text);
+      if (!pretty) {
+        EXPECT_EQ(byPut, "{\"first\":1," + escapedKey + ":" + escapedText + "," + escapedKey + ":-42," + escapedKey +
+                             ":" + escapedText + "}");
+      }
+    }
+  }
+  // A value where a key belongs is refused as before, and the text stays as far as written.
+  std::string out;
+  JsonWriter writer(&out, false);
+  writer.ObjectBegin();
+  writer.Put("a", "b");
+  EXPECT_THROW(writer.Write("c"), InvalidOperationException);
+  EXPECT_EQ(out, R"({"a":"b")");
+}
+
 TEST(JsonWriterTest, Misuse) {
   struct Case {
     const char* name;

@@ -221,6 +221,36 @@ TEST(JsonSerializeTest, NumbersAndStructure) {
   EXPECT_EQ(Serialize(JsonValue(o)), R"({"i":5,"d":0.1,"f":0.1,"big":1E+20,"b":false,"n":null,"l":[1,"x"]})");
 }
 
+// A text far longer than any one piece of it reads the same as its pieces written one by one: long
+// strings, and a document of many members in both forms.
+TEST(JsonSerializeTest, LongTextsAreTheirPiecesInOrder) {
+  std::string escapes;
+  for (int i = 0; i < 6000; ++i) escapes += i % 3 == 0 ? "\x01" : i % 3 == 1 ? "\xE2\x82\xAC" : "\"";
+  const std::string strings[] = {std::string(40000, 'a'), escapes, std::string(1500, '\n'), "short"};
+  for (bool humanReadable : {false, true}) {
+    SCOPED_TRACE(humanReadable);
+    JsonObject object;
+    std::string expected = "{";
+    for (int i = 0; i < 1200; ++i) {
+      const std::string key = "k" + std::to_string(i);
+      JsonValue value = i % 4 == 0   ? JsonValue(strings[static_cast<size_t>(i / 4) % 4])
+                        : i % 4 == 1 ? JsonValue(i * 0.001)
+                        : i % 4 == 2 ? JsonValue(JsonArray{JsonValue(i), JsonValue("x"), JsonValue()})
+                                     : JsonValue(int64_t{1} << (i % 63));
+      if (i > 0) expected += humanReadable ? ",\n\t" : ",";
+      if (i == 0 && humanReadable) expected += "\n\t";
+      expected += Serialize(JsonValue(key)) + (humanReadable ? " : " : ":") + Serialize(value);
+      object.Set(key, value);
+    }
+    expected += humanReadable ? "\n}" : "}";
+    const JsonValue whole(std::move(object));
+    EXPECT_EQ(humanReadable ? SerializeHumanReadable(whole) : Serialize(whole), expected);
+    std::string appended = "prefix";
+    SerializeTo(whole, appended, humanReadable);
+    EXPECT_EQ(appended, "prefix" + expected);
+  }
+}
+
 TEST(JsonSerializeTest, HumanReadable) {
   JsonObject o;
   o.Set("k", JsonArray{1, 2});
