@@ -14,6 +14,9 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "operations/OperationServices.h"
+#include "operations/QTrackManager.h"
+#include "sdk/services/track/BatchedTrackService.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -253,10 +256,11 @@ bool UntilCondition(const std::string&, Arguments& a, std::string& error) {
       {"text", 3, 4, "until text TARGET \"TEXT\" [SECONDS]"},
       {"pref", 2, 4, "until pref KEY [VALUE] [SECONDS]"},
       {"idle", 1, 2, "until idle [SECONDS]"},
+      {"tracked", 1, 2, "until tracked [SECONDS]"},
   };
   const Kind* k = std::find_if(std::begin(kinds), std::end(kinds), [&](const Kind& c) { return kind == c.name; });
   if (k == std::end(kinds)) {
-    error = "until wants active, inactive, text, pref or idle, not \"" + kind + "\"";
+    error = "until wants active, inactive, text, pref, idle or tracked, not \"" + kind + "\"";
     return false;
   }
   if (a.words.size() < k->minWords || a.words.size() > k->maxWords) {
@@ -603,6 +607,24 @@ bool ScriptRunner::QuitApp(const Arguments&) {
   return true;
 }
 
+// Answered or dropped: a call still queued (it cannot leave before the login, offline, or while its
+// priority backs off) or in a batch on its way keeps the condition false.
+bool ScriptRunner::TrackCallsDelivered(std::string& state) {
+  OperationServices* services = OperationServices::MainOperationServices();
+  ::QTrackManager* manager = services ? services->QTrackManager() : nullptr;
+  const auto* package = manager ? manager->TrackPackage().get() : nullptr;
+  const auto* track = package ? package->Batched().get() : nullptr;
+  if (track == nullptr) {
+    state = "the game has no track service";
+    return true;
+  }
+  const int queued = track->QueuedCalls(false) + track->QueuedCalls(true);
+  const int inFlight = track->BatchesInFlight();
+  state = std::to_string(queued) + " track call" + (queued == 1 ? "" : "s") + " queued, " + std::to_string(inFlight) +
+          " batch" + (inFlight == 1 ? "" : "es") + " on the way";
+  return queued == 0 && inFlight == 0;
+}
+
 bool ScriptRunner::Holds(const Arguments& a, std::string& state) const {
   const std::string& kind = a.words[0];
   if (kind == "active" || kind == "inactive") {
@@ -638,6 +660,7 @@ bool ScriptRunner::Holds(const Arguments& a, std::string& state) const {
     return isNumber && ParseNumber(a.text, want) && ParseNumber(*stored, have) &&
            static_cast<float>(want) == static_cast<float>(have);
   }
+  if (kind == "tracked") { return TrackCallsDelivered(state); }
   std::size_t unsettled = Engine::Net::HttpService::Shared().UnsettledTransfers();
   state = std::to_string(unsettled) + " web request" + (unsettled == 1 ? "" : "s") + " not settled";
   return unsettled == 0;

@@ -5,7 +5,7 @@
 //   wait SECONDS | frames N | tap TARGET | drag TARGET TARGET [SECONDS] | key NAME | text "..."
 //   pause | resume | focus on|off | resize W H | online on|off | dump FILE | screenshot FILE.png | quit
 //   until active TARGET [SECONDS] | until inactive TARGET [SECONDS] | until text TARGET "TEXT" [SECONDS]
-//   until pref KEY [VALUE] [SECONDS] | until idle [SECONDS]
+//   until pref KEY [VALUE] [SECONDS] | until idle [SECONDS] | until tracked [SECONDS]
 // TARGET is #Tag, a path of object names (Root/Child) or @X,Y in screen pixels from the top-left corner;
 // an object is hit at the centre of its on-screen area. Taps and drags are pointer events through the
 // engine's input dispatch, a frame apart, exactly as a finger would make them. Frames last 1/60 s.
@@ -19,6 +19,10 @@
 //                    of that value; a quoted VALUE is a text; `*` is any value, so `until pref KEY * 5`
 //                    bounds a wait for any value). One word after KEY is the VALUE, two are VALUE SECONDS.
 //   idle             no web request is in flight and no reply waits in the main-thread dispatcher
+//   tracked          every track call the game made so far has reached the services: none waits in a
+//                    queue (batches leave every 5 s of game time, after the login) and no batch is on its
+//                    way (idle misses a batch still being written to its file, and the calls of the next
+//                    batch while one is answered)
 // The condition is checked before the first frame, so one that already holds costs no frame. While waiting,
 // frames are paced to one per millisecond of real time at most: the game's clock then runs no more than
 // about 17 times as fast as the services it waits for, and a loaded machine's processors stay free for them.
@@ -104,6 +108,7 @@ class ScriptRunner {
   static Engine::GameObject* FindObject(const std::string& target);
   // Whether `until`'s condition holds; `state` says what was seen when it does not.
   bool Holds(const Arguments& a, std::string& state) const;
+  static bool TrackCallsDelivered(std::string& state);
 
   bool Wait(const Arguments& a);
   bool StepFrames(const Arguments& a);

@@ -200,7 +200,8 @@ TEST_F(DailyChallengeScreenTest, TheHomeButtonShowsItsDotStyleAnimationAndToolti
     script += "key n\nwait 2\ndump " + Path(("game" + std::to_string(game) + ".json").c_str()) + "\n";
     if (game == 3 || game == 6) { script += "key back\nwait 1\n"; }
   }
-  script += "quit\n";
+  // The experiment's tag reaches the services before the quit.
+  script += "until tracked 60\nquit\n";
   ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
   auto home = Dump("home.json");
   ASSERT_TRUE(home.count(icon));
@@ -334,8 +335,8 @@ TEST_F(DailyChallengeScreenTest, TheHowToPlayPopUpSwipesBetweenItsPagesAndReport
     script += std::string("drag @270,450 @") + std::to_string(270 + d.dx) + ",450 0.3\nwait 1\ndump " +
               Path((std::string("page-") + d.name + ".json").c_str()) + "\n";
   }
-  // Time for the track batch to go out before the quit.
-  script += "tap " + popUp + "/Frame/CloseButton\nwait 120\nuntil idle 30\nquit\n";
+  // The track batches go out before the quit.
+  script += "tap " + popUp + "/Frame/CloseButton\nwait 1\nuntil tracked 60\nquit\n";
   ASSERT_EQ(Run(script), 0) << Read(dir / "err.txt");
   for (const Drag& d : drags) {
     SCOPED_TRACE(d.name);

@@ -94,9 +94,11 @@ class GameRecordsTest : public GameFolderTest<::testing::Test> {
   }
   json Prefs() const { return json::parse(Read(dir / "data" / "prefs.json")); }
 
-  // The start's replies are in; the track batches leave every 5 s of game time.
+  // The start's replies are in; the track batches leave every 5 s of game time, one at a time, and a
+  // loaded machine answers each in real time while headless frames run far faster: a quit must wait until
+  // every call made so far reached the services, not for a span of game time.
   static inline const std::string Ready = "wait 1.5\nuntil pref ccpaOptedOutKey\nuntil idle\nwait 3\n";
-  static inline const std::string Delivered = "wait 30\nuntil idle\n";
+  static inline const std::string Delivered = "until tracked 60\n";
   // The first-time notices a game start brings, already seen: they would cover the menu.
   static inline const std::string Seen =
       R"("DailyChallengeDidShowFirstTimePopup":1,"CustomizationFirstTimePopUpShowed":1,)"

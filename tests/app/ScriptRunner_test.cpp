@@ -57,7 +57,7 @@ TEST(ScriptRunner, ALineThatCannotBeCarriedOutSaysWhy) {
       {"tap @1", "bad screen point \"@1\" (want @X,Y)"},
       {"tap \"quoted\"", "target \"\"quoted\" not found"},
       {"until", "\"until\" takes 1 to 4 arguments"},
-      {"until soon #Ok", "until wants active, inactive, text, pref or idle, not \"soon\""},
+      {"until soon #Ok", "until wants active, inactive, text, pref, idle or tracked, not \"soon\""},
       {"until active", "until active is written until active TARGET [SECONDS]"},
       {"until active #Ok 1 2", "until active is written until active TARGET [SECONDS]"},
       {"until inactive @1,2", "until inactive wants an object (#Tag or a path), not \"@1,2\""},
@@ -68,6 +68,7 @@ TEST(ScriptRunner, ALineThatCannotBeCarriedOutSaysWhy) {
       {"until pref", "until pref is written until pref KEY [VALUE] [SECONDS]"},
       {"until pref Key 1 soon", "until wants seconds, not \"soon\""},
       {"until idle 1 2", "until idle is written until idle [SECONDS]"},
+      {"until tracked 1 2", "until tracked is written until tracked [SECONDS]"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(runner.Execute(c.line)) << c.line;

@@ -519,6 +519,11 @@ int BatchedTrackService::QueuedCalls(bool highPriority) const {
   return highPriority ? _highPriorityBatcher->QueuedJobs() : _batcher->QueuedJobs();
 }
 
+int BatchedTrackService::BatchesInFlight() const {
+  if (!_configured) return 0;
+  return _batcher->RunningBatches() + _highPriorityBatcher->RunningBatches();
+}
+
 void BatchedTrackService::Dispose() {
   if (_disposed && !_configured) return;
   const bool wasConfigured = _configured;

@@ -132,6 +132,9 @@ class BatchedTrackService : public BatchedTrackServiceBase {
 
   // Queued calls per priority (tests, diagnostics).
   int QueuedCalls(bool highPriority) const;
+  // Batches of both priorities on their way: being written to their files, or posted and not yet
+  // answered. With no call queued either, every call accepted so far was delivered or dropped.
+  int BatchesInFlight() const;
 
   static const char* const ServiceDisposedMessage;
   static constexpr std::chrono::nanoseconds MaxRetryDelay = std::chrono::minutes(5);

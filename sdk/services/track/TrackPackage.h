@@ -83,6 +83,7 @@ class TrackPackage : public TrackPackageBase {
 
   std::shared_ptr<TrackServiceBase> Service() const override { return _service; }
   std::shared_ptr<BatchedTrackServiceBase> BatchedService() const override { return _batchedService; }
+  const std::shared_ptr<BatchedTrackService>& Batched() const { return _batchedService; }
   std::shared_ptr<TrackHooks> GetTrackHooks() const override { return _hooks; }
   std::shared_ptr<TrackServiceJson> RawService() const { return _rawService; }
   std::shared_ptr<BatchedTrackSettings> GetBatchedTrackSettings() const {
