@@ -118,6 +118,7 @@ void ShuffleCoordinator::CloseDrawnCards() {
 }
 
 void ShuffleCoordinator::AnimateAndShuffleCards() {
+  _faceDownBeforeExchanges.clear();
   std::vector<Card*> flyers;
   std::vector<Card*> swappers;
   for (Tableau* t : _tableaus) {
@@ -125,6 +126,7 @@ void ShuffleCoordinator::AnimateAndShuffleCards() {
     t->DeactivateShortClosedCardsBackground();
     const std::vector<Card*>& closed = t->GetCloseCards();
     for (std::size_t j = 0; j < closed.size(); ++j) { (j % 2 == 1 ? flyers : swappers).push_back(closed[j]); }
+    _faceDownBeforeExchanges.insert(_faceDownBeforeExchanges.end(), closed.begin(), closed.end());
   }
   const float s = SettingsManager::Instance().GetSetting(Setting::LeftHand) ? -1.0f : 1.0f;
   const Engine::Vector3 stockPosition = _stock ? _stock->GetTransform()->Position() : Engine::Vector3{};
@@ -209,10 +211,15 @@ void ShuffleCoordinator::ExchangeIdentities(Card* a, Card* b) {
 }
 
 void ShuffleCoordinator::CheatShuffle() {
+  // The piles took their exchanged cards at once, but the favourable faces are chosen in the order the
+  // face-down cards lay before the exchanges.
   std::vector<Card*> pool;
-  for (Tableau* t : _tableaus) {
-    const std::vector<Card*>& closed = t->GetCloseCards();
-    pool.insert(pool.end(), closed.begin(), closed.end());
+  pool.swap(_faceDownBeforeExchanges);
+  if (pool.empty()) {
+    for (Tableau* t : _tableaus) {
+      const std::vector<Card*>& closed = t->GetCloseCards();
+      pool.insert(pool.end(), closed.begin(), closed.end());
+    }
   }
   if (_stock) { pool.insert(pool.end(), _stock->GetCards().begin(), _stock->GetCards().end()); }
   std::vector<Card*> accepted;

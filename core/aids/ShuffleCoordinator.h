@@ -74,6 +74,8 @@ class ShuffleCoordinator : public BoardAid {
   static void ExchangeIdentities(Card* a, Card* b);
 
   int _lastShuffleAcceptedTrueValue = 0;
+  // Face-down cards of every pile, in board order, as they lay when the visible shuffle began.
+  std::vector<Card*> _faceDownBeforeExchanges;
   BusListeners _listeners;
 };
 

@@ -377,28 +377,33 @@ void Tableau::UpdateCardPositions(bool animate) {
 }
 
 void Tableau::UpdateOpenCardSortOrderForShuffle() {
+  _shuffleTakenSlots.clear();
   if (openCard) { openCard->UpdatePileIndex(CardView::DragSortOrderIndex); }
 }
 
 void Tableau::ExchangeCardForShuffle(Card* outgoing, Card* incoming) {
-  auto slot = std::find(closeCards.begin(), closeCards.end(), outgoing);
-  if (slot == closeCards.end() || !incoming) { return; }
-  // The slot is fixed now: both halves of an exchange are asked for before either card lands, also
-  // when both cards lie in this pile.
-  std::size_t index = static_cast<std::size_t>(slot - closeCards.begin());
+  if (!incoming) { return; }
+  // A slot this shuffle already gave away holds a card that has just arrived, not the one asked for: when
+  // both cards of a pair lie in this pile, the second half must find the incoming card's own slot.
+  std::size_t index = 0;
+  while (index < closeCards.size() &&
+         (closeCards[index] != outgoing ||
+          std::find(_shuffleTakenSlots.begin(), _shuffleTakenSlots.end(), index) != _shuffleTakenSlots.end())) {
+    ++index;
+  }
+  if (index == closeCards.size()) { return; }
+  // The pile takes the card at once and only the flight is animated, so that a save at any frame of the
+  // shuffle (the other half of the pair runs in the same frame) holds every card exactly once.
   Engine::Vector3 place = outgoing->GetTransform()->Position();
-  auto life = Life();
-  Engine::Tweens::Move(*incoming->GetTransform(), place, 0.9f)
-      .SetDelay(0.9f)
-      .OnComplete([this, life, index, outgoing, incoming] {
-        if (!life->alive || index >= closeCards.size() || closeCards[index] != outgoing) { return; }
-        closeCards[index] = incoming;
-        incoming->Holder = this;
-        incoming->GetTransform()->SetParent(GetTransform(), true);
-      });
+  closeCards[index] = incoming;
+  _shuffleTakenSlots.push_back(index);
+  incoming->Holder = this;
+  incoming->GetTransform()->SetParent(GetTransform(), true);
+  Engine::Tweens::Move(*incoming->GetTransform(), place, 0.9f).SetDelay(0.9f);
 }
 
 void Tableau::UpdateCardOrdersAfterShuffle() {
+  _shuffleTakenSlots.clear();
   int index = 0;
   for (Card* c : closeCards) { c->UpdatePileIndex(index++); }
   if (openCard) { openCard->UpdatePileIndex(index); }
@@ -483,6 +488,7 @@ void Tableau::ResetTableau() {
   _squeezed = false;
   _shouldChangeSqueezeState = false;
   _disableSqueezeForAutoWin = false;
+  _shuffleTakenSlots.clear();
   closeCards.clear();
   openCard = nullptr;
   UpdatePrevCardVisibleRatio();

@@ -90,9 +90,9 @@ class Tableau : public Engine::Component, public ICardHolder {
   void UpdateOpenCardStateForWiggle(bool isActive);
   void ActivateShortClosedCardsBackground();
   void DeactivateShortClosedCardsBackground();
-  // Shuffle aid: the face-up run drawn above the flying cards; incoming flies to the slot of
-  // outgoing (0.9 s after a 0.9 s delay) and then takes it; afterwards the pile indices and the
-  // layout follow the face-down list again.
+  // Shuffle aid: the face-up run drawn above the flying cards; incoming takes the slot of outgoing
+  // at once and flies there (0.9 s after a 0.9 s delay); afterwards the pile indices and the layout
+  // follow the face-down list again.
   void UpdateOpenCardSortOrderForShuffle();
   void ExchangeCardForShuffle(Card* outgoing, Card* incoming);
   void UpdateCardOrdersAfterShuffle();
@@ -124,5 +124,7 @@ class Tableau : public Engine::Component, public ICardHolder {
   bool _squeezed = false;
   bool _shouldChangeSqueezeState = false;
   bool _disableSqueezeForAutoWin = false;
+  // Face-down slots handed to an incoming card during the running shuffle.
+  std::vector<std::size_t> _shuffleTakenSlots;
   BusListeners _listeners;
 };

@@ -33,7 +33,7 @@ class SoakFindingsTest : public GameFolderTest<::testing::Test> {
 // A second shuffle of a restored game, with animations off, lands the two halves of one of its card
 // exchanges on different frames: for most of a second a card lies in two columns and another in none, and
 // a pause or a quit then would save a board that does not restore.
-TEST_F(SoakFindingsTest, DISABLED_EveryFrameOfASecondShuffleHoldsEachCardOnce) {
+TEST_F(SoakFindingsTest, EveryFrameOfASecondShuffleHoldsEachCardOnce) {
   const nlohmann::json prefs = {
       {"int",
        {{"AcceptedTosPP", 1},

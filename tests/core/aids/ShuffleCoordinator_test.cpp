@@ -99,6 +99,49 @@ TEST_F(ShuffleCoordinatorTest, AShuffleBringsAPlayableCardToTheNextDrawAndKeepsE
   }
 }
 
+// A pause or a quit may save the board at any frame of a shuffle: every card must then lie in exactly one
+// place, also while the exchanged cards are still flying and when both cards of a pair share a pile. The
+// piles hold their final cards from the first frame on; only the flights take time.
+TEST_F(ShuffleCoordinatorTest, EveryFrameOfAShuffleHoldsEachCardOnce) {
+  Layout deep;
+  for (int r = 1; r <= 11; ++r) { deep.closed[6].push_back(Heart(r)); }
+  deep.open[6] = {Club(13)};
+  deep.open[0] = {Spade(12)};
+  deep.talon = {Club(9)};
+  const std::pair<const char*, Layout> rows[] = {{"pairs across piles", Stuck()}, {"pairs within one pile", deep}};
+  for (const auto& [name, layout] : rows) {
+    SCOPED_TRACE(name);
+    Engine::Random::InitState(11u);
+    scene.Build(layout);
+    const std::multiset<int> before = AllCards();
+    ASSERT_EQ(before.size(), 52u);
+    std::vector<int> closedBefore;
+    for (Tableau* t : scene.tableaus) { closedBefore.push_back(t->CloseCardsAmount()); }
+    auto faceDown = [&] {
+      std::vector<std::vector<int>> piles;
+      for (Tableau* t : scene.tableaus) {
+        piles.emplace_back();
+        for (Card* c : t->closeCards) { piles.back().push_back(c->GetRawIndex()); }
+      }
+      return piles;
+    };
+    scene.shuffles->StartShuffle();
+    ASSERT_TRUE(ShuffleManager::ShuffleRunningCardBlocker);
+    const std::vector<std::vector<int>> atOnce = faceDown();
+    for (int frame = 0; frame < 200; ++frame) {
+      ASSERT_EQ(AllCards(), before) << "frame " << frame;
+      for (std::size_t p = 0; p < scene.tableaus.size(); ++p) {
+        Tableau* t = scene.tableaus[p];
+        ASSERT_EQ(t->CloseCardsAmount(), closedBefore[p]) << "frame " << frame;
+        for (Card* c : t->closeCards) { ASSERT_EQ(c->Holder, t) << "frame " << frame; }
+      }
+      scene.app.StepFrames(1);
+    }
+    EXPECT_FALSE(ShuffleManager::ShuffleRunningButtonBlocker);
+    EXPECT_EQ(faceDown(), atOnce);
+  }
+}
+
 TEST_F(ShuffleCoordinatorTest, NothingToShuffleIsExplainedAndFree) {
   struct Row {
     const char* name;
