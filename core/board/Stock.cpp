@@ -93,7 +93,8 @@ void Stock::ReceiveAllCardFromTalonForShuffle() {
 
 void Stock::Tap() {
   Board* board = Board::MainBoard();
-  if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin || ShuffleManager::ShuffleRunningCardBlocker) {
+  if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin || board->IsDealUnderWay() ||
+      ShuffleManager::ShuffleRunningCardBlocker) {
     return;
   }
   if (board->GetBoardState() == BoardState::BoardStateWon) {
