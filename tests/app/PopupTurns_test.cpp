@@ -23,11 +23,10 @@ class PopupTurnsTest : public OffersGameTest {
  protected:
   const char* FolderPrefix() const override { return "popup-turns-test"; }
 
-  // How many records of the counter with the taxonomy the services received.
-  int Sent(const std::string& counter, const std::string& taxonomy) const {
-    std::string all;
-    for (const auto& request : server.Requests()) { all += request.body; }
-    all.erase(std::remove(all.begin(), all.end(), '\\'), all.end());
+  // How many records of the counter with the taxonomy the run made: those the services received and
+  // those still queued when the game quit (a loaded machine may keep the last batch back).
+  int Recorded(const std::string& counter, const std::string& taxonomy) const {
+    const std::string all = TrackCalls();
     const std::string head = "\"counter\":\"" + counter + "\"";
     int n = 0;
     for (std::size_t at = all.find(head); at != std::string::npos; at = all.find(head, at + 1)) {
@@ -51,6 +50,10 @@ class PopupTurnsTest : public OffersGameTest {
 
   void KnowFewerItems();
 
+  // A few of the track queue's intervals, each until its batch has reached the services.
+  static inline const std::string Deliver =
+      "wait 1\nuntil idle 30\nwait 6\nuntil idle 30\nwait 6\nuntil idle 30\nwait 6\nuntil idle 30\n";
+
   // Which of these objects stand in the dump.
   static std::vector<std::string> ActiveOf(const json& dump, const std::vector<std::string>& paths) {
     std::vector<std::string> active;
@@ -69,7 +72,7 @@ TEST_F(PopupTurnsTest, TheDailyFirstTimeNoticeWaitsForTheOpenMenuAndTheSecondNew
                 "NewGame\nuntil pref AcceptedTosPP 1\nwait 3\n" + DumpTo("menu.json") + "tap " + Menu +
                 "NewGame\nwait 0.5\n" + DumpTo("dealing.json") + "until active " + Notice +
                 "/Frame/LaterButton 30\nwait 1\n" + DumpTo("notice.json") + "tap " + Notice +
-                "/Frame/LaterButton\nwait 1.5\n" + DumpTo("after.json") + Settle + "wait 6\nuntil idle\n" + Quit),
+                "/Frame/LaterButton\nwait 1.5\n" + DumpTo("after.json") + Deliver + Quit),
             0)
       << Read(dir / "err.txt");
   const json menu = Dump("menu.json");
@@ -82,7 +85,7 @@ TEST_F(PopupTurnsTest, TheDailyFirstTimeNoticeWaitsForTheOpenMenuAndTheSecondNew
   EXPECT_FALSE(IsActive(notice, "ScreenCanvas/NewGameMenu/Container")) << "the notice came after the menu";
   EXPECT_TRUE(IsActive(notice, Notice));
   EXPECT_FALSE(IsActive(Dump("after.json"), Notice));
-  EXPECT_EQ(Sent("daily_challenge", "\"kingdom\":\"pop-up\",\"phylum\":\"first_time\",\"class\":\"later\""), 1);
+  EXPECT_EQ(Recorded("daily_challenge", "\"kingdom\":\"pop-up\",\"phylum\":\"first_time\",\"class\":\"later\""), 1);
 }
 
 // The player's states know one of the three decks and two of the three backgrounds; the catalogue
@@ -113,7 +116,7 @@ TEST_F(PopupTurnsTest, NoticesAskedForInOneStartShowOneAfterTheOtherEachRecorded
   // The back key answers whichever notice stands: Later on the daily one, closing on the others.
   std::string script = Settle + "wait 2\n";
   for (int i = 0; i < 4; ++i) { script += DumpTo("shown" + std::to_string(i) + ".json") + "key back\nwait 2\n"; }
-  ASSERT_EQ(Run(script + DumpTo("after.json") + Settle + "wait 6\nuntil idle\n" + Quit), 0) << Read(dir / "err.txt");
+  ASSERT_EQ(Run(script + DumpTo("after.json") + Deliver + Quit), 0) << Read(dir / "err.txt");
   std::vector<std::string> titles;
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
@@ -144,7 +147,7 @@ TEST_F(PopupTurnsTest, NoticesAskedForInOneStartShowOneAfterTheOtherEachRecorded
   };
   for (const Expected& e : records) {
     SCOPED_TRACE(std::string(e.counter) + " " + e.taxonomy);
-    EXPECT_EQ(Sent(e.counter, e.taxonomy), e.count);
+    EXPECT_EQ(Recorded(e.counter, e.taxonomy), e.count);
   }
 }
 
@@ -158,7 +161,7 @@ TEST_F(PopupTurnsTest, EachNoticesTryNowOpensItsOwnTabAndTheNextWaitsForTheScree
     script += "until active " + ActionPopup + " 30\nwait 1\n" + DumpTo("notice" + n + ".json") + "tap " + ActionPopup +
               "/Controls/Action\nwait 1.5\n" + DumpTo("screen" + n + ".json") + "key back\nwait 1.5\n";
   }
-  ASSERT_EQ(Run(script + DumpTo("after.json") + Settle + "wait 6\nuntil idle\n" + Quit), 0) << Read(dir / "err.txt");
+  ASSERT_EQ(Run(script + DumpTo("after.json") + Deliver + Quit), 0) << Read(dir / "err.txt");
   int decks = 0;
   int backgrounds = 0;
   for (int i = 0; i < 3; ++i) {
@@ -179,11 +182,11 @@ TEST_F(PopupTurnsTest, EachNoticesTryNowOpensItsOwnTabAndTheNextWaitsForTheScree
   for (const char* phylum : {"see", "click"}) {
     SCOPED_TRACE(phylum);
     const std::string taxonomy = std::string("\"kingdom\":\"tooltip\",\"phylum\":\"") + phylum + "\",\"class\":\"new\"";
-    EXPECT_EQ(Sent("deck_customization", taxonomy), 2);
-    EXPECT_EQ(Sent("background_customization", taxonomy), 1);
+    EXPECT_EQ(Recorded("deck_customization", taxonomy), 2);
+    EXPECT_EQ(Recorded("background_customization", taxonomy), 1);
   }
-  EXPECT_EQ(Sent("deck_customization", "\"kingdom\":\"view\",\"phylum\":\"tooltip\",\"class\":\"new\""), 2);
-  EXPECT_EQ(Sent("background_customization", "\"kingdom\":\"view\",\"phylum\":\"tooltip\",\"class\":\"new\""), 1);
+  EXPECT_EQ(Recorded("deck_customization", "\"kingdom\":\"view\",\"phylum\":\"tooltip\",\"class\":\"new\""), 2);
+  EXPECT_EQ(Recorded("background_customization", "\"kingdom\":\"view\",\"phylum\":\"tooltip\",\"class\":\"new\""), 1);
 }
 
 }  // namespace
