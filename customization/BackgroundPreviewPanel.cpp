@@ -3,11 +3,14 @@
 #include "core/art/ArtLibrary.h"
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
+#include "core/platform/BackButtonHandler.h"
 #include "customization/BackgroundCustomizationManager.h"
 #include "customization/DeckCustomizationCoordinator.h"
 #include "customization/DeckCustomizationManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -20,16 +23,30 @@ void BackgroundPreviewPanel::DescribeReferences(Engine::References& refs) {
   refs.Required("_background", _background);
   refs.Required("_cards", _cards);
   refs.Required("_title", _title);
+  refs.Required("_canvasGroup", _canvasGroup);
+  refs.Required("_backButtonHandler", _backButtonHandler);
+}
+
+void BackgroundPreviewPanel::Awake() {
+  if (_canvasGroup) { _canvasGroup->SetAlpha(0); }
 }
 
 bool BackgroundPreviewPanel::IsShown() const {
-  return GetGameObject()->ActiveSelf();
+  return GetGameObject()->ActiveSelf() && !_closing;
 }
 
 void BackgroundPreviewPanel::Show(BackgroundType type, const std::string& key) {
   _type = type;
   _key = key;
   GetGameObject()->SetActive(true);
+  _isOpen = false;
+  _closing = false;
+  if (_canvasGroup) { _canvasGroup->SetAlpha(0); }
+  Fade(1);
+  if (!_registered && _backButtonHandler) {
+    _backButtonHandler->Register(this);
+    _registered = true;
+  }
   if (_title) { _title->SetText(key.empty() ? "Default" : key); }
   const int request = ++_request;
   auto apply = [this, request](Engine::Render::SpritePtr sprite) {
@@ -63,7 +80,32 @@ void BackgroundPreviewPanel::Show(BackgroundType type, const std::string& key) {
 
 void BackgroundPreviewPanel::Hide() {
   ++_request;
-  GetGameObject()->SetActive(false);
+  if (_registered && _backButtonHandler) { _backButtonHandler->Unregister(this); }
+  _registered = false;
+  _isOpen = false;
+  if (!GetGameObject()->ActiveSelf()) { return; }
+  _closing = true;
+  Fade(0);
+}
+
+void BackgroundPreviewPanel::Touched() {
+  if (_isOpen) { Hide(); }
+}
+
+void BackgroundPreviewPanel::Fade(float alpha) {
+  _tweener.Kill();
+  auto done = [this, alpha] {
+    if (alpha > 0) {
+      _isOpen = true;
+    } else {
+      GetGameObject()->SetActive(false);
+    }
+  };
+  if (!_canvasGroup) {
+    done();
+    return;
+  }
+  _tweener = Engine::Tweens::Fade(*_canvasGroup, alpha, _animationDuration).OnComplete(done).SetLink(this);
 }
 
 void BackgroundPreviewPanel::Use() {

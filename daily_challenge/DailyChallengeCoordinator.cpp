@@ -319,6 +319,8 @@ std::chrono::seconds DailyChallengeCoordinator::SpecialEventRemainingToStartDate
   return std::chrono::seconds(0);
 }
 
+// Less than twelve hours left in all: an event with a day and six hours to go does not end soon,
+// although the hours of its remaining time alone are six.
 bool DailyChallengeCoordinator::IsSpecialEventEndLessThanTwelveHours() const {
   return IsSpecialEventActive() && RemainingSecondsForSpecialEvent() < 12 * 3600;
 }

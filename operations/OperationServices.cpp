@@ -102,7 +102,6 @@ void OperationServices::BuildServices() {
 }
 
 void OperationServices::Start() {
-  _started = true;
   if (_hasServiceAddress) { _identityManager->StartManager(); }
 }
 
@@ -114,10 +113,15 @@ void OperationServices::Update() {
   }
 }
 
+// The host reports a resume at launch too, before the start step: it opens the app as every
+// later resume does ("AppOpen" and its milestones). Before the player has an account there is no
+// session to ask for the experiments with, and the login asks for them the moment it completes:
+// such a request would only fail, be reported as an error and be retried.
 void OperationServices::OnApplicationPause(bool paused) {
-  if (paused || !_started) { return; }
+  if (paused || !_servicesReady) { return; }
   _gdprManager->CheckStatus();
-  _vexoManager->RequestExperiments();
+  const std::string& player = _identityManager->PlayerId();
+  if (!player.empty() && player != "0") { _vexoManager->RequestExperiments(); }
   _attributionHelper->ApplicationBecomeFocused();
 }
 

@@ -117,8 +117,6 @@ class OperationServices : public Engine::Component {
 
   bool _hasServiceAddress = false;
   bool _servicesReady = false;
-  // The host reports "not paused" once at launch, before the start step; that is not a resume.
-  bool _started = false;
   std::unique_ptr<Engine::Tasks::ManualClock> _frameClock;
   std::shared_ptr<Qavix::Core::Threading::EngineThreadDispatcher> _threadDispatcher;
   std::shared_ptr<Qavix::Qdk::Services::Common::ServicesSettings> _servicesSettings;

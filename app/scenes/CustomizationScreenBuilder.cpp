@@ -8,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
@@ -73,12 +74,14 @@ DeckCustomizationCanvas* CustomizationScreenBuilder::Build() {
   screen->_preview = preview->GetGameObject()->AddComponent<BackgroundPreviewPanel>();
   auto* previewImage = preview->GetGameObject()->AddComponent<Engine::UI::Image>();
   screen->_preview->_background = previewImage;
-  // Any touch beside its buttons closes the preview.
+  screen->_preview->_canvasGroup = preview->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+  screen->_preview->_backButtonHandler = root->GetComponent<BackButtonHandler>();
+  // Any touch beside its buttons closes the preview once it has faded in.
   {
     BackgroundPreviewPanel* panelToClose = screen->_preview;
     auto* touch = preview->GetGameObject()->AddComponent<Engine::UI::Button>();
     touch->SetTransition(Engine::UI::Selectable::Transition::None);
-    touch->OnClick().AddListener([panelToClose] { panelToClose->Hide(); });
+    touch->OnClick().AddListener([panelToClose] { panelToClose->Touched(); });
   }
   for (int i = 0; i < 4; ++i) {
     const float x = 0.12f + 0.2f * static_cast<float>(i);

@@ -307,15 +307,14 @@ RuzaruviCalendarView* BuildMonthBlock(GameObject* parent, CalendarTab* tab, Back
   reward->watchMultipleButton = WatchButton(reward->PopUpRectTransform->GetGameObject(), "WatchMultiple", {0, 20});
   tab->rewardedAdPopUp = reward;
   tab->warningPopUp = DayPopUp<CalendarWarningPopUp>(grid->GetGameObject(), "WarningPopUp", {440, 220}, back);
-  // Both open below a cell of the top rows, so neither covers the month's name and the tabs.
-  for (CalendarPopUp* popUp : {static_cast<CalendarPopUp*>(reward), static_cast<CalendarPopUp*>(tab->warningPopUp)}) {
-    RectTransform* topArrow =
-        Box(popUp->PopUpRectTransform->GetGameObject(), "TopArrow", {0.5f, 1}, {0.5f, 0}, {36, 16});
-    Picture(topArrow, "white", Color::White());
-    topArrow->GetGameObject()->SetActive(false);
-    popUp->topArrowRectTransform = topArrow;
-    popUp->showAboveHeightLimit = 2.5f * CellHeight;
-  }
+  // The offer opens below a cell of the top rows, so it does not cover the month's name and the tabs;
+  // the warning always opens above its day.
+  RectTransform* topArrow =
+      Box(reward->PopUpRectTransform->GetGameObject(), "TopArrow", {0.5f, 1}, {0.5f, 0}, {36, 16});
+  Picture(topArrow, "white", Color::White());
+  topArrow->GetGameObject()->SetActive(false);
+  reward->topArrowRectTransform = topArrow;
+  reward->showAboveHeightLimit = 2.5f * CellHeight;
   return calendar;
 }
 

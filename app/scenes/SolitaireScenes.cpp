@@ -46,6 +46,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Handle.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
@@ -183,7 +184,7 @@ void BuildGameScene() {
   auto* cam = camera->AddComponent<Engine::Camera>();
   cam->SetBackgroundColor(Engine::Color::FromBytes(22, 105, 62));
   auto* solitaireCamera = camera->AddComponent<SolitaireCamera>();
-  camera->AddComponent<BackButtonManager>();
+  auto* backButtons = camera->AddComponent<BackButtonManager>();
 
   GameObject* tableBackground = GameObject::Create("Table", camera);
   tableBackground->GetTransform()->SetLocalPosition({0, 0, 30});
@@ -199,7 +200,13 @@ void BuildGameScene() {
   backgrounds->_defaultSprite = table->GetSprite();
   ContentUpdateManager::Instance().Initialize();
 
-  GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>()->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
+  auto* taskQueue = GameObject::Create("TaskQueue")->AddComponent<SolitaireTaskQueue>();
+  taskQueue->GetGameObject()->SetTag(SolitaireTaskQueue::Tag);
+  // Every menu, sheet and popup the player can open takes the back key while it stands: that is
+  // what a popup the game raises by itself waits for.
+  taskQueue->HoldActionsWhile([backButtons = Engine::Handle<BackButtonManager>(backButtons)] {
+    return backButtons && !backButtons->GetHandlers().empty();
+  });
   GameObject::Create("Stopwatch")->AddComponent<SolitaireStopwatch>()->GetGameObject()->SetTag(SolitaireStopwatch::Tag);
   OperationsObjectBuilder::Build();
   GameObject::Create("Keyboard")->AddComponent<BoardKeyboard>();

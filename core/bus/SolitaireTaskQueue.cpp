@@ -60,7 +60,7 @@ void SolitaireTaskQueue::AddAction(Action action) {
 }
 
 void SolitaireTaskQueue::StartAction() {
-  if (_activeTask || _actions.empty() || _actionRunning) { return; }
+  if (_activeTask || _actions.empty() || _actionRunning || ActionsHeld()) { return; }
   _actionRunning = true;
   // The running action stays at the head of the list until it is completed; it runs from its
   // own copy because completing it removes that entry.
@@ -72,4 +72,8 @@ void SolitaireTaskQueue::CompleteActiveAction() {
   if (_actionRunning && !_actions.empty()) { _actions.pop_front(); }
   _actionRunning = false;
   StartAction();
+}
+
+void SolitaireTaskQueue::Update() {
+  if (!_actions.empty() && !_actionRunning) { StartAction(); }
 }

@@ -291,19 +291,12 @@ void CalendarTab::SetPlayButton(PlayButtonState state) {
   if (state == PlayButtonState::NextEvent) {
     if (playButtonImage) { playButtonImage->SetColor(disabledButtonColor); }
     if (playButton) { playButton->SetInteractable(false); }
-    // Time to the next event; without one announced there is nothing to count down to, and the
-    // disabled button reads "Play" instead of a caption with no time under it.
+    // The caption says what the button waits for; with no event announced its countdown is empty.
     DailyChallengeCoordinator* coordinator = DailyChallengeCoordinator::MainCoordinator();
     const std::chrono::seconds toStart =
         coordinator ? coordinator->SpecialEventRemainingToStartDateTime() : std::chrono::seconds(0);
-    const std::string countdown = CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "");
-    if (countdownText) { countdownText->SetText(countdown); }
-    if (!countdown.empty()) {
-      Activate(countdownSection, true);
-    } else {
-      if (playText) { playText->SetText(DailyChallengeTexts::Term("DailyChallengePlay")); }
-      Activate(playSection, true);
-    }
+    if (countdownText) { countdownText->SetText(CalendarUtils::TimeSpanToLocalizedString(toStart, false, false, "")); }
+    Activate(countdownSection, true);
     return;
   }
   static constexpr const char* captions[] = {"DailyChallengePlay", "DailyChallengeReplay", "Redeal"};

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
+#include <utility>
 
 std::string_view EventPopUpTypeName(EventPopUpType type) {
   switch (type) {
@@ -74,14 +75,20 @@ std::string EventPopUp::ProcessContentText(std::string_view text) {
 }
 
 void EventPopUp::SetEventType(EventPopUpType newType, std::function<void()> primary, std::function<void()> secondary) {
+  EventPopUpTypeName(newType);  // a value outside the enumeration is refused at once
+  _requested = Message{newType, std::move(primary), std::move(secondary)};
+}
+
+void EventPopUp::Fill(const Message& message) {
+  const EventPopUpType newType = message.type;
   const std::string name(EventPopUpTypeName(newType));
   if (headerText) { headerText->SetText(DailyChallengeTexts::Term("DailyChallengeEventPopUpHeader_" + name)); }
   if (contentText) {
     contentText->SetText(ProcessContentText(DailyChallengeTexts::Term("DailyChallengeEventPopUpContent_" + name)));
   }
   type = newType;
-  primaryButtonAction = std::move(primary);
-  secondaryButtonAction = std::move(secondary);
+  primaryButtonAction = message.primary;
+  secondaryButtonAction = message.secondary;
   for (Engine::GameObject* content : contents) {
     if (content) { content->SetActive(false); }
   }
@@ -110,12 +117,21 @@ void EventPopUp::SetEventType(EventPopUpType newType, std::function<void()> prim
   if (Engine::GameObject* content = contents[static_cast<std::size_t>(type)]) { content->SetActive(true); }
 }
 
+// One pop-up serves every message: a message that waits its turn keeps what it was asked with, so a
+// message asked for meanwhile neither changes the one on screen nor shows in its place.
 void EventPopUp::Show() {
+  const Message message = _requested;
   if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
-    queue->AddAction([this, life = Life()] {
-      if (life->alive) { ShowNow(); }
+    queue->AddAction([this, life = Life(), message] {
+      if (!life->alive) {
+        if (SolitaireTaskQueue* q = SolitaireTaskQueue::MainTaskQueue()) { q->CompleteActiveAction(); }
+        return;
+      }
+      Fill(message);
+      ShowNow();
     });
   } else {
+    Fill(message);
     ShowNow();
   }
 }
@@ -156,14 +172,25 @@ void EventPopUp::PressLater() {
     action();
   }
   if (ownsAction) {
-    if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
+    // A message flying into the daily button stands until it gets there: the next one waits.
+    if (_flySequence.IsActive()) {
+      _completeAfterFlight = true;
+    } else if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) {
+      queue->CompleteActiveAction();
+    }
   }
+}
+
+void EventPopUp::EndFlightTurn() {
+  if (!std::exchange(_completeAfterFlight, false)) { return; }
+  if (SolitaireTaskQueue* queue = SolitaireTaskQueue::MainTaskQueue()) { queue->CompleteActiveAction(); }
 }
 
 void EventPopUp::Hide() {
   DailyChallengePopUpBase::Hide();
   _flySequence.Kill();
   UnregisterBack();
+  EndFlightTurn();
 }
 
 void EventPopUp::HandleBackButton() {
@@ -209,6 +236,7 @@ void EventPopUp::HideToDailyButton(std::function<void()> callback) {
     DailyChallengeManager::Instance().SetIsDailyButtonNotificationAvailable(true);
     if (_canvas) { _canvas->CheckBannerStatus(); }
     if (callback) { callback(); }
+    EndFlightTurn();
   });
   _flySequence = static_cast<Engine::Tween>(sequence).SetLink(this);
 }

@@ -48,6 +48,8 @@ class EventPopUp : public DailyChallengePopUpBase {
   void DescribeReferences(Engine::References& refs) override;
   void Init() override;
   void OnDestroy() override;
+  // What the next Show shows. The pop-up on screen, or a message still waiting for its turn, keeps
+  // its own texts and buttons: the message is filled in when its turn comes.
   void SetEventType(EventPopUpType type, std::function<void()> primary, std::function<void()> secondary);
   void Show() override;
   void Hide() override;
@@ -64,13 +66,22 @@ class EventPopUp : public DailyChallengePopUpBase {
   // One sentence per paragraph, an empty line between two.
   static std::string ProcessContentText(std::string_view text);
 
+  struct Message {
+    EventPopUpType type = EventPopUpType::DailyChallenge;
+    std::function<void()> primary, secondary;
+  };
+  void Fill(const Message& message);
   void ShowNow();
   void PressMain();
   void PressLater();
+  // Ends the queue's turn held by a message that flew into the daily button.
+  void EndFlightTurn();
 
   BusListeners _listeners;
   Engine::Tween _flySequence;
   // The queue's action this pop-up runs; a press completes it only while it is still the pop-up's.
   bool _actionActive = false;
   bool _turnHandedOver = false;
+  bool _completeAfterFlight = false;
+  Message _requested;
 };

@@ -83,6 +83,7 @@ void PushIdRegistration::Finished(long code, const std::string& pushId) {
   if (code >= 200 && code < 300) {
     if (pending == pushId) { KeepPending(""); }
   } else if (pending.empty()) {
+    // A failed registration stays pending and goes again after the next login.
     KeepPending(pushId);
   }
 }

@@ -394,7 +394,6 @@ std::string ScrollerController::CreateVersionText() {
 }
 
 std::string ScrollerController::CreatePlayerIdText() {
-  // Before the first login there is no player id: the line stays empty rather than showing a bare "0".
-  std::string id = SettingsServices::PlayerId();
-  return id == "0" ? std::string() : id;
+  // "0" until the first login has given the player an id.
+  return SettingsServices::PlayerId();
 }

@@ -235,6 +235,9 @@ void ToolbarActionPopup::DismissPopup(bool animation) {
       if (_container) { _container->SetActive(false); }
       GetGameObject()->SetActive(false);
       SetAnchorInteractable(true);
+      // The fade has ended: a notice the callback brings up at once is a new one, not a re-presented
+      // close whose callback is still owed.
+      _popupFade = {};
       RunCallback();
     };
     _backgroundFade.Kill();

@@ -67,7 +67,7 @@ void ExclusiveOfferTutorial::SetUpSwipe() {
     Overlay().ShowSwipePointer(panelRect, SwipeOffset, tablet ? 110.0f : 75.0f, tablet ? 7.5f : 10.0f,
                                tablet ? 1.5f : 1.0f);
   }
-  TutorialInfoBox::Show(_infoPanelTemplate, _infoParentRectTransform, SwipeTerm);
+  ShowInfo(_infoParentRectTransform, SwipeTerm);
   if (list != nullptr) {
     _startPosition = list->NormalizedPosition();
     _scrollListener = list->OnValueChanged().AddListener([this](Engine::Vector2 p) { OnScrolled(p); });
@@ -86,10 +86,19 @@ void ExclusiveOfferTutorial::OnScrolled(Engine::Vector2 position) {
   step->Complete();
 }
 
+void ExclusiveOfferTutorial::ShowInfo(Engine::RectTransform* anchor, const char* term) {
+  if (anchor != nullptr) {
+    const auto home = _infoHomes.try_emplace(anchor, anchor->AnchoredPosition()).first->second;
+    anchor->SetAnchoredPosition(home);
+    TutorialInfoBox::KeepClearOf(anchor, _panel != nullptr ? _panel->PanelRectTransform() : nullptr, InfoMargin);
+  }
+  TutorialInfoBox::Show(_infoPanelTemplate, anchor, term);
+}
+
 void ExclusiveOfferTutorial::SetUpResize(bool maximize) {
   Engine::RectTransform* anchor = maximize ? _infoMaximizeRectTransform : _infoParentRectTransform;
   Overlay().ShowPointer(RectOf(_resizeButton), -35, 35);
-  TutorialInfoBox::Show(_infoPanelTemplate, anchor, MinimizeTerm);
+  ShowInfo(anchor, MinimizeTerm);
   if (_resizeButton != nullptr) {
     _resizeTapListener = _resizeButton->OnClick().AddListener([this, maximize] { OnResizeTapped(maximize); });
     _resizeButton->SetInteractable(true);

@@ -8,6 +8,8 @@
 #include "engine/math/Vector2.h"
 #include "shell/tutorials/TutorialBase.h"
 
+#include <map>
+
 namespace Engine {
 class GameObject;
 class RectTransform;
@@ -42,6 +44,8 @@ class ExclusiveOfferTutorial : public TutorialBase {
   static constexpr const char* MinimizeTerm = "ExclusiveOfferTutorial_Minimize";
   static constexpr float SwipeThreshold = 0.5f;
   static constexpr Engine::Vector2 SwipeOffset{25, -415};
+  // Overlay units between the explanation box and the panel when the box has to step aside.
+  static constexpr float InfoMargin = 24.0f;
 
   void SetUpSwipe();
   void OnScrolled(Engine::Vector2 position);
@@ -49,10 +53,14 @@ class ExclusiveOfferTutorial : public TutorialBase {
   void OnResizeTapped(bool maximize);
   void OnResized(bool maximize);
   void SetInteractable(Engine::UI::Button* button, bool on);
+  // Shows the explanation box at the anchor's place of the scene, or clear of the panel where the
+  // screen's shape puts that place over it (a wide window).
+  void ShowInfo(Engine::RectTransform* anchor, const char* term);
 
   std::shared_ptr<TutorialStep> _swipeStep, _minimizeStep, _maximizeStep;
   Engine::Vector2 _startPosition{};
   int _scrollListener = 0;
   int _resizeTapListener = 0;
   int _resizeListener = 0;
+  std::map<Engine::RectTransform*, Engine::Vector2> _infoHomes;
 };

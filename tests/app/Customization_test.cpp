@@ -292,4 +292,22 @@ TEST_F(CustomizationScreenTest, ASwipeFromTheLeftEdgeClosesTheScreenAndATouchClo
   EXPECT_FALSE(IsActive(Dump("edge.json"), "CustomizationCanvas/Panel")) << "a swipe from the edge closes";
 }
 
+// The preview fades in before touches close it, and the back key closes the preview alone.
+TEST_F(CustomizationScreenTest, ThePreviewIgnoresTouchesWhileItFadesInAndTheBackKeyClosesItAlone) {
+  Serve();
+  ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
+  DrainedOcean();
+  const std::string open = OpenDecks("540x960") + "tap CustomizationCanvas/Panel/BackgroundsTab\nwait 1\ntap " + List +
+                           "Item_Meadow/PreviewButton\n";
+  ASSERT_EQ(Run(Settle + open + "frames 2\ntap @270,480\nwait 0.5\n" + DumpTo("early.json") + "key back\nwait 0.5\n" +
+                DumpTo("back.json") + Quit),
+            0)
+      << Read(dir / "err.txt");
+  EXPECT_TRUE(IsActive(Dump("early.json"), "CustomizationCanvas/BackgroundPreview"))
+      << "a touch while it fades in leaves it open";
+  const json back = Dump("back.json");
+  EXPECT_FALSE(IsActive(back, "CustomizationCanvas/BackgroundPreview"));
+  EXPECT_TRUE(IsActive(back, "CustomizationCanvas/Panel")) << "the back key closed the preview alone";
+}
+
 }  // namespace

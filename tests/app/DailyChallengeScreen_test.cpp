@@ -161,7 +161,12 @@ TEST_F(DailyChallengeScreenTest, TodaysDealWonFromTheCalendarBringsItsCupAndFill
       Grid +
       "Day30\nwait 0.5\n"
       "tap " +
-      Info + "PlayButton\nwait 3\n" + WinningTaps() +
+      Info +
+      "PlayButton\nwait 3\n"
+      // The deal accepted the terms: the first-time notice, held while the calendar stood, is put off.
+      "until active DailyChallengeCanvas/SafeArea/EventTint/EventPopUp/Frame/LaterButton\nwait 1\n"
+      "tap DailyChallengeCanvas/SafeArea/EventTint/EventPopUp/Frame/LaterButton\nwait 1\n" +
+      WinningTaps() +
       "wait 9\ntap EndGameCanvas/Portrait/SafeArea/Content/Stats/Play\nwait 1\n"
       "tap EndGameCanvas/Portrait/SafeArea/Content/Menu/NewGame\nwait 3\n"
       "dump " +
@@ -444,7 +449,8 @@ TEST_F(DailyChallengeScreenTest, AMonthsCalendarShowsOnlyThatMonthsRecords) {
 }
 
 // The calendar's day pop-ups and Play: a day needing three videos counts them on its button, a
-// disabled Play without an announced event reads Play, a day whose own line is good is dealt from
+// disabled Play says what it waits for ("Next event in") with an empty countdown while no event is
+// announced, a day whose own line is good is dealt from
 // it although another line of the month is empty, and its info bar comes with the deal.
 TEST_F(DailyChallengeScreenTest, DayPopUpsPlayAndTheDealOfADayWithAGoodLine) {
   Loopback::ExperimentConfig tuning{"Variant1",
@@ -476,9 +482,10 @@ TEST_F(DailyChallengeScreenTest, DayPopUpsPlayAndTheDealOfADayWithAGoodLine) {
   }
   EXPECT_TRUE(counted);
 
-  EXPECT_EQ(offer[Info + "PlayButton/PlayCaption"]["text"], "Play");
-  EXPECT_TRUE(Active(offer, Info + "PlayButton/PlayCaption"));
-  EXPECT_FALSE(Active(offer, Info + "PlayButton/CountdownSection"));
+  EXPECT_FALSE(Active(offer, Info + "PlayButton/PlayCaption"));
+  EXPECT_TRUE(Active(offer, Info + "PlayButton/CountdownSection"));
+  EXPECT_EQ(offer[Info + "PlayButton/CountdownSection/Caption"]["text"], "Next event in");
+  EXPECT_EQ(offer[Info + "PlayButton/CountdownSection/Countdown"]["text"], "");
   EXPECT_FALSE(offer[Info + "PlayButton"]["interactable"].get<bool>());
 
   auto deal = Dump("deal.json");
@@ -489,6 +496,47 @@ TEST_F(DailyChallengeScreenTest, DayPopUpsPlayAndTheDealOfADayWithAGoodLine) {
   }
   EXPECT_NE(log.find("DC SeedListConnection: s(-20261229) l(" + Loopback::TimeService::EasyDealLine() + ")"),
             std::string::npos);
+}
+
+// A past day of the top row that cannot be played: the warning that the day's unlocks are used up
+// opens above its day, as everywhere; only the offer of videos opens below a top-row day.
+TEST_F(DailyChallengeScreenTest, TheLimitWarningOpensAboveATopRowDayAndOnlyTheOfferBelowIt) {
+  struct Case {
+    const char* allowed;
+    const char* popUp;
+    bool above;
+  };
+  const Case cases[] = {{"0", "WarningPopUp", true}, {"2", "RewardedAdPopUp", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Loopback::ExperimentConfig tuning{"Variant1",
+                                      {{"bronzeCupDays", "1"},
+                                       {"silverCupDays", "2"},
+                                       {"allowedRewardedGameCountPerDay", c.allowed},
+                                       {"requiredRewardedAdPerGame", "1"}},
+                                      {}};
+    Loopback::GameExperiments::Register(*server, {{"Ruzaruvi_DailyChallenge", tuning}, {Button, ButtonTuning()}});
+    server->SetExperiment(Loopback::TimeService::ListsExperiment, Loopback::TimeService::ListsExperimentConfig(true));
+    SeedPrefs({{"AcceptedTosPP", 1}, {"DailyChallengeDidShowFirstTimePopup", 1}, {"DailyChallengeDidShowTutorial", 1}});
+    ASSERT_EQ(Run("until idle 60\nwait 200\ntap ScreenCanvas/Toolbar/Buttons/Daily\nwait 2\ntap " + Grid +
+                  "Day2\nwait 0.5\ndump " + Path("day.json") + "\nquit\n"),
+              0)
+        << Read(dir / "err.txt");
+    auto day = Dump("day.json");
+    const std::string card = Grid + c.popUp + "/Card";
+    ASSERT_TRUE(Active(day, card));
+    const json& popUp = day[card]["rect"];
+    const json& cell = day[Grid + "Day2"]["rect"];
+    const double popUpTop = popUp[1].get<double>();
+    const double popUpBottom = popUpTop + popUp[3].get<double>();
+    const double cellTop = cell[1].get<double>();
+    const double cellBottom = cellTop + cell[3].get<double>();
+    if (c.above) {
+      EXPECT_LE(popUpBottom, cellTop + 1) << "above its day, clear of the second week";
+    } else {
+      EXPECT_GE(popUpTop, cellBottom - 1) << "below its day";
+    }
+  }
 }
 
 // The daily panel as a player sees it in a tall and two wide windows: the title band on the

@@ -12,7 +12,11 @@ here=$(pwd)/tests/harness
 mkdir -p "$out"
 
 # The server answers until its standard input closes; noon UTC of 29 December 2026 on its clock.
-coproc SERVER { exec "$build/tools/services_server" --offers --missions --now 1798545600; }
+# The missions' first-time pop-up comes at the first game start.
+coproc SERVER {
+  exec "$build/tools/services_server" --offers --missions --variable Ruzaruvi_DailyMission:ftuPopUpShowAfter=1 \
+    --variable Ruzaruvi_DailyMission:ftuMaxLaterCount=3 --now 1798545600
+}
 read -r base <&"${SERVER[0]}"
 base=${base%/}
 trap 'echo quit >&"${SERVER[1]}" 2>/dev/null || true; wait' EXIT
@@ -21,7 +25,7 @@ run() {  # name size
   local dir="$out/$1-$2"
   rm -rf "$dir" && mkdir -p "$dir/data"
   (cd "$dir" && "$build/ruzaruvi" --headless --screen "$2" --data-dir data --set "services.base=$base" \
-    --set "game.webAddress=$base" --set tutorials.developerTriggers=true --script "$here/tutorial_$1.txt")
+    --set "game.webAddress=$base" --script "$here/tutorial_$1.txt")
 }
 
 run exclusive_offer 540x960

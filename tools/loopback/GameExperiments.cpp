@@ -149,4 +149,23 @@ bool GameExperiments::ParseSpec(const std::string& spec, std::string& name, Expe
   return true;
 }
 
+bool GameExperiments::ParseVariable(const std::string& spec, Variable& variable) {
+  const auto colon = spec.find(':');
+  const auto eq = spec.find('=');
+  if (colon == std::string::npos || eq == std::string::npos || colon == 0 || eq <= colon + 1) return false;
+  variable = {spec.substr(0, colon), spec.substr(colon + 1, eq - colon - 1), spec.substr(eq + 1)};
+  return true;
+}
+
+void GameExperiments::SetVariable(std::map<std::string, ExperimentConfig>& set, const Variable& variable) {
+  auto found = set.find(variable.experiment);
+  if (found == set.end()) {
+    const std::map<std::string, ExperimentConfig> defaults = Defaults();
+    auto own = defaults.find(variable.experiment);
+    found = set.emplace(variable.experiment, own != defaults.end() ? own->second : ExperimentConfig{"control", {}, {}})
+                .first;
+  }
+  found->second.variables[variable.key] = variable.value;
+}
+
 }  // namespace Loopback

@@ -44,6 +44,14 @@ class GameExperiments {
 
   // "NAME=VARIANT[:KEY=VALUE,...]"; false for a text without "=".
   static bool ParseSpec(const std::string& spec, std::string& name, ExperimentConfig& config);
+  // One variable of one experiment, "NAME:KEY=VALUE", VALUE taken as it stands (a list in JSON, commas
+  // and all); false without ":" before "=" or without a key.
+  struct Variable {
+    std::string experiment, key, value;
+  };
+  static bool ParseVariable(const std::string& spec, Variable& variable);
+  // The set's own assignment of `name` (control for one it does not name), with the variable set.
+  static void SetVariable(std::map<std::string, ExperimentConfig>& set, const Variable& variable);
 
   // The deal list of a month (1 to 12): 31 lines, one a day, each the 52 card numbers of the
   // day's deck order joined by ",". The same text at every call.

@@ -1,5 +1,6 @@
 // Runs the loopback services on 127.0.0.1 so the game can be pointed at them by hand:
 //   services_server [--app-id ID] [--offers] [--missions] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
+//                   [--variable NAME:KEY=VALUE]...
 //                   [--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]
 //                   [--damage-bundle ID:truncated|not-image]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
@@ -7,6 +8,8 @@
 // --offers switches the exclusive offers, the win offer and the themed items they grant on;
 // --missions the daily missions (GameExperiments::Missions), the first day opening with the mission
 // the missions tutorial collects (open the daily missions) in the second row.
+// --experiment replaces an experiment's whole assignment; --variable sets one variable of one
+// experiment on top of the rest (the value as it stands, so a JSON list with its commas too).
 // --special-event makes the time server report a running daily-challenge event (begun an hour ago,
 // HOURS left, 48 by default); the lines "special-event ID[:HOURS]" and "special-event off" on
 // standard input switch it while the server runs. --easy-deals makes every daily-challenge day deal
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   Loopback::ServicesServer::Options options;
   options.appId = "7318642";
   std::vector<std::string> experiments;
+  std::vector<Loopback::GameExperiments::Variable> variables;
   std::optional<std::string> specialEvent;
   bool easyDeals = false;
   std::optional<std::int64_t> fixedNow;
@@ -45,6 +49,13 @@ int main(int argc, char** argv) {
       missions = true;
     } else if (arg == "--experiment" && i + 1 < argc) {
       experiments.emplace_back(argv[++i]);
+    } else if (arg == "--variable" && i + 1 < argc) {
+      Loopback::GameExperiments::Variable variable;
+      if (!Loopback::GameExperiments::ParseVariable(argv[++i], variable)) {
+        std::cerr << "services_server: --variable takes NAME:KEY=VALUE\n";
+        return 2;
+      }
+      variables.push_back(variable);
     } else if (arg == "--special-event" && i + 1 < argc) {
       specialEvent = argv[++i];
       if (!Loopback::TimeService::ParseRunningEvent(*specialEvent, 0)) {
@@ -67,7 +78,7 @@ int main(int argc, char** argv) {
       easyDeals = true;
     } else if (arg == "--help") {
       std::cout << "usage: services_server [--app-id ID] [--offers] [--missions] [--experiment "
-                   "NAME=VARIANT[:KEY=VALUE,...]]... "
+                   "NAME=VARIANT[:KEY=VALUE,...]]... [--variable NAME:KEY=VALUE]... "
                    "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS] "
                    "[--damage-bundle ID:truncated|not-image]\n";
       return 0;
@@ -78,24 +89,33 @@ int main(int argc, char** argv) {
   }
   Loopback::ServicesServer server(options);
   for (const auto& [id, damage] : damaged) { server.Content().DamageBundle(id, damage); }
-  // The game's whole experiment set answers; --experiment replaces single assignments of it.
+  if (!server.Start()) {
+    std::cerr << "services_server: cannot bind 127.0.0.1\n";
+    return 1;
+  }
+  // The game's whole experiment set answers, set before the address is printed (the game asks for
+  // it only then); --experiment replaces single assignments of it, --variable single variables.
   std::map<std::string, Loopback::ExperimentConfig> overrides;
   if (missions) {
     overrides = Loopback::GameExperiments::Missions({{"O", "OpenDailyMissions"}, {"P", "PlayGame"}, {"H", "UseHint"}});
+  }
+  if (offers) {
+    // The content address is known once the server listens.
+    const std::string base = server.BaseUrl();
+    for (auto& [name, config] : Loopback::GameExperiments::Offers(base.substr(0, base.size() - 1))) {
+      overrides[name] = config;
+    }
   }
   for (const auto& e : experiments) {
     std::string name;
     Loopback::ExperimentConfig config;
     if (Loopback::GameExperiments::ParseSpec(e, name, config)) overrides[name] = config;
   }
-  Loopback::GameExperiments::Register(server, overrides);
   if (easyDeals) {
-    server.SetExperiment(Loopback::TimeService::ListsExperiment, Loopback::TimeService::ListsExperimentConfig(true));
+    overrides[Loopback::TimeService::ListsExperiment] = Loopback::TimeService::ListsExperimentConfig(true);
   }
-  if (!server.Start()) {
-    std::cerr << "services_server: cannot bind 127.0.0.1\n";
-    return 1;
-  }
+  for (const auto& variable : variables) { Loopback::GameExperiments::SetVariable(overrides, variable); }
+  Loopback::GameExperiments::Register(server, overrides);
   if (fixedNow) { server.SetNow(*fixedNow); }
   const auto now = [&fixedNow] {
     if (fixedNow) { return *fixedNow; }
@@ -103,13 +123,6 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   };
   if (specialEvent) { server.Time().SetSpecialEvent(*Loopback::TimeService::ParseRunningEvent(*specialEvent, now())); }
-  if (offers) {
-    // The content address is known once the server listens.
-    const std::string base = server.BaseUrl();
-    for (auto& [name, config] : Loopback::GameExperiments::Offers(base.substr(0, base.size() - 1))) {
-      if (overrides.count(name) == 0) { server.SetExperiment(name, config); }
-    }
-  }
   std::cout << server.BaseUrl() << std::endl;
   std::string line;
   const std::string switchCommand = "special-event ";

@@ -130,8 +130,7 @@ TEST_F(ScrollerControllerTest, TheRowsFollowTheTableWithTheCustomizationRowsOnly
   EXPECT_EQ(controller->GetItemIndexFromType(SettingItemType::DeckCustomization), -1);
   EXPECT_EQ(controller->GetItemIndexFromType(SettingItemType::Draw3Card), 0) << "the first header's default type";
   EXPECT_EQ(controller->Items()[21]->Title, ScrollerController::CreateVersionText());
-  // Before the first login the player id line stays empty instead of showing a bare "0".
-  EXPECT_EQ(controller->Items()[22]->Title, "") << "no player before the first login";
+  EXPECT_EQ(controller->Items()[22]->Title, "0") << "no player before the first login";
 
   Engine::Preferences::SetString(SolitairePlayerPrefsKeys::AssetServerEndpointAddress, "https://content.example/");
   PostCounter reloaded(Events::SettingsDataReloaded);
