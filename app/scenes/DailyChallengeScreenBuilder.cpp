@@ -1,5 +1,6 @@
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/UiParts.h"
+#include "app/scenes/WidthFit.h"
 
 #include "app/scenes/DailyMissionScreenBuilder.h"
 
@@ -510,11 +511,17 @@ void BuildTrophyRoom(GameObject* safeArea) {
   Picture(Ui::Rect(o, "Background", {0, 0}, {1, 1}), "white", Paper)->SetRaycastTarget(true);
   UI::Button* back = TitleBand(o, Texts::Term("TrophyRoom"), &room->titleText);
   back->OnClick().AddListener([room] { room->BackButtonTapped(); });
-  // The list keeps a column of the portrait width in the middle of a wide window.
+  // The list keeps a column of the portrait width in the middle of a wide window; in a narrower one the column
+  // is drawn smaller, its rows as laid out.
   RectTransform* viewport = Box(o, "List", {0.5f, 0}, {0.5f, 0}, {750, 0});
   viewport->SetAnchorMax({0.5f, 1});
   viewport->SetOffsetMin({-375, 0});
   viewport->SetOffsetMax({375, -120});
+  auto* fit = o->AddComponent<WidthFit>();
+  fit->child = viewport;
+  fit->width = 750;
+  fit->scaleDown = true;
+  fit->top = 120;
   viewport->GetGameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0.01f});
   viewport->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
   RectTransform* content = Ui::Rect(viewport->GetGameObject(), "Content", {0, 1}, {1, 1});

@@ -63,6 +63,9 @@ class EndGamePanel : public Engine::Component, public Engine::RectTransform::Dim
 
   void Init(EndGameCanvas* canvas);
   void Show();
+  // Shown in place of `other` when the window turns: the results as counted (with their records) or the menu,
+  // as `other` showed them, without counting or celebrating again.
+  void ShowAsShownBy(const EndGamePanel& other);
   void Hide();
   void UpdateLayout();
   void UpdateAdButtonState();
