@@ -338,6 +338,8 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
   tab->eventCountdownContainer = countdown->GetGameObject();
   tab->eventCountdownText =
       Words(Ui::Rect(countdown->GetGameObject(), "Text", {0, 0}, {1, 1}, {8, 0}, {-8, 0}), "", 22, Ink, true);
+  // A badge reads as one line: a long count is drawn a little smaller rather than leave its last word alone.
+  tab->eventCountdownText->SetWordWrapping(false);
   RectTransform* stats = Box(c, "Stats", {0.5f, 1}, {0.5f, 1}, {660, 50}, {0, -112});
   tab->statsContainer = stats->GetGameObject();
   auto stat = [&](const char* name, float x0, float x1) {
@@ -391,6 +393,7 @@ CalendarEventActivePopUp* BuildEventBanner(GameObject* parent) {
       Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {30, 80}, {-30, -80}), "", 28, Ink);
   banner->countdownText =
       Words(Ui::Rect(card->GetGameObject(), "Countdown", {0, 0}, {1, 0}, {20, 16}, {-20, 76}), "", 28, Ink, true);
+  banner->countdownText->SetWordWrapping(false);
   tint->GetGameObject()->SetActive(false);
   card->GetGameObject()->SetActive(false);
   return banner;
@@ -687,6 +690,7 @@ void BuildGameScreenStrips(GameObject* safeArea) {
   timer->backgroundImage = Ui::Panel(strip, timer->defaultBackgroundColor);
   timer->backgroundImage->SetRaycastTarget(false);
   timer->countdownText = Words(Ui::Rect(strip->GetGameObject(), "Countdown", {0, 0}, {1, 1}), "", 26, Ink, true);
+  timer->countdownText->SetWordWrapping(false);
 
   RectTransform* holderBar = Ui::Rect(safeArea, "DailyChallengeInfoBar", {0, 0}, {0, 0});
   auto* info = holderBar->GetGameObject()->AddComponent<DailyChallengeInfoBar>();

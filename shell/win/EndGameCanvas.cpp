@@ -81,13 +81,13 @@ void EndGameCanvas::OnOrientationChanged(SolitaireOrientation orientation) {
   bool portrait = orientation == SolitaireOrientation::Portrait;
   EndGamePanel* shown = portrait ? _portraitPanel.Get() : _landscapePanel.Get();
   EndGamePanel* other = portrait ? _landscapePanel.Get() : _portraitPanel.Get();
-  // The screen as the player left it goes on in the other orientation's panel.
+  // The other orientation's panel takes over with the results already counted.
   if (shown && other && other->GetGameObject()->ActiveSelf()) {
     if (_scaler) {
       _scaler->SetReferenceResolution(portrait ? Engine::Vector2{ReferenceWidth, ReferenceHeight}
                                                : Engine::Vector2{ReferenceHeight, ReferenceWidth});
     }
-    shown->ShowAsShownBy(*other);
+    shown->ShowCounted();
     other->Hide();
     return;
   }

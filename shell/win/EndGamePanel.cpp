@@ -179,28 +179,13 @@ void EndGamePanel::Show() {
   UpdateEasyToWinView();
 }
 
-void EndGamePanel::ShowAsShownBy(const EndGamePanel& other) {
-  const bool menu = other._menuObject && other._menuObject->ActiveSelf();
+void EndGamePanel::ShowCounted() {
   GetGameObject()->SetActive(true);
   SetKingAndHeaderTextState(true);
   UpdateLayout();
   StopRoutine(_layoutRoutine);
   _layoutRoutine = StartRoutine(UpdateLayoutPadding());
   UpdateEasyToWinView();
-  if (menu) {
-    // The menu the player opened stays open, as it stood.
-    SetActive(_statsObject, false);
-    if (_playButton) { _playButton->GetGameObject()->SetActive(false); }
-    SetActive(_menuObject, true);
-    UpdateLegalPanels();
-    for (Engine::UI::CanvasGroup* group : {_easyToWinGroup.Get(), _newGameGroup.Get(), _replayGroup.Get()}) {
-      if (group) { group->SetAlpha(1.0f); }
-    }
-    for (Engine::UI::Button* button : {_easyToPlayButton.Get(), _newGameButton.Get(), _replayButton.Get()}) {
-      if (button) { button->GetGameObject()->GetTransform()->SetLocalScale({1, 1, 1}); }
-    }
-    return;
-  }
   // The results show at once as counted, with their records; the count and the confetti are not played again.
   SetActive(_statsObject, true);
   if (_playButton) { _playButton->GetGameObject()->SetActive(true); }

@@ -120,9 +120,9 @@ TEST_F(WinScreenLayoutTest, A16To9WindowKeepsTheLayoutAndAResizeLaysItOutAgain) 
   }
 }
 
-// Turning the window while the win screen shows goes on with what it showed: the counted results (and their
-// record looks) are not counted up from zero again, and an open menu stays open.
-TEST_F(WinScreenLayoutTest, TurningTheWindowKeepsTheCountedResultsAndAnOpenMenu) {
+// Turning the window while the win screen shows brings the results on the other orientation's panel as they
+// were counted, with their record looks, not counted up from zero again; from the menu too.
+TEST_F(WinScreenLayoutTest, TurningTheWindowShowsTheResultsAsCounted) {
   ASSERT_NO_FATAL_FAILURE(WinIn(540, 960));
   ASSERT_NO_FATAL_FAILURE(Play("wait 8\n"));
   auto value = [](const std::string& panel, const char* stat) {
@@ -145,8 +145,9 @@ TEST_F(WinScreenLayoutTest, TurningTheWindowKeepsTheCountedResultsAndAnOpenMenu)
   ASSERT_NO_FATAL_FAILURE(Play("tap EndGameCanvas/Landscape/SafeArea/Content/Stats/Play\nwait 1\n"));
   ASSERT_NE(Engine::GameObject::Find("EndGameCanvas/Landscape/SafeArea/Content/Menu/NewGame"), nullptr);
   ASSERT_NO_FATAL_FAILURE(Resize(540, 960));
-  EXPECT_NE(Engine::GameObject::Find("EndGameCanvas/Portrait/SafeArea/Content/Menu/NewGame"), nullptr);
-  EXPECT_EQ(Engine::GameObject::Find("EndGameCanvas/Portrait/SafeArea/Content/Stats/Play"), nullptr);
+  EXPECT_NE(Engine::GameObject::Find("EndGameCanvas/Portrait/SafeArea/Content/Stats/Play"), nullptr);
+  EXPECT_EQ(value("Portrait", "Moves"), moves);
+  EXPECT_EQ(value("Portrait", "Score"), score);
 }
 
 }  // namespace
