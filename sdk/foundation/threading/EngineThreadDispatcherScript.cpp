@@ -44,6 +44,14 @@ Engine::Routine EngineThreadDispatcherScript::TimerFrameRoutine(std::chrono::nan
   if (action) action();
 }
 
+void EngineThreadDispatcherScript::SetHeartBeat(std::shared_ptr<ManualHeartBeat> heartBeat) {
+  _heartBeat = std::move(heartBeat);
+  if (_heartBeat) {
+    _heartBeat->SetOnBeatWanted(
+        [](std::chrono::nanoseconds within) { Engine::Application::WakeIn(DurationToSeconds(within)); });
+  }
+}
+
 void EngineThreadDispatcherScript::Update() {
   {
     Engine::Tasks::MutexLock lock(_queue->lockObj);

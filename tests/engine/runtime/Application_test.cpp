@@ -193,6 +193,10 @@ TEST(Application, AnIdleFrameIsDueAtTheEarliestDeadlineAndNeverLaterThanTheLonge
            for (int i = 0; i < 100; ++i) { co_yield Engine::NextFrame{}; }
          }());
        }},
+      {"a routine waiting on a condition",
+       [waits] {
+         waits->StartRoutine([]() -> Engine::Routine { co_yield Engine::WaitUntil{[] { return false; }}; }());
+       }},
   };
   for (const Case& c : busy) {
     SCOPED_TRACE(c.what);
