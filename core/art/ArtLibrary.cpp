@@ -1,9 +1,11 @@
 #include "core/art/ArtLibrary.h"
 
 #include "core/art/GameArt.h"
+#include "core/log/Logger.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/PrivateFiles.h"
 #include "engine/render/RawImageFile.h"
+#include "engine/resources/AssetsFolder.h"
 
 #include <algorithm>
 #include <system_error>
@@ -14,9 +16,16 @@ ArtLibrary& ArtLibrary::Instance() {
 }
 
 ArtLibrary::ArtLibrary() {
+  // An installed game has its painted atlases beside its assets; the build tree it came from may be
+  // gone, or hold art of another version, so only a game that runs from a build tree reads that one.
+  const std::filesystem::path& assets = Engine::AssetsFolder::Find();
+  if (assets != Engine::AssetsFolder::SourceTree()) {
+    _folders.push_back(assets / "art");
+  } else {
 #ifdef RUZARUVI_ART_DIR
-  _folders.emplace_back(RUZARUVI_ART_DIR);
+    _folders.emplace_back(RUZARUVI_ART_DIR);
 #endif
+  }
   const std::filesystem::path& cache = Engine::DataFolders::Current().cache;
   if (!cache.empty()) {
     _writeFolder = cache / ("art-v" + std::to_string(GameArt::ArtVersion));
@@ -36,6 +45,7 @@ std::optional<Engine::Render::SpriteAtlas> ArtLibrary::Load(const std::string& n
       std::error_code ec;
       if (!std::filesystem::exists(image, ec)) { continue; }
       if (auto atlas = Engine::Render::SpriteAtlas::Load(image.string(), (folder / (name + ".json")).string())) {
+        Logger::Info("Art: " + name + " read from " + image.string());
         return atlas;
       }
     }
@@ -49,6 +59,7 @@ const Engine::Render::SpriteAtlas* ArtLibrary::GetAtlas(const std::string& name)
   if (!atlas) {
     atlas = GameArt::Build(name);
     if (!atlas) { return nullptr; }
+    Logger::Info("Art: " + name + " painted, no folder holds it");
     if (!_writeFolder.empty()) {
       // Best effort: a cache folder that cannot be written only means painting again next time.
       std::error_code ec;

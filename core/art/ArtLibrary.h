@@ -2,7 +2,8 @@
 
 // The game's atlases, made on first use and kept for the run (main thread). An atlas comes from the
 // first folder that holds it as "NAME.rzpx" (raw pixels, read at once) or "NAME.png", with
-// "NAME.json": the one the build painted the art into, then "art-vN" in the cache folder
+// "NAME.json": the one the build painted the art into (for an installed game, "art" in its installed
+// assets folder, where the installation put what the build painted), then "art-vN" in the cache folder
 // (N: GameArt::ArtVersion). Only when neither has it is it painted, and then written to the cache
 // folder so the next start loads it. A file that cannot be read is painted over, never trusted.
 
@@ -32,8 +33,8 @@ class ArtLibrary {
   std::vector<Engine::Render::Surface> WindowIcons();
 
   // Folders searched for painted atlases, in order, and the one painted atlases are written to
-  // (none: not written). By default the build's folder and the cache's "art-vN" (when data
-  // folders are set), which is also the one written to.
+  // (none: not written). By default the build's folder (the installed one for an installed game) and
+  // the cache's "art-vN" (when data folders are set), which is also the one written to.
   void SetFolders(std::vector<std::filesystem::path> search, std::filesystem::path write);
   const std::vector<std::filesystem::path>& Folders() const { return _folders; }
   // Forgets the atlases made so far (tests).

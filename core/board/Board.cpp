@@ -174,11 +174,13 @@ void ReportGameStartSettings(const GameServices& services, ::GameEngine& engine)
 void Board::StartGame(std::vector<int> deck, bool noAnimation) {
   if (deck.empty()) { deck = _gameEngine->NewGame(); }
   for (std::size_t i = 0; i < cards.size() && i < deck.size(); ++i) { cards[i]->UpdateWithRawIndex(deck[i]); }
+  // Set before the cards leave the stock: from here to the end of the deal's animation no card input reaches
+  // the board, since a tableau still waiting for its top card would take a king as if it were empty.
+  _dealUnderWay = true;
   stock->RegisterTalon(talon);
   stock->ReceiveGameDeck(cards);
   stock->DistributeCards(tableaus, noAnimation);
   // Saved as dealt before the animation runs: a quit during the deal restores this deal, not the one before it.
-  _dealUnderWay = true;
   _gameEngine->DeleteBackupSeed();
   _gameSaveRequiredFlag = true;
   SaveGame();

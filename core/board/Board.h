@@ -59,6 +59,10 @@ class Board : public Engine::Component, public IGameBoard {
   static void MenuAutoWin();
 
   BoardState GetBoardState() const { return _boardState; }
+  // From the start of a deal (new game, replay, easy-to-win, daily, or the new game that replaces a save
+  // that does not restore) to the end of its animation. Card taps, drags and stock taps are refused
+  // meanwhile, as while a shuffle rearranges the cards.
+  bool IsDealUnderWay() const { return _dealUnderWay; }
   ::GameEngine& GetGameEngine() { return *_gameEngine; }
 
   void Awake() override;

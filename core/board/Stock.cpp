@@ -17,6 +17,7 @@
 #include "engine/runtime/References.h"
 #include "engine/runtime/Transform.h"
 #include "engine/text/WorldLabel.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 
@@ -48,6 +49,10 @@ void Stock::PutInStock(Card* card) {
   card->GetTransform()->SetPosition(GetTransform()->Position());
   card->GetTransform()->SetParent(GetTransform(), true);
   card->GetGameObject()->SetActive(false);
+}
+
+void Stock::EndFlightIntoStock(Card* card) {
+  Engine::Tweens::Complete(*card->GetTransform());
 }
 
 void Stock::ReceiveGameDeck(const std::vector<Card*>& deck) {
@@ -93,7 +98,8 @@ void Stock::ReceiveAllCardFromTalonForShuffle() {
 
 void Stock::Tap() {
   Board* board = Board::MainBoard();
-  if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin || ShuffleManager::ShuffleRunningCardBlocker) {
+  if (!board || board->GetBoardState() == BoardState::BoardStateAutoWin || board->IsDealUnderWay() ||
+      ShuffleManager::ShuffleRunningCardBlocker) {
     return;
   }
   if (board->GetBoardState() == BoardState::BoardStateWon) {
@@ -132,6 +138,7 @@ void Stock::SendTopCardToTalon() {
   }
   if (cards.empty() || !talon) { return; }
   Card* card = cards.back();
+  EndFlightIntoStock(card);
   card->GetGameObject()->SetActive(true);
   card->Open(false, nullptr, false);
   talon->ReceiveCard(card, false);
@@ -142,6 +149,7 @@ void Stock::Send3TopCardToTalon() {
   std::vector<Card*> batch;
   while (!cards.empty() && batch.size() < 3) {
     Card* card = cards.back();
+    EndFlightIntoStock(card);
     card->GetGameObject()->SetActive(true);
     card->Open(false, nullptr, false);
     batch.push_back(card);
@@ -177,6 +185,7 @@ void Stock::UndoSendTopCardToTalon(int cardAmount) {
 void Stock::UndoReceiveAllCardFromTalon() {
   while (!cards.empty() && talon) {
     Card* card = cards.back();
+    EndFlightIntoStock(card);
     card->GetGameObject()->SetActive(true);
     card->Open(false, nullptr, false);
     talon->ReceiveCard(card, true);
@@ -189,6 +198,10 @@ void Stock::UndoReceiveAllCardFromTalon() {
 void Stock::RemoveCard(Card* card) {
   auto it = std::find(cards.begin(), cards.end(), card);
   if (it != cards.end()) { cards.erase(it); }
+  // The automatic completion takes the card from here and sends it on at once. Its flight into the stock is
+  // dropped rather than ended: the end's finish message would run the completion's next step on this same card
+  // before it has left.
+  if (Engine::Tweens::Kill(*card->GetTransform()) > 0) { card->UpdateMovingState(false); }
   UpdateRemainingCardNumber();
   UpdateBackground();
 }

@@ -68,5 +68,9 @@ class Stock : public Engine::Component, public Engine::IPointerClickHandler {
  private:
   void Tap();
   void PutInStock(Card* card);
+  // A card an undo gave back is in the stock list while it still flies there. Taken off the stock again before
+  // it lands (drawn, or put back on the waste), its flight ends first: landing later, it would hide the card
+  // wherever it lies by then.
+  static void EndFlightIntoStock(Card* card);
   BusListeners _listeners;
 };

@@ -201,8 +201,10 @@ void Tableau::ReceiveCard(Card* card, bool isLoadGame) {
     auto life = Life();
     CardMoveAnimation::Run(
         card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
-        [this, life] {
-          if (life->alive) { SetRunPileIndices(); }
+        [this, life, card] {
+          if (!life->alive) { return; }
+          SetRunPileIndices();
+          PlaceRunFrom(card);
         },
         [this, life] {
           if (life->alive) { OptimizeFaces(); }
@@ -211,6 +213,11 @@ void Tableau::ReceiveCard(Card* card, bool isLoadGame) {
   }
   if (!closeCards.empty()) { ShowBackground(false); }
   OptimizeFaces();
+}
+
+void Tableau::PlaceRunFrom(Card* card) {
+  if (card->Holder != this) { return; }
+  for (Card* c = card; c; c = c->followingCard) { c->GetTransform()->SetPosition(GetNextCardPositionForCard(c)); }
 }
 
 void Tableau::RemoveCard(Card* card) {
@@ -250,8 +257,10 @@ void Tableau::TakeBackCard(Card* card) {
   auto life = Life();
   CardMoveAnimation::Run(
       card, target, SettingAnimationHelper::Instance().GetTargetAnimationDuration(),
-      [this, life] {
-        if (life->alive) { SetRunPileIndices(); }
+      [this, life, card] {
+        if (!life->alive) { return; }
+        SetRunPileIndices();
+        PlaceRunFrom(card);
       },
       [this, life, card] {
         if (life->alive && !card->IsWiggleAnimationActive()) { OptimizeFaces(); }

@@ -106,6 +106,9 @@ class Tableau : public Engine::Component, public ICardHolder {
   int OpenCardsAmount() const;
   void OptimizeFaces();
   void SetRunPileIndices();
+  // Puts the run from `card` in its slots as the pile is spaced now. A flight ends where it set off for, and a
+  // resize on the way re-spaces the pile (the layout then placed the flying cards, but their flights went on).
+  void PlaceRunFrom(Card* card);
   bool UpdatePrevCardVisibleRatio(int incomingCards);
   float FittedOpenRatio(int runCards, float closedRatio) const;
   float VisibleBottomY() const;

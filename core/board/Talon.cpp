@@ -33,6 +33,10 @@ void Talon::OnDestroy() {
 
 void Talon::OnSettingUpdated(Setting setting, bool /*newValue*/) {
   if (setting != Setting::Draw3Card) { return; }
+  // Cards still flying to their slots of the old mode land first: flights left running would carry them there
+  // after the layout below, fanned in draw one or piled up in draw three.
+  const std::vector<Card*> flying = cards;
+  for (Card* card : flying) { Engine::Tweens::Complete(*card->GetTransform()); }
   UpdateCardLayout(false, false);
   ActivateVisibleCards();
   DeactivateInvisibleCards();

@@ -222,7 +222,8 @@ Engine::Vector3 Card::GetHintTargetPosition(Card* forCard) {
 bool Card::IsInputBlocked() const {
   Board* board = Board::MainBoard();
   bool won = board && board->GetBoardState() == BoardState::BoardStateWon;
-  return won || ShuffleManager::ShuffleRunningCardBlocker || _isWiggleAnimationActive || _isMoving;
+  bool dealing = board && board->IsDealUnderWay();
+  return won || dealing || ShuffleManager::ShuffleRunningCardBlocker || _isWiggleAnimationActive || _isMoving;
 }
 
 Engine::Vector3 Card::ScreenToWorld(Engine::Vector2 screen) const {

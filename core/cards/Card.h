@@ -83,6 +83,7 @@ class Card : public Engine::Component,
   void OnPointerClick(Engine::PointerEventData& eventData) override;
 
  private:
+  // A won board, a deal under way, a running shuffle, a wiggle (which includes the turn face up) or a move.
   bool IsInputBlocked() const;
   void CreateWiggleSequence();
   Engine::Vector3 ScreenToWorld(Engine::Vector2 screen) const;

@@ -17,6 +17,11 @@
 
 namespace {
 
+constexpr const char* UnusableBoardText =
+    "the board snapshot does not hold 4 foundations, 7 tableaus and each card once, in runs and "
+    "foundations that follow the rules";
+constexpr const char* UnusableMoveLogText = "the move log names a place that does not exist";
+
 // The damaged texts go next to prefs.json for a look later, since the preferences drop them for good.
 void ReportDamagedSave(int seedNumber, const char* damage, const std::string& boardText,
                        const std::string& actionsText) {
@@ -81,13 +86,11 @@ std::optional<GameShadowBoard> GameEngine::LoadGame() {
   } else if (!snapshot) {
     damage = boardText.empty() ? "the board snapshot is missing" : "the board snapshot is not readable";
   } else if (!SavedGameValidator::IsUsable(*snapshot)) {
-    damage =
-        "the board snapshot does not hold 4 foundations, 7 tableaus and each card once, in runs and "
-        "foundations that follow the rules";
+    damage = UnusableBoardText;
   } else if (!moveLog) {
     damage = "the move log is not readable";
   } else if (!SavedGameValidator::IsUsable(*moveLog)) {
-    damage = "the move log names a place that does not exist";
+    damage = UnusableMoveLogText;
   }
 
   if (seedNumber == GamePersistentStore::NoGameSeedNumber || damage) {
@@ -109,6 +112,20 @@ std::optional<GameShadowBoard> GameEngine::LoadGame() {
 
 void GameEngine::SaveGame() {
   const GameShadowBoard snapshot = board ? board->CreateGameShadowBoard() : GameShadowBoard{};
+  // What the next start could not restore never replaces the save before it: that one is still the
+  // player's game, while this one would be thrown away for a new deal. Without a board there is
+  // nothing to check (tools keep an empty snapshot).
+  const char* fault = nullptr;
+  if (board && !SavedGameValidator::IsUsable(snapshot)) {
+    fault = UnusableBoardText;
+  } else if (!SavedGameValidator::IsUsable(registeredGameActions)) {
+    fault = UnusableMoveLogText;
+  }
+  if (fault) {
+    Logger::Error("Saved game of seed " + std::to_string(seedNumber) + " is not written: " + fault +
+                  "; the save before it is kept");
+    return;
+  }
   persistentStore.SaveGame(seedNumber, snapshot, registeredGameActions);
   const CurrentGameScore current = scoreKeeper.GetCurrentGameScore();
   persistentStore.SetGameDuration(current.Duration);

@@ -24,7 +24,9 @@
 // tableaus, not each raw index once, a run or foundation against the rules, a move naming a holder
 // that does not exist) is reported on stderr and in the log, its texts are kept aside in the data
 // folder (DamagedSaveFileName.corrupt-<UTC time>), it is cleared, and LoadGame answers nothing so
-// that a new game is dealt; nothing else stored is touched.
+// that a new game is dealt; nothing else stored is touched. The same test runs as a game is written:
+// a snapshot or move log that would not pass it is not written (the save before it stays), and an
+// error line names the seed and the fault.
 class GameEngine {
  public:
   static constexpr const char* DamagedSaveFileName = "savedgame.json";

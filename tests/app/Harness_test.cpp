@@ -2,6 +2,7 @@
 
 #include "tests/app/GameFolderTest.h"
 
+#include "core/art/GameArt.h"
 #include "engine/render/PngFile.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -212,6 +215,45 @@ TEST_F(HarnessBinaryTest, AnInstalledGameFindsItsAssetsRelativeToItself) {
   std::ofstream(settings, std::ios::trunc) << "not json";
   EXPECT_EQ(Status(bin), 1);
   EXPECT_NE(Read(dir / "err.txt").find(settings.string()), std::string::npos) << Read(dir / "err.txt");
+}
+
+// An installed game starts as fast as the build tree's: it reads the atlases the build painted from its
+// own installation (the build tree it came from may be gone), and paints them only when they are missing.
+TEST_F(HarnessBinaryTest, AnInstalledGameReadsItsInstalledAtlasesInsteadOfPaintingThem) {
+  fs::path installed = dir / "installed";
+  std::string install = std::string(RUZARUVI_CMAKE_COMMAND) + " --install " + RUZARUVI_BINARY_DIR + " --prefix " +
+                        installed.string() + " >" + (dir / "install.txt").string() + " 2>&1";
+  ASSERT_EQ(Status(install), 0) << Read(dir / "install.txt");
+  fs::path moved = dir / "moved";
+  fs::rename(installed, moved);
+  fs::path art = moved / "share" / "ruzaruvi" / "art";
+  std::ofstream(dir / "script.txt") << "wait 1\nscreenshot " << (dir / "board.png").string() << "\nquit\n";
+  // The file log of a first start on a data folder of its own, and its cache of painted atlases.
+  auto runFresh = [&](const std::string& name) {
+    fs::path data = dir / name;
+    std::string run = (moved / "bin" / "ruzaruvi").string() + " --headless --data-dir " + data.string() + " --script " +
+                      (dir / "script.txt").string() + " >/dev/null 2>" + (dir / "err.txt").string();
+    EXPECT_EQ(Status(run), 0) << Read(dir / "err.txt");
+    std::string log;
+    for (const auto& e : fs::directory_iterator(data)) {
+      if (e.path().extension() == ".log") { log += Read(e.path()); }
+    }
+    return std::make_pair(log, data / "cache" / ("art-v" + std::to_string(GameArt::ArtVersion)));
+  };
+  auto [log, cached] = runFresh("data");
+  EXPECT_NE(log.find("Art: Cards read from " + (art / "Cards.rzpx").string()), std::string::npos) << log;
+  // Every atlas it used came from its installation: none from the build tree, none painted.
+  for (std::size_t at = log.find("Art: "); at != std::string::npos; at = log.find("Art: ", at + 1)) {
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    EXPECT_NE(line.find(" read from " + art.string() + "/"), std::string::npos) << line;
+  }
+  EXPECT_FALSE(fs::exists(cached / "Cards.rzpx"));
+
+  // Without them it paints what it draws and keeps it for the next start.
+  fs::remove_all(art);
+  std::tie(log, cached) = runFresh("data-without-art");
+  EXPECT_NE(log.find("Art: Cards painted"), std::string::npos) << log;
+  EXPECT_TRUE(fs::is_regular_file(cached / "Cards.rzpx"));
 }
 
 }  // namespace

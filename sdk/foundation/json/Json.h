@@ -5,7 +5,9 @@
 // Deserialize is tolerant: malformed structure (an unknown word, a missing colon, the end of the text
 // inside an object or array, nesting deeper than 512 levels) gives the empty value; only the first value
 // is read and text after it is ignored. Malformed numbers are not structure: they raise FormatException
-// (or OverflowException for an integer beyond 64 bits), as the platform's number parsing does. Texts are
+// (or OverflowException for an integer beyond 64 bits), as the platform's number parsing does. The words
+// the writers put down for the numbers JSON has no form for, NaN, Infinity and -Infinity (and -NaN),
+// read back as those doubles, so whatever Serialize or JsonWriter wrote reads back. Texts are
 // UTF-8 and `\uXXXX` escapes decode as in JsonString.
 //
 // Serialize writes compact JSON; SerializeHumanReadable breaks lines and indents inside objects with

@@ -1,5 +1,6 @@
 #include "sdk/foundation/json/JsonDeserializer.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/text/Utf8Writer.h"
@@ -32,6 +33,11 @@ bool IsWordBreak(char c) {
     default:
       return false;
   }
+}
+
+// The words the writers put down for NaN and the infinities: what they write reads back.
+bool IsNonFiniteWord(std::string_view word) {
+  return word == "NaN" || word == "Infinity";
 }
 
 using Engine::Text::AppendUtf8;
@@ -89,10 +95,15 @@ JsonDeserializer::Token JsonDeserializer::NextToken() {
     default:
       break;
   }
+  const size_t start = _position;
   std::string_view word = NextWord();
   if (word == "false") return Token::False;
   if (word == "true") return Token::True;
   if (word == "null") return Token::Null;
+  if (IsNonFiniteWord(word)) {
+    _position = start;
+    return Token::Number;
+  }
   return Token::None;
 }
 
@@ -246,6 +257,11 @@ std::string JsonDeserializer::ParseString() {
 
 JsonValue JsonDeserializer::ParseNumber() {
   std::string_view word = NextWord();
+  if (IsNonFiniteWord(word.substr(word.starts_with('-') ? 1 : 0))) {
+    const double value =
+        word.ends_with("NaN") ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+    return JsonValue(word.starts_with('-') ? -value : value);
+  }
   bool isDouble = word.find('.') != std::string_view::npos;
   if (_numbers == Numbers::Exponent) { isDouble = isDouble || word.find_first_of("eE") != std::string_view::npos; }
   if (isDouble) {

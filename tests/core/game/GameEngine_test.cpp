@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -477,3 +478,70 @@ TEST(GameEngineOnDiskTest, SaveGameWritesTheFileAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rank of a raw index, Ace 1 to King 13.
+int RankOf(int raw) {
+  return (raw - 1) % 13 + 1;
+}
+
+}  // namespace
+
+// The player's game on disk is the last one that would restore: a board a faulty move left behind is
+// not written over it, and the error line says which seed and why.
+TEST_F(GameEngineTest, ABoardThatWouldNotRestoreNeverReplacesTheSaveBeforeIt) {
+  Preferences::SetInt(Keys::BackupSeedNumber, 344586);
+  Deal();
+  const GameShadowBoard dealt = _board.snapshot;
+  _engine.SaveGame();
+  const std::string goodBoard = Preferences::GetString(Keys::ShadowBoardString);
+  const std::string goodLog = Preferences::GetString(Keys::GameActionsString);
+  ASSERT_FALSE(goodBoard.empty());
+  // One draw is played after that save, so every field of the next save would differ from it.
+  Register({0, 1, 0, false, 0});
+  struct Case {
+    const char* what;
+    std::function<void(GameShadowBoard&)> damage;
+  };
+  const Case cases[] = {
+      {"a stock card laid under the first tableau's card, against the rules",
+       [](GameShadowBoard& b) {
+         std::vector<int>& open = b.tableaus[0].openCards;
+         auto wrong =
+             std::find_if(b.stock.begin(), b.stock.end(), [&](int raw) { return RankOf(raw) != RankOf(open[0]) + 1; });
+         open.insert(open.begin(), *wrong);
+         b.stock.erase(wrong);
+       }},
+      {"a card on two piles", [](GameShadowBoard& b) { b.talon.push_back(b.stock.front()); }},
+      {"a card lost", [](GameShadowBoard& b) { b.stock.pop_back(); }},
+      {"a tableau missing", [](GameShadowBoard& b) { b.tableaus.pop_back(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    _board.snapshot = dealt;
+    c.damage(_board.snapshot);
+    std::vector<std::string> logged;
+    Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
+    _engine.SaveGame();
+    Logger::SetCrashReportingLog(nullptr);
+    EXPECT_EQ(Preferences::GetString(Keys::ShadowBoardString), goodBoard);
+    EXPECT_EQ(Preferences::GetString(Keys::GameActionsString), goodLog);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].rfind("Saved game of seed 344586 is not written: the board snapshot does not hold", 0), 0u)
+        << logged[0];
+    // What is on disk is still the game as it was, and it restores.
+    GameEngine restored(&_board, &_stopwatch);
+    EXPECT_TRUE(restored.LoadGame().has_value());
+  }
+  // A sound board is written again at the next save.
+  _board.snapshot = dealt;
+  std::swap(_board.snapshot.talon, _board.snapshot.stock);
+  std::vector<std::string> logged;
+  Logger::SetCrashReportingLog([&logged](const std::string& text) { logged.push_back(text); });
+  _engine.SaveGame();
+  Logger::SetCrashReportingLog(nullptr);
+  EXPECT_TRUE(logged.empty());
+  EXPECT_NE(Preferences::GetString(Keys::ShadowBoardString), goodBoard);
+  EXPECT_NE(Preferences::GetString(Keys::GameActionsString), goodLog);
+}

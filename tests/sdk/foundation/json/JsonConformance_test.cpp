@@ -187,7 +187,7 @@ const std::set<std::string> kPullReaderSkipAccepts = [] {
 
 // The tolerant object model skips commas it does not need, ignores text after the first value, drops
 // unknown escapes, keeps raw control characters, ends an unterminated string at the end of the text
-// and reads the number forms of the pull reader.
+// reads the number forms of the pull reader and the words the writers write for NaN and the infinities.
 const std::set<std::string> kObjectModelAccepts = {"n_array_1_true_without_comma.json",
                                                    "n_array_comma_after_close.json",
                                                    "n_array_comma_and_number.json",
@@ -202,11 +202,15 @@ const std::set<std::string> kObjectModelAccepts = {"n_array_1_true_without_comma
                                                    "n_array_number_and_several_commas.json",
                                                    "n_number_-01.json",
                                                    "n_number_-2..json",
+                                                   "n_number_-NaN.json",
                                                    "n_number_0.e1.json",
                                                    "n_number_1_000.json",
                                                    "n_number_2.e+3.json",
                                                    "n_number_2.e-3.json",
                                                    "n_number_2.e3.json",
+                                                   "n_number_NaN.json",
+                                                   "n_number_infinity.json",
+                                                   "n_number_minus_infinity.json",
                                                    "n_number_neg_int_starting_with_zero.json",
                                                    "n_number_neg_real_without_int_part.json",
                                                    "n_number_real_without_fractional_part.json",

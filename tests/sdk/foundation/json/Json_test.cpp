@@ -110,6 +110,64 @@ TEST(JsonDeserializeTest, EveryFiniteDoubleTheWritersWriteReadsBack) {
   }
 }
 
+// NaN and the infinities have no JSON form; the writers put down words for them, and both one-call
+// readers take each word back, alone and inside a structure, however the writer was reached.
+TEST(JsonDeserializeTest, EveryWordTheWritersWriteForANonFiniteNumberReadsBack) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* word;
+    double value;
+  };
+  const Case cases[] = {{"NaN", nan}, {"Infinity", inf}, {"-Infinity", -inf}, {"-NaN", -nan}};
+  auto same = [](double read, double expected) { return std::isnan(expected) ? std::isnan(read) : read == expected; };
+  using Reader = JsonValue (*)(std::string_view);
+  const Reader readers[] = {static_cast<Reader>(&Deserialize), &JsonFrameRoutine::Deserialize};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::string streamed;
+    JsonWriter writer(&streamed, false);
+    writer.ArrayBegin();
+    writer.Write(c.value);
+    writer.Write(static_cast<float>(c.value));
+    writer.ArrayEnd();
+    // The writers' texts, and the word as a bare value, as a member and as an element.
+    const std::string texts[] = {Serialize(JsonValue(JsonArray{c.value, c.value})), streamed,
+                                 "[" + std::string(c.word) + "," + c.word + "]"};
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text);
+      for (Reader read : readers) {
+        JsonValue model;
+        ASSERT_NO_THROW(model = read(text));
+        ASSERT_TRUE(model.IsArray());
+        ASSERT_EQ(model.Array()->size(), 2u);
+        for (const JsonValue& element : *model.Array()) {
+          ASSERT_TRUE(element.IsDouble());
+          EXPECT_TRUE(same(*element.AsDouble(), c.value)) << *element.AsDouble();
+        }
+        EXPECT_EQ(Serialize(model), Serialize(JsonValue(JsonArray{c.value, c.value})));
+      }
+    }
+    JsonValue bare = Deserialize(c.word);
+    ASSERT_TRUE(bare.IsDouble());
+    EXPECT_TRUE(same(*bare.AsDouble(), c.value));
+    JsonValue member = Deserialize(std::string(R"({"rate":)") + c.word + R"(,"n":1})");
+    ASSERT_TRUE(member.IsObject());
+    ASSERT_NE(member.Object()->Find("rate"), nullptr);
+    EXPECT_TRUE(same(*member.Object()->Find("rate")->AsDouble(), c.value));
+    EXPECT_EQ(Serialize(*member.Object()->Find("n")), "1");
+  }
+  // Other spellings are no number the writers write: unknown words, as before.
+  for (const char* other : {"[Inf]", "[nan]", "[infinity]", "[NaNa]", "[Infinityx]"}) {
+    SCOPED_TRACE(other);
+    EXPECT_TRUE(Deserialize(other).IsNull());
+  }
+  for (const char* other : {"[-Inf]", "[-nan]", "[-Infinit]"}) {
+    SCOPED_TRACE(other);
+    EXPECT_THROW(Deserialize(other), FormatException);
+  }
+}
+
 TEST(JsonDeserializeTest, DeepNestingIsEmpty) {
   std::string deep(1000, '[');
   deep += std::string(1000, ']');
