@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/CommandLine.h"
+#include "app/LayoutAudit.h"
 #include "app/SceneDump.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/HttpService.h"
@@ -10,12 +11,21 @@
 #include "engine/platform/ScreenState.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -417,26 +427,174 @@ bool ScriptRunner::Online(const Arguments& a) {
   return true;
 }
 
-bool ScriptRunner::Resize(const Arguments& a) {
-  _app.Screen().Resize(a.width, a.height);
-  if (_app.RenderBackend() != nullptr) { _app.RenderBackend()->Resize(a.width, a.height); }
+void ScriptRunner::ResizeTo(int width, int height) {
+  _app.Screen().Resize(width, height);
+  if (_app.RenderBackend() != nullptr) { _app.RenderBackend()->Resize(width, height); }
   Engine::Application::RequestRedraw();
+}
+
+bool ScriptRunner::Resize(const Arguments& a) {
+  ResizeTo(a.width, a.height);
   return true;
 }
 
 bool ScriptRunner::Dump(const Arguments& a) {
   if (!WriteFile(a.words[0], SceneDump::ToJson())) { return Fail("cannot write \"" + a.words[0] + "\""); }
-  return true;
+  return AuditLayout(a.words[0]);
+}
+
+bool ScriptRunner::AuditLayout(const std::string& file) {
+  std::string sizes = Engine::Settings::Get(LayoutSetting);
+  std::replace(sizes.begin(), sizes.end(), ',', ' ');
+  std::istringstream words(sizes);
+  std::vector<std::pair<int, int>> windows;
+  for (std::string word; words >> word;) {
+    size_t x = word.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ParseCount(word.substr(0, x), w) || !ParseCount(word.substr(x + 1), h) || w < 1 ||
+        h < 1 || w > CommandLine::MaxScreenSide || h > CommandLine::MaxScreenSide) {
+      return Fail(std::string(LayoutSetting) + " wants window sizes WxH, not \"" + word + "\"");
+    }
+    windows.emplace_back(static_cast<int>(w), static_cast<int>(h));
+  }
+  if (windows.empty() || _app.HasQuit()) { return true; }
+  std::vector<std::string> findings = LayoutAudit::Check();
+  const int width = _app.Screen().Profile().width, height = _app.Screen().Profile().height;
+  windows.erase(std::remove(windows.begin(), windows.end(), std::make_pair(width, height)), windows.end());
+  // The other sizes are seen by a copy of the game (a forked child): turning the window can close a screen or
+  // start it again, and the walk must go on from the screen as it stands. A window of the desktop is not
+  // shared with a copy, so only a headless game looks at the other sizes.
+  if (!windows.empty() && _app.Options().headless) {
+    std::string error;
+    std::vector<std::string> more = AuditInACopy(file, windows, error);
+    if (!error.empty()) { return Fail("layout audit at \"" + file + "\": " + error); }
+    findings.insert(findings.end(), more.begin(), more.end());
+  }
+  // A term missing from the table is named once, not at every size.
+  std::vector<std::string> unique;
+  auto what = [](const std::string& f) { return f.substr(f.find(':')); };
+  for (const std::string& f : findings) {
+    bool term = f.rfind("Localization at ", 0) == 0;
+    auto same = [&](const std::string& u) {
+      return u == f || (term && u.rfind("Localization at ", 0) == 0 && what(u) == what(f));
+    };
+    if (std::none_of(unique.begin(), unique.end(), same)) { unique.push_back(f); }
+  }
+  if (unique.empty()) { return true; }
+  std::string message = "layout audit at \"" + file + "\": " + std::to_string(unique.size()) + " finding(s)";
+  for (const std::string& f : unique) { message += "\n  " + f; }
+  return Fail(message);
+}
+
+std::vector<std::string> ScriptRunner::AuditInACopy(const std::string& file,
+                                                    const std::vector<std::pair<int, int>>& windows,
+                                                    std::string& error) {
+  // A copy holds only the forking thread; one forked while another thread held a lock it then needs (the
+  // allocator's, a queue's) stalls for good. It reports after every size, so a copy silent for that long is
+  // stalled, not slow, and a fresh copy takes over.
+  constexpr int StallMilliseconds = 20000;
+  constexpr int Attempts = 3;
+  for (int attempt = 1; attempt <= Attempts; ++attempt) {
+    std::vector<std::string> findings;
+    error.clear();
+    if (CopyAudits(file, windows, StallMilliseconds, findings, error)) { return findings; }
+  }
+  return {};
+}
+
+bool ScriptRunner::CopyAudits(const std::string& file, const std::vector<std::pair<int, int>>& windows,
+                              int stallMilliseconds, std::vector<std::string>& findings, std::string& error) {
+  const bool pictures = Engine::Settings::GetBool(ScreenshotsSetting, true) && _app.RenderBackend() != nullptr;
+  std::string stem = file;
+  for (const char* extension : {".json", ".png"}) {
+    size_t n = std::char_traits<char>::length(extension);
+    if (stem.size() > n && stem.compare(stem.size() - n, n, extension) == 0) { stem.resize(stem.size() - n); }
+  }
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error = std::string("no pipe for the copy: ") + std::strerror(errno);
+    return false;
+  }
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child < 0) {
+    error = std::string("cannot fork the copy: ") + std::strerror(errno);
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
+  if (child == 0) {
+    // The copy: only this thread runs in it, it stores nothing, and it leaves without the quit path.
+    close(fds[0]);
+    _app.Preferences().KeepInMemory();
+    auto send = [&](const std::string& out) {
+      for (size_t at = 0; at < out.size();) {
+        ssize_t n = write(fds[1], out.data() + at, out.size() - at);
+        if (n <= 0) { _exit(1); }
+        at += static_cast<size_t>(n);
+      }
+    };
+    for (const auto& [w, h] : windows) {
+      ResizeTo(w, h);
+      // A new size is laid out over a few frames (the canvas scalers, then the orientation's layouts); they
+      // take no game time, so no tween, timer or count moves on meanwhile.
+      for (int i = 0; i < 4 && !_app.HasQuit(); ++i) { _app.Step(0.0f); }
+      std::string out;
+      for (const std::string& f : LayoutAudit::Check()) { out += "finding " + f + "\n"; }
+      std::string ignored;
+      if (pictures) {
+        _app.RenderBackend()->SaveScreenshot(stem + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png",
+                                             ignored);
+      }
+      send(out + "seen\n");
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string in;
+  char buffer[4096];
+  size_t seen = 0;
+  bool stalled = false;
+  for (;;) {
+    pollfd p{fds[0], POLLIN, 0};
+    int ready = poll(&p, 1, stallMilliseconds);
+    if (ready < 0 && errno == EINTR) { continue; }
+    if (ready <= 0) {
+      stalled = true;
+      kill(child, SIGKILL);
+      break;
+    }
+    ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) { continue; }
+    if (n <= 0) { break; }
+    in.append(buffer, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+  std::istringstream lines(in);
+  for (std::string line; std::getline(lines, line);) {
+    if (line == "seen") {
+      ++seen;
+    } else if (line.rfind("finding ", 0) == 0) {
+      findings.push_back(line.substr(8));
+    }
+  }
+  if (seen == windows.size()) { return true; }
+  error = "the copy that looks at the other window sizes " + std::string(stalled ? "stalled" : "stopped") + " after " +
+          std::to_string(seen) + " of " + std::to_string(windows.size()) + " sizes";
+  return false;
 }
 
 bool ScriptRunner::Screenshot(const Arguments& a) {
   // CI runs the walks for their checks and leaves the pictures out (RUZARUVI_HARNESS_SCREENSHOTS=off).
-  if (!Engine::Settings::GetBool(ScreenshotsSetting, true)) { return true; }
-  std::string error;
-  if (_app.RenderBackend() == nullptr || !_app.RenderBackend()->SaveScreenshot(a.words[0], error)) {
-    return Fail("cannot save the screenshot \"" + a.words[0] + "\"" + (error.empty() ? "" : ": " + error));
+  if (Engine::Settings::GetBool(ScreenshotsSetting, true)) {
+    std::string error;
+    if (_app.RenderBackend() == nullptr || !_app.RenderBackend()->SaveScreenshot(a.words[0], error)) {
+      return Fail("cannot save the screenshot \"" + a.words[0] + "\"" + (error.empty() ? "" : ": " + error));
+    }
   }
-  return true;
+  return AuditLayout(a.words[0]);
 }
 
 bool ScriptRunner::QuitApp(const Arguments&) {

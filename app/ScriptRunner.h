@@ -48,6 +48,13 @@ class ScriptRunner {
   // Off ("--set harness.screenshots=off" or RUZARUVI_HARNESS_SCREENSHOTS=off): `screenshot` draws and writes
   // nothing and succeeds, so a walk keeps its checks without the cost of its pictures.
   static constexpr const char* ScreenshotsSetting = "harness.screenshots";
+  // Window sizes ("540x960 960x540 ...", "--set harness.layout=..." or RUZARUVI_HARNESS_LAYOUT): each `dump`
+  // and `screenshot` (the steps of a walk that open a screen) then runs the layout audit (LayoutAudit.h) on
+  // the screen as it stands, at the current size and at each of these, and fails naming every finding. The
+  // other sizes are seen by a forked copy of the headless game, on frames that take no game time, so the walk
+  // goes on from the very same state; with screenshots on, the copy pictures each size beside the dump or the
+  // screenshot as NAME-WxH.png.
+  static constexpr const char* LayoutSetting = "harness.layout";
 
   // `beforeFrame` runs before every frame the script steps (the window pumps its events there).
   explicit ScriptRunner(Engine::Application& app, std::function<void()> beforeFrame = {});
@@ -110,6 +117,15 @@ class ScriptRunner {
   bool Online(const Arguments& a);
   bool Resize(const Arguments& a);
   bool Dump(const Arguments& a);
+  // The layout audit at every size of LayoutSetting; false naming the findings.
+  bool AuditLayout(const std::string& file);
+  // The findings at each of `windows`, seen by a forked copy of the game; `error` when the copy failed.
+  std::vector<std::string> AuditInACopy(const std::string& file, const std::vector<std::pair<int, int>>& windows,
+                                        std::string& error);
+  // One copy's findings; false with `error` when it stalled or stopped before it saw every size.
+  bool CopyAudits(const std::string& file, const std::vector<std::pair<int, int>>& windows, int stallMilliseconds,
+                  std::vector<std::string>& findings, std::string& error);
+  void ResizeTo(int width, int height);
   bool Screenshot(const Arguments& a);
   bool QuitApp(const Arguments& a);
   bool Until(const Arguments& a);

@@ -44,6 +44,10 @@ class PreferencesStore {
   // False when the file could not be written (logged); the values stay pending.
   bool Save();
 
+  // From now on every change stays in memory and Save writes nothing: for a copy of the running game (the
+  // harness's layout audit forks one) that must leave the stored data to the game it was copied from.
+  void KeepInMemory() { _folder.clear(); }
+
   bool HasPendingChanges() const { return _dirty; }
   std::filesystem::path FilePath() const;
   // The document as written to disk.

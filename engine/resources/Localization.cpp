@@ -61,6 +61,7 @@ std::string Localization::GetTranslation(std::string_view term) const {
     const Table* t = Load(lang);
     if (auto it = t->find(term); it != t->end()) { return it->second; }
   }
+  if (_missing.find(term) == _missing.end()) { _missing.emplace(term); }
   return std::string(term);
 }
 

@@ -3,10 +3,12 @@
 // Terms to texts in the current language. Tables are assets/localization/<language>.json, flat JSON
 // objects {term: text}; the language is a lower-case ISO 639-1 code ("en", "de"), the device's from LANG at
 // start-up. A term missing in the current language falls back to English, and a term missing there shows
-// the term itself. Formatted terms carry {0}, {1}, ... placeholders.
+// the term itself. Formatted terms carry {0}, {1}, ... placeholders. Each term asked for and found in no
+// table is remembered, so an audit of the running game can name what would show as a bare key.
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ class Localization {
   std::string GetTranslation(std::string_view term) const;
   bool HasTerm(std::string_view term) const;
   std::string Format(std::string_view term, const std::vector<std::string>& args) const;
+  // The terms asked for (GetTranslation, Format) that no table holds, in order of name.
+  const std::set<std::string, std::less<>>& MissingTerms() const { return _missing; }
   // Adds or replaces terms of a language (tests, generated texts).
   void AddTerms(std::string_view language, const std::map<std::string, std::string>& terms);
 
@@ -40,6 +44,7 @@ class Localization {
   std::filesystem::path _folder;
   std::string _language = Fallback;
   mutable std::map<std::string, Table, std::less<>> _tables;
+  mutable std::set<std::string, std::less<>> _missing;
 };
 
 }  // namespace Engine

@@ -133,6 +133,26 @@ std::string PrefsWithALongRunAndItsNextCardOnTheWaste() {
       {{"stock", stock}, {"talon", talon}, {"foundations", foundations}, {"tableaus", tableaus}});
 }
 
+// The five of clubs on the waste, the six of hearts alone on the second tableau and the seven of spades alone on
+// the first: a tap on the five lays it on the six, and a tap on the six then carries both onto the seven.
+std::string PrefsWithARunToBuildAndMove() {
+  using nlohmann::json;
+  const std::vector<int> placed = {Spade(7), Heart(6), Club(5)};
+  std::vector<int> stock;
+  for (int raw = 1; raw <= 52; ++raw) {
+    if (std::find(placed.begin(), placed.end(), raw) == placed.end()) { stock.push_back(raw); }
+  }
+  json tableaus = json::array();
+  for (int t = 0; t < 7; ++t) {
+    json open = t == 0 ? json::array({Spade(7)}) : (t == 1 ? json::array({Heart(6)}) : json::array());
+    tableaus.push_back({{"closeCards", json::array()}, {"openCards", open}});
+  }
+  json foundations = json::array();
+  for (int f = 0; f < 4; ++f) { foundations.push_back({{"foundation", json::array()}}); }
+  return PrefsWithSavedBoard(
+      {{"stock", stock}, {"talon", {Club(5)}}, {"foundations", foundations}, {"tableaus", tableaus}});
+}
+
 bool Near(Engine::Vector3 a, Engine::Vector3 b) {
   return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
 }
@@ -346,10 +366,42 @@ TEST_F(BoardInputWhileMovingTest, ACardLandingOnAPileAfterAResizeTakesItsSlotInT
   }
 }
 
+// A card still flying onto a pile belongs to the run below it already: a tap on that run before the card lands
+// carries the card along, and it lands with the run on its new pile, not where the run lay before.
+TEST_F(BoardInputWhileMovingTest, ARunTappedWhileItsLastCardStillFliesOntoItTakesThatCardAlong) {
+  struct Case {
+    const char* what;
+    const char* between;
+  };
+  const Case cases[] = {
+      {"the six tapped the next frame", "frames 1"},
+      {"the six tapped four frames later", "frames 4"},
+      {"the six tapped after the five landed", "wait 0.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Launch(PrefsWithARunToBuildAndMove());
+    UseDrawMode(false);
+    Play("wait 1\ntap Board/Talon/" + std::to_string(Club(5)) + "\n" + c.between + "\ntap Board/Tableaus/Tableau1/" +
+         std::to_string(Heart(6)) + "\nwait 1");
+    Board& board = TheBoard();
+    Tableau& from = *board.tableaus[1];
+    Tableau& onto = *board.tableaus[0];
+    EXPECT_EQ(from.GetFirstOpenCard(), nullptr);
+    const Card* five = onto.GetLastCard();
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->GetRawIndex(), Club(5));
+    ExpectEveryCardWhereItsPileShowsIt();
+    TearDown();
+    SetUp();
+  }
+}
+
 // Each game key pressed while the board moves (a deal, an undo flying back, the automatic completion, the win
-// animation) either acts once the cards have landed or is not taken; either way the board comes to rest with
-// every card where its pile shows it, and the game saved is the game shown.
-TEST_F(BoardInputWhileMovingTest, AGameKeyDuringAnyMotionLeavesEveryCardWhereItsPileShowsIt) {
+// animation) either acts once the cards have landed or is not taken, and a resize meanwhile re-spaces the piles;
+// either way the board comes to rest with every card where its pile shows it, and the game saved is the game
+// shown.
+TEST_F(BoardInputWhileMovingTest, AGameKeyOrAResizeDuringAnyMotionLeavesEveryCardWhereItsPileShowsIt) {
   struct Motion {
     const char* what;
     std::string prefs;
@@ -366,11 +418,11 @@ TEST_F(BoardInputWhileMovingTest, AGameKeyDuringAnyMotionLeavesEveryCardWhereIts
       {"the win animation", PrefsWithSavedBoard(OneCardFromAWin()), "tap Board/Tableaus/Tableau0/52\nframes 40"},
   };
   for (const Motion& m : motions) {
-    for (const char* key : {"u", "n", "r", "a", "d"}) {
-      SCOPED_TRACE(std::string("key ") + key + " during " + m.what);
+    for (const char* input : {"key u", "key n", "key r", "key a", "key d", "resize 960 540"}) {
+      SCOPED_TRACE(std::string(input) + " during " + m.what);
       Launch(m.prefs);
       UseDrawMode(false);
-      Play(std::string("wait 1\n") + m.start + "\nkey " + key + "\nwait 4");
+      Play(std::string("wait 1\n") + m.start + "\n" + input + "\nwait 4");
       ExpectEveryCardWhereItsPileShowsIt();
       if (TheBoard().GetBoardState() != BoardState::BoardStateWon) {
         const std::optional<GameShadowBoard> saved = SavedBoard();

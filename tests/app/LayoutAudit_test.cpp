@@ -1,0 +1,199 @@
+#include "app/LayoutAudit.h"
+
+#include "app/scenes/UiParts.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Localization.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+#include "tests/app/RunningGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+namespace UI = Engine::UI;
+
+class LayoutAuditTest : public RunningGameTest {
+ protected:
+  const char* FolderPrefix() const override { return "layout-audit-test"; }
+
+  // A plate in the middle of the game's screen canvas that a case puts its objects on.
+  GameObject* Plate() {
+    GameObject* canvas = GameObject::Find("ScreenCanvas");
+    EXPECT_NE(canvas, nullptr);
+    RectTransform* plate = UiParts::Rect(canvas, "Plate", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300});
+    UiParts::AddImage(plate, nullptr, Engine::Color{0, 0, 0, 0.5f});
+    return plate->GetGameObject();
+  }
+
+  static UI::Label* Text(GameObject* parent, const char* name, const char* text, Engine::Vector2 size,
+                         Engine::Vector2 position = {0, 0}, bool wrap = true) {
+    UI::Label* label =
+        UiParts::AddText(UiParts::Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position), 28,
+                         UI::HorizontalAlignment::Center);
+    label->SetWordWrapping(wrap);
+    label->SetText(text);
+    return label;
+  }
+
+  static bool Names(const std::vector<std::string>& findings, const std::string& path, const std::string& what) {
+    return std::any_of(findings.begin(), findings.end(), [&](const std::string& f) {
+      return f.rfind(path + " at ", 0) == 0 && f.find(what) != std::string::npos;
+    });
+  }
+};
+
+// The game as it starts, at every desktop size and the smallest window: nothing to find.
+TEST_F(LayoutAuditTest, TheMainScreenHasNoFindingAtAnyWindowSize) {
+  Launch();
+  for (const char* size : {"540 960", "960 540", "1280 720", "1280 960", "1920 1080", "360 480", "800 600"}) {
+    SCOPED_TRACE(size);
+    Play(std::string("resize ") + size + "\nframes 4\n");
+    std::vector<std::string> findings = LayoutAudit::Check();
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
+  }
+}
+
+// Each kind of fault, planted in the running game, is named with the object's path, the size and what is wrong.
+TEST_F(LayoutAuditTest, EachKindOfFaultIsNamedWithItsObjectSizeAndWhatIsWrong) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* plate)> plant;
+    const char* path;  // under the plate
+    const char* what;
+  };
+  const Case cases[] = {
+      {"a line shrunk to fit its rectangle",
+       [](GameObject* p) {
+         Text(p, "Caption", "A caption far too long", {120, 40}, {0, 0}, false);
+       },
+       "Caption", "is shrunk from 28 to"},
+      {"lines taller than their rectangle",
+       [](GameObject* p) {
+         Text(p, "Caption", "Three short words", {120, 36});
+       },
+       "Caption", "high in a rectangle 36 high"},
+      {"a text outside its control",
+       [](GameObject* p) {
+         RectTransform* button = UiParts::Rect(p, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 60});
+         UiParts::AddImage(button, nullptr, Engine::Color{0, 0.5f, 0, 1});
+         button->GetGameObject()->AddComponent<UI::Button>();
+         Text(button->GetGameObject(), "Text", "Go", {260, 60}, {50, 0});
+       },
+       "Button/Text", "runs outside its control Button"},
+      {"an identifier shown",
+       [](GameObject* p) {
+         Text(p, "Caption", "DeckTitle_Red", {300, 60});
+       },
+       "Caption", "\"DeckTitle_Red\", an identifier"},
+      {"a text outside the window",
+       [](GameObject* p) {
+         Text(p, "Caption", "Far", {100, 60}, {2000, 0});
+       },
+       "Caption", "lies outside the window"},
+      {"a text cut by a mask",
+       [](GameObject* p) {
+         RectTransform* box = UiParts::Rect(p, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60});
+         box->GetGameObject()->AddComponent<UI::Mask>();
+         Text(box->GetGameObject(), "Caption", "Wide words", {300, 60});
+       },
+       "Box/Caption", "is cut by a mask"},
+      {"a text running into its neighbour",
+       [](GameObject* p) {
+         Text(p, "Left", "Best Time", {200, 50}, {-60, 0});
+         Text(p, "Right", "12:34", {200, 50}, {30, 0});
+       },
+       "Left", "runs into its sibling Right"},
+      {"a one-line field that wraps",
+       [](GameObject* p) {
+         RectTransform* rect = UiParts::Rect(p, "Field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 120});
+         UiParts::AddImage(rect, nullptr, Engine::Color{0, 0, 0, 0.3f});
+         auto* field = rect->GetGameObject()->AddComponent<UI::InputField>();
+         field->SetLineType(UI::InputField::LineType::SingleLine);
+         field->SetTextComponent(Text(rect->GetGameObject(), "Text", "", {280, 110}));
+         field->SetText("a name and an address at example.com");
+       },
+       "Field/Text", "one-line field wraps"},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* plate = Plate();
+    c.plant(plate);
+    Play("frames 2\n");
+    std::vector<std::string> findings = LayoutAudit::Check();
+    EXPECT_TRUE(Names(findings, "ScreenCanvas/Plate/" + std::string(c.path), std::string("540x960: ")))
+        << Lines(findings);
+    EXPECT_TRUE(Names(findings, "ScreenCanvas/Plate/" + std::string(c.path), c.what)) << Lines(findings);
+    GameObject::DestroyImmediate(plate);
+    Play("frames 1\n");
+    findings = LayoutAudit::Check();
+    EXPECT_TRUE(findings.empty()) << "after the case: " << Lines(findings);
+  }
+}
+
+TEST_F(LayoutAuditTest, ATermTheTableLacksIsNamedOnce) {
+  Launch();
+  EXPECT_EQ(Engine::Localization::Translate("NoSuchTermInTheTable"), "NoSuchTermInTheTable");
+  Engine::Localization::Translate("NoSuchTermInTheTable");
+  std::vector<std::string> findings = LayoutAudit::Check();
+  EXPECT_EQ(std::count(findings.begin(), findings.end(),
+                       "Localization at 540x960: term \"NoSuchTermInTheTable\" is not in en.json"),
+            1)
+      << Lines(findings);
+}
+
+// The walks' `dump` and `screenshot` audit the screen at every size of the setting, and the walk goes on from
+// the screen as it stood.
+TEST_F(LayoutAuditTest, ADumpAuditsEverySizeAndLeavesTheGameAsItWas) {
+  Launch();
+  Engine::Settings::Set(ScriptRunner::LayoutSetting, "540x960 360x480 1280x720");
+  const std::string dump = (dir / "scene.json").string();
+  ASSERT_TRUE(runner->Execute("dump " + dump)) << runner->Error();
+  ASSERT_TRUE(runner->Execute("screenshot " + (dir / "scene.png").string())) << runner->Error();
+
+  Text(Plate(), "Caption", "DeckTitle_Red", {300, 60});
+  const auto frame = Engine::Time::FrameCount();
+  EXPECT_FALSE(runner->Execute("dump " + dump));
+  for (const char* size : {"540x960", "360x480", "1280x720"}) {
+    EXPECT_NE(runner->Error().find("ScreenCanvas/Plate/Caption at " + std::string(size) + ": shows"), std::string::npos)
+        << runner->Error();
+  }
+  EXPECT_EQ(Engine::Screen::Width(), 540);
+  EXPECT_EQ(Engine::Screen::Height(), 960);
+  EXPECT_EQ(Engine::Time::FrameCount(), frame) << "the other sizes were seen in a copy of the game";
+
+  Engine::Settings::Set(ScriptRunner::LayoutSetting, "540x960 huge");
+  EXPECT_FALSE(runner->Execute("dump " + dump));
+  EXPECT_NE(runner->Error().find("wants window sizes WxH, not \"huge\""), std::string::npos) << runner->Error();
+}
+
+TEST(LayoutAuditIdentifier, ATextReadsAsAnIdentifierOnlyWhenItIsOneWordOfNameParts) {
+  struct Case {
+    const char* text;
+    bool identifier;
+  };
+  for (const Case& c :
+       {Case{"AutoWin", true}, Case{"NormalBig", true}, Case{"DeckTitle_Red", true}, Case{"Settings_Title", true},
+        Case{"Auto Win", false}, Case{"Settings", false}, Case{"CONGRATULATIONS", false}, Case{"00:12", false},
+        Case{"3", false}, Case{"iOS", false}, Case{"Score: 120", false}, Case{"", false}, Case{"x_1", false}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LayoutAudit::LooksLikeIdentifier(c.text), c.identifier);
+  }
+}
+
+}  // namespace
