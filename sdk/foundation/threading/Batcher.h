@@ -17,7 +17,8 @@
 // - Handlers and the run function are not guarded: an exception leaves the pass, but only after
 //   the pass has put every detached job back in order and cleared its updating flag.
 // - After each beat and each Add, the batcher tells the heartbeat when its next batch is due
-//   (BeatAgainWithin), so a heartbeat that skips beats while nothing is due still beats by then.
+//   (BeatAgainWithin), so a heartbeat that skips beats while nothing is due still beats by then; a queue
+//   handed straight back asks for none.
 // Everything runs on the heartbeat's thread (the main thread in the game); there are no locks.
 
 #include <algorithm>
@@ -218,14 +219,16 @@ class Batcher {
   }
 
   // When jobs wait and a batch may leave, the beat at which the next one is due. A batch in flight
-  // ends through its callback, on a beat of its own.
+  // ends through its callback, on a beat of its own; a queue handed straight back (offline, before login,
+  // backing off) waits for a beat that comes for another reason, so a queue that cannot leave does not
+  // wake an idle window.
   void AskForBeat() {
-    if (_disposed || !_heartBeat || _isPaused || _queuedJobs.empty() ||
+    if (_disposed || !_heartBeat || _isPaused || _heldBack || _queuedJobs.empty() ||
         _numRunning >= _settings->MaxConcurrentBatches()) {
       return;
     }
     std::chrono::nanoseconds within{0};
-    if ((_heldBack || _queuedJobs.size() < BatchSize()) && _timeOfLastBatch != Never) {
+    if (_queuedJobs.size() < BatchSize() && _timeOfLastBatch != Never) {
       within = _timeOfLastBatch + _settings->IntervalTimeSpan() - _clock.Now();
     }
     _heartBeat->BeatAgainWithin(within);

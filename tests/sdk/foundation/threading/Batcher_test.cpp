@@ -100,6 +100,17 @@ TEST_F(BatcherTest, TheHeartbeatIsToldWhenTheNextBatchIsDue) {
   wanted.clear();
   beat->Pump();
   EXPECT_TRUE(wanted.empty());
+
+  answerAtOnce = BatchRetryType::UncountedRetry;  // offline: the batch is handed straight back
+  clock.Advance(5s);
+  batcher->Add(3);
+  beat->Pump();
+  ASSERT_EQ(batches.size(), 3u);
+  wanted.clear();
+  clock.Advance(60s);
+  beat->Pump();
+  EXPECT_TRUE(wanted.empty()) << "a queue that cannot leave waits for a beat that comes for another reason";
+  EXPECT_EQ(batches.size(), 4u) << "and that beat tries again";
 }
 
 TEST_F(BatcherTest, FiveThousandJobsLeaveAsTwoThousandTwoThousandAndOneThousand) {
