@@ -7,14 +7,14 @@
 #   a scripted 5 s drag (300 pointer moves 16 ms apart, xdotool): CPU of the program and of the X server
 #   (the game sends only changed rectangles, which shows in the server's share) and the frames shown per
 #   second (damage reports of the window, counted alike for both programs);
-#   the idle window over 5 s (--idle SECONDS): CPU of the program and of the X server, wake-ups per second
+#   the idle window over 5 s (--idle SECONDS), from 1 s after the drag (--settle SECONDS): CPU of the program and of the X server, wake-ups per second
 #   of the program's main thread and of all its threads together (their context switches: each is a
 #   thread going to sleep and being woken again), and the files the program wrote meanwhile (files in its
 #   fresh data folders modified during the idle window).
 # Prints every run, then the medians of each pair and their ratio.
 #
-#   bench/window.sh [--runs N] [--size WxH] [--idle SECONDS] [--services] [--binary PATH] [--display :N]
-#                   [--no-reference]
+#   bench/window.sh [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--binary PATH]
+#                   [--display :N] [--no-reference]
 # --services starts the loopback services (tools/services_server beside the binary) and points the game at
 # them, as in play.
 # Without --display an Xvfb of its own is started. Needs Xvfb, xdotool and a C compiler with the Xlib
@@ -24,17 +24,19 @@ set -euo pipefail
 runs=5
 size=540x960
 idle=5
+settle=1
 services=0
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=$root/build/release/ruzaruvi
 reference=1
 display=
-usage="usage: $0 [--runs N] [--size WxH] [--idle SECONDS] [--services] [--binary PATH] [--display :N] [--no-reference]"
+usage="usage: $0 [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--binary PATH] [--display :N] [--no-reference]"
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
+    --settle) settle=$2; shift 2 ;;
     --services) services=1; shift ;;
     --binary) binary=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
@@ -143,7 +145,7 @@ measure() {
   if [ -s "$work/shown" ]; then
     fps=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 <= b {n++} END {printf "%.0f", n / ((b - a) / 1000)}' "$work/shown")
   fi
-  sleep 1
+  sleep "$settle"
   local w0 w1 a0 a1
   touch "$work/idle-start"
   t0=$(now_ms); c0=$(ticks "$pid"); x0=$(ticks "$xserver"); w0=$(wakes "$pid"); a0=$(allwakes "$pid")
@@ -199,7 +201,7 @@ done
 
 median() { awk -v n="$1" -v c="$2" '$1 == n && $c != "-" {print $c}' "$results" | sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo
-echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $services = 1 ] && echo ' with the loopback services')$([ $reference = 1 ] && echo ' against AisleRiot'), idle window ${idle} s"
+echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $services = 1 ] && echo ' with the loopback services')$([ $reference = 1 ] && echo ' against AisleRiot'), idle window ${idle} s from ${settle} s after the drag"
 printf '%-36s %10s %10s %8s\n' measure ruzaruvi aisleriot ratio
 col=2
 for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "exec -> dealt board visible (ms)" \

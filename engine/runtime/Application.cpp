@@ -113,9 +113,9 @@ void Application::RequestFrame() {
   if (g_current != nullptr) { g_current->_frameRequested = true; }
 }
 
-void Application::WakeIn(double realSeconds) {
+void Application::WakeIn(double realSeconds, double slackSeconds) {
   if (g_current == nullptr) { return; }
-  double at = g_current->_runtime->Clock().realtime + std::max(0.0, realSeconds);
+  double at = g_current->_runtime->Clock().realtime + std::max(0.0, realSeconds) + std::max(0.0, slackSeconds);
   if (g_current->_wakeAt <= 0.0 || at < g_current->_wakeAt) { g_current->_wakeAt = at; }
 }
 

@@ -130,7 +130,9 @@ class Application {
   // Work that goes on over frames without changing the picture: the next frame is run, not waited for.
   static void RequestFrame();
   // The caller needs a frame within `realSeconds` (asked for again each frame while it still does).
-  static void WakeIn(double realSeconds);
+  // `slackSeconds`: the work may run that much later, so background work (batches, periodic jobs) rides
+  // on a wake-up that comes for something else, such as the clock's next second, instead of adding one.
+  static void WakeIn(double realSeconds, double slackSeconds = 0.0);
   // Platform events (pointer, keys, window) posted so far: what has happened since a moment is told by
   // the count having moved.
   static std::uint64_t InputEventCount();

@@ -47,8 +47,11 @@ Engine::Routine EngineThreadDispatcherScript::TimerFrameRoutine(std::chrono::nan
 void EngineThreadDispatcherScript::SetHeartBeat(std::shared_ptr<ManualHeartBeat> heartBeat) {
   _heartBeat = std::move(heartBeat);
   if (_heartBeat) {
-    _heartBeat->SetOnBeatWanted(
-        [](std::chrono::nanoseconds within) { Engine::Application::WakeIn(DurationToSeconds(within)); });
+    // Beats run background work (batches, periodic jobs): it may wait for the next wake-up that comes
+    // anyway, up to a second.
+    _heartBeat->SetOnBeatWanted([](std::chrono::nanoseconds within) {
+      Engine::Application::WakeIn(DurationToSeconds(within), BackgroundSlackSeconds);
+    });
   }
 }
 

@@ -47,6 +47,7 @@ class EngineThreadDispatcherScript final : public Engine::Component {
   // The heartbeat is pumped once per frame; a window that waits between frames runs the frame of the
   // next beat a handler asks for.
   void SetHeartBeat(std::shared_ptr<ManualHeartBeat> heartBeat);
+  static constexpr double BackgroundSlackSeconds = 1.0;
   const std::shared_ptr<EngineDispatchQueue>& Queue() const { return _queue; }
 
   // Drains the actions posted before this frame's swap, then pumps the heartbeat.
