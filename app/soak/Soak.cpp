@@ -19,6 +19,7 @@
 #include "engine/resources/AssetsFolder.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/window/WindowLayer.h"
 #include "shell/boot/Initializer.h"
 
@@ -76,13 +77,49 @@ std::string Soak::Report() const {
   std::string report = "soak: seed " + std::to_string(_options.seed) + ", " + std::to_string(_figures.steps) +
                        " steps, " + std::to_string(_figures.restarts) + " restarts; the steps (" +
                        StepsFile().string() + "):\n";
-  for (const std::string& line : _figures.script) { report += "  " + line + "\n"; }
+  std::ifstream in(StepsFile());
+  for (std::string line; std::getline(in, line);) { report += "  " + line + "\n"; }
   report += "soak: replay the seed with --seed " + std::to_string(_options.seed) + " --steps " +
             std::to_string(_figures.steps) + (_options.seenPlayer ? " --seen" : "") +
             (_options.preferences.empty() ? "" : " --prefs " + _options.preferences.string()) +
             ", or these lines with --seed " + std::to_string(_options.seed) + " --replay " + StepsFile().string() +
             "\n";
   return report;
+}
+
+bool Soak::LoadSession() {
+  std::ifstream in(_options.session);
+  if (!in) { return false; }
+  std::uint64_t state = 0;
+  int online = 1;
+  std::size_t pending = 0;
+  std::string word;
+  in >> word >> state >> online >> _figures.steps >> _figures.restarts >> _starts >> _replayed >> _secondsBefore >>
+      pending;
+  std::getline(in, word);
+  _pending.clear();
+  for (std::size_t i = 0; i < pending; ++i) {
+    std::string line;
+    std::getline(in, line);
+    _pending.push_back(line);
+  }
+  _planner->Restore(state, online != 0);
+  _promises->Restore(in);
+  return true;
+}
+
+// "soak STATE ONLINE STEPS RESTARTS STARTS REPLAYED SECONDS PENDING", the pending lines, then the promises'.
+void Soak::SaveSession(const std::vector<std::string>& pending) const {
+  const std::filesystem::path temporary = _options.session.string() + ".new";
+  {
+    std::ofstream out(temporary);
+    out << "soak " << _planner->State() << " " << (_planner->Online() ? 1 : 0) << " " << _figures.steps << " "
+        << _figures.restarts << " " << _starts << " " << _replayed << " " << _figures.seconds << " " << pending.size()
+        << "\n";
+    for (const std::string& line : pending) { out << line << "\n"; }
+    _promises->Save(out);
+  }
+  std::filesystem::rename(temporary, _options.session);
 }
 
 bool Soak::Start() {
@@ -129,7 +166,14 @@ bool Soak::Start() {
     _figures.failures.push_back("the boot scene is missing");
     return false;
   }
-  _runner = std::make_unique<ScriptRunner>(*_app);
+  // A pause or a quit may come at any frame and saves the board as it is then, so it is checked before every
+  // frame the script runs, not only between steps.
+  _runner = std::make_unique<ScriptRunner>(*_app, [this] {
+    if (!_frameDamage.empty()) { return; }
+    if (std::string damage = SoakPromises::LiveBoardDamage(); !damage.empty()) {
+      _frameDamage = "at frame " + std::to_string(Engine::Time::FrameCount()) + ": " + damage;
+    }
+  });
   for (int i = 0; i < kStartFrames && !_app->HasQuit(); ++i) {
     if (Engine::GameObject::FindWithTag("MainBoard") != nullptr) { break; }
     _app->Step(ScriptRunner::FrameSeconds);
@@ -173,6 +217,10 @@ bool Soak::RunLine(const std::string& line) {
 }
 
 void Soak::Check(const std::string& when) {
+  if (!_frameDamage.empty()) {
+    _figures.failures.push_back(when + ": " + _frameDamage);
+    _frameDamage.clear();
+  }
   for (const std::string& broken : _promises->CheckGame()) { _figures.failures.push_back(when + ": " + broken); }
 }
 
@@ -201,8 +249,12 @@ std::vector<std::vector<std::string>> Soak::Steps(const std::vector<std::string>
 
 Soak::Figures Soak::Run() {
   const auto begun = std::chrono::steady_clock::now();
+  auto seconds = [&] {
+    return _secondsBefore + std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  };
   std::filesystem::create_directories(_options.folder);
-  std::filesystem::remove(StepsFile());
+  const bool resumed = !_options.session.empty() && LoadSession();
+  if (!resumed) { std::filesystem::remove(StepsFile()); }
   _watchdog = std::make_unique<SoakWatchdog>(
       std::chrono::milliseconds(static_cast<long long>(_options.stepSeconds * 1000)), [this](const std::string& what) {
         std::fprintf(stderr, "soak: FAILED: %s ran longer than %.0f s of real time (a hang)\n%s", what.c_str(),
@@ -210,7 +262,7 @@ Soak::Figures Soak::Run() {
         std::fflush(stderr);
         std::_Exit(HangExitStatus);
       });
-  Engine::Reachability::SetOnline(true);
+  Engine::Reachability::SetOnline(_planner->Online());
 
   Engine::DataFolderLock lock;
   std::string error;
@@ -220,46 +272,73 @@ Soak::Figures Soak::Run() {
     return _figures;
   }
 
-  Print("soak: seed " + std::to_string(_options.seed) + " in " + _options.folder.string());
-  _where = "the first start";
+  if (!resumed) { Print("soak: seed " + std::to_string(_options.seed) + " in " + _options.folder.string()); }
+  _where = resumed ? "the start after restart " + std::to_string(_figures.restarts) : "the first start";
   _watchdog->Arm(_where);
   bool going = Start();
   _watchdog->Disarm();
-  if (going) { Check("after the first start"); }
+  if (going) { Check("after " + _where); }
   const std::vector<std::vector<std::string>> replaySteps = Steps(_options.replay);
-  std::size_t replayed = 0;
   while (going && _figures.failures.empty()) {
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    if (_options.maxSteps > 0 && _figures.steps >= _options.maxSteps) { break; }
-    if (_options.maxSeconds > 0 && elapsed >= _options.maxSeconds) { break; }
     std::vector<std::string> lines;
-    if (!_options.replay.empty()) {
-      if (replayed >= replaySteps.size()) { break; }
-      lines = replaySteps[replayed++];
+    if (!_pending.empty()) {
+      // The rest of the step a restart cut short, in this new process.
+      lines = std::move(_pending);
+      _pending.clear();
     } else {
-      lines = _planner->Next();
+      if (_options.maxSteps > 0 && _figures.steps >= _options.maxSteps) { break; }
+      if (_options.maxSeconds > 0 && seconds() >= _options.maxSeconds) { break; }
+      if (!_options.replay.empty()) {
+        if (_replayed >= replaySteps.size()) { break; }
+        lines = replaySteps[_replayed++];
+      } else {
+        lines = _planner->Next();
+      }
+      ++_figures.steps;
+      Record(StepMark + std::to_string(_figures.steps));
+      for (const std::string& line : lines) {
+        Print("soak: " + std::to_string(_figures.steps) + ": " + line);
+        Record(line);
+      }
     }
-    ++_figures.steps;
     const std::string step = "step " + std::to_string(_figures.steps);
-    Record(StepMark + std::to_string(_figures.steps));
-    for (const std::string& line : lines) {
-      Print("soak: " + std::to_string(_figures.steps) + ": " + line);
-      Record(line);
-    }
     _where = step;
     _watchdog->Arm(step + " (" + lines.back() + ")");
-    for (const std::string& line : lines) {
-      if (line == RestartLine) {
-        going = Restart();
-      } else {
-        going = RunLine(line);
-        if (going && _app->HasQuit()) {
-          // The game quit by itself (the back key on the main screen): the player starts it again.
-          Record(QuitByItselfLine);
-          going = Restart();
-        }
+    for (std::size_t i = 0; i < lines.size() && going; ++i) {
+      const bool restart = lines[i] == RestartLine;
+      if (!restart) {
+        going = RunLine(lines[i]);
+        if (!going || !_app->HasQuit()) { continue; }
+        // The game quit by itself (the back key on the main screen): the player starts it again.
+        Record(QuitByItselfLine);
       }
-      if (!going) { break; }
+      if (_options.session.empty()) {
+        going = Restart();
+        continue;
+      }
+      // The next start is a process of its own, as a player's is.
+      if (!_app->HasQuit() && !RunLine("quit")) {
+        going = false;
+        break;
+      }
+      Stop();
+      ++_figures.restarts;
+      for (const std::string& broken : SoakPromises::CheckFile(_options.folder / "data" / "prefs.json")) {
+        _figures.failures.push_back(_where + ": after the quit: " + broken);
+      }
+      for (const std::string& line : _promises->NewErrorLines()) {
+        _figures.failures.push_back(_where + ": at the quit: the log has an error line: " + line);
+      }
+      _watchdog->Disarm();
+      if (!_figures.failures.empty()) {
+        going = false;
+        break;
+      }
+      _figures.seconds = seconds();
+      SaveSession(std::vector<std::string>(lines.begin() + static_cast<long>(i) + 1, lines.end()));
+      _watchdog.reset();
+      _figures.restartNext = true;
+      return _figures;
     }
     _watchdog->Disarm();
     if (going) { Check(step); }
@@ -273,10 +352,14 @@ Soak::Figures Soak::Run() {
     for (const std::string& broken : SoakPromises::CheckFile(_options.folder / "data" / "prefs.json")) {
       _figures.failures.push_back("after the last quit: " + broken);
     }
+    for (const std::string& line : _promises->NewErrorLines()) {
+      _figures.failures.push_back("after the last quit: the log has an error line: " + line);
+    }
   }
   _watchdog.reset();
   Stop();
-  _figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  _figures.seconds = seconds();
+  if (!_options.session.empty()) { std::filesystem::remove(_options.session); }
   if (!_figures.failures.empty()) {
     std::string text =
         "soak: FAILED at step " + std::to_string(_figures.steps) + " of seed " + std::to_string(_options.seed) + ":\n";

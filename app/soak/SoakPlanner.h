@@ -44,6 +44,14 @@ class SoakPlanner {
   // The targets of the loaded scenes as they stand, in hierarchy order.
   static std::vector<Target> Targets();
 
+  // What a later process needs to go on with the same choices: the generator's state and the network.
+  std::uint64_t State() const { return _state; }
+  bool Online() const { return _online; }
+  void Restore(std::uint64_t state, bool online) {
+    _state = state;
+    _online = online;
+  }
+
   // The next number of the planner's generator (splitmix64, the same on every platform).
   std::uint64_t Draw();
   // Uniform in [0, n).

@@ -1,11 +1,13 @@
 #include "app/soak/SoakPromises.h"
 
+#include "core/board/Board.h"
 #include "core/game/GameSaveJson.h"
 #include "core/game/SavedGameValidator.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/GameObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,9 +72,19 @@ std::vector<std::string> SoakPromises::CheckGame() {
   return broken;
 }
 
+std::string SoakPromises::LiveBoardDamage() {
+  Engine::GameObject* object = Engine::GameObject::FindWithTag("MainBoard");
+  Board* board = object != nullptr ? object->GetComponent<Board>() : nullptr;
+  if (board == nullptr) { return {}; }
+  const GameShadowBoard snapshot = board->CreateGameShadowBoard();
+  if (SavedGameValidator::IsUsable(snapshot)) { return {}; }
+  return "the board as a save would write it now is not a legal board: " + GameSaveJson::WriteShadowBoard(snapshot);
+}
+
 std::vector<std::string> SoakPromises::CheckRecords() {
   std::vector<std::string> broken;
   using Engine::Preferences;
+  if (std::string live = LiveBoardDamage(); !live.empty()) { broken.push_back(std::move(live)); }
   std::string damage =
       SavedGameDamage(Preferences::GetString(Keys::ShadowBoardString), Preferences::GetString(Keys::GameActionsString));
   if (!damage.empty()) { broken.push_back("the saved game would not restore: " + damage); }
@@ -172,4 +184,24 @@ std::vector<std::string> SoakPromises::NewErrorLines() {
     }
   }
   return errors;
+}
+
+void SoakPromises::Save(std::ostream& out) const {
+  for (const auto& [key, value] : _statistics) { out << "statistic " << key << " " << value << "\n"; }
+  for (const auto& [path, offset] : _logRead) { out << "log " << path << " " << offset << "\n"; }
+}
+
+void SoakPromises::Restore(std::istream& in) {
+  for (std::string kind; in >> kind;) {
+    std::string name;
+    if (kind == "statistic") {
+      int value = 0;
+      in >> name >> value;
+      _statistics[name] = value;
+    } else if (kind == "log") {
+      std::uintmax_t offset = 0;
+      in >> name >> offset;
+      _logRead[name] = offset;
+    }
+  }
 }
