@@ -11,6 +11,7 @@
 #include "customization/DeckCustomizationCoordinator.h"
 #include "daily_challenge/DailyChallengeCoordinator.h"
 #include "daily_challenge/DailyChallengeManager.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "operations/IAdsOperations.h"
@@ -65,7 +66,24 @@ void WinOfferManager::Initialize() {
   _progressKeeper = std::make_unique<WinOfferProgressKeeper>();
   const std::string backup = Engine::Preferences::GetString(Keys::WinOfferBackupData);
   _data = backup.empty() ? std::nullopt : WinOfferJson::ReadData(backup);
-  if (!backup.empty() && !_data) { Logger::Error("WinOffer: backup data does not read: " + backup); }
+  // The backup is held to what a configuration from the experiment is held to.
+  const std::string fault = !_data ? "is not a readable win offer configuration"
+                            : !WinOfferJson::ConfigurationFault(*_data).empty()
+                                ? "holds a configuration the game refuses: " + WinOfferJson::ConfigurationFault(*_data)
+                                : "";
+  if (!backup.empty() && !fault.empty()) {
+    _data.reset();
+    Engine::DamagedStoredValue::ReportAndRemove(Keys::WinOfferBackupData, backup, fault,
+                                                "the win offer waits for the next configuration");
+  } else if (_data && _data->SeenOfferCount < 0) {
+    Engine::DamagedStoredValue::Report(
+        Keys::WinOfferBackupData, backup,
+        Engine::DamagedStoredValue::Problem(Keys::WinOfferBackupData,
+                                            "holds SeenOfferCount " + std::to_string(_data->SeenOfferCount)),
+        "it is read as 0 and the rest of the configuration is kept");
+    _data->SeenOfferCount = 0;
+    SaveBackup();
+  }
   _isAvailable = _data && _data->IsActive;
 }
 

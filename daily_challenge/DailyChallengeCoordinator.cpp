@@ -16,6 +16,7 @@
 #include "daily_challenge/DailyChallengeRecordJson.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
@@ -534,7 +535,15 @@ std::vector<int> DailyChallengeCoordinator::GetDeckFromSeed(int seed) {
   const bool storedForThisDay =
       Engine::Preferences::HasKey(BackupListSeedKey) && Engine::Preferences::GetInt(BackupListSeedKey, 0) == dayId;
   if (!storedForThisDay) { return {}; }
-  return ParseDeck(Engine::Preferences::GetString(Keys::DailyChallengeBackupList, "")).value_or(std::vector<int>{});
+  const std::string stored = Engine::Preferences::GetString(Keys::DailyChallengeBackupList, "");
+  std::optional<std::vector<int>> deck = ParseDeck(stored);
+  if (!deck && !stored.empty()) {
+    Engine::DamagedStoredValue::ReportAndRemove(Keys::DailyChallengeBackupList, stored,
+                                                "is not a deal of the 52 cards, each once",
+                                                "the day's deal waits for the lists");
+    Engine::Preferences::DeleteKey(BackupListSeedKey);
+  }
+  return deck.value_or(std::vector<int>{});
 }
 
 void DailyChallengeCoordinator::StartNewGame(const DateTime& date) {

@@ -17,7 +17,12 @@
 //   "DailyChallengeNewItemAvailableInTrophyRoom"         int 1 or 0
 // An absent or empty record reads as none. A stored record that cannot be read also reads as none,
 // but it is first reported and its text kept aside in the data folder (DamagedStoredValue), so the
-// fresh record that its owner then writes does not destroy the only copy.
+// fresh record that its owner then writes does not destroy the only copy; the key is removed, so it
+// is said once. A record that reads but holds numbers outside their domain (a day count that is
+// not the month's, wins below 0 or beyond the month, limits beyond a month, negative stats, a month
+// or day id that is none) is reported and kept aside the same way, each such number is read as its
+// fallback (wins as the days marked solved, limits as a new month's, the rest as 0, an entry of no
+// month or day left out), and the record so mended is stored at once: the rest of it is kept.
 class DailyChallengePersistentStore {
  public:
   static void SetCurrentMonthId(int monthId);

@@ -58,12 +58,14 @@ bool ReadLongs(const Json::JsonObject& object, const LongField (&fields)[N]) {
 template <typename Item, typename Read>
 std::optional<std::vector<Item>> ReadListDocument(std::string_view text, std::string_view key, Read read) {
   return ReadDocument<std::vector<Item>>(text, [key, &read](const Json::JsonObject& root, std::vector<Item>& items) {
-    return ReadObjectList(root, key, [&items, &read](const Json::JsonObject& object) {
-      Item item{};
-      if (!read(object, item)) { return false; }
-      items.push_back(std::move(item));
-      return true;
-    });
+    // The writer always writes the list: a document without it is not one of these records.
+    const Json::JsonValue* list = root.Find(key);
+    return list && list->Array() && ReadObjectList(root, key, [&items, &read](const Json::JsonObject& object) {
+             Item item{};
+             if (!read(object, item)) { return false; }
+             items.push_back(std::move(item));
+             return true;
+           });
   });
 }
 
@@ -153,7 +155,9 @@ std::string DailyChallengeRecordJson::WriteRewardedAdInfo(const RewardedAdInfo& 
 std::optional<RewardedAdInfo> DailyChallengeRecordJson::ReadRewardedAdInfo(std::string_view text) {
   return ReadDocument<RewardedAdInfo>(text, [](const Json::JsonObject& root, RewardedAdInfo& info) {
     const IntField ints[] = {{"CurrentDayId", &info.CurrentDayId}, {"UnlockedGameCount", &info.UnlockedGameCount}};
-    return ReadInts(root, ints) && ReadObjectList(root, "Days", [&info](const Json::JsonObject& object) {
+    const Json::JsonValue* days = root.Find("Days");
+    return days && days->Array() && ReadInts(root, ints) &&
+           ReadObjectList(root, "Days", [&info](const Json::JsonObject& object) {
              RewardedAdDay day;
              const IntField fields[] = {{"DayId", &day.DayId}, {"WatchCount", &day.WatchCount}};
              if (!ReadInts(object, fields)) { return false; }

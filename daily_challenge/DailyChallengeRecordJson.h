@@ -13,7 +13,8 @@
 // The stored daily-challenge records and the time server's reply as JSON: compact, the record
 // fields as keys in field order, every list present. Reading maps keys by name: an absent key
 // leaves its field 0 or empty, unknown keys are skipped, and a value of the wrong kind (or an
-// integer outside the field's range) makes the whole document unreadable.
+// integer outside the field's range) makes the whole document unreadable. Each record's list must be present, as
+// the writer always writes it. Whether the numbers are in their domain is the store's business.
 class DailyChallengeRecordJson {
  public:
   // {"monthlyProgresses":[{"monthId":..,"bronzeTrophyLimit":..,"silverTrophyLimit":..,"totalWin":..,

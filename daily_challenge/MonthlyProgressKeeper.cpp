@@ -39,19 +39,10 @@ int FirstUnsolved(const MonthlyProgress& record, int from, int step, int latestD
 
 constexpr int AnyDay = 99999999;
 
-// One entry per day of the record's month: a record read from storage may hold lists of another
-// length, which would otherwise be indexed out of range.
-void FitToMonth(MonthlyProgress& record) {
-  const int days = MonthIdHelper::GetDaysInMonthForMonthId(record.monthId);
-  const std::size_t count = static_cast<std::size_t>(days > 0 ? days : 0);
-  if (record.dailyProgress.size() != count || (!record.dailyStats.empty() && record.dailyStats.size() != count)) {
-    Logger::Error("DC Monthly Progress of " + std::to_string(record.monthId) + " holds " +
-                  std::to_string(record.dailyProgress.size()) + " days instead of " + std::to_string(days) +
-                  "; it is fitted to the month");
-  }
-  record.totalDays = days;
-  record.dailyProgress.resize(count, false);
-  record.dailyStats.resize(count);
+// A record stored without its day stats gets one empty entry per day (the store has fitted its
+// day list to the month already).
+void CompleteStats(MonthlyProgress& record) {
+  record.dailyStats.resize(record.dailyProgress.size());
 }
 
 }  // namespace
@@ -193,13 +184,18 @@ void MonthlyProgressKeeper::ReadMonthlyProgressData() {
   PrePreviousMonth.reset();
   std::optional<std::vector<MonthlyProgress>> stored = DailyChallengePersistentStore::GetMonthlyProgress();
   if (!stored || stored->empty()) { return; }
-  for (MonthlyProgress& record : *stored) { FitToMonth(record); }
+  for (MonthlyProgress& record : *stored) { CompleteStats(record); }
   CurrentMonth = (*stored)[0];
-  // The three records are consecutive months: one missing from storage is started empty.
+  // The three records are consecutive months: each stored one goes to its own place, and one missing from
+  // storage is started empty.
+  for (std::size_t i = 1; i < stored->size(); ++i) {
+    const int back = MonthIdHelper::Subtract(CurrentMonth->monthId, (*stored)[i].monthId);
+    if (back == 1 && !PreviousMonth) { PreviousMonth = (*stored)[i]; }
+    if (back == 2 && !PrePreviousMonth) { PrePreviousMonth = (*stored)[i]; }
+  }
   const int previous = MonthIdHelper::GetPreviousMonthId(CurrentMonth->monthId);
-  PreviousMonth = stored->size() > 1 ? (*stored)[1] : CreateEmptyMonthlyProgress(previous);
-  PrePreviousMonth =
-      stored->size() > 2 ? (*stored)[2] : CreateEmptyMonthlyProgress(MonthIdHelper::GetPreviousMonthId(previous));
+  if (!PreviousMonth) { PreviousMonth = CreateEmptyMonthlyProgress(previous); }
+  if (!PrePreviousMonth) { PrePreviousMonth = CreateEmptyMonthlyProgress(MonthIdHelper::GetPreviousMonthId(previous)); }
 }
 
 void MonthlyProgressKeeper::Save() const {

@@ -1,12 +1,14 @@
 #include "operations/OperationsPersistentStore.h"
 
 #include "core/log/Logger.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 #include "sdk/services/common/Qid.h"
 #include "sdk/services/identity/GameAccount.h"
 #include "sdk/services/identity/QisToken.h"
 
 #include <charconv>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -89,14 +91,25 @@ DateTime OperationsPersistentStore::GetPlayerIdExpiresAt() {
   std::string text = Engine::Preferences::GetString(TokenExpiresAtKey);
   double seconds = 0.0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc() || end != text.data() + text.size()) { seconds = 0.0; }
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0) {
+    // Read as 1970: the token counts as expired and is renewed.
+    if (!text.empty()) {
+      Engine::DamagedStoredValue::ReportAndRemove(TokenExpiresAtKey, text, "is not a time in Unix seconds",
+                                                  "the token is renewed");
+    }
+    seconds = 0.0;
+  }
   return DateTime::UnixEpoch().AddSeconds(seconds);
 }
 
 std::shared_ptr<Qavix::Qdk::Services::Identity::InstallCredentials>
 OperationsPersistentStore::GetPlayerIdInstallCredentials() {
-  std::optional<std::int64_t> id = Qavix::Qdk::Services::Common::ParseInt64(
-      std::optional<std::string>(Engine::Preferences::GetString(InstallCredentialsIdKey)));
+  const std::string idText = Engine::Preferences::GetString(InstallCredentialsIdKey);
+  std::optional<std::int64_t> id = Qavix::Qdk::Services::Common::ParseInt64(std::optional<std::string>(idText));
+  if (!id && !idText.empty()) {
+    Engine::DamagedStoredValue::ReportAndRemove(InstallCredentialsIdKey, idText, "is not an install-credentials id",
+                                                "the account's credentials are not used");
+  }
   std::string secret = ReadSecret(InstallCredentialsSecretKey);
   if (!id || secret.empty()) { return nullptr; }
   return std::make_shared<Qavix::Qdk::Services::Identity::InstallCredentials>(*id, secret);

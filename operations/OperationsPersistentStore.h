@@ -29,9 +29,11 @@ class OperationsPersistentStore {
 
   // "0" when no account is stored.
   static std::string GetPlayerId();
-  // 1970-01-01 plus the stored seconds; 1970 itself when nothing readable is stored.
+  // 1970-01-01 plus the stored seconds; 1970 itself when nothing readable is stored (a stored text that is no
+  // time is said once, kept aside and removed).
   static Qavix::Core::Util::DateTime GetPlayerIdExpiresAt();
-  // From "ICId" and "ICSecret"; none when the identifier does not parse or the secret is empty.
+  // From "ICId" and "ICSecret"; none when the identifier does not parse (said once, kept aside and removed) or the
+  // secret is empty.
   static std::shared_ptr<Qavix::Qdk::Services::Identity::InstallCredentials> GetPlayerIdInstallCredentials();
   static std::string GetPlayerIdToken();
 

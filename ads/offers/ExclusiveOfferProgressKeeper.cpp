@@ -13,10 +13,8 @@ void ExclusiveOfferProgressKeeper::LoadProgress() {
   if (text.empty()) { return; }
   std::optional<::ProgressData> stored = ExclusiveOfferJson::ReadProgressData(text);
   if (!stored) {
-    Engine::DamagedStoredValue::Report(
-        Keys::ExclusiveOfferItemProgress, text,
-        Engine::DamagedStoredValue::Problem(Keys::ExclusiveOfferItemProgress, "is not a readable offer progress"),
-        "a new record is started");
+    Engine::DamagedStoredValue::ReportAndRemove(Keys::ExclusiveOfferItemProgress, text,
+                                                "is not a readable offer progress", "a new record is started");
     return;
   }
   _progressData = std::move(*stored);

@@ -5,6 +5,8 @@
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
+#include <string>
+
 using Keys = SolitairePlayerPrefsKeys;
 
 void WinOfferProgressKeeper::ReadProgress() {
@@ -12,11 +14,28 @@ void WinOfferProgressKeeper::ReadProgress() {
   Logger::Info("WinOffer: Progress Read " + text);
   _item = text.empty() ? std::nullopt : WinOfferJson::ReadState(text);
   if (!text.empty() && !_item) {
+    Engine::DamagedStoredValue::ReportAndRemove(Keys::WinOfferProgress, text, "is not a readable win offer progress",
+                                                "the offer starts over");
+    return;
+  }
+  if (!_item) { return; }
+  // Progress only grows from 0 and a prize grants no negative uses: a value outside that is read as 0, the
+  // prize itself is kept.
+  std::string faults;
+  const auto check = [&faults](auto& value, const char* name) {
+    if (value >= 0) { return; }
+    faults += std::string(faults.empty() ? "" : ", ") + name + " " + std::to_string(value) + " (read as 0)";
+    value = 0;
+  };
+  check(_item->Progress, "Progress");
+  check(_item->PreviousProgress, "PreviousProgress");
+  check(_item->Durability, "Durability");
+  if (!faults.empty()) {
     Engine::DamagedStoredValue::Report(
         Keys::WinOfferProgress, text,
-        Engine::DamagedStoredValue::Problem(Keys::WinOfferProgress, "is not a readable win offer progress"),
-        "the offer starts over");
-    Engine::Preferences::DeleteKey(Keys::WinOfferProgress);
+        Engine::DamagedStoredValue::Problem(Keys::WinOfferProgress, "holds values outside their range: " + faults),
+        "the rest of the prize is kept");
+    SaveProgress();
   }
 }
 

@@ -16,15 +16,17 @@ int AidSupply::GetRemainingAmount() {
 }
 
 void AidSupply::SetRemainingAmount(int value) {
-  _remainingAmount = std::max(0, value);
+  _remainingAmount = std::clamp(value, 0, MostAmount);
   Engine::Preferences::SetInt(_names.amountKey, _remainingAmount);
   SolitaireMessenger::Broadcast<int>(_names.updatedMessage, _remainingAmount);
 }
 
 int AidSupply::GetStartingAmount() {
-  // A negative count (an older build stored them) is none left, said once; only a count never stored gives the first.
+  // A count outside 0 to MostAmount (an older build stored negative ones) is none left, said once; only a count never
+  // stored gives the first.
   const int stored = Engine::DamagedStoredValue::ReadInt(
-      _names.amountKey, -1, [](int amount) { return amount >= 0; }, "is not a count", 0);
+      _names.amountKey, -1, [](int amount) { return amount >= 0 && amount <= MostAmount; },
+      "is not a count (0 to " + std::to_string(MostAmount) + ")", 0);
   if (stored < 0) {
     Engine::Preferences::SetInt(_names.amountKey, StartingAmount);
     return StartingAmount;

@@ -18,6 +18,8 @@
 class AidSupply {
  public:
   static constexpr int StartingAmount = 3;
+  // The most a supply holds: gifts beyond it are not kept, and a stored count beyond it is damage.
+  static constexpr int MostAmount = 99999;
   static constexpr int AdWatchLimitPerGame = 100;
   static constexpr int GiftPerAd = 2;
 

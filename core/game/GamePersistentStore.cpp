@@ -11,6 +11,17 @@
 using Keys = SolitairePlayerPrefsKeys;
 using Engine::Preferences;
 
+namespace {
+
+// The saved game's duration, score and moves are never below 0 (the score keeper floors the score): a stored
+// one that is, is said once and read as 0.
+int NotNegative(std::string_view key, std::string_view what) {
+  return Engine::DamagedStoredValue::ReadInt(
+      key, 0, [](int value) { return value >= 0; }, what);
+}
+
+}  // namespace
+
 void GamePersistentStore::SaveGame(int seedNumber, const GameShadowBoard& gameShadowBoard,
                                    const GameActionList& gameActionList) {
   Preferences::SetInt(Keys::SeedNumber, seedNumber);
@@ -35,7 +46,7 @@ void GamePersistentStore::SetGameDuration(int duration) {
 }
 
 int GamePersistentStore::GetGameDuration() const {
-  return Preferences::GetInt(Keys::GameDuration, 0);
+  return NotNegative(Keys::GameDuration, "is not a duration");
 }
 
 void GamePersistentStore::SetGameScore(int score) {
@@ -43,7 +54,7 @@ void GamePersistentStore::SetGameScore(int score) {
 }
 
 int GamePersistentStore::GetGameScore() const {
-  return Preferences::GetInt(Keys::GameScore, 0);
+  return NotNegative(Keys::GameScore, "is not a score");
 }
 
 void GamePersistentStore::SetGameMoveCount(int moveCount) {
@@ -51,7 +62,7 @@ void GamePersistentStore::SetGameMoveCount(int moveCount) {
 }
 
 int GamePersistentStore::GetGameMoveCount() const {
-  return Preferences::GetInt(Keys::GameMoveCount, 0);
+  return NotNegative(Keys::GameMoveCount, "is not a count");
 }
 
 void GamePersistentStore::SetReplayGame(bool isReplay) {

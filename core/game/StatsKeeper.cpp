@@ -3,6 +3,7 @@
 #include "core/game/SaturatingInt.h"
 #include "core/game/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
+#include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
 namespace {
@@ -13,8 +14,15 @@ bool Draw3() {
   return SettingsManager::Instance().GetSetting(Setting::Draw3Card);
 }
 
+// Every statistic is a count, a duration, a score or a least number of moves: never below 0. One stored below 0
+// is said once and read as 0, the value of a statistic never recorded.
+int Stored(std::string_view key) {
+  return Engine::DamagedStoredValue::ReadInt(
+      key, 0, [](int value) { return value >= 0; }, "is not a statistic");
+}
+
 void Add(std::string_view key, int amount) {
-  Engine::Preferences::SetInt(key, SaturatingAdd(Engine::Preferences::GetInt(key, 0), amount));
+  Engine::Preferences::SetInt(key, SaturatingAdd(Stored(key), amount));
 }
 
 }  // namespace
@@ -36,16 +44,16 @@ void StatsKeeper::RecordPlayTime(int duration) {
 void StatsKeeper::RecordCompletedGame(int duration, int score, int moveCount) {
   Add(TotalDurationStatKey(), duration);
 
-  const int bestDuration = Engine::Preferences::GetInt(BestDurationStatKey(), 0);
+  const int bestDuration = Stored(BestDurationStatKey());
   if (bestDuration == 0 || duration <= bestDuration) {
     Engine::Preferences::SetInt(BestDurationStatKey(), duration);
     gameEndStats.IsBestDuration = true;
   }
-  if (score >= Engine::Preferences::GetInt(BestScoreStatKey(), 0)) {
+  if (score >= Stored(BestScoreStatKey())) {
     Engine::Preferences::SetInt(BestScoreStatKey(), score);
     gameEndStats.IsBestScore = true;
   }
-  const int leastMoves = Engine::Preferences::GetInt(BestMoveCountStatKey(), 0);
+  const int leastMoves = Stored(BestMoveCountStatKey());
   if (leastMoves == 0 || moveCount <= leastMoves) {
     Engine::Preferences::SetInt(BestMoveCountStatKey(), moveCount);
     gameEndStats.IsBestMoveCount = true;
@@ -63,40 +71,40 @@ void StatsKeeper::Reset() {
 }
 
 int StatsKeeper::GamesWon() const {
-  return Engine::Preferences::GetInt(Keys::GameWonAmountStat, 0);
+  return Stored(Keys::GameWonAmountStat);
 }
 int StatsKeeper::GamesPlayed() const {
-  return Engine::Preferences::GetInt(Keys::GamePlayedAmountStat, 0);
+  return Stored(Keys::GamePlayedAmountStat);
 }
 int StatsKeeper::BestScore() const {
-  return Engine::Preferences::GetInt(Keys::BestScoreStat, 0);
+  return Stored(Keys::BestScoreStat);
 }
 int StatsKeeper::LeastMoves() const {
-  return Engine::Preferences::GetInt(Keys::BestMoveCountStat, 0);
+  return Stored(Keys::BestMoveCountStat);
 }
 int StatsKeeper::BestTime() const {
-  return Engine::Preferences::GetInt(Keys::BestDurationStat, 0);
+  return Stored(Keys::BestDurationStat);
 }
 int StatsKeeper::TotalTime() const {
-  return Engine::Preferences::GetInt(Keys::TotalDurationStat, 0);
+  return Stored(Keys::TotalDurationStat);
 }
 int StatsKeeper::GamesWon3() const {
-  return Engine::Preferences::GetInt(Keys::GameWonAmount3Stat, 0);
+  return Stored(Keys::GameWonAmount3Stat);
 }
 int StatsKeeper::GamesPlayed3() const {
-  return Engine::Preferences::GetInt(Keys::GamePlayedAmount3Stat, 0);
+  return Stored(Keys::GamePlayedAmount3Stat);
 }
 int StatsKeeper::BestScore3() const {
-  return Engine::Preferences::GetInt(Keys::BestScore3Stat, 0);
+  return Stored(Keys::BestScore3Stat);
 }
 int StatsKeeper::LeastMoves3() const {
-  return Engine::Preferences::GetInt(Keys::BestMoveCount3Stat, 0);
+  return Stored(Keys::BestMoveCount3Stat);
 }
 int StatsKeeper::BestTime3() const {
-  return Engine::Preferences::GetInt(Keys::BestDuration3Stat, 0);
+  return Stored(Keys::BestDuration3Stat);
 }
 int StatsKeeper::TotalTime3() const {
-  return Engine::Preferences::GetInt(Keys::TotalDuration3Stat, 0);
+  return Stored(Keys::TotalDuration3Stat);
 }
 
 std::string_view StatsKeeper::GamePlayedAmountStatKey() {

@@ -62,6 +62,7 @@ Engine::Tasks::Task<std::string> LogFileIO::ReadLogs() {
 void LogFileIO::Dispose() {
   _taskLock
       .Lock([this] {
+        _disposed = true;
         CloseWriter();
         return Engine::Tasks::Task<bool>::FromResult(true);
       })
@@ -75,7 +76,12 @@ std::string LogFileIO::CurrentLogFile() const {
 bool LogFileIO::WriteLine(const std::string& line) {
   try {
     CheckForArchiving();
-    if (_fd < 0) { throw std::runtime_error("no open log file"); }
+    // A file that could not be opened or was given up is tried again, at most once a second, so a disk that was
+    // full does not cost the rest of the run's log.
+    if (_fd < 0 && !_disposed && _timeProvider->GetTime() - _lastOpenAttempt >= std::chrono::seconds(1)) {
+      OpenLogFile();
+    }
+    if (_fd < 0) { throw std::runtime_error(_disposed ? "the log is closed" : "no open log file"); }
     std::string text = line;
     text += '\n';
     std::size_t written = 0;
@@ -89,11 +95,27 @@ bool LogFileIO::WriteLine(const std::string& line) {
     }
     _currentLength += static_cast<std::int64_t>(text.size());
     _fileSystemSyncer->Sync();
+    if (_failing) {
+      _failing = false;
+      ReportError("Writing the log works again: ", _logFile);
+    }
     return true;
   } catch (const std::exception& e) {
-    ReportError("Cannot flush streamWriter: ", e.what());
+    // A file this run made that never took a line is not left behind: each start on a full disk would add one.
+    struct stat info;
+    if (_fd >= 0 && ::fstat(_fd, &info) == 0 && info.st_size == 0) {
+      CloseWriter();
+      ::unlink(_logFile.c_str());
+    }
+    Failed("Cannot flush streamWriter: ", e.what());
     return false;
   }
+}
+
+void LogFileIO::Failed(const char* what, const std::string& error) {
+  if (_failing) { return; }
+  _failing = true;
+  ReportError(what, error + "; log lines are dropped until writing works again");
 }
 
 void LogFileIO::CheckForArchiving() {
@@ -107,7 +129,13 @@ void LogFileIO::CheckForArchiving() {
 }
 
 void LogFileIO::GenerateLogFile() {
-  _currentLogFileDate = _timeProvider->GetTime();
+  OpenLogFile();
+  RemoveLogsExceedingSizeOrTimeLimit();
+  _fileSystemSyncer->Sync();
+}
+
+void LogFileIO::OpenLogFile() {
+  _currentLogFileDate = _lastOpenAttempt = _timeProvider->GetTime();
   _logFile = _config.Path + _config.LogPrefix + LogTime::FormatFileNameTime(_currentLogFileDate) + ".log";
   try {
     if (std::error_code ec; !Engine::PrivateFiles::CreateFolders(_config.Path, ec)) {
@@ -117,9 +145,7 @@ void LogFileIO::GenerateLogFile() {
     if (_fd < 0) { throw std::runtime_error(ErrnoText("open", _logFile)); }
     struct stat info;
     _currentLength = ::fstat(_fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
-  } catch (const std::exception& e) { ReportError("Cannot create streamWriter: ", e.what()); }
-  RemoveLogsExceedingSizeOrTimeLimit();
-  _fileSystemSyncer->Sync();
+  } catch (const std::exception& e) { Failed("Cannot create streamWriter: ", e.what()); }
 }
 
 void LogFileIO::CloseWriter() {

@@ -17,7 +17,11 @@
 // player's ids and is uploaded only when the player sends feedback.
 //
 // Failures stay inside: they are written to standard error (never to the engine's error channel,
-// which feeds this log), a failed line is skipped and a failed read gives the empty text.
+// which feeds this log), a failed line is skipped and a failed read gives the empty text. A failing
+// log (a full disk) says so once, and once more when a line is written again; the lines between are
+// dropped. A file that could not be opened, or that this run made and that never took a line (it is
+// removed then, so each start on a full disk does not leave one more), is opened again at a later line,
+// at most once a second.
 class LogFileIO {
  public:
   LogFileIO(LoggerConfig config, std::shared_ptr<IFileSystemSyncer> syncer);
@@ -40,6 +44,9 @@ class LogFileIO {
   std::string ReadAll();
   void CheckForArchiving();
   void GenerateLogFile();
+  void OpenLogFile();
+  // Says `what` and `error` on standard error, unless a failure was said since the last line written.
+  void Failed(const char* what, const std::string& error);
   void CloseWriter();
   void RemoveLogsExceedingSizeOrTimeLimit();
   void DeleteLogFile(const std::string& path);
@@ -54,4 +61,7 @@ class LogFileIO {
   int _fd = -1;
   std::int64_t _currentLength = 0;
   std::chrono::system_clock::time_point _currentLogFileDate;
+  std::chrono::system_clock::time_point _lastOpenAttempt;
+  bool _failing = false;
+  bool _disposed = false;
 };

@@ -25,6 +25,26 @@ struct DailyMissionCode {
   static constexpr std::string_view WinDailyChallengeAll = "WDCA";
   static constexpr std::string_view PlayEasyToWin = "PEW";
   static constexpr std::string_view WinEasyToWin = "WEW";
+
+  static constexpr std::string_view All[] = {CompleteAllMissions,
+                                             OpenDailyMissions,
+                                             PlayGame,
+                                             WinGame,
+                                             WinGameWithoutShuffle,
+                                             WinGameWithoutHint,
+                                             WinGameWithoutUndo,
+                                             WinGameInRow,
+                                             WinGameInRowWithoutShuffle,
+                                             WinGameInRowWithoutHint,
+                                             UseShuffle,
+                                             UseHint,
+                                             EarnExclusiveOffer,
+                                             IncreaseDeckDurability,
+                                             IncreaseBackgroundDurability,
+                                             WinDailyChallenge,
+                                             WinDailyChallengeAll,
+                                             PlayEasyToWin,
+                                             WinEasyToWin};
 };
 
 enum class DailyMissionDifficultyLevel { VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard = 4 };

@@ -7,7 +7,47 @@
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
 
+#include <algorithm>
+#include <iterator>
+
 using Keys = SolitairePlayerPrefsKeys;
+
+namespace {
+
+// Counts a mission can hold: its steps, its number and the amount of a reward.
+constexpr int MostSteps = 9999;
+
+void Check(int& value, int low, int high, int fallback, const std::string& name, const std::string& of,
+           std::string& faults) {
+  if (value >= low && value <= high) { return; }
+  faults += (faults.empty() ? "" : ", ") + name + " " + std::to_string(value) + of + " (read as " +
+            std::to_string(fallback) + ")";
+  value = fallback;
+}
+
+// Each count outside its domain is read as its fallback: a target as the mission's number (the count of
+// the other missions for the complete-all one), a step as none made, a number or an amount as 0. Says what
+// was mended, or nothing.
+std::string MendCounts(std::vector<DailyMissionData>& missions) {
+  std::string faults;
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    DailyMissionData& mission = missions[i];
+    const std::string of = " of mission " + std::to_string(i) + " (" + mission.code + ")";
+    Check(mission.dailyMissionParameter.parameter, 0, MostSteps, 0, "parameter", of, faults);
+    const int target = mission.code == DailyMissionCode::CompleteAllMissions
+                           ? static_cast<int>(missions.size()) - 1
+                           : std::max(1, mission.dailyMissionParameter.parameter);
+    DailyMissionProgress& progress = mission.dailyMissionProgress;
+    Check(progress.targetStep, 0, MostSteps, target, "targetStep", of, faults);
+    Check(progress.currentStep, 0, progress.targetStep, 0, "currentStep", of, faults);
+    for (DailyMissionReward& reward : mission.dailyMissionRewards) {
+      Check(reward.amount, 0, MostSteps, 0, "amount", " of " + reward.type + of, faults);
+    }
+  }
+  return faults;
+}
+
+}  // namespace
 
 int DailyMissionPersistentStore::GetLastRecordedDayId() {
   return Engine::DamagedStoredValue::ReadInt(
@@ -25,14 +65,21 @@ std::optional<std::vector<DailyMissionData>> DailyMissionPersistentStore::GetCur
   std::optional<DailyMissionDataWrapper> list = DailyMissionJson::ReadMissionList(text);
   if (!list) {
     // Only the list goes: the day, the selected codes and the difficulty stay as they were.
-    Engine::DamagedStoredValue::Report(
-        Keys::DailyMissionCurrentMissionList, text,
-        Engine::DamagedStoredValue::Problem(Keys::DailyMissionCurrentMissionList, "is not a readable mission list"),
-        "the day's missions are drawn again");
-    Engine::Preferences::DeleteKey(Keys::DailyMissionCurrentMissionList);
+    Engine::DamagedStoredValue::ReportAndRemove(Keys::DailyMissionCurrentMissionList, text,
+                                                "is not a readable mission list", "the day's missions are drawn again");
     return std::nullopt;
   }
   if (list->missions.empty()) { return std::nullopt; }
+  const std::string faults = MendCounts(list->missions);
+  if (!faults.empty()) {
+    Engine::DamagedStoredValue::Report(
+        Keys::DailyMissionCurrentMissionList, text,
+        Engine::DamagedStoredValue::Problem(Keys::DailyMissionCurrentMissionList,
+                                            "holds values outside their range: " + faults),
+        "the rest of the list is kept");
+    Engine::Preferences::SetString(Keys::DailyMissionCurrentMissionList,
+                                   DailyMissionJson::WriteMissionList(DailyMissionDataWrapper{list->missions}));
+  }
   return std::move(list->missions);
 }
 
@@ -52,6 +99,16 @@ std::vector<std::string> DailyMissionPersistentStore::GetSelectedMissionCodes() 
     if (comma == std::string::npos) { break; }
     start = comma + 1;
   }
+  const auto known = [](const std::string& code) {
+    return std::find(std::begin(DailyMissionCode::All), std::end(DailyMissionCode::All), code) !=
+           std::end(DailyMissionCode::All);
+  };
+  if (!text.empty() && !std::all_of(codes.begin(), codes.end(), known)) {
+    Engine::DamagedStoredValue::ReportAndRemove(Keys::DailyMissionSelectedMissionCodes, text,
+                                                "is not a list of mission codes joined by \",\"",
+                                                "no mission is held back from the next draw");
+    return {std::string()};
+  }
   return codes;
 }
 
@@ -65,12 +122,11 @@ void DailyMissionPersistentStore::SetSelectedMissionCodes(const std::vector<Dail
 }
 
 DailyMissionDifficultyLevel DailyMissionPersistentStore::GetCurrentDifficultyLevel() {
-  const int stored = Engine::Preferences::GetInt(Keys::DailyMissionCurrentDifficultyLevel, 0);
   // A value from outside the enumeration starts over at the easiest level.
-  if (stored < 0 || stored > static_cast<int>(DailyMissionDifficultyLevel::VeryHard)) {
-    return DailyMissionDifficultyLevel::VeryEasy;
-  }
-  return static_cast<DailyMissionDifficultyLevel>(stored);
+  return static_cast<DailyMissionDifficultyLevel>(Engine::DamagedStoredValue::ReadInt(
+      Keys::DailyMissionCurrentDifficultyLevel, 0,
+      [](int level) { return level >= 0 && level <= static_cast<int>(DailyMissionDifficultyLevel::VeryHard); },
+      "is not a difficulty level (0 to 4)"));
 }
 
 void DailyMissionPersistentStore::SetCurrentDifficultyLevel(DailyMissionDifficultyLevel level) {
@@ -78,7 +134,8 @@ void DailyMissionPersistentStore::SetCurrentDifficultyLevel(DailyMissionDifficul
 }
 
 int DailyMissionPersistentStore::GetTotalDaysInCurrentDifficultyLevel() {
-  return Engine::Preferences::GetInt(Keys::DailyMissionTotalDaysInCurrentDifficultyLevel, 0);
+  return Engine::DamagedStoredValue::ReadInt(
+      Keys::DailyMissionTotalDaysInCurrentDifficultyLevel, 0, [](int days) { return days >= 0; }, "is not a count");
 }
 
 void DailyMissionPersistentStore::UpdateTotalDaysInCurrentDifficultyLevel() {

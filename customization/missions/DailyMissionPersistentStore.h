@@ -14,8 +14,11 @@
 //   "DailyMissionTotalDaysInCurrentDifficultyLevel" int, regular days built at that level
 //   "DailyMissionDifficultyResetOnce"               int, 1 once the level was reset before the first regular day
 // Every write of the list also logs it, so a player's report shows what the day offered. A day id that
-// names no day, or a list that does not read, is reported once (DamagedStoredValue), kept aside and
-// removed: it reads as absent, and the other keys stay as they were.
+// names no day, a level or day count outside its domain, a list that does not read, or codes that are
+// not mission codes are reported once (DamagedStoredValue), kept aside and removed: each reads as
+// absent, and the other keys stay as they were. A list whose counts are outside their domain (a step,
+// a target, a number or an amount below 0 or beyond 9999, a step beyond its target) is reported and
+// kept aside the same way, each such count is read as its fallback, and the mended list is stored.
 class DailyMissionPersistentStore {
  public:
   static int GetLastRecordedDayId();

@@ -91,6 +91,8 @@ std::filesystem::path AsideFile::KeepAside(const std::filesystem::path& file, st
     if (ok) { ok = ::fsync(fd) == 0; }
     if (!ok) { error = "cannot write " + aside.string() + ": " + std::strerror(errno); }
     ::close(fd);
+    // A copy cut short (a full disk) is not the text: it is not left to pass for one.
+    if (!ok) { ::unlink(aside.c_str()); }
     return ok ? aside : std::filesystem::path{};
   }
   error = "cannot keep " + file.string() + " aside: too many asides";

@@ -16,7 +16,8 @@ class AsideFile {
   // Renames `file` to its first free aside name: the new path, or empty with `error` set.
   static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
   static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view stamp, std::string& error);
-  // Writes `contents` to a new file under the first free aside name of `file` (which need not exist), mode 0600.
+  // Writes `contents` to a new file under the first free aside name of `file` (which need not exist), mode 0600. A
+  // write that fails (a full disk) leaves no file: empty with `error` set.
   static std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view contents,
                                          std::string& error);
   static std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view contents,

@@ -84,6 +84,12 @@ bool Settings::Load(const std::string& path, const std::vector<std::string>& ove
       std::ostringstream ss;
       ss << in.rdbuf();
       text = ss.str();
+      // An empty file says as little as "null" or "[]" does: all three are refused alike, rather than the game
+      // running on no settings because the file was cut short.
+      if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        error = path + ": settings are empty, not a JSON object";
+        return false;
+      }
     }
   }
   if (!LoadFromText(text, overrides, error)) {

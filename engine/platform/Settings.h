@@ -16,7 +16,9 @@ namespace Engine {
 
 class Settings {
  public:
-  // Replaces all settings. `overrides` are "key=value" texts; false with `error` for a bad file or override.
+  // Replaces all settings. `overrides` are "key=value" texts; false with `error` for a bad file or override. A file
+  // that is empty, not JSON, or JSON other than an object ("null", "[]") is refused alike, naming the file; a path
+  // with no file (or an empty path) means no settings from a file.
   static bool Load(const std::string& settingsJsonPath, const std::vector<std::string>& overrides, std::string& error);
   static bool LoadFromText(std::string_view json, const std::vector<std::string>& overrides, std::string& error);
 

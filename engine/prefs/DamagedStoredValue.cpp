@@ -46,6 +46,12 @@ std::filesystem::path DamagedStoredValue::Report(std::string_view name, std::str
   return aside;
 }
 
+void DamagedStoredValue::ReportAndRemove(std::string_view key, std::string_view text, std::string_view what,
+                                         std::string_view fallback) {
+  Report(key, text, Problem(key, what), fallback);
+  Preferences::DeleteKey(key);
+}
+
 int DamagedStoredValue::ReadInt(std::string_view key, int absent, const std::function<bool(int)>& isValid,
                                 std::string_view what, std::optional<int> instead) {
   if (!Preferences::HasKey(key)) { return absent; }

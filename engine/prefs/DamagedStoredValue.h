@@ -26,6 +26,11 @@ class DamagedStoredValue {
   static std::filesystem::path Report(std::string_view name, std::string_view text, std::string_view problem,
                                       std::string_view fallback);
 
+  // A stored text that its store cannot read at all: reported as above ("Stored "KEY" WHAT"), then removed, so
+  // the store holds its fallback from now on and the next start says nothing again.
+  static void ReportAndRemove(std::string_view key, std::string_view text, std::string_view what,
+                              std::string_view fallback);
+
   // The usual problem text for a preference key: Stored "KEY" WHAT.
   static std::string Problem(std::string_view key, std::string_view what);
 

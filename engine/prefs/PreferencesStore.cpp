@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -34,6 +36,52 @@ bool FitsFloat(const nlohmann::json& v) {
   if (!v.is_number()) { return false; }
   double d = v.get<double>();
   return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+// The words NaN and Infinity (which some JSON writers put for such numbers) and a number beyond a double's range
+// ("1e400", valid JSON) are numbers no table can hold, yet they make the parser refuse the whole file. Outside the
+// texts each such token is put as null, so it costs only its own key: the table skips it as not a valid value.
+// Says whether any was found.
+bool UnreadableNumbersAsNull(std::string& text) {
+  bool changed = false;
+  std::string out;
+  out.reserve(text.size());
+  const auto tokenChar = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' ||
+           c == '.';
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != '"') { end += text[end] == '\\' ? 2 : 1; }
+      end = std::min(end + 1, text.size());
+      out.append(text, i, end - i);
+      i = end;
+      continue;
+    }
+    if (!tokenChar(c)) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && tokenChar(text[end])) { ++end; }
+    const std::string token = text.substr(i, end - i);
+    std::string_view word = token;
+    if (!word.empty() && (word.front() == '-' || word.front() == '+')) { word.remove_prefix(1); }
+    bool unreadable = word == "NaN" || word == "Infinity" || word == "inf" || word == "nan";
+    if (!unreadable && (token.front() == '-' || (token.front() >= '0' && token.front() <= '9'))) {
+      char* stop = nullptr;
+      const double value = std::strtod(token.c_str(), &stop);
+      unreadable = stop == token.c_str() + token.size() && !std::isfinite(value);
+    }
+    out += unreadable ? "null" : token;
+    changed = changed || unreadable;
+    i = end;
+  }
+  if (changed) { text = std::move(out); }
+  return changed;
 }
 
 }  // namespace
@@ -82,6 +130,9 @@ void PreferencesStore::Load() {
   text << in.rdbuf();
   in.close();
   auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (std::string mended = text.str(); doc.is_discarded() && UnreadableNumbersAsNull(mended)) {
+    doc = nlohmann::json::parse(mended, nullptr, false);
+  }
   if (doc.is_discarded() || !doc.is_object()) {
     MoveAside("is not valid JSON");
     return;

@@ -14,9 +14,11 @@
 // A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>" (see
 // AsideFile) with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type, an
 // unknown table or a table that is not an object is skipped with an error line and the rest is kept; so is an integer
-// outside the 32-bit range or a float that is not finite as a float. Since the next save drops what was skipped, a
-// copy of the file as read is then kept aside under the same naming. A leftover temporary file from an interrupted
-// save is removed. A save that fails (a full disk) is said once; the next one that works says so. Main thread only.
+// outside the 32-bit range or a float that is not finite as a float, and so is a number no table can hold that would
+// otherwise make the file unparsable (the words NaN and Infinity, or beyond a double's range such as 1e400). Since the
+// next save drops what was skipped, a copy of the file as read is then kept aside under the same naming. A leftover
+// temporary file from an interrupted save is removed. A save that fails (a full disk) is said once; the next one that
+// works says so. Main thread only.
 
 #include <filesystem>
 #include <map>

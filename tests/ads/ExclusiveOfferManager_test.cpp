@@ -331,12 +331,13 @@ TEST_F(ExclusiveOfferTest, TheWallReportsEachOfferAsSeenOnceAndCountsDownToTheCl
   EXPECT_EQ(Manager().GetClosestProgress(), Slot(1));
 }
 
-TEST_F(ExclusiveOfferTest, AnUnreadableStoredRecordStartsANewOneAndIsKeptUntilTheFirstChange) {
+// The damaged text is set aside (in the data folder, when there is one) and no longer stored, so it is said once.
+TEST_F(ExclusiveOfferTest, AnUnreadableStoredRecordStartsANewOneAndIsNoLongerStored) {
   Engine::Preferences::SetString(Keys::ExclusiveOfferItemProgress, "{broken");
   BuildBoard();
   ASSERT_NE(Manager().ProgressData(), nullptr);
   EXPECT_EQ(Manager().GetAvailableProgresses().size(), 0u);
-  EXPECT_EQ(Stored(), "{broken");
+  EXPECT_EQ(Stored(), "");
   ConfigureOffers(List({OfferJson("S1", 0, 1, 600, Hint3)}));
   ExperimentsArrive();
   ServerTime(Now);

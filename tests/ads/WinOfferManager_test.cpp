@@ -5,6 +5,7 @@
 #include "ads/offers/WinOfferPrize.h"
 #include "ads/offers/WinOfferProgress.h"
 #include "ads/offers/WinOfferProgressItem.h"
+#include "ads/offers/WinOfferProgressKeeper.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/log/Logger.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/ads/OffersTestSupport.h"
 #include "ui/IRewardedAds.h"
+
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,43 @@ TEST_F(WinOfferTest, CountedWinsFillADeckPrizeFirstThenAlternateAndGrantOnComple
             R"({"Key":"Beach","Type":"Background","Progress":0.4,"PreviousProgress":0,"Durability":4,)"
             R"("IsDoubleUpUsed":false})");
   EXPECT_GE(Logged("WinOffer: Progress Save {\"Key\":\"Beach\""), 1);
+}
+
+// A stored prize whose progress or durability is below 0: read as 0 with one line naming the key, the prize kept, and
+// stored mended so the next read says nothing.
+TEST_F(WinOfferTest, AStoredPrizeWithNumbersBelowZeroIsReadAsZeroAndKept) {
+  struct Case {
+    const char* stored;
+    WinOfferItemState read;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"Key":"Beach","Type":"Background","Progress":-5,"PreviousProgress":0,"Durability":4,"IsDoubleUpUsed":false})",
+       {"Beach", "Background", 0, 0, 4, false},
+       "Progress -5"},
+      {R"({"Key":"Autumn","Type":"Deck","Progress":0.5,"PreviousProgress":0.25,"Durability":-3,"IsDoubleUpUsed":true})",
+       {"Autumn", "Deck", 0.5f, 0.25f, 0, true},
+       "Durability -3 (read as 0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Engine::Preferences::SetString(Keys::WinOfferProgress, c.stored);
+    CapturedErrors captured;
+    WinOfferProgressKeeper keeper;
+    ASSERT_TRUE(keeper.Item());
+    EXPECT_EQ(keeper.Item()->Key, c.read.Key);
+    EXPECT_EQ(keeper.Item()->Type, c.read.Type);
+    EXPECT_FLOAT_EQ(keeper.Item()->Progress, c.read.Progress);
+    EXPECT_FLOAT_EQ(keeper.Item()->PreviousProgress, c.read.PreviousProgress);
+    EXPECT_EQ(keeper.Item()->Durability, c.read.Durability);
+    EXPECT_EQ(keeper.Item()->IsDoubleUpUsed, c.read.IsDoubleUpUsed);
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_EQ(captured.lines[0].rfind("Stored \"WinOfferProgress\" holds values outside their range: ", 0), 0u)
+        << captured.lines[0];
+    EXPECT_NE(captured.lines[0].find(c.fault), std::string::npos) << captured.lines[0];
+    WinOfferProgressKeeper again;
+    EXPECT_EQ(captured.lines.size(), 1u);
+  }
 }
 
 TEST_F(WinOfferTest, TheDrawWeighsFavouritesAndFallsBackToTheFirstItem) {

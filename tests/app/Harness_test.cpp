@@ -16,6 +16,7 @@
 #include <sstream>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,32 @@ TEST_F(HarnessBinaryTest, AScriptThatCannotBeCarriedOutStopsWithStatusTwoNamingT
     SCOPED_TRACE(c.script);
     EXPECT_EQ(Run(c.script), 2);
     EXPECT_NE(Read(dir / "err.txt").find(c.message), std::string::npos) << Read(dir / "err.txt");
+  }
+}
+
+// A script saved with CRLF line ends runs as it would with LF, its header's options included: the carriage return is
+// no part of a line's last word, for the game's script runner and for the walk runner that reads the header.
+TEST_F(HarnessBinaryTest, AScriptWithCrlfLineEndsRunsAsWithLf) {
+  const std::string script =
+      "# game: --screen 600x900\r\n# game: --screen 900x600 --dpi 96\r\n"
+      "wait 1.5\r\nuntil pref SeedNumber *\r\nkey D\r\nwait 0.5\r\ndump scene.json\r\nquit\r\n";
+  std::ofstream(dir / "crlf.txt", std::ios::binary) << script;
+  // The layout audit of the walks is left out: this is about reading the lines.
+  const std::string cmd = "RUZARUVI_HARNESS_LAYOUT= " + std::string(RUZARUVI_SOURCE_DIR) + "/scripts/harness-run " +
+                          RUZARUVI_BINARY_DIR + " " + (dir / "walk").string() + " " + (dir / "crlf.txt").string() +
+                          " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+  ASSERT_EQ(Status(cmd), 0) << Read(dir / "out.txt") << Read(dir / "err.txt");
+  const std::pair<const char*, std::vector<float>> runs[] = {{"run-1", {600, 900}}, {"run-2", {900, 600}}};
+  for (const auto& [run, size] : runs) {
+    SCOPED_TRACE(run);
+    const std::string dump = Read(dir / "walk" / run / "scene.json");
+    ASSERT_FALSE(dump.empty());
+    const auto doc = nlohmann::json::parse(dump);
+    bool sized = false;
+    for (const auto& o : doc["objects"]) {
+      if (o.contains("rect") && o["rect"][2] == size[0] && o["rect"][3] == size[1]) { sized = true; }
+    }
+    EXPECT_TRUE(sized) << "no object fills a " << size[0] << "x" << size[1] << " screen";
   }
 }
 

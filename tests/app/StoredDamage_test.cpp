@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,10 @@ TEST_F(StoredDamageTest, EveryStoreSaysOnceWhatItCannotUseAndKeepsItAside) {
        "{x"},
       {"AcceptedTosPP", "Stored \"AcceptedTosPP\" of -5 is not 0 or 1 (accepted)", -5, "-5"},
       {"BackupSeedNumber", "Reserved seed -7 is outside 0 to 399998", -7, "-7"},
+      {"WinOfferBackupData", "Stored \"WinOfferBackupData\" is not a readable win offer configuration", "{not json",
+       "{not json"},
+      {"DailyChallengeTrophyProgress", "Stored \"DailyChallengeTrophyProgress\" is not readable", "{}", "{}"},
+      {"HintRemainingAmount", "Stored \"HintRemainingAmount\" of 2147483647 is not a count", 2147483647, "2147483647"},
   };
   json prefs = {{"int", {{"GamePlayedAmountStat", 12}, {"SeedNumber", "9"}}},
                 {"float", json::object()},
@@ -117,15 +122,100 @@ TEST_F(StoredDamageTest, EveryStoreSaysOnceWhatItCannotUseAndKeepsItAside) {
   EXPECT_EQ(after["string"]["Settings"], "0000000");
   EXPECT_GE(after["int"]["SeedNumber"].get<int>(), 0);
 
-  // Nothing is said again at the next start.
-  ASSERT_EQ(Run("wait 1\nquit\n"), 0) << Read(dir / "err.txt");
+  // What was set aside is no longer stored: the next start says nothing.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* table : {"int", "string"}) {
+      if (after[table].contains(c.name)) { EXPECT_NE(after[table][c.name], c.stored); }
+    }
+  }
+  ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
   EXPECT_EQ(Read(dir / "err.txt"), "");
+}
+
+// A damaged record is said at the start that finds it, and not at the starts after: one copy kept aside.
+TEST_F(StoredDamageTest, ADamagedRecordIsSaidAndKeptAsideOnceOverManyStarts) {
+  const std::string damaged = "{\"monthlyProgresses\":[{";
+  json prefs = {{"int", json::object()},
+                {"float", json::object()},
+                {"string", {{"DailyChallengeMonthlyProgress", damaged}, {"WinOfferBackupData", "{x"}}}};
+  std::ofstream(dir / "data" / "prefs.json") << prefs.dump();
+  std::string allErr;
+  for (int start = 0; start < 3; ++start) {
+    ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
+    allErr += Read(dir / "err.txt");
+  }
+  EXPECT_EQ(Count(allErr, "Stored \"DailyChallengeMonthlyProgress\""), 1) << allErr;
+  EXPECT_EQ(Count(allErr, "Stored \"WinOfferBackupData\""), 1) << allErr;
+  EXPECT_EQ(KeptAside("DailyChallengeMonthlyProgress"), std::vector<std::string>{damaged});
+  EXPECT_EQ(KeptAside("WinOfferBackupData"), std::vector<std::string>{"{x"});
+}
+
+// A record that reads but holds numbers outside their domain: each is read as its fallback, the rest of the record
+// (here December's two wins and its best result) is kept, one line names the key, and the text as read is kept
+// aside.
+TEST_F(StoredDamageTest, NumbersOutsideTheirDomainAreReadAsTheirFallbackAndTheRestKept) {
+  const auto month = [](int monthId, int days, int totalWin, std::vector<int> solved, int bronze) {
+    json progress = json::array();
+    json stats = json::array();
+    for (int d = 1; d <= days; ++d) {
+      const bool won = std::find(solved.begin(), solved.end(), d) != solved.end();
+      progress.push_back(won);
+      stats.push_back({{"Duration", won ? 95 : 0}, {"Score", won ? 1200 : 0}, {"MoveCount", won ? 110 : 0}});
+    }
+    return json{{"monthId", monthId}, {"bronzeTrophyLimit", bronze}, {"silverTrophyLimit", 20}, {"totalWin", totalWin},
+                {"totalDays", days},  {"dailyProgress", progress},   {"dailyStats", stats}};
+  };
+  struct Case {
+    const char* name;
+    json current;  // the first of the three records, damaged
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a month id beyond any year", month(2147483647, 31, 0, {}, 10), "monthId 2147483647 (left out)"},
+      {"wins below none", month(202701, 31, -5, {3}, 10), "totalWin -5 of 202701 (read as 1)"},
+      {"wins beyond the month", month(202701, 31, 2147483647, {3}, 10), "totalWin 2147483647 of 202701 (read as 1)"},
+      {"a limit below none", month(202701, 31, 1, {3}, -5), "bronzeTrophyLimit -5 of 202701 (read as "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    const json december = month(202612, 31, 2, {4, 9}, 10);
+    const json stored = {{"monthlyProgresses", {c.current, december, month(202611, 30, 0, {}, 10)}}};
+    json prefs = {{"int", json::object()},
+                  {"float", json::object()},
+                  {"string", {{"DailyChallengeMonthlyProgress", stored.dump()}}}};
+    std::ofstream(dir / "data" / "prefs.json") << prefs.dump();
+
+    ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
+    const std::string err = Read(dir / "err.txt");
+    const std::string line = "Stored \"DailyChallengeMonthlyProgress\" holds values outside their range: ";
+    EXPECT_EQ(Count(err, line), 1) << err;
+    EXPECT_EQ(Count(err, c.line), 1) << err;
+    EXPECT_EQ(Count(FileLog(), c.line), 1);
+    EXPECT_EQ(KeptAside("DailyChallengeMonthlyProgress"), std::vector<std::string>{stored.dump()});
+
+    const json after = json::parse(
+        json::parse(Read(dir / "data" / "prefs.json"))["string"]["DailyChallengeMonthlyProgress"].get<std::string>());
+    bool decemberKept = false;
+    for (const json& record : after["monthlyProgresses"]) {
+      if (record["monthId"] == 202612) { decemberKept = record == december; }
+      EXPECT_GE(record["totalWin"].get<int>(), 0);
+      EXPECT_LE(record["totalWin"].get<int>(), record["totalDays"].get<int>());
+      EXPECT_GE(record["bronzeTrophyLimit"].get<int>(), 0);
+    }
+    EXPECT_TRUE(decemberKept) << after.dump();
+
+    ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
+    EXPECT_EQ(Read(dir / "err.txt"), "");
+  }
 }
 
 // The preferences file is read before the scene is built: its own line reaches the file log as well.
 TEST_F(StoredDamageTest, ADamagedPreferencesFileIsSaidInTheFileLogToo) {
   std::ofstream(dir / "data" / "prefs.json") << "{\"int\":{\"GameScore\":4";
-  ASSERT_EQ(Run("wait 1\nquit\n"), 0) << Read(dir / "err.txt");
+  ASSERT_EQ(Run("wait 2\nquit\n"), 0) << Read(dir / "err.txt");
   const std::string line = "is not valid JSON; moved aside as prefs.json.corrupt-";
   EXPECT_EQ(Count(Read(dir / "err.txt"), line), 1) << Read(dir / "err.txt");
   EXPECT_EQ(Count(FileLog(), line), 1) << FileLog();

@@ -14,6 +14,8 @@
 #include "tests/daily_challenge/DailyChallengeTestSupport.h"
 #include "tests/support/RecordingRewardedAds.h"
 
+#include "tests/engine/platform/CapturedErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -365,6 +367,31 @@ TEST_F(DailyChallengeCoordinatorTest, TheStoredLineIsDealtOnlyForItsOwnDay) {
   EXPECT_TRUE(next.GetDeckFromSeed(-20210306).empty());
   Engine::Preferences::DeleteKey(DailyChallengeCoordinator::BackupListSeedKey);
   EXPECT_TRUE(next.GetDeckFromSeed(-20210305).empty());
+}
+
+// The stored line of the day dealt before the lists arrive is no deal (a hand-edited or damaged file): it is said
+// once naming the key, kept aside, and removed, so the day waits for the lists instead of dealing from it.
+TEST_F(DailyChallengeCoordinatorTest, AStoredLineThatIsNoDealIsSaidOnceAndRemoved) {
+  Engine::GameObject::DestroyImmediate(Ready(March10).GetGameObject());
+  // The next launch, before the lists arrive.
+  DailyChallengeCoordinator& daily = Build();
+  const std::string deal = DeckLine(5);
+  const std::string cases[] = {"garbage", deal + ",1", deal.substr(0, deal.rfind(',')),
+                               "1" + deal.substr(deal.find(','))};
+  for (const std::string& stored : cases) {
+    SCOPED_TRACE(stored);
+    Engine::Preferences::SetString(SolitairePlayerPrefsKeys::DailyChallengeBackupList, stored);
+    Engine::Preferences::SetInt(DailyChallengeCoordinator::BackupListSeedKey, 20210305);
+    CapturedErrors captured;
+    EXPECT_TRUE(daily.GetDeckFromSeed(-20210305).empty());
+    EXPECT_TRUE(daily.GetDeckFromSeed(-20210305).empty());
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_EQ(
+        captured.lines[0].rfind("Stored \"DailyChallengeBackupList\" is not a deal of the 52 cards, each once", 0), 0u)
+        << captured.lines[0];
+    EXPECT_FALSE(Engine::Preferences::HasKey(SolitairePlayerPrefsKeys::DailyChallengeBackupList));
+    EXPECT_FALSE(Engine::Preferences::HasKey(DailyChallengeCoordinator::BackupListSeedKey));
+  }
 }
 
 TEST_F(DailyChallengeCoordinatorTest, DataArrivalRollsTheMonthsOnce) {

@@ -1,6 +1,9 @@
 #include "operations/IdentityManager.h"
 
 #include "OperationsFixture.h"
+#include "engine/prefs/Preferences.h"
+#include "operations/OperationsPersistentStore.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 namespace OperationsTest {
 namespace {
@@ -113,6 +116,33 @@ TEST_F(IdentityManagerTest, AnAccountWhoseProtectedSecretsAreLostGetsANewAccount
   EXPECT_TRUE(_server->RequestsTo(kRefresh).empty()) << "a refresh with empty credentials can never succeed";
   EXPECT_EQ(_services->IdentityManager().PlayerId(), "1001");
   EXPECT_FALSE(Secure().Read("QISTToken").value_or("").empty());
+}
+
+// The account's texts in the preferences that do not read: each is said once naming its key, kept aside and removed,
+// and read as absent (a token that expired long ago, no install credentials).
+TEST_F(IdentityManagerTest, StoredAccountTextsThatDoNotReadAreSaidOnceAndRemoved) {
+  OperationsPersistentStore::UseSecureStorage(Secure());
+  for (const char* text : {"soon", "1e999", "-5", "nan"}) {
+    SCOPED_TRACE(text);
+    Engine::Preferences::SetString(OperationsPersistentStore::TokenExpiresAtKey, text);
+    CapturedErrors captured;
+    EXPECT_EQ(OperationsPersistentStore::GetPlayerIdExpiresAt(), DateTime::UnixEpoch());
+    EXPECT_EQ(OperationsPersistentStore::GetPlayerIdExpiresAt(), DateTime::UnixEpoch());
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_EQ(captured.lines[0].rfind("Stored \"QISTExpiresAt\" is not a time in Unix seconds", 0), 0u)
+        << captured.lines[0];
+    EXPECT_FALSE(Engine::Preferences::HasKey(OperationsPersistentStore::TokenExpiresAtKey));
+  }
+  for (const char* text : {"12a", "x", "99999999999999999999"}) {
+    SCOPED_TRACE(text);
+    Engine::Preferences::SetString(OperationsPersistentStore::InstallCredentialsIdKey, text);
+    CapturedErrors captured;
+    EXPECT_EQ(OperationsPersistentStore::GetPlayerIdInstallCredentials(), nullptr);
+    EXPECT_EQ(OperationsPersistentStore::GetPlayerIdInstallCredentials(), nullptr);
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_EQ(captured.lines[0].rfind("Stored \"ICId\" is not an install-credentials id", 0), 0u) << captured.lines[0];
+    EXPECT_FALSE(Engine::Preferences::HasKey(OperationsPersistentStore::InstallCredentialsIdKey));
+  }
 }
 
 TEST_F(IdentityManagerTest, AFailedCreationIsRetriedAfterTenSecondsAndWaitsWhileOffline) {

@@ -59,6 +59,11 @@ std::int64_t ParseDecimalOrZero(const std::optional<std::string>& text) {
 }
 
 DateTime FromUnixSeconds(std::int64_t seconds) {
+  // A second outside the years a date-time holds (0001 to 9999) is no time: it reads as the zero date-time, as text
+  // that does not parse does.
+  constexpr std::int64_t earliest = -DateTime::UnixEpochTicks / DateTime::TicksPerSecond;
+  constexpr std::int64_t latest = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
+  if (seconds < earliest || seconds > latest) return DateTime{};
   return DateTime(DateTime::UnixEpochTicks + seconds * DateTime::TicksPerSecond, DateTime::Kind::Utc);
 }
 

@@ -22,7 +22,8 @@ using Qavix::Core::Json::JsonFragment;
 using Qavix::Core::Json::JsonReader;
 using DateTime = Qavix::Core::Util::DateTime;
 
-// Whole Unix seconds as a UTC date-time, and back (rounded down).
+// Whole Unix seconds as a UTC date-time (the zero date-time for a second beyond the years 0001 to 9999), and back
+// (rounded down).
 DateTime FromUnixSeconds(std::int64_t seconds);
 std::int64_t ToUnixSeconds(DateTime time);
 

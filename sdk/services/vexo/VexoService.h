@@ -59,10 +59,12 @@ class VexoService : public VexoServiceBase {
   // The digest of the last assignments reply written to the log, shared by all instances.
   static void ResetPreviousHash();
 
- private:
-  // Static, as the service may be dropped before its reply arrives.
+  // The assignments of a reply, or its error. Static, as the service may be dropped before its reply arrives;
+  // public, as the reply comes from outside and its fuzz target reads it the same way.
   static AssignmentsResult ParseAssignments(const Common::JsonResult& result,
                                             const Common::ErrorTable<VexoServiceError>& errors);
+
+ private:
   std::shared_ptr<Common::JsonDictionary> BaseBody(std::optional<Common::Qid> user, VexoEnvironment environment) const;
   static void LogReply(const Common::JsonResult& result);
 

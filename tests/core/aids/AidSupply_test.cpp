@@ -62,7 +62,8 @@ TEST_F(AidSupplyTest, SuppliesNeverGoNegative) {
       {"stored negative reads as none left", -7, 0, 0},
       {"negative offer stops at zero", 2, -10, 0},
       {"offer adds", 2, 5, 7},
-      {"offer stops at the int limit", 5, 2147483647, 2147483647},
+      {"offer stops at the most a supply holds", 5, 2147483647, AidSupply::MostAmount},
+      {"stored beyond the most reads as none left", 2147483647, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

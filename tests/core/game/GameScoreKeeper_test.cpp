@@ -11,6 +11,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "operations/GameOperationsLink.h"
 #include "operations/OperationServices.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,33 @@ TEST_F(GameScoreKeeperTest, StoredCountersAtTheIntLimitsSaturate) {
   Engine::Preferences::SetInt(Keys::TotalDurationStat, 2147483600);
   StatsKeeper::Instance().RecordPlayTime(100);
   EXPECT_EQ(Engine::Preferences::GetInt(Keys::TotalDurationStat), 2147483647);
+}
+
+// A saved game's time, score and moves are never below 0; stored so, the scoreboard would show "Moves: -5". Each such
+// value is said once naming its key and read as 0; the others are kept.
+TEST_F(GameScoreKeeperTest, ALoadedGameWithACounterBelowZeroReadsItAsZero) {
+  struct Case {
+    std::string_view key;
+    CurrentGameScore loaded;
+  };
+  const Case cases[] = {
+      {Keys::GameDuration, {0, 100, 7}},
+      {Keys::GameScore, {29, 0, 7}},
+      {Keys::GameMoveCount, {29, 100, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    _store.SetGameDuration(29);
+    _store.SetGameScore(100);
+    _store.SetGameMoveCount(7);
+    Engine::Preferences::SetInt(c.key, -5);
+    CapturedErrors captured;
+    _keeper.GameLoaded();
+    EXPECT_EQ(_keeper.GetCurrentGameScore(), c.loaded);
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_EQ(captured.lines[0].rfind("Stored \"" + std::string(c.key) + "\" of -5 is not a ", 0), 0u)
+        << captured.lines[0];
+  }
 }
 
 TEST_F(GameScoreKeeperTest, LoadedGameWithoutMovesKeepsTheClockStopped) {

@@ -4,6 +4,7 @@
 #include "core/game/SettingsManager.h"
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/engine/platform/CapturedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,58 @@ TEST_F(StatsKeeperTest, ResetZeroesAllTwelve) {
     EXPECT_TRUE(Engine::Preferences::HasKey(key));
     EXPECT_EQ(Engine::Preferences::GetInt(key, -1), 0);
   }
+}
+
+// A statistic is never below 0: one stored so (an older build, a hand-edited file) is what the statistics would
+// show raw ("Games Played -5", a total time of "-596523:-14:-8"). It is said once naming its key, read as never
+// recorded, and the next game counts from there; the other statistics stay.
+TEST_F(StatsKeeperTest, AStatisticBelowZeroIsSaidOnceAndReadAsNeverRecorded) {
+  struct Case {
+    std::string_view key;
+    int (StatsKeeper::*read)() const;
+  };
+  const Case cases[] = {
+      {Keys::GamePlayedAmountStat, &StatsKeeper::GamesPlayed},
+      {Keys::GameWonAmountStat, &StatsKeeper::GamesWon},
+      {Keys::TotalDurationStat, &StatsKeeper::TotalTime},
+      {Keys::BestDurationStat, &StatsKeeper::BestTime},
+      {Keys::BestScoreStat, &StatsKeeper::BestScore},
+      {Keys::BestMoveCountStat, &StatsKeeper::LeastMoves},
+      {Keys::GamePlayedAmount3Stat, &StatsKeeper::GamesPlayed3},
+      {Keys::GameWonAmount3Stat, &StatsKeeper::GamesWon3},
+      {Keys::TotalDuration3Stat, &StatsKeeper::TotalTime3},
+      {Keys::BestDuration3Stat, &StatsKeeper::BestTime3},
+      {Keys::BestScore3Stat, &StatsKeeper::BestScore3},
+      {Keys::BestMoveCount3Stat, &StatsKeeper::LeastMoves3},
+  };
+  for (const Case& c : cases) {
+    for (int stored : {-5, -2147483647 - 1}) {
+      SCOPED_TRACE(std::string(c.key) + " " + std::to_string(stored));
+      Engine::Preferences::DeleteAll();
+      Engine::Preferences::SetInt(
+          Keys::GameWonAmountStat == c.key ? Keys::GamePlayedAmountStat : Keys::GameWonAmountStat, 3);
+      Engine::Preferences::SetInt(c.key, stored);
+      CapturedErrors captured;
+      EXPECT_EQ((Stats().*c.read)(), 0);
+      EXPECT_EQ((Stats().*c.read)(), 0);
+      ASSERT_EQ(captured.lines.size(), 1u);
+      EXPECT_EQ(captured.lines[0], "Stored \"" + std::string(c.key) + "\" of " + std::to_string(stored) +
+                                       " is not a statistic; it is treated as absent");
+      EXPECT_EQ(Engine::Preferences::GetInt(Keys::GameWonAmountStat == c.key ? Keys::GamePlayedAmountStat
+                                                                             : Keys::GameWonAmountStat),
+                3);
+    }
+  }
+  // A game counted onto a damaged count starts it again from none, not from below.
+  Draw3(false);
+  Engine::Preferences::SetInt(Keys::GamePlayedAmountStat, -5);
+  Engine::Preferences::SetInt(Keys::BestDurationStat, -5);
+  CapturedErrors captured;
+  Stats().RecordGamePlay();
+  Stats().RecordCompletedGame(140, 700, 90);
+  EXPECT_EQ(Stats().GamesPlayed(), 1);
+  EXPECT_EQ(Stats().BestTime(), 140);
+  EXPECT_EQ(captured.lines.size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,7 +189,58 @@ TEST_F(LogFileIOTest, FailuresStayInsideAndGoToStandardError) {
   EXPECT_FALSE(Write(*io, "lost"));
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_NE(errors.find("Cannot create streamWriter: "), std::string::npos) << errors;
-  EXPECT_NE(errors.find("Cannot flush streamWriter: "), std::string::npos) << errors;
+  // The failure is said once: the line that could not be written after it says nothing more.
+  EXPECT_EQ(errors.find("Cannot flush streamWriter: "), std::string::npos) << errors;
+}
+
+// A full disk: the log says so once however many lines it drops, a start on it leaves no new empty file behind,
+// and the log says once more when a line is written again. The log file's name is taken by a link to /dev/full,
+// on which every write fails as on a full disk.
+TEST_F(LogFileIOTest, AFullDiskIsSaidOnceAndOnceMoreWhenWritingWorksAgain) {
+  const auto fullAt = [this](std::chrono::system_clock::time_point time) {
+    ASSERT_EQ(::symlink("/dev/full", (_folder.Path() + Name(time)).c_str()), 0);
+  };
+  testing::internal::CaptureStderr();
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start);
+    _time->Advance(std::chrono::minutes(1));
+    fullAt(_time->GetTime());
+    auto io = Open(Builder());
+    for (int i = 0; i < 50; ++i) { EXPECT_FALSE(Write(*io, "lost " + std::to_string(i))); }
+    EXPECT_TRUE(_folder.FileNames().empty());
+    // A second later the next line tries a new file, and finds the disk still full.
+    _time->Advance(std::chrono::seconds(1));
+    fullAt(_time->GetTime());
+    EXPECT_FALSE(Write(*io, "lost again"));
+    EXPECT_TRUE(_folder.FileNames().empty());
+  }
+  EXPECT_TRUE(_folder.FileNames().empty());
+  std::string errors = testing::internal::GetCapturedStderr();
+  // Once per start: each start is a run of its own.
+  int said = 0;
+  for (std::size_t at = errors.find("Cannot flush streamWriter: "); at != std::string::npos;
+       at = errors.find("Cannot flush streamWriter: ", at + 1)) {
+    ++said;
+  }
+  EXPECT_EQ(said, 3) << errors;
+  EXPECT_NE(errors.find("No space left on device"), std::string::npos) << errors;
+
+  // Space again.
+  testing::internal::CaptureStderr();
+  fullAt(_time->GetTime());
+  auto io = Open(Builder());
+  EXPECT_FALSE(Write(*io, "lost"));
+  EXPECT_FALSE(Write(*io, "lost too"));
+  _time->Advance(std::chrono::seconds(2));
+  EXPECT_TRUE(Write(*io, "kept"));
+  EXPECT_TRUE(Write(*io, "kept too"));
+  errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors.find("Cannot flush streamWriter: "), 0u) << errors;
+  EXPECT_EQ(errors.find("Cannot flush streamWriter: ", 1), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Writing the log works again: " + _folder.Path() + Name(_time->GetTime())), std::string::npos)
+      << errors;
+  EXPECT_EQ(_folder.FileNames(), std::vector<std::string>{Name(_time->GetTime())});
+  EXPECT_EQ(_folder.Read(Name(_time->GetTime())), "kept\nkept too\n");
 }
 
 }  // namespace

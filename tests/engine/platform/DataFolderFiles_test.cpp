@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +109,27 @@ TEST_F(DataFolderFilesTest, AsidesInOneSecondNeverOverwriteEachOther) {
 
   EXPECT_TRUE(Engine::AsideFile::MoveAside(folder / "missing", "20261229-010203", error).empty());
   EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+// A copy that cannot be written whole (a full disk; here a limit on the size of files this process writes) leaves no
+// file cut short that would pass for the kept text, and says why.
+TEST_F(DataFolderFilesTest, ACopyAsideThatCannotBeWrittenWholeLeavesNoFile) {
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const fs::path kept = Engine::AsideFile::KeepAside(folder / "DailyChallengeMonthlyProgress",
+                                                     "{\"monthlyProgresses\":[{", "20261229-010203", error);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_TRUE(kept.empty());
+  EXPECT_NE(error.find("cannot write " + (folder / "DailyChallengeMonthlyProgress.corrupt-20261229-010203").string()),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(DataFolderFilesTest, OnlyAFolderTheGameCreatesGetsItsMode) {

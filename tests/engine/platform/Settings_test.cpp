@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -53,6 +54,27 @@ TEST(Settings, AFolderInPlaceOfTheFileIsRefused) {
   EXPECT_FALSE(Settings::Load(folder.string(), {}, error));
   EXPECT_EQ(error, folder.string() + ": a folder, not a file");
   std::filesystem::remove_all(folder);
+}
+
+// Every settings file that holds no object of settings is refused the same way, naming the file: an empty one is
+// not taken for "no settings".
+TEST(Settings, AFileWithoutAnObjectOfSettingsIsRefusedAlike) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "settings-test-file.json";
+  for (const char* text : {"", " \n\r\n", "null", "[]", "\"text\"", "7", "not json", "{\"a\":"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(file, std::ios::trunc) << text;
+    std::string error;
+    EXPECT_FALSE(Settings::Load(file.string(), {}, error));
+    EXPECT_EQ(error.rfind(file.string() + ": settings are ", 0), 0u) << error;
+    EXPECT_NE(error.find("not a JSON object"), std::string::npos) << error;
+  }
+  std::ofstream(file, std::ios::trunc) << "{}";
+  std::string error;
+  EXPECT_TRUE(Settings::Load(file.string(), {"a=1"}, error)) << error;
+  EXPECT_EQ(Settings::Get("a"), "1");
+  std::filesystem::remove(file);
+  EXPECT_TRUE(Settings::Load(file.string(), {}, error)) << error;
+  Settings::Clear();
 }
 
 }  // namespace

@@ -201,6 +201,38 @@ TEST_F(PreferencesStoreTest, ValuesOutOfTheirRangeAreSkippedNotWrapped) {
   for (const std::string& e : errors) { EXPECT_NE(e.find("skipping"), std::string::npos) << e; }
 }
 
+// A number no table can hold costs its own key, as a wrong-typed entry does, however it is written: the words
+// NaN and Infinity, or a valid JSON number beyond a double's range. Texts that hold those words are untouched.
+TEST_F(PreferencesStoreTest, ANumberNoTableCanHoldCostsOnlyItsKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"int", "NaN"},      {"int", "-NaN"},    {"float", "Infinity"}, {"float", "-Infinity"},
+      {"int", "Infinity"}, {"float", "1e400"}, {"int", "-1e400"},     {"float", "123456789e999"},
+  };
+  for (const auto& [table, number] : cases) {
+    SCOPED_TRACE(std::string(table) + " " + number);
+    for (const auto& e : fs::directory_iterator(folder)) { fs::remove(e.path()); }
+    errors.clear();
+    const std::string bad = std::string(R"(,"bad":)") + number;
+    const bool inInt = std::string(table) == "int";
+    const std::string file = R"({"int":{"good":7)" + (inInt ? bad : "") + R"(},"float":{"f":0.5)" + (inInt ? "" : bad) +
+                             R"(},"string":{"s":"NaN 1e400 \"Infinity"}})";
+    WriteFile(file);
+    PreferencesStore store(folder);
+    EXPECT_EQ(store.GetInt("good"), 7);
+    EXPECT_FLOAT_EQ(store.GetFloat("f"), 0.5f);
+    EXPECT_EQ(store.GetString("s"), "NaN 1e400 \"Infinity");
+    EXPECT_FALSE(store.HasKey("bad"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("preferences: skipping \"bad\", not a valid ") + table), std::string::npos)
+        << errors[0];
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) { kept.push_back(ReadFile(e.path())); }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{file});
+  }
+}
+
 TEST_F(PreferencesStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
   for (const char* text : {"damaged once", "damaged twice"}) {
     WriteFile(text);

@@ -75,6 +75,27 @@ TEST(IdentityRecordsTest, ExpiryTextIsUnixSecondsAndANumberAborts) {
   EXPECT_ANY_THROW(ParseText<QisToken>(R"({"token":"t","expires_at":1600000000})"));
 }
 
+// A second beyond the years a date-time holds reads as the zero date-time, as text that does not parse does; a
+// reply that far out never overflows the conversion.
+TEST(IdentityRecordsTest, ASecondBeyondTheYearsADateTimeHoldsReadsAsTheZeroDateTime) {
+  using Qavix::Core::Util::DateTime;
+  for (const char* seconds :
+       {"170000700000000", "-170000700000000", "9223372036854775807", "253402300800", "-62135596801", "soon"}) {
+    SCOPED_TRACE(seconds);
+    auto token = ParseText<QisToken>(std::string(R"({"token":"t","issued_at":")") + seconds + R"(","expires_at":")" +
+                                     seconds + R"("})");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->IssuedAt, DateTime{});
+    EXPECT_EQ(token->ExpiresAt, DateTime{});
+  }
+  auto last = ParseText<QisToken>(R"({"expires_at":"253402300799"})");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->ExpiresAt, DateTime::FromParts(9999, 12, 31, 23, 59, 59));
+  auto first = ParseText<QisToken>(R"({"expires_at":"-62135596800"})");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->ExpiresAt, DateTime::FromParts(1, 1, 1));
+}
+
 TEST(IdentityRecordsTest, AuthContextKeepsKnownTextsOnly) {
   auto token = ParseText<QisToken>(R"({"auth_context":["SSO","GPG","FB",null]})");
   ASSERT_TRUE(token && token->AuthenticationContexts);
