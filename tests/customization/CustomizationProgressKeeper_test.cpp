@@ -117,6 +117,33 @@ TEST_F(ProgressKeeperTest, AnUnreadableStoredRecordIsTreatedAsAbsent) {
   }
 }
 
+// A stored count below 0 is read as 0 with one line naming the key; the other items and values stay, and the mended
+// record is stored so the next read says nothing.
+TEST_F(ProgressKeeperTest, ACountBelowZeroIsReadAsZeroAndTheRestKept) {
+  Engine::Preferences::SetString(
+      "DeckCustomizationProgress",
+      R"({"deckStates":[{"key":"sea","durabilityLimit":5,"unlockLimit":2,"usedAmount":-1,"watchedAdAmount":-4},)"
+      R"({"key":"sky","durabilityLimit":5,"unlockLimit":2,"usedAmount":3,"watchedAdAmount":1,"adUnlocked":true}]})");
+  CapturedErrors captured;
+  DeckCustomizationProgressKeeper keeper;
+  ASSERT_TRUE(keeper.Progress);
+  ASSERT_EQ(keeper.Progress->size(), 2u);
+  EXPECT_EQ((*keeper.Progress)[0].watchedAdAmount, 0);
+  EXPECT_EQ((*keeper.Progress)[0].usedAmount, -1);
+  EXPECT_EQ((*keeper.Progress)[1].watchedAdAmount, 1);
+  EXPECT_EQ((*keeper.Progress)[1].usedAmount, 3);
+  EXPECT_TRUE((*keeper.Progress)[1].adUnlocked);
+  ASSERT_EQ(captured.lines.size(), 1u);
+  EXPECT_EQ(captured.lines[0].rfind("Stored \"DeckCustomizationProgress\" holds values outside their range: "
+                                    "watchedAdAmount -4 of sea (read as 0)",
+                                    0),
+            0u)
+      << captured.lines[0];
+  DeckCustomizationProgressKeeper again;
+  EXPECT_EQ(captured.lines.size(), 1u);
+  EXPECT_EQ((*again.Progress)[0].watchedAdAmount, 0);
+}
+
 // A record the player's video unlocks live in is never dropped without a word: one line names it and its text stays
 // in the data folder.
 TEST(ProgressKeeperOnDiskTest, ADamagedRecordIsSaidOnceAndKeptAside) {
