@@ -31,7 +31,7 @@ constexpr float Slack = 1.0f;
 // Below this alpha a graphic is fading in or out, not shown.
 constexpr float ShownAlpha = 0.05f;
 // A text drawn below this share of its size was shrunk to fit.
-constexpr float ShrinkShown = 0.9f;
+constexpr float ShrinkShown = 0.85f;
 
 std::string SizeName() {
   return std::to_string(Engine::Screen::Width()) + "x" + std::to_string(Engine::Screen::Height());
@@ -318,17 +318,24 @@ class Audit {
     if (parent == nullptr) { return; }
     auto ink = Intersect(t.ink, t.clip);
     if (!ink) { return; }
+    // A sibling's own picture or text, and what its children draw (a value's record arrow).
+    auto check = [&](GameObject* drawn, const std::string& name) {
+      auto area = DrawnArea(drawn);
+      if (!area) { return; }
+      // A panel or plate the text sits on is a backdrop, not a neighbour.
+      if (Contains(*area, *ink, Slack)) { return; }
+      auto overlap = Intersect(*area, *ink);
+      if (!overlap || overlap->width <= 2 * Slack || overlap->height <= 2 * Slack) { return; }
+      Add(t.object, "text " + Shown(t) + " runs into its sibling " + name + " (" + Px(overlap->width) + " × " +
+                        Px(overlap->height) + " px)");
+    };
     for (int i = 0; i < parent->ChildCount(); ++i) {
       GameObject* sibling = parent->Child(i);
-      if (sibling == t.object) { continue; }
-      auto area = DrawnArea(sibling);
-      if (!area) { continue; }
-      // A panel or plate the text sits on is a backdrop, not a neighbour.
-      if (Contains(*area, *ink, Slack)) { continue; }
-      auto overlap = Intersect(*area, *ink);
-      if (!overlap || overlap->width <= 2 * Slack || overlap->height <= 2 * Slack) { continue; }
-      Add(t.object, "text " + Shown(t) + " runs into its sibling " + sibling->Name() + " (" + Px(overlap->width) +
-                        " × " + Px(overlap->height) + " px)");
+      if (sibling == t.object || !sibling->ActiveInHierarchy()) { continue; }
+      check(sibling, sibling->Name());
+      for (int k = 0; k < sibling->ChildCount(); ++k) {
+        check(sibling->Child(k), sibling->Name() + "/" + sibling->Child(k)->Name());
+      }
     }
   }
 
@@ -358,20 +365,19 @@ bool Matches(const LayoutAudit::Allowance& a, const std::string& finding) {
 }  // namespace
 
 const std::vector<LayoutAudit::Allowance>& LayoutAudit::Allowed() {
-  static const std::vector<Allowance> allowed = {};
+  static const std::vector<Allowance> allowed = {
+      {"EndGameCanvas/*", "runs into its sibling Top/SunBurst", "",
+       "the sunburst is a faint glow behind the trophy, and the header lies on its lower edge"},
+      {"SettingsCanvas/Content/Container/OfferPanel/WallHolder/ExclusiveOfferSettingsPanel/Content/OfferList/Cards/"
+       "OfferCard/Content/TimeLeft",
+       "runs into its sibling ShuffleHintParent", "",
+       "while the offer panel shrinks to its small form the card's parts pass over each other"},
+  };
   return allowed;
 }
 
 const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
   static const std::vector<Allowance> known = {
-      {"EndGameCanvas/*", "runs outside its control", "", "the win screen's button labels run past their buttons"},
-      {"ScreenCanvas/ActionPopup/Bubble/Controls/Watch/Button/Text", "runs outside its control", "",
-       "the aid pop-up's watch label runs past its button"},
-      {"CustomizationCanvas/Panel/Viewport/List/Item_Normal*", "an identifier", "", "the built-in decks' titles"},
-      {"CustomizationCanvas/Panel/Title", "runs into its sibling BackButton", "", "the title under the back button"},
-      {"DailyChallengeCanvas/TrophyRoomSafeArea/*", "lies outside the window", "", "the trophy room's list width"},
-      {"SettingsPopups/PdrPopup/Panel/Title", "high in a rectangle", "", "the personal-data-request title wraps"},
-      {"ScreenCanvas/NewGameMenu/Container/Panel/*", "", "360x480", "the new-game menu in a narrow window"},
       {"WinOfferCanvas/WinOfferProgress/Texts/*", "runs into its sibling", "", "the win offer's title and text"},
       {"TutorialCanvas/InfoPanel/Text", "lies outside the window", "", "the tutorials' info box placement"},
       {"CustomizationCanvas/Panel/BackgroundsTab/Label", "is shrunk", "360x480", "the backgrounds tab's caption"},

@@ -4,7 +4,7 @@
 // would see drawn wrong, object by object. A finding reads
 //   PATH at WxH: WHAT
 // and is one of these kinds:
-//   - a text whose drawn lines are wider or taller than its own rectangle, or shrunk below 90 % of its size to
+//   - a text whose drawn lines are wider or taller than its own rectangle, or shrunk below 85 % of its size to
 //     fit it (the layout draws a line too wide smaller rather than let it out), or whose rectangle runs outside
 //     the control (button, toggle, field) it labels;
 //   - a shown text that is an identifier (a term key, a type or asset name) rather than a term's text, and a

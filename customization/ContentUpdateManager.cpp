@@ -10,11 +10,14 @@
 #include "customization/DeckCustomizationManager.h"
 #include "engine/art/AtlasBuilder.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/ScaledImageCache.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
 #include "operations/ICustomizationOperations.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,21 @@ Engine::Render::Surface Copy(const Engine::Render::SpritePtr& sprite) {
   return out;
 }
 
+// The sprite drawn smaller in the middle of a transparent picture of its own size: the small-card deck's
+// preview stands beside the big one's at the same scale.
+Engine::Render::Surface Shrunk(const Engine::Render::SpritePtr& sprite, float factor) {
+  Engine::Render::Surface full = Copy(sprite);
+  const int w = std::max(1, static_cast<int>(static_cast<float>(full.Width()) * factor));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(full.Height()) * factor));
+  Engine::Render::Surface small =
+      Engine::Render::ScaledImageCache::Resample(full, {0, 0, full.Width(), full.Height()}, w, h);
+  Engine::Render::Surface out(full.Width(), full.Height());
+  const int x0 = (full.Width() - w) / 2, y0 = (full.Height() - h) / 2;
+  for (int y = 0; y < h; ++y) { std::copy(small.Row(y), small.Row(y) + w, out.Row(y0 + y) + x0); }
+  out.Touch();
+  return out;
+}
+
 }  // namespace
 
 void RegisterBuiltInCustomizationContent() {
@@ -43,7 +61,7 @@ void RegisterBuiltInCustomizationContent() {
     Engine::Art::AtlasBuilder b;
     auto& art = ArtLibrary::Instance();
     b.Add("NormalBigBox", Copy(art.GetSprite("CardFaces", "face_1")));
-    b.Add("NormalSmallBox", Copy(art.GetSprite("Cards", "front_small")));
+    b.Add("NormalSmallBox", Shrunk(art.GetSprite("CardFaces", "face_1"), 0.78f));
     return b.Build(DeckCustomizationManager::DeckPreviewLocalKey);
   });
   system.RegisterBuiltIn(BackgroundCustomizationManager::PreviewsLocalKey, [] {

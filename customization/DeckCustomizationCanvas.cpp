@@ -393,7 +393,13 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
     BackgroundCustomizationManager::Instance().GetPreviewSprite(card.key.empty() ? "Default" : card.key, show);
   }
 
-  Ui::Text(Ui::Rect(object, "Name", {0, 0.3f}, {1, 0.42f}), name, 22, Color::White(), true);
+  // A themed item is titled by its catalogue key; the built-in ones by their terms.
+  const std::string title =
+      !card.key.empty()
+          ? card.key
+          : Ui::Term(!isDeck ? "DCBackgroundDefault"
+                             : (card.deckType == DeckType::NormalSmall ? "DCDeckSmallCards" : "DCDeckBigCards"));
+  Ui::Text(Ui::Rect(object, "Name", {0, 0.3f}, {1, 0.42f}), title, 22, Color::White(), true);
   const CustomizationItemState* state = card.state;
   std::string durability = Ui::Term("DCDurability") + ": ";
   if (!state) {

@@ -40,8 +40,10 @@ DeckCustomizationCanvas* CustomizationScreenBuilder::Build() {
   Engine::RectTransform* panel = Ui::Rect(root, "Panel", {0, 0}, {1, 1});
   screen->_panel = panel->GetGameObject();
   Ui::Panel(panel, Backdrop)->SetRaycastTarget(true);
-  screen->_title = Ui::Text(Ui::Rect(panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {0, -90}, {0, -20}),
+  // The title follows the back button, so a narrow window never puts one over the other.
+  screen->_title = Ui::Text(Ui::Rect(panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {132, -90}, {-16, -20}),
                             Ui::Term("DCHeader"), 40, Color::White(), true);
+  screen->_title->SetAlignment(Engine::UI::HorizontalAlignment::Left, Engine::UI::VerticalAlignment::Middle);
   Ui::Button(Ui::Rect(panel->GetGameObject(), "BackButton", {0, 1}, {0, 1}, {12, -84}, {112, -28}), "<", TabOffColour,
              [screen] { screen->Hide(); });
   Engine::UI::Button* decks =

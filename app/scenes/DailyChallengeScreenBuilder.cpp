@@ -1,5 +1,6 @@
 #include "app/scenes/DailyChallengeScreenBuilder.h"
 #include "app/scenes/UiParts.h"
+#include "app/scenes/WidthFit.h"
 
 #include "app/scenes/DailyMissionScreenBuilder.h"
 
@@ -337,6 +338,8 @@ void BuildInfoBlock(GameObject* parent, CalendarTab* tab) {
   tab->eventCountdownContainer = countdown->GetGameObject();
   tab->eventCountdownText =
       Words(Ui::Rect(countdown->GetGameObject(), "Text", {0, 0}, {1, 1}, {8, 0}, {-8, 0}), "", 22, Ink, true);
+  // A badge reads as one line: a long count is drawn a little smaller rather than leave its last word alone.
+  tab->eventCountdownText->SetWordWrapping(false);
   RectTransform* stats = Box(c, "Stats", {0.5f, 1}, {0.5f, 1}, {660, 50}, {0, -112});
   tab->statsContainer = stats->GetGameObject();
   auto stat = [&](const char* name, float x0, float x1) {
@@ -390,6 +393,7 @@ CalendarEventActivePopUp* BuildEventBanner(GameObject* parent) {
       Words(Ui::Rect(card->GetGameObject(), "Content", {0, 0}, {1, 1}, {30, 80}, {-30, -80}), "", 28, Ink);
   banner->countdownText =
       Words(Ui::Rect(card->GetGameObject(), "Countdown", {0, 0}, {1, 0}, {20, 16}, {-20, 76}), "", 28, Ink, true);
+  banner->countdownText->SetWordWrapping(false);
   tint->GetGameObject()->SetActive(false);
   card->GetGameObject()->SetActive(false);
   return banner;
@@ -510,11 +514,17 @@ void BuildTrophyRoom(GameObject* safeArea) {
   Picture(Ui::Rect(o, "Background", {0, 0}, {1, 1}), "white", Paper)->SetRaycastTarget(true);
   UI::Button* back = TitleBand(o, Texts::Term("TrophyRoom"), &room->titleText);
   back->OnClick().AddListener([room] { room->BackButtonTapped(); });
-  // The list keeps a column of the portrait width in the middle of a wide window.
+  // The list keeps a column of the portrait width in the middle of a wide window; in a narrower one the column
+  // is drawn smaller, its rows as laid out.
   RectTransform* viewport = Box(o, "List", {0.5f, 0}, {0.5f, 0}, {750, 0});
   viewport->SetAnchorMax({0.5f, 1});
   viewport->SetOffsetMin({-375, 0});
   viewport->SetOffsetMax({375, -120});
+  auto* fit = o->AddComponent<WidthFit>();
+  fit->child = viewport;
+  fit->width = 750;
+  fit->scaleDown = true;
+  fit->top = 120;
   viewport->GetGameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0.01f});
   viewport->GetGameObject()->AddComponent<UI::Mask>()->SetShowMaskGraphic(false);
   RectTransform* content = Ui::Rect(viewport->GetGameObject(), "Content", {0, 1}, {1, 1});
@@ -680,6 +690,7 @@ void BuildGameScreenStrips(GameObject* safeArea) {
   timer->backgroundImage = Ui::Panel(strip, timer->defaultBackgroundColor);
   timer->backgroundImage->SetRaycastTarget(false);
   timer->countdownText = Words(Ui::Rect(strip->GetGameObject(), "Countdown", {0, 0}, {1, 1}), "", 26, Ink, true);
+  timer->countdownText->SetWordWrapping(false);
 
   RectTransform* holderBar = Ui::Rect(safeArea, "DailyChallengeInfoBar", {0, 0}, {0, 0});
   auto* info = holderBar->GetGameObject()->AddComponent<DailyChallengeInfoBar>();

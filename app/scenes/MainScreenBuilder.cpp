@@ -266,7 +266,13 @@ GameObject* MainScreenBuilder::BuildMainScreen() {
       // Settings stays on when the game buttons switch off.
       if (!(left && i == 0)) { splitGameButtons.push_back(cells[i].button); }
     }
-    SpreadCells(rects, 0);
+    // The pieces' outer cells keep the normal bar's margin from the window's sides.
+    SpreadCells(rects, 12);
+    // The hint and shuffle buttons show what is left on their badges, as on the normal bar.
+    if (!left) {
+      AddBadge(cells[0], AccessoryViewType::AccessoryViewTypeHint, piece);
+      AddBadge(cells[1], AccessoryViewType::AccessoryViewTypeShuffle, piece);
+    }
   };
   splitHalf(leftPiece, true);
   splitHalf(rightPiece, false);

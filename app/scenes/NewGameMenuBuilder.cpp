@@ -3,6 +3,7 @@
 #include "ads/CrossPromoPanel.h"
 #include "app/scenes/PopupsBuilder.h"
 #include "app/scenes/UiParts.h"
+#include "app/scenes/WidthFit.h"
 #include "core/aids/EasyToWinCountdownText.h"
 #include "core/aids/EasyToWinMenuView.h"
 #include "core/aids/MenuOrganizer.h"
@@ -113,6 +114,11 @@ NewGameMenu* NewGameMenuBuilder::Build(GameObject* screen, float toolbarHeight) 
       Rect(container->GetGameObject(), "Panel", {0.5f, 0}, {0.5f, 0}, {1, 1}, {PanelWidth, 0}, {PanelWidth * 0.5f, 0});
   AddImage(panel, "panel", PanelColor, true);
   UiParts::MakeColumn(panel, 24, RowSpacing);
+  // In a window narrower than the panel it takes the window's width, less a margin on each side.
+  auto* fit = container->GetGameObject()->AddComponent<WidthFit>();
+  fit->child = panel;
+  fit->width = PanelWidth;
+  fit->margin = 15;
   menu->_panelRectTransform = panel;
   GameObject* p = panel->GetGameObject();
 

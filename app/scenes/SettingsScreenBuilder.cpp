@@ -255,8 +255,10 @@ PopupParts Popup(GameObject* parent, const char* name, Vector2 size, bool destro
   Plain(Ui::Rect(parts.object, "Backdrop", {0, 0}, {1, 1}), Dim, true);
   parts.panel = Ui::Rect(parts.object, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, size * -0.5f, size * 0.5f);
   Ui::Panel(parts.panel, PanelColour)->SetRaycastTarget(true);
-  parts.title = Text(Ui::Rect(parts.panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {80, -96}, {-80, -20}), "", 38,
+  // A title is one line between the close button and its mirror; a long one is drawn a little smaller instead.
+  parts.title = Text(Ui::Rect(parts.panel->GetGameObject(), "Title", {0, 1}, {1, 1}, {92, -96}, {-92, -20}), "", 38,
                      HAlign::Center, true);
+  parts.title->SetWordWrapping(false);
   parts.object->AddComponent<Engine::UI::CanvasGroup>();
   parts.object->AddComponent<BackButtonHandler>();
   parts.handler = parts.object->AddComponent<PopupDisplayHandler>();
@@ -361,6 +363,10 @@ Engine::UI::InputField* Input(GameObject* parent, const char* name, Vector2 offs
     text->SetAlignment(HAlign::Left, VAlign::Top);
     text->SetWordWrapping(true);
     placeholder->SetAlignment(HAlign::Left, VAlign::Top);
+  } else {
+    // One line, as typed: a long address is drawn a little smaller rather than broken over two.
+    text->SetWordWrapping(false);
+    placeholder->SetWordWrapping(false);
   }
   auto* input = rect->GetGameObject()->AddComponent<Engine::UI::InputField>();
   input->SetTargetGraphic(background);

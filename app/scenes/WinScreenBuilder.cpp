@@ -98,15 +98,16 @@ MenuButton AddButton(GameObject* parent, const char* name, Vector2 anchor, Vecto
   out.group = out.rect->GetGameObject()->AddComponent<UI::CanvasGroup>();
   out.button = out.rect->GetGameObject()->AddComponent<UI::Button>();
   out.button->SetTargetGraphic(background);
-  float textLeft = 0;
+  RectTransform* textRect = Stretch(out.rect->GetGameObject(), "Text");
   if (icon) {
     RectTransform* iconRect =
         Rect(out.rect->GetGameObject(), "Icon", {0, 0.5f}, {size.y * 0.6f, size.y * 0.6f}, {size.y * 0.55f, 0});
     Picture(iconRect, icon, Ink);
-    textLeft = size.y * 0.5f;
+    // The caption takes the button right of the icon, with the rounded end's margin on the right, so it stays
+    // inside the button and clear of the icon.
+    textRect->SetOffsetMin({size.y * 0.9f, 0});
+    textRect->SetOffsetMax({-size.y * 0.3f, 0});
   }
-  RectTransform* textRect = Stretch(out.rect->GetGameObject(), "Text");
-  textRect->SetAnchoredPosition({textLeft, 0});
   out.text = Text(textRect, size.y * 0.34f, true, UI::HorizontalAlignment::Center, Ink);
   return out;
 }

@@ -77,7 +77,21 @@ void EndGameCanvas::ShowInternal(SolitaireOrientation orientation) {
 }
 
 void EndGameCanvas::OnOrientationChanged(SolitaireOrientation orientation) {
-  if (IsShown()) { ShowInternal(orientation); }
+  if (!IsShown()) { return; }
+  bool portrait = orientation == SolitaireOrientation::Portrait;
+  EndGamePanel* shown = portrait ? _portraitPanel.Get() : _landscapePanel.Get();
+  EndGamePanel* other = portrait ? _landscapePanel.Get() : _portraitPanel.Get();
+  // The other orientation's panel takes over with the results already counted.
+  if (shown && other && other->GetGameObject()->ActiveSelf()) {
+    if (_scaler) {
+      _scaler->SetReferenceResolution(portrait ? Engine::Vector2{ReferenceWidth, ReferenceHeight}
+                                               : Engine::Vector2{ReferenceHeight, ReferenceWidth});
+    }
+    shown->ShowCounted();
+    other->Hide();
+    return;
+  }
+  ShowInternal(orientation);
 }
 
 // A game started some other way (a keyboard shortcut) must not stay hidden under the win screen.

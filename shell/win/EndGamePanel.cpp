@@ -179,6 +179,33 @@ void EndGamePanel::Show() {
   UpdateEasyToWinView();
 }
 
+void EndGamePanel::ShowCounted() {
+  GetGameObject()->SetActive(true);
+  SetKingAndHeaderTextState(true);
+  UpdateLayout();
+  StopRoutine(_layoutRoutine);
+  _layoutRoutine = StartRoutine(UpdateLayoutPadding());
+  UpdateEasyToWinView();
+  // The results show at once as counted, with their records; the count and the confetti are not played again.
+  SetActive(_statsObject, true);
+  if (_playButton) { _playButton->GetGameObject()->SetActive(true); }
+  SetActive(_menuObject, false);
+  if (_statsGroup) { _statsGroup->SetAlpha(1.0f); }
+  UpdateStats();
+  StopRoutine(_statsRoutine);
+  StopRoutine(_confettiRoutine);
+  GameEndStats records;
+  CurrentGameScore score;
+  if (Board* board = Board::MainBoard()) {
+    records = board->GetGameEngine().GetGameEndStats();
+    score = board->GetGameEngine().GetCurrentGameScore();
+  }
+  for (EndGameStat* stat : Stats()) { stat->OnHighScoreAnimationStart.clear(); }
+  if (_time) { _time->UpdateStat(score.Duration, records.IsBestDuration, Type::Time, 0.0f, 0.0f); }
+  if (_score) { _score->UpdateStat(score.Score, records.IsBestScore, Type::Int, 0.0f, 0.0f); }
+  if (_move) { _move->UpdateStat(score.MoveCount, records.IsBestMoveCount, Type::Int, 0.0f, 0.0f); }
+}
+
 void EndGamePanel::OnRectTransformDimensionsChange() {
   if (!IsActiveAndEnabled()) { return; }
   UpdateLayout();

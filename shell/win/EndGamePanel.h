@@ -63,6 +63,9 @@ class EndGamePanel : public Engine::Component, public Engine::RectTransform::Dim
 
   void Init(EndGameCanvas* canvas);
   void Show();
+  // Shown in place of the other orientation's panel when the window turns: the results sequence starts again
+  // (an open menu gives way to it) with the results as counted and their records, not counted up from zero.
+  void ShowCounted();
   void Hide();
   void UpdateLayout();
   void UpdateAdButtonState();

@@ -2,6 +2,7 @@
 // 16:9 the grown figure and the three results stay inside the window; in 16:9 it keeps its layout.
 
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 #include "tests/app/RunningGame.h"
@@ -117,6 +118,36 @@ TEST_F(WinScreenLayoutTest, A16To9WindowKeepsTheLayoutAndAResizeLaysItOutAgain) 
     SCOPED_TRACE("back to 960x540");
     expectDrawn();
   }
+}
+
+// Turning the window while the win screen shows brings the results on the other orientation's panel as they
+// were counted, with their record looks, not counted up from zero again; from the menu too.
+TEST_F(WinScreenLayoutTest, TurningTheWindowShowsTheResultsAsCounted) {
+  ASSERT_NO_FATAL_FAILURE(WinIn(540, 960));
+  ASSERT_NO_FATAL_FAILURE(Play("wait 8\n"));
+  auto value = [](const std::string& panel, const char* stat) {
+    Engine::GameObject* o =
+        Engine::GameObject::Find("EndGameCanvas/" + panel + "/SafeArea/Content/Stats/" + stat + "/Value");
+    auto* label = o ? o->GetComponent<Engine::UI::Label>() : nullptr;
+    return label ? label->GetText() : std::string("(not shown)");
+  };
+  const std::string time = value("Portrait", "Time"), score = value("Portrait", "Score"),
+                    moves = value("Portrait", "Moves");
+  ASSERT_EQ(moves, "91");
+  ASSERT_NO_FATAL_FAILURE(Resize(960, 540));
+  EXPECT_EQ(value("Landscape", "Time"), time);
+  EXPECT_EQ(value("Landscape", "Score"), score);
+  EXPECT_EQ(value("Landscape", "Moves"), moves);
+  // Still so a while later: no count runs from zero meanwhile.
+  ASSERT_NO_FATAL_FAILURE(Play("wait 0.5\n"));
+  EXPECT_EQ(value("Landscape", "Moves"), moves);
+
+  ASSERT_NO_FATAL_FAILURE(Play("tap EndGameCanvas/Landscape/SafeArea/Content/Stats/Play\nwait 1\n"));
+  ASSERT_NE(Engine::GameObject::Find("EndGameCanvas/Landscape/SafeArea/Content/Menu/NewGame"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Resize(540, 960));
+  EXPECT_NE(Engine::GameObject::Find("EndGameCanvas/Portrait/SafeArea/Content/Stats/Play"), nullptr);
+  EXPECT_EQ(value("Portrait", "Moves"), moves);
+  EXPECT_EQ(value("Portrait", "Score"), score);
 }
 
 }  // namespace
