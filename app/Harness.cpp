@@ -208,9 +208,11 @@ class Start {
   }
 
   // Real time, paced to the target frame rate. While nothing is due the loop waits for input, posted
-  // work or the next deadline instead of running frames nobody would see change, but never longer than
-  // MaxIdleWait, so what the game polls is still seen a few times a second.
-  static constexpr double MaxIdleWait = 0.25;
+  // work or the next deadline instead of running frames nobody would see change. Whatever the game waits
+  // for declares its deadline (Application::WakeIn, a routine's wait, a repeating call) or wakes the
+  // loop when it arrives (Application::WakeLoop), so an idle window wakes only when something is due;
+  // MaxIdleWait only keeps the wait within what the platform's wait takes.
+  static constexpr double MaxIdleWait = 24.0 * 3600.0;
 
   int RunWindowLoop() {
     using Clock = std::chrono::steady_clock;

@@ -5,8 +5,9 @@
 //
 // The one-at-a-time cases send one request, wait for it, send the next, and report the client's CPU
 // time per request (the calling thread and the HTTP engine's network thread), beside raw libcurl
-// reusing one easy handle and its connection on the same server, request headers and reply. The web
-// client's figure over raw libcurl's is the cost the client stack adds per request.
+// reusing one easy handle and its connection on the same server, request headers and reply: GET and
+// POST, over plain HTTP and over TLS. The web client's figure over raw libcurl's is the cost the client
+// stack adds per request. Run with --benchmark_filter=OneAtATime for the ratios alone.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "sdk/foundation/net/EngineWebClient.h"
 #include "sdk/foundation/net/NetTestSupport.h"
 #include "sdk/services/common/Gzip.h"
+#include "tests/engine/net/SelfSignedServer.h"
 #include "tools/loopback/ScriptedHttpServer.h"
 
 namespace {
@@ -131,6 +133,55 @@ void BM_EngineHttpRequests(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineHttpRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The one-at-a-time peers: a GET or a POST of a 1 KB JSON body (a track batch's size once gzipped), over
+// plain HTTP to the scripted server or over TLS to a local server with a certificate made at start; the
+// HTTP engine trusts that certificate, as raw libcurl does.
+enum Transport : int { Plain = 0, Tls = 1 };
+enum Method : int { Get = 0, Post = 1 };
+
+const std::string& PostBody() {
+  static const std::string body = [] {
+    std::string text = "[";
+    for (int i = 0; text.size() < 1000; ++i) {
+      text += R"({"counter":"session","kingdom":"started","value":)" + std::to_string(i) + "},";
+    }
+    text.back() = ']';
+    return text;
+  }();
+  return body;
+}
+
+constexpr const char* Reply = R"({"timestamp":1766743200})";
+
+TestSupport::SelfSignedServer& TlsServer() {
+  static TestSupport::SelfSignedServer* server = new TestSupport::SelfSignedServer([](httplib::SSLServer& s) {
+    // One connection for the whole run, as the scripted server keeps it: a handshake per request would
+    // measure the handshake.
+    s.set_keep_alive_max_count(1 << 30);
+    s.set_tcp_nodelay(true);
+    s.Get("/time.php",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content(Reply, "application/json"); });
+    s.Post("/track/logBatch",
+           [](const httplib::Request&, httplib::Response& res) { res.set_content(Reply, "application/json"); });
+  });
+  return *server;
+}
+
+std::string UrlOf(int transport, int method) {
+  const char* path = method == Post ? "/track/logBatch" : "/time.php";
+  if (transport == Tls) return TlsServer().Url(path);
+  static bool routed = [] {
+    Server().Route("POST", "/track/logBatch", Loopback::ScriptedReply::Status(200, Reply));
+    return true;
+  }();
+  (void)routed;
+  return Server().Url(path);
+}
+
+void TrustTlsServer(int transport) {
+  Engine::Net::HttpService::Shared().SetCertificateAuthorities(transport == Tls ? TlsServer().CertificatePem() : "");
+}
+
 // Runs `one` (a whole request, sent and finished) once per iteration and reports the client's CPU
 // time per request: this thread's plus the HTTP engine's network thread's (the loopback server's
 // threads are left out, they serve every case alike).
@@ -153,40 +204,61 @@ void RunOneAtATime(benchmark::State& state, One one) {
 
 void BM_OneAtATime_WebClient(benchmark::State& state) {
   using namespace Qavix::Core::Net;
-  const std::string url = Server().Url("/time.php");
+  const int transport = static_cast<int>(state.range(0));
+  const int method = static_cast<int>(state.range(1));
+  const std::string url = UrlOf(transport, method);
+  TrustTlsServer(transport);
   NetTest::FrameStepper frames;
   NetTest::CompletionQueue completions;
   auto client = std::make_shared<EngineWebClient>(std::make_shared<NetSettings>(), nullptr);
+  const std::vector<std::uint8_t> body(PostBody().begin(), PostBody().end());
   RunOneAtATime(state, [&] {
-    auto task = client->CreateRequest(WebMethod::Get, url, std::nullopt)->Send();
-    while (!task.IsCompleted()) {
+    auto request = method == Post ? client->CreateRequest(WebMethod::Post, url, body)
+                                  : client->CreateRequest(WebMethod::Get, url, std::nullopt);
+    if (method == Post) request->Headers()["Content-Type"] = "application/json";
+    auto task = request->Send();
+    // A frame, then (while the exchange runs) the wait for its completion, which ends as it arrives.
+    for (;;) {
       frames.Frame();
-      completions.RunArrived(std::chrono::milliseconds(1));
+      if (task.IsCompleted()) break;
+      completions.RunArrived(std::chrono::milliseconds(50));
     }
     return task.Result().PeekSuccessful();
   });
+  TrustTlsServer(Plain);
 }
-BENCHMARK(BM_OneAtATime_WebClient)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 void BM_OneAtATime_EngineHttp(benchmark::State& state) {
-  const std::string url = Server().Url("/time.php");
+  const int transport = static_cast<int>(state.range(0));
+  const int method = static_cast<int>(state.range(1));
+  const std::string url = UrlOf(transport, method);
+  TrustTlsServer(transport);
   NetTest::CompletionQueue completions;
   RunOneAtATime(state, [&] {
-    Engine::Net::HttpRequest request(url, "GET");
+    Engine::Net::HttpRequest request(url, method == Post ? "POST" : "GET");
+    if (method == Post) {
+      request.SetUploadBytes({PostBody().begin(), PostBody().end()});
+      request.SetRequestHeader("Content-Type", "application/json");
+    }
     request.Send();
-    while (!request.IsDone()) completions.RunArrived(std::chrono::milliseconds(1));
+    while (!request.IsDone()) completions.RunArrived(std::chrono::milliseconds(50));
     return request.ResponseCode() == 200;
   });
+  TrustTlsServer(Plain);
 }
-BENCHMARK(BM_OneAtATime_EngineHttp)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 std::size_t KeepBody(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
 }
 
+// Raw libcurl on the calling thread, one easy handle kept with its options and its connection: the
+// least a request can cost through libcurl.
 void BM_OneAtATime_RawLibcurl(benchmark::State& state) {
-  const std::string url = Server().Url("/time.php");
+  const int transport = static_cast<int>(state.range(0));
+  const int method = static_cast<int>(state.range(1));
+  const std::string url = UrlOf(transport, method);
+  const std::string pem = transport == Tls ? TlsServer().CertificatePem() : "";
   CURL* easy = curl_easy_init();
   std::string body;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -195,6 +267,18 @@ void BM_OneAtATime_RawLibcurl(benchmark::State& state) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // The same request headers as the HTTP engine's, so the server sends the same bytes.
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_slist* headers = nullptr;
+  if (transport == Tls) {
+    curl_blob authorities{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+  }
+  if (method == Post) {
+    headers = curl_slist_append(headers, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, PostBody().c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(PostBody().size()));
+  }
   RunOneAtATime(state, [&] {
     body.clear();
     long status = 0;
@@ -203,8 +287,19 @@ void BM_OneAtATime_RawLibcurl(benchmark::State& state) {
     return ok && status == 200 && !body.empty();
   });
   curl_easy_cleanup(easy);
+  curl_slist_free_all(headers);
 }
-BENCHMARK(BM_OneAtATime_RawLibcurl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+
+// Each request kind's three peers run back to back, so their ratios come from the same minutes.
+void OneAtATimeArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"tls", "post"});
+  for (int transport : {Plain, Tls}) {
+    for (int method : {Get, Post}) b->Args({transport, method});
+  }
+}
+BENCHMARK(BM_OneAtATime_WebClient)->Apply(OneAtATimeArgs)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_OneAtATime_EngineHttp)->Apply(OneAtATimeArgs)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_OneAtATime_RawLibcurl)->Apply(OneAtATimeArgs)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 // gzip of a 2 KB request body, as the services client compresses every body it sends.
 void BM_Gzip_2KB_Body(benchmark::State& state) {

@@ -7,26 +7,37 @@
 #   a scripted 5 s drag (300 pointer moves 16 ms apart, xdotool): CPU of the program and of the X server
 #   (the game sends only changed rectangles, which shows in the server's share) and the frames shown per
 #   second (damage reports of the window, counted alike for both programs);
-#   the idle window over 5 s: CPU of the program and of the X server, and wake-ups of the program's main
-#   thread per second (its context switches).
+#   the idle window over 5 s (--idle SECONDS), from 1 s after the drag (--settle SECONDS): CPU of the program and of the X server, wake-ups per second
+#   of the program's main thread and of all its threads together (their context switches: each is a
+#   thread going to sleep and being woken again), and the files the program wrote meanwhile (files in its
+#   fresh data folders modified during the idle window).
 # Prints every run, then the medians of each pair and their ratio.
 #
-#   bench/window.sh [--runs N] [--size WxH] [--binary PATH] [--display :N] [--no-reference]
+#   bench/window.sh [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--binary PATH]
+#                   [--display :N] [--no-reference]
+# --services starts the loopback services (tools/services_server beside the binary) and points the game at
+# them, as in play.
 # Without --display an Xvfb of its own is started. Needs Xvfb, xdotool and a C compiler with the Xlib
 # and Xdamage headers (libx11-dev, libxdamage-dev); use a release build.
 set -euo pipefail
 
 runs=5
 size=540x960
+idle=5
+settle=1
+services=0
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=$root/build/release/ruzaruvi
 reference=1
 display=
-usage="usage: $0 [--runs N] [--size WxH] [--binary PATH] [--display :N] [--no-reference]"
+usage="usage: $0 [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--binary PATH] [--display :N] [--no-reference]"
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
+    --idle) idle=$2; shift 2 ;;
+    --settle) settle=$2; shift 2 ;;
+    --services) services=1; shift ;;
     --binary) binary=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
     --no-reference) reference=0; shift ;;
@@ -47,6 +58,7 @@ xserver=
 child=
 frames=
 cleanup() {
+  [ -n "${SERVICES_PID:-}" ] && kill "$SERVICES_PID" 2>/dev/null || true
   [ -n "$frames" ] && kill "$frames" 2>/dev/null || true
   [ -n "$child" ] && kill "$child" 2>/dev/null || true
   [ -n "$xserver" ] && [ -z "$display" ] && kill "$xserver" 2>/dev/null || true
@@ -65,22 +77,34 @@ else
   xserver=$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null || true)
   [ -n "$xserver" ] && [ -r "/proc/$xserver/stat" ] || xserver=
 fi
+online=()
+if [ $services = 1 ]; then
+  server=$(dirname "$binary")/tools/services_server
+  [ -x "$server" ] || { echo "window.sh: no services server at $server" >&2; exit 1; }
+  coproc SERVICES { exec "$server"; }
+  read -r base <&"${SERVICES[0]}"
+  base=${base%/}
+  online=(--set "services.base=$base" --set "game.webAddress=$base")
+fi
 cc -O2 -o "$work/probe" "$root/bench/window_probe.c" -lX11
 cc -O2 -o "$work/frames" "$root/bench/window_frames.c" -lX11 -lXdamage
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 hz=$(getconf CLK_TCK)
 ticks() { if [ -n "$1" ] && [ -r "/proc/$1/stat" ]; then awk '{print $14 + $15}' "/proc/$1/stat"; else echo -; fi; }
-# Context switches of the main thread: each is the thread going to sleep and being woken again.
+# Context switches of the main thread, and of all threads: each is a thread going to sleep and being woken
+# again.
 wakes() { awk '/ctxt_switches/{n += $2} END {print n}' "/proc/$1/task/$1/status"; }
+allwakes() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/{n += $2} END {print n}'; }
 now_ms() { date +%s%3N; }
 share() { awk -v a="$1" -v b="$2" -v t="$3" -v hz="$hz" 'BEGIN{if (a == "-" || b == "-") print "-"; else printf "%.1f", 100 * (b - a) / hz / (t / 1000)}'; }
 
-# measure NAME FROM_X FROM_Y BOARD_X BOARD_Y COMMAND...: one run; FROM is where a card to drag lies and
-# BOARD where the dealt board shows a face-up card, as shares of the window.
+# measure NAME FROM_X FROM_Y BOARD_X BOARD_Y HOME COMMAND...: one run; FROM is where a card to drag lies
+# and BOARD where the dealt board shows a face-up card, as shares of the window; HOME holds every folder
+# the program writes to.
 measure() {
-  local name=$1 fx=$2 fy=$3 bx=$4 by=$5
-  shift 5
+  local name=$1 fx=$2 fy=$3 bx=$4 by=$5 home=$6
+  shift 6
   local start out mapped drawn board wid x y w h pid
   rm -f "$work/shown"
   start=$(now_ms)
@@ -121,15 +145,18 @@ measure() {
   if [ -s "$work/shown" ]; then
     fps=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 <= b {n++} END {printf "%.0f", n / ((b - a) / 1000)}' "$work/shown")
   fi
-  sleep 1
-  local w0 w1
-  t0=$(now_ms); c0=$(ticks "$pid"); x0=$(ticks "$xserver"); w0=$(wakes "$pid")
-  sleep 5
-  t1=$(now_ms); c1=$(ticks "$pid"); x1=$(ticks "$xserver"); w1=$(wakes "$pid")
-  local idle idlex idlewakes
-  idle=$(share "$c0" "$c1" $((t1 - t0)))
+  sleep "$settle"
+  local w0 w1 a0 a1
+  touch "$work/idle-start"
+  t0=$(now_ms); c0=$(ticks "$pid"); x0=$(ticks "$xserver"); w0=$(wakes "$pid"); a0=$(allwakes "$pid")
+  sleep "$idle"
+  t1=$(now_ms); c1=$(ticks "$pid"); x1=$(ticks "$xserver"); w1=$(wakes "$pid"); a1=$(allwakes "$pid")
+  local idlecpu idlex idlewakes idleall written
+  idlecpu=$(share "$c0" "$c1" $((t1 - t0)))
   idlex=$(share "$x0" "$x1" $((t1 - t0)))
   idlewakes=$(awk -v a="$w0" -v b="$w1" -v t=$((t1 - t0)) 'BEGIN{printf "%.1f", (b - a) / (t / 1000)}')
+  idleall=$(awk -v a="$a0" -v b="$a1" -v t=$((t1 - t0)) 'BEGIN{printf "%.1f", (b - a) / (t / 1000)}')
+  written=$(find "$home" -type f -newer "$work/idle-start" 2>/dev/null | wc -l)
   kill "$frames" 2>/dev/null || true
   wait "$frames" 2>/dev/null || true
   frames=
@@ -137,7 +164,7 @@ measure() {
   wait "$pid" 2>/dev/null || true
   child=
   sleep 0.3
-  echo "$name $mapped $drawn $board $rss $threads $drag $dragx $fps $idle $idlex $idlewakes"
+  echo "$name $mapped $drawn $board $rss $threads $drag $dragx $fps $idlecpu $idlex $idlewakes $idleall $written"
 }
 
 # A data folder of its own for every run, so each starts as a new user's first launch.
@@ -152,18 +179,20 @@ width=${size%x*}
 height=${size#*x}
 results=$work/results
 : >"$results"
-format='%-10s %9s %8s %8s %6s %7s %6s %7s %8s %6s %7s %8s\n'
-printf "$format" run mapped_ms first_ms board_ms rss_mb threads drag_% drag_x_% drag_fps idle_% idle_x_% wakeups/s
+format='%-10s %9s %8s %8s %6s %7s %6s %7s %8s %6s %7s %8s %8s %7s\n'
+printf "$format" run mapped_ms first_ms board_ms rss_mb threads drag_% drag_x_% drag_fps idle_% idle_x_% main_w/s all_w/s written
 for i in $(seq "$runs"); do
   # The top card of the last column: the board lies differently in a landscape window.
   from="0.92 0.31"
   [ "$width" -gt "$height" ] && from="0.72 0.47"
-  line=$(measure ruzaruvi $from $from env $(fresh "r$i") "$binary" --screen "$size" --data-dir "$work/home-r$i/game") ||
+  line=$(measure ruzaruvi $from $from "$work/home-r$i" env $(fresh "r$i") "$binary" --screen "$size" \
+    --data-dir "$work/home-r$i/game" "${online[@]}") ||
     continue
   echo "$line" >>"$results"
   printf "$format" $line
   if [ $reference = 1 ]; then
-    line=$(measure aisleriot 0.925 0.8 0.925 0.8 env $(fresh "a$i") NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) ||
+    line=$(measure aisleriot 0.925 0.8 0.925 0.8 "$work/home-a$i" env $(fresh "a$i") HOME="$work/home-a$i" \
+      NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) ||
       continue
     echo "$line" >>"$results"
     printf "$format" $line
@@ -172,12 +201,13 @@ done
 
 median() { awk -v n="$1" -v c="$2" '$1 == n && $c != "-" {print $c}' "$results" | sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo
-echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $reference = 1 ] && echo ' against AisleRiot')"
+echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $services = 1 ] && echo ' with the loopback services')$([ $reference = 1 ] && echo ' against AisleRiot'), idle window ${idle} s from ${settle} s after the drag"
 printf '%-36s %10s %10s %8s\n' measure ruzaruvi aisleriot ratio
 col=2
 for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "exec -> dealt board visible (ms)" \
   "resident memory (MB)" "threads" "drag (% of a core)" "drag, X server (% of a core)" \
-  "drag (frames shown per s)" "idle (% of a core)" "idle, X server (% of a core)" "idle (main-thread wake-ups per s)"; do
+  "drag (frames shown per s)" "idle (% of a core)" "idle, X server (% of a core)" "idle (main-thread wake-ups per s)" \
+  "idle (wake-ups per s, all threads)" "idle (files written)"; do
   a=$(median ruzaruvi $col)
   b=$([ $reference = 1 ] && median aisleriot $col || echo -)
   ratio=$(awk -v a="$a" -v b="$b" 'BEGIN{if (a == "-" || b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}')

@@ -18,6 +18,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/References.h"
 #include "engine/runtime/Time.h"
@@ -265,6 +266,8 @@ void DailyChallengeCoordinator::Update() {
       RequestUnixTimeStamp();
     }
   }
+  // A window that waits between frames wakes for the retry.
+  if (_retryWaiting) { Engine::Application::WakeIn(std::max(0.0, _retryCountdown)); }
   if (_lastTimeStamp == 0) { return; }
   _secondsSinceLastTimeStamp += delta;
   if (_experimentsDataAvailable) { CheckSpecialEvent(); }
@@ -273,6 +276,13 @@ void DailyChallengeCoordinator::Update() {
       SpecialEventEndTimeStamp - now != _lastUpdatedSecond) {
     SolitaireMessenger::Broadcast<>(Events::DailyChallengeSpecialEventTimerUpdate);
     _lastUpdatedSecond = SpecialEventEndTimeStamp - now;
+  }
+  // ... and for the special event: its start, each second of its timer, its end.
+  if (now <= SpecialEventEndTimeStamp) {
+    const double toNextSecond = 1.0 - (_secondsSinceLastTimeStamp - std::floor(_secondsSinceLastTimeStamp));
+    const double toStart =
+        now <= SpecialEventStartTimeStamp ? static_cast<double>(SpecialEventStartTimeStamp - now) : 0.0;
+    Engine::Application::WakeIn(toStart + toNextSecond);
   }
 }
 

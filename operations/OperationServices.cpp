@@ -110,6 +110,12 @@ void OperationServices::Update() {
   if (_frameClock) {
     _frameClock->Advance(std::chrono::duration_cast<Engine::Tasks::ManualClock::Duration>(
         std::chrono::duration<double>(Engine::Time::UnscaledDeltaTime())));
+    // A window that waits between frames runs the frame in which the next of these timers is due; they
+    // time background work (the track batches' back-off), which may wait up to a second for a wake-up
+    // that comes anyway.
+    if (auto due = _frameClock->NextDue()) {
+      Engine::Application::WakeIn(std::chrono::duration<double>(*due - _frameClock->Now()).count(), 1.0);
+    }
   }
 }
 

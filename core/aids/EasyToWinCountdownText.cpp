@@ -4,9 +4,11 @@
 #include "core/bus/SolitaireMessenger.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "engine/resources/Localization.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/References.h"
 #include "engine/ui/Label.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -32,6 +34,10 @@ std::string EasyToWinCountdownText::Render(int r) const {
 
 void EasyToWinCountdownText::Update() {
   if (!_shouldCounting) { return; }
+  // The countdown is in whole seconds of the wall clock: a window that waits between frames wakes as the
+  // next one begins.
+  const auto sinceSecond = std::chrono::system_clock::now().time_since_epoch() % std::chrono::seconds(1);
+  Engine::Application::WakeIn(1.0 - std::chrono::duration<double>(sinceSecond).count());
   int r = EasyToWinManager::Instance().RemainingTimeToReward();
   if (_previousRemainingTime != 0 && r == _previousRemainingTime) { return; }
   if (r <= 0) {

@@ -36,7 +36,6 @@ void LoggingSystem::Initialize(LoggerConfig config) {
   _state->isRunning = true;
   _state->writer = std::make_unique<LogFileIO>(_state->config, _state->fileSystemSyncer);
   if (_state->config.EnableNativeLogs) { EnableNativeLogs(); }
-  if (_state->config.AutoSaveInterval > std::chrono::milliseconds::zero()) { ScheduleAutosave(_state); }
 }
 
 void LoggingSystem::EnableNativeLogs() {
@@ -66,7 +65,11 @@ void LoggingSystem::Append(const std::shared_ptr<State>& shared, std::string mes
     flushNow = static_cast<int>(state.currentMessages.size()) >= state.config.MaxEntryCount ||
                state.config.AutoSaveInterval <= std::chrono::milliseconds::zero();
   }
-  if (flushNow) { QueueFlush(shared); }
+  if (flushNow) {
+    QueueFlush(shared);
+  } else if (!state.autosaveArmed.exchange(true)) {
+    ScheduleAutosave(shared);
+  }
 }
 
 std::string LoggingSystem::ReadLogs() {
@@ -124,17 +127,18 @@ void LoggingSystem::QueueFlush(const std::shared_ptr<State>& state) {
 }
 
 void LoggingSystem::ScheduleAutosave(const std::shared_ptr<State>& state) {
-  if (!state->isRunning) { return; }
+  if (!state->isRunning || state->autosaveStopped) { return; }
   try {
     Engine::Tasks::Task<>::Delay(state->config.AutoSaveInterval, state->autosaveCancel.Token(), state->config.Clock)
         .OnCompleted([state] {
           if (!state->isRunning || state->autosaveCancel.IsCancellationRequested()) { return; }
+          // Disarmed before the buffer is taken: a line that comes after arms the next autosave.
+          state->autosaveArmed = false;
           try {
             ClearBuffer(state).Wait();
           } catch (...) {
-            return;  // the loop ends quietly, as it would with a broken file
+            state->autosaveStopped = true;  // the autosave ends quietly, as it would with a broken file
           }
-          ScheduleAutosave(state);
         });
   } catch (...) {}
 }

@@ -18,7 +18,8 @@
 //
 // Threads: Log may be called from any thread and only appends to the buffer under a short
 // mutex; it never waits for the disk. Writing happens in flushes, one at a time in request
-// order under the flush lock: every AutoSaveInterval on the autosave timer's thread, on a pool
+// order under the flush lock: AutoSaveInterval after the first line that waits, on the autosave timer's
+// thread (no timer runs while no line waits, so an idle game wakes no thread for its log), on a pool
 // thread as soon as MaxEntryCount lines wait (or for each line with an interval of zero), and on
 // the caller's thread for Flush and ReadLogs, which the host calls on pause and quit so the last
 // lines reach the file.
@@ -56,6 +57,10 @@ class LoggingSystem final : public ILoggingSystem {
     std::vector<std::pair<std::uint64_t, LogListener>> listeners;
     std::uint64_t nextListenerId = 1;
     Engine::Tasks::CancellationTokenSource autosaveCancel;
+    // An autosave is due: armed by the line that finds none waiting, so an idle log keeps no timer.
+    std::atomic<bool> autosaveArmed{false};
+    // A flush of the autosave failed outright; the autosave stops, as with a broken file.
+    std::atomic<bool> autosaveStopped{false};
   };
 
   static void Append(const std::shared_ptr<State>& state, std::string message, LogLevel type);

@@ -1,15 +1,28 @@
 #include "engine/net/HttpService.h"
 
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <limits>
 
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace Engine::Net {
 
-HttpService::HttpService() = default;
+HttpService::HttpService() : _wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+void HttpService::Wake() {
+  // An eventfd costs the caller one short system call; libcurl's own wake-up sends a byte over a socket.
+  if (_wakeFd < 0) {
+    if (_multi) Curl().multi_wakeup(_multi.get());
+    return;
+  }
+  const std::uint64_t one = 1;
+  (void)!write(_wakeFd, &one, sizeof one);
+}
 
 HttpService::~HttpService() {
   {
@@ -17,8 +30,9 @@ HttpService::~HttpService() {
     _stopping = true;
     _poster = nullptr;
   }
-  if (_multi) Curl().multi_wakeup(_multi.get());
+  Wake();
   if (_thread.joinable()) _thread.join();
+  if (_wakeFd >= 0) close(_wakeFd);
 }
 
 HttpService& HttpService::Shared() {
@@ -103,19 +117,21 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
     transfer->certificateAuthorities = _certificateAuthorities;
     _toStart.push_back(transfer);
   }
-  Curl().multi_wakeup(_multi.get());
+  Wake();
 }
 
 void HttpService::Abort(const std::shared_ptr<HttpTransfer>& transfer) {
   transfer->MarkAborted();
   // An aborted transfer never completes, so it has nothing more to tell its owner.
   Settle(*transfer);
+  // The common case, a request destroyed after it was done, costs the network thread no wake-up.
+  if (transfer->leftNetworkThread) return;
   {
     Tasks::MutexLock lock(_mutex);
     if (!_thread.joinable() || _stopping) return;
     _toAbort.push_back(transfer);
   }
-  Curl().multi_wakeup(_multi.get());
+  Wake();
 }
 
 void HttpService::Settle(Counter& counter, HttpTransfer& transfer) {
@@ -161,6 +177,7 @@ void HttpService::Finish(CURL* easy, int code) {
   Curl().multi_remove_handle(_multi.get(), easy);
   auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
   Recycle(transfer->ReleaseHandle());
+  transfer->leftNetworkThread = true;
   if (transfer->IsAborted()) return;
   PostCompletion(transfer, std::move(outcome));
 }
@@ -190,12 +207,14 @@ void HttpService::Run() {
       if (!transfer->Prepare(TakeIdle())) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
         Recycle(transfer->ReleaseHandle());
+        transfer->leftNetworkThread = true;
         PostCompletion(transfer, std::move(outcome));
         continue;
       }
       if (Curl().multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
         auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
         Recycle(transfer->ReleaseHandle());
+        transfer->leftNetworkThread = true;
         PostCompletion(transfer, std::move(outcome));
         continue;
       }
@@ -212,7 +231,15 @@ void HttpService::Run() {
       Tasks::MutexLock lock(_mutex);
       _activeCount = _active.size();
     }
-    Curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
+    // libcurl shortens the wait to its own next deadline while transfers run; with none running the
+    // thread sleeps until Start, Abort or the destructor wakes it, instead of waking to look.
+    curl_waitfd wake{_wakeFd, CURL_WAIT_POLLIN, 0};
+    Curl().multi_poll(multi, _wakeFd >= 0 ? &wake : nullptr, _wakeFd >= 0 ? 1 : 0, std::numeric_limits<int>::max(),
+                      nullptr);
+    if (wake.revents != 0) {
+      std::uint64_t count = 0;
+      (void)!read(_wakeFd, &count, sizeof count);
+    }
   }
   for (auto& [easy, transfer] : _active) {
     Curl().multi_remove_handle(multi, static_cast<CURL*>(easy));

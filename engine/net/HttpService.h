@@ -9,8 +9,9 @@
 //   scheme is ever fetched (a URL from remote configuration must not read local files). A request
 //   that began on https follows only https redirects.
 // - A request's time-out, when it has one, aborts the transfer on the network thread.
-// - A request that must not repeat (POST, PATCH) goes out on a fresh connection, so the transport never
-//   sends it a second time after a kept-alive connection died under it; idempotent ones reuse connections.
+// - Every request reuses a kept-alive connection. One that must not repeat (POST, PATCH) is never sent a
+//   second time by the transport after the connection died under it: it ends as a lost connection and
+//   its caller decides (see HttpTransfer::Prepare); idempotent ones are sent again on a new connection.
 // - A response body may grow to MaxResponseBodyBytes (16 MiB unless set); a larger one ends the
 //   request with an error instead of growing memory.
 //
@@ -91,6 +92,8 @@ class HttpService {
 
  private:
   void EnsureThread() REQUIRES(_mutex);
+  // Ends the network thread's wait (it then looks at the queues).
+  void Wake();
   void Run();
   void Finish(CURL* easy, int code);
   // Posts the transfer's completion; the transfer settles once the posted action has run or is dropped.
@@ -105,6 +108,7 @@ class HttpService {
   std::deque<std::shared_ptr<HttpTransfer>> _toAbort GUARDED_BY(_mutex);
   bool _stopping GUARDED_BY(_mutex) = false;
   std::thread _thread;
+  int _wakeFd = -1;
   CurlMulti _multi;  // used by the network thread once it runs
   std::uint64_t _maxBodyBytes GUARDED_BY(_mutex) = HttpTransfer::DefaultMaxBodyBytes;
   std::string _certificateAuthorities GUARDED_BY(_mutex);

@@ -156,6 +156,23 @@ bool StartsSecure(const std::string& url) {
   return url.size() >= scheme.size() && strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
 }
 
+bool IsIdempotent(const std::string& method) {
+  return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
+}
+
+// Called by libcurl on the network thread each time the request is about to go out on a connection.
+int OnPrerequest(void* user, char*, char*, int, int) {
+  auto* transfer = static_cast<HttpTransfer*>(user);
+  long hops = 0;
+  Curl().easy_getinfo(transfer->easy.get(), CURLINFO_REDIRECT_COUNT, &hops);
+  if (transfer->sentAtHop == hops) {
+    transfer->resendRefused = true;
+    return CURL_PREREQFUNC_ABORT;
+  }
+  transfer->sentAtHop = hops;
+  return CURL_PREREQFUNC_OK;
+}
+
 }  // namespace
 
 HttpTransfer::~HttpTransfer() {
@@ -208,13 +225,21 @@ bool HttpTransfer::Prepare(CurlEasy reuse) {
   // A declared length over the limit is refused before any of the body arrives.
   Curl().easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
 
-  // libcurl sends a request again by itself when a kept-alive connection dies before any answer came; a
-  // server that took the request and then dropped the line gets it twice (or once per pooled connection).
-  // A request that must not repeat (POST, PATCH: a form, an account creation, a batch) therefore starts on
-  // a fresh connection, which libcurl never sends again on.
-  const bool idempotent =
-      method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
-  Curl().easy_setopt(handle, CURLOPT_FRESH_CONNECT, idempotent ? 0L : 1L);
+  // libcurl sends a request again by itself, on a new connection, when a kept-alive connection dies
+  // before any answer came: a server that took the request and then dropped the line would get it twice.
+  // A connection that died while idle is found before anything is sent (libcurl checks a connection
+  // before it reuses it), so the re-send only follows a loss that may have come after the server read the
+  // request. A request that must not repeat (POST, PATCH: a form, an account creation, a batch) is
+  // therefore stopped when libcurl is about to send it a second time, and ends as a lost connection,
+  // which its caller sees; idempotent ones are re-sent. A redirect is a new request, not a re-send.
+  if (!IsIdempotent(method)) {
+    sentAtHop = -1;
+    Curl().easy_setopt(handle, CURLOPT_PREREQDATA, this);
+    if (Curl().easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnPrerequest) != CURLE_OK) {
+      // A libcurl too old to tell us: a fresh connection, which it never sends again on.
+      Curl().easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    }
+  }
 
   const bool hasBody = !upload.empty();
   if (method == "GET" && !hasBody) {
@@ -267,6 +292,9 @@ HttpOutcome HttpTransfer::Conclude(int code) {
       Curl().free(host);
     }
     outcome.error = CouldNotResolvePrefix + name;
+  } else if (resendRefused) {
+    // The connection broke after the request went out; whether the server acted on it is unknown.
+    outcome.error = ConnectionLost;
   } else if (curlCode == CURLE_OPERATION_TIMEDOUT) {
     outcome.error = TimedOut;
   } else if (const char* text = FailureText(curlCode)) {

@@ -66,6 +66,10 @@ class HttpTransfer {
   std::string reason;  // reason phrase of the last status line
   HttpOutcome receiving;
   bool bodyTooLarge = false;
+  // For a request that must not repeat: the redirect hop it was last sent at (-1 before it went out),
+  // and whether libcurl's own second send of it was stopped.
+  long sentAtHop = -1;
+  bool resendRefused = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   // Progress, written by the network thread.
@@ -76,6 +80,9 @@ class HttpTransfer {
 
   // Set while the service counts the transfer as unsettled; cleared once, by whichever end comes first.
   std::atomic<bool> unsettled{false};
+  // Set by the network thread once the transfer has left it (finished, failed to start or aborted): an
+  // abort after that has nothing to stop there.
+  std::atomic<bool> leftNetworkThread{false};
 
   HttpTransfer() = default;
   ~HttpTransfer();

@@ -8,7 +8,10 @@
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -26,6 +29,8 @@ struct PendingEvent {
   long long frame = 0;
   long long order = 0;
   std::function<void()> deliver;
+  // For an event that waits for the player instead of a time: the input count when it was scheduled.
+  std::optional<std::uint64_t> afterInput;
 };
 
 struct FullScreenAd {
@@ -68,7 +73,16 @@ void Record(std::string line) {
 // Answers come on a later frame than the call, however short the delay.
 void Schedule(float delaySeconds, std::function<void()> deliver) {
   State& s = S();
-  s.pending.push_back({s.now + std::max(0.0f, delaySeconds), Time::FrameCount(), ++s.order, std::move(deliver)});
+  s.pending.push_back(
+      {s.now + std::max(0.0f, delaySeconds), Time::FrameCount(), ++s.order, std::move(deliver), std::nullopt});
+  // A window that waits between frames wakes for it.
+  Application::WakeIn(std::max(0.0f, delaySeconds));
+}
+
+// Delivered in the first frame that has input posted after this call, with no deadline.
+void ScheduleAfterInput(std::function<void()> deliver) {
+  State& s = S();
+  s.pending.push_back({s.now, Time::FrameCount(), ++s.order, std::move(deliver), Application::InputEventCount()});
 }
 
 void EnsurePump() {
@@ -173,11 +187,24 @@ AdImpressionData Impression(const std::string& adUnit, AdFormat format) {
 
 void ScheduleBannerLoad(const std::string& adUnit);
 
+// A banner refreshes for a player who is there: when no input came during the refresh interval, the
+// refresh waits for the next input instead of loading (and counting impressions, writing the records of
+// them) for an idle window nobody looks at.
 void ScheduleBannerRefresh(const std::string& adUnit, long long load) {
-  Schedule(S().scenario.BannerRefreshSeconds, [adUnit, load] {
+  const std::uint64_t inputAtLoad = Application::InputEventCount();
+  auto current = [adUnit, load] {
     auto found = S().bannerLoads.find(adUnit);
-    if (found == S().bannerLoads.end() || found->second != load) { return; }
-    ScheduleBannerLoad(adUnit);
+    return found != S().bannerLoads.end() && found->second == load;
+  };
+  Schedule(S().scenario.BannerRefreshSeconds, [adUnit, current, inputAtLoad] {
+    if (!current()) { return; }
+    if (Application::InputEventCount() != inputAtLoad) {
+      ScheduleBannerLoad(adUnit);
+      return;
+    }
+    ScheduleAfterInput([adUnit, current] {
+      if (current()) { ScheduleBannerLoad(adUnit); }
+    });
   });
 }
 
@@ -477,7 +504,8 @@ void AdsMediationSdk::Advance(float seconds) {
   while (true) {
     auto next = s.pending.end();
     for (auto it = s.pending.begin(); it != s.pending.end(); ++it) {
-      if (it->due > s.now || it->frame >= frame) { continue; }
+      const bool due = it->afterInput ? *it->afterInput != Application::InputEventCount() : it->due <= s.now;
+      if (!due || it->frame >= frame) { continue; }
       if (next == s.pending.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) {
         next = it;
       }
@@ -486,6 +514,15 @@ void AdsMediationSdk::Advance(float seconds) {
     std::function<void()> deliver = std::move(next->deliver);
     s.pending.erase(next);
     deliver();
+  }
+  // A window that waits between frames wakes for the next event due and, while a test ad shows, for
+  // each second of its countdown.
+  for (const PendingEvent& e : s.pending) {
+    if (!e.afterInput) { Application::WakeIn(std::max(0.0, e.due - s.now)); }
+  }
+  if (!s.showing.adUnit.empty() && s.showing.secondsLeft > 0.0f) {
+    const float toNext = s.showing.secondsLeft - std::ceil(s.showing.secondsLeft) + 1.0f;
+    Application::WakeIn(static_cast<double>(std::min(toNext, s.showing.secondsLeft)));
   }
 }
 

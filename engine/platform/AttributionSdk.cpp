@@ -2,6 +2,7 @@
 
 #include "engine/platform/PrivateFiles.h"
 #include "engine/platform/StandInFiles.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 
 #include <fstream>
@@ -76,6 +77,8 @@ std::optional<AttributionRecord> ReadAttributionFile() {
 
 void Later(std::function<void()> call) {
   S().pending.push_back({Time::FrameCount(), std::move(call)});
+  // Answered on a later frame, which a window that waits between frames then runs at once.
+  Application::RequestFrame();
 }
 
 }  // namespace
@@ -124,6 +127,7 @@ void AttributionSdk::Pump() {
   for (auto& p : s.pending) { (p.frame < now ? due : later).push_back(std::move(p)); }
   s.pending = std::move(later);
   for (auto& p : due) { p.call(); }
+  if (!S().pending.empty()) { Application::RequestFrame(); }
 }
 
 const AttributionConfig& AttributionSdk::Config() {

@@ -4,6 +4,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StandInFiles.h"
+#include "engine/runtime/Application.h"
 
 #include <algorithm>
 #include <fstream>
@@ -128,6 +129,10 @@ void LocalNotifications::DeliverDue(std::int64_t unixNow) {
     return true;
   });
   if (scheduled.size() != before) { Store(); }
+  // A window that waits between frames wakes when the next one is due.
+  for (const ScheduledNotification& n : scheduled) {
+    Application::WakeIn(static_cast<double>(n.notification.fireTime - unixNow));
+  }
 }
 
 const std::vector<NotificationChannel>& LocalNotifications::Channels() {

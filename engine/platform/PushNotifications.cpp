@@ -2,6 +2,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 
 #include <fstream>
@@ -77,6 +78,7 @@ void PushNotifications::EndInit() {
   _started = true;
   _changePending = true;
   _changeFrame = Time::FrameCount() + 1;
+  Application::RequestFrame();
 }
 
 void PushNotifications::AddSubscriptionObserver(SubscriptionObserver observer) {
@@ -112,7 +114,11 @@ std::string PushNotifications::LoadOrCreatePushId() {
 }
 
 void PushNotifications::Update() {
-  if (!_changePending || Time::FrameCount() < _changeFrame) { return; }
+  if (!_changePending) { return; }
+  if (Time::FrameCount() < _changeFrame) {
+    Application::RequestFrame();  // the change is told on a later frame, which a waiting window runs at once
+    return;
+  }
   _changePending = false;
   PushSubscriptionStateChanges change;
   change.to.userId = LoadOrCreatePushId();

@@ -1,5 +1,6 @@
 #include "engine/platform/StandInScheduler.h"
 
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
@@ -30,6 +31,12 @@ State& S() {
   return state;
 }
 
+// The next timed answer sets the window's next wake-up; one due already runs on the next frame.
+void WakeForNext() {
+  const State& s = S();
+  for (const Pending& p : s.pending) Application::WakeIn(std::max(0.0, p.due - s.now));
+}
+
 class StandInSchedulerPump final : public Component {
  public:
   void Update() override {
@@ -46,6 +53,7 @@ class StandInSchedulerPump final : public Component {
         ++i;
       }
     }
+    WakeForNext();
   }
 };
 
@@ -59,6 +67,7 @@ void StandInScheduler::Schedule(float delaySeconds, std::function<void()> answer
     s.pump = object->AddComponent<StandInSchedulerPump>();
   }
   s.pending.push_back({s.now + std::max(0.0f, delaySeconds), Time::FrameCount(), std::move(answer)});
+  WakeForNext();
 }
 
 void StandInScheduler::Clear() {

@@ -113,9 +113,9 @@ void Application::RequestFrame() {
   if (g_current != nullptr) { g_current->_frameRequested = true; }
 }
 
-void Application::WakeIn(double realSeconds) {
+void Application::WakeIn(double realSeconds, double slackSeconds) {
   if (g_current == nullptr) { return; }
-  double at = g_current->_runtime->Clock().realtime + std::max(0.0, realSeconds);
+  double at = g_current->_runtime->Clock().realtime + std::max(0.0, realSeconds) + std::max(0.0, slackSeconds);
   if (g_current->_wakeAt <= 0.0 || at < g_current->_wakeAt) { g_current->_wakeAt = at; }
 }
 
@@ -178,7 +178,16 @@ bool Application::Launch(const std::string& sceneName) {
   return _runtime->LoadSceneNow(sceneName);
 }
 
+bool Application::FrameFollowsWait() {
+  return g_current != nullptr && g_current->_frameFollowsWait;
+}
+
+std::uint64_t Application::InputEventCount() {
+  return g_current != nullptr ? g_current->_inputEvents : 0;
+}
+
 void Application::PostEvent(const PlatformEvent& e) {
+  ++_inputEvents;
   _input->Post(e);
   _redraw = true;
 }
@@ -201,6 +210,7 @@ void Application::Step(float deltaSeconds, bool afterWait) {
   clock.realtime += dt;
   _frameRequested = false;
   _wakeAt = 0.0;
+  _frameFollowsWait = afterWait;
   if (_paused) {
     // No frame runs while paused, but a quit asked for meanwhile (a closed window) still happens.
     if (_quitRequested) { RunQuitPath(); }

@@ -29,11 +29,11 @@
 // the next frame (a changed picture or a redraw asked for, input, running tweens, routines waiting on the
 // next frame or the end of it, components starting, a scene loading, RequestFrame); otherwise the wait runs
 // to the earliest deadline (repeating calls and routine waits in game or real seconds, the preferences
-// autosave, WakeIn) and never past the longest wait asked for, so conditions polled by routines and
-// components are still seen a few times a second. Input and work posted from other threads (WakeLoop)
-// end a wait early. The frame after a wait counts the whole wait as its delta, unclamped by
-// MaximumDeltaTime: the time was spent waiting on purpose, and game time, timers and clocks go on as if
-// every frame had run. Headless runs never wait; every frame is 1/60 s.
+// autosave, WakeIn) and never past the longest wait asked for. Nothing polls: a component that looks at a
+// clock in its Update declares when it next has work with WakeIn, in every frame it wants one, and work
+// that comes from other threads ends the wait (WakeLoop), as input does. The frame after a wait counts the whole wait
+// as its delta, unclamped by MaximumDeltaTime: the time was spent waiting on purpose, and game time, timers and clocks
+// go on as if every frame had run. Headless runs never wait; every frame is 1/60 s.
 
 #include "engine/math/Vector2.h"
 #include "engine/runtime/FrameClock.h"
@@ -130,7 +130,15 @@ class Application {
   // Work that goes on over frames without changing the picture: the next frame is run, not waited for.
   static void RequestFrame();
   // The caller needs a frame within `realSeconds` (asked for again each frame while it still does).
-  static void WakeIn(double realSeconds);
+  // `slackSeconds`: the work may run that much later, so background work (batches, periodic jobs) rides
+  // on a wake-up that comes for something else, such as the clock's next second, instead of adding one.
+  static void WakeIn(double realSeconds, double slackSeconds = 0.0);
+  // Platform events (pointer, keys, window) posted so far: what has happened since a moment is told by
+  // the count having moved.
+  static std::uint64_t InputEventCount();
+  // Whether the frame running now came after an idle wait: its delta is the wait, not the time a frame
+  // took (what frame-time statistics measure).
+  static bool FrameFollowsWait();
   // Ends the loop's wait from any thread (posted work for the main thread); the window installs how.
   static void WakeLoop();
   static void SetLoopWaker(std::function<void()> waker);
@@ -162,6 +170,8 @@ class Application {
   bool _drewChange = true;
   bool _frameRequested = false;
   double _wakeAt = 0.0;  // realtime; 0: none asked for
+  std::uint64_t _inputEvents = 0;
+  bool _frameFollowsWait = false;
   double _lastPrefsSave = 0.0;
   uint64_t _activationsSeen = 0;
   int _trimInFrames = 0;

@@ -85,6 +85,12 @@ FrameScheduler::Deadlines FrameScheduler::NextDeadlines() const {
       case RoutineWait::Kind::EndOfFrame:
         due.everyFrame = true;
         return due;
+      // A condition has no deadline to wait for: it is looked at every frame, as it would be in a loop
+      // that never waits.
+      case RoutineWait::Kind::Until:
+      case RoutineWait::Kind::While:
+        due.everyFrame = true;
+        return due;
       case RoutineWait::Kind::Seconds:
         due.gameTime = std::min(due.gameTime, e->resumeAt);
         break;

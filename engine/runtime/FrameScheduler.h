@@ -40,9 +40,9 @@ class FrameScheduler {
   void ForgetOwner(Component* owner);  // the component is being destroyed
 
   // When the scheduled work is next due, for a loop that waits between frames: `everyFrame` when some
-  // routine waits on the next frame or the end of one; else the earliest repeating call or routine wait
-  // in game time and in real time (infinity for none). Conditions and routines started elsewhere have no
-  // deadline: they are checked whenever a frame runs.
+  // routine waits on the next frame, the end of one or a condition (which has no deadline, so it is
+  // looked at every frame); else the earliest repeating call or routine wait in game time and in real
+  // time (infinity for none). A routine waiting on another waits on that one's deadline.
   struct Deadlines {
     bool everyFrame = false;
     double gameTime = std::numeric_limits<double>::infinity();

@@ -64,6 +64,12 @@ void ManualClock::AdvanceTo(Duration to) {
   }
 }
 
+std::optional<ManualClock::Duration> ManualClock::NextDue() const {
+  MutexLock lock(_inner->mutex);
+  if (_inner->timers.empty()) return std::nullopt;
+  return _inner->timers.begin()->first.first;
+}
+
 std::size_t ManualClock::PendingTimers() const {
   MutexLock lock(_inner->mutex);
   return _inner->timers.size();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "engine/tasks/IMonotonicClock.h"
@@ -27,6 +28,8 @@ class ManualClock final : public IMonotonicClock {
   // Fires the timers that are due at the present time without moving the clock.
   void RunDue() { Advance(Duration::zero()); }
   std::size_t PendingTimers() const;
+  // When the earliest pending timer is due; none without timers.
+  std::optional<Duration> NextDue() const;
 
  private:
   struct Entry {

@@ -157,7 +157,8 @@ void Initializer::StartPushService() {
 void Initializer::Update() {
   Engine::PushNotifications::Instance().Update();
   _registration.Poll();
-  if (!_analyticsPackage) { return; }
+  // A frame after an idle wait lasted the wait: it says nothing of how fast frames are drawn.
+  if (!_analyticsPackage || Engine::Application::FrameFollowsWait()) { return; }
   GamePhase phase = _isLoadingScreenHidden ? GamePhase::InGame : GamePhase::InAppStartLoading;
   float ms = Engine::Time::DeltaTime() * 1000.0f;
   _analyticsPackage->DoTrackFrameTime(phase, static_cast<double>(ms));

@@ -4,6 +4,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Application.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,8 @@ void PushIdRegistration::TrackQidWithPushSdkId(const std::string& playerId, cons
 }
 
 void PushIdRegistration::Poll() {
+  // A registration in flight is looked at every frame, as a web request's routine is.
+  if (!_requests.empty()) { Engine::Application::RequestFrame(); }
   for (size_t i = 0; i < _requests.size();) {
     if (!_requests[i].request->IsDone()) {
       ++i;

@@ -16,6 +16,9 @@
 // - Paused, beats send nothing; Add still queues; SendBatchImmediately sends anyway.
 // - Handlers and the run function are not guarded: an exception leaves the pass, but only after
 //   the pass has put every detached job back in order and cleared its updating flag.
+// - After each beat and each Add, the batcher tells the heartbeat when its next batch is due
+//   (BeatAgainWithin), so a heartbeat that skips beats while nothing is due still beats by then; a queue
+//   handed straight back asks for none.
 // Everything runs on the heartbeat's thread (the main thread in the game); there are no locks.
 
 #include <algorithm>
@@ -79,9 +82,15 @@ class Batcher {
   BeforeBatchNotification& OnBeforeBatch() { return _onBeforeBatch; }
 
   bool IsPaused() const { return _isPaused; }
-  void SetIsPaused(bool paused) { _isPaused = paused; }
+  void SetIsPaused(bool paused) {
+    _isPaused = paused;
+    AskForBeat();
+  }
   void Pause() { _isPaused = true; }
-  void Resume() { _isPaused = false; }
+  void Resume() {
+    _isPaused = false;
+    AskForBeat();
+  }
   // On the batcher's monotonic clock; Never before the first batch.
   std::chrono::nanoseconds TimeOfLastBatch() const { return _timeOfLastBatch; }
   void SetTimeOfLastBatch(std::chrono::nanoseconds value) { _timeOfLastBatch = value; }
@@ -89,6 +98,7 @@ class Batcher {
   void Add(TJob job) {
     if (!CheckNotDisposed()) return;
     Enqueue(QueuedJob{std::move(job), 0});
+    AskForBeat();
   }
   template <typename Range>
   void Add(const Range* jobs) {
@@ -96,6 +106,7 @@ class Batcher {
     const bool present = Preconditions::NotNull(jobs, "jobs");
     if (!live || !present) return;
     for (const auto& job : *jobs) Enqueue(QueuedJob{job, 0});
+    AskForBeat();
   }
   void Add(const std::vector<TJob>& jobs) { Add(&jobs); }
 
@@ -204,6 +215,23 @@ class Batcher {
 
   void OnBeat() {
     if (CheckNotDisposed() && !_isPaused) ProcessQueue(false);
+    AskForBeat();
+  }
+
+  // When jobs wait and a batch may leave, the beat at which the next one is due. A batch in flight
+  // ends through its callback, on a beat of its own; a queue handed straight back (offline, before login,
+  // backing off) waits for a beat that comes for another reason, so a queue that cannot leave does not
+  // wake an idle window.
+  void AskForBeat() {
+    if (_disposed || !_heartBeat || _isPaused || _heldBack || _queuedJobs.empty() ||
+        _numRunning >= _settings->MaxConcurrentBatches()) {
+      return;
+    }
+    std::chrono::nanoseconds within{0};
+    if (_queuedJobs.size() < BatchSize() && _timeOfLastBatch != Never) {
+      within = _timeOfLastBatch + _settings->IntervalTimeSpan() - _clock.Now();
+    }
+    _heartBeat->BeatAgainWithin(within);
   }
 
   bool IsDue(std::chrono::nanoseconds now) const {

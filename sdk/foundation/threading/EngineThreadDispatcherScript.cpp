@@ -44,6 +44,17 @@ Engine::Routine EngineThreadDispatcherScript::TimerFrameRoutine(std::chrono::nan
   if (action) action();
 }
 
+void EngineThreadDispatcherScript::SetHeartBeat(std::shared_ptr<ManualHeartBeat> heartBeat) {
+  _heartBeat = std::move(heartBeat);
+  if (_heartBeat) {
+    // Beats run background work (batches, periodic jobs): it may wait for the next wake-up that comes
+    // anyway, up to a second.
+    _heartBeat->SetOnBeatWanted([](std::chrono::nanoseconds within) {
+      Engine::Application::WakeIn(DurationToSeconds(within), BackgroundSlackSeconds);
+    });
+  }
+}
+
 void EngineThreadDispatcherScript::Update() {
   {
     Engine::Tasks::MutexLock lock(_queue->lockObj);

@@ -44,7 +44,10 @@ class EngineThreadDispatcherScript final : public Engine::Component {
   // Set by the engine's destruction of the component; readable from any thread.
   bool IsDestroyed() const { return _queue->destroyed.load(); }
   const std::shared_ptr<ManualHeartBeat>& HeartBeat() const { return _heartBeat; }
-  void SetHeartBeat(std::shared_ptr<ManualHeartBeat> heartBeat) { _heartBeat = std::move(heartBeat); }
+  // The heartbeat is pumped once per frame; a window that waits between frames runs the frame of the
+  // next beat a handler asks for.
+  void SetHeartBeat(std::shared_ptr<ManualHeartBeat> heartBeat);
+  static constexpr double BackgroundSlackSeconds = 1.0;
   const std::shared_ptr<EngineDispatchQueue>& Queue() const { return _queue; }
 
   // Drains the actions posted before this frame's swap, then pumps the heartbeat.

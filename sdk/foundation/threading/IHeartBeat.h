@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -15,6 +16,10 @@ class IHeartBeat {
   virtual Token AddHeartBeat(Handler handler) = 0;
   virtual void RemoveHeartBeat(Token token) = 0;
   virtual void Dispose() {}
+  // A handler, during a beat, tells when it next has work: a heartbeat whose owner may skip beats
+  // while nothing is due (the main thread's, in a window that waits between frames) beats again by
+  // then. A heartbeat that beats on its own ignores it.
+  virtual void BeatAgainWithin(std::chrono::nanoseconds) {}
 };
 
 }  // namespace Qavix::Core::Threading

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "sdk/foundation/threading/HeartBeatHandlers.h"
 #include "sdk/foundation/threading/IHeartBeat.h"
 
@@ -17,8 +20,14 @@ class ManualHeartBeat final : public IHeartBeat {
   // discarded and the handlers after it wait for the next beat.
   void Pump();
 
+  // Handed on, as it is asked for, to the owner, which pumps again by then at the latest.
+  using BeatWanted = std::function<void(std::chrono::nanoseconds within)>;
+  void SetOnBeatWanted(BeatWanted onBeatWanted) { _onBeatWanted = std::move(onBeatWanted); }
+  void BeatAgainWithin(std::chrono::nanoseconds delay) override;
+
  private:
   HeartBeatHandlers _handlers;
+  BeatWanted _onBeatWanted;
 };
 
 }  // namespace Qavix::Core::Threading

@@ -79,6 +79,9 @@ void PeriodicJobScheduler::OnBeat() {
     _runReferenceTimestamp = now;
     RaiseOnUpdate();
   }
+  if (!_disposed && _beatToken && _settings) {
+    _heartBeat->BeatAgainWithin(_runReferenceTimestamp + _settings->Interval() - _clock.Now());
+  }
   _updating = false;
 }
 

@@ -59,6 +59,24 @@ TEST_F(LoggingSystemTest, NineLinesWaitForTheAutosaveAndArriveInOrder) {
   EXPECT_EQ(FileLines().size(), 10u);
 }
 
+// The autosave is a timer only while lines wait: an idle game's log wakes no thread.
+TEST_F(LoggingSystemTest, TheAutosaveWaitsOnlyWhileLinesWait) {
+  Start();
+  EXPECT_EQ(_clock.PendingTimers(), 0u) << "nothing to write yet";
+  _system.Log("first", LogLevel::Info);
+  _clock.Advance(std::chrono::milliseconds(400));
+  _system.Log("second", LogLevel::Info);
+  EXPECT_EQ(_clock.PendingTimers(), 1u) << "one autosave for every waiting line";
+  _clock.Advance(std::chrono::milliseconds(600));
+  EXPECT_EQ(FileLines().size(), 2u) << "written one interval after the first line";
+  EXPECT_EQ(_clock.PendingTimers(), 0u);
+  _clock.Advance(std::chrono::seconds(30));
+  EXPECT_EQ(_clock.PendingTimers(), 0u);
+  _system.Log("third", LogLevel::Info);
+  _clock.Advance(std::chrono::seconds(1));
+  EXPECT_EQ(FileLines().size(), 3u);
+}
+
 TEST_F(LoggingSystemTest, TheTenthLineIsWrittenAtOnceWithoutTheCallerWaiting) {
   Start();
   std::promise<void> tenth;

@@ -1,12 +1,14 @@
 #include "engine/platform/AdsMediationSdk.h"
 
 #include "engine/platform/AdsTestOverlay.h"
+#include "engine/platform/PlatformEvent.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,7 +159,9 @@ TEST_F(AdsMediationSdkTest, ARewardedVideoPaysOutOnlyWhenWatchedToTheEnd) {
   }
 }
 
-TEST_F(AdsMediationSdkTest, ABannerLoadsAndRefreshesByItself) {
+// A banner refreshes by itself while a player is there; after a refresh interval with no input the next
+// load waits for input, so an idle window counts no impressions and writes no records of them.
+TEST_F(AdsMediationSdkTest, ABannerRefreshesByItselfWhileThePlayerIsThere) {
   AdsScenario scenario;
   scenario.BannerRefreshSeconds = 30.0f;
   Start(scenario);
@@ -167,9 +171,21 @@ TEST_F(AdsMediationSdkTest, ABannerLoadsAndRefreshesByItself) {
   ASSERT_NE(AdsMediationSdk::Banner("b"), nullptr);
   EXPECT_TRUE(AdsMediationSdk::Banner("b")->Loaded);
   EXPECT_EQ(log.back(), "b-loaded b 90");
-  Seconds(31.0f);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "b-loaded b 90"), 2);
+  const auto loads = [this] { return std::count(log.begin(), log.end(), "b-loaded b 90"); };
+  const auto move = [this] {
+    app.PostEvent(Engine::PlatformEvent::Pointer(Engine::PlatformEvent::Type::PointerMove, 0, {5, 5}));
+  };
+  Seconds(10.0f);
+  move();
+  Seconds(21.0f);
+  EXPECT_EQ(loads(), 2) << "input during the interval: refreshed on time";
   EXPECT_EQ(impressions.size(), 2u);
+  Seconds(90.0f);
+  EXPECT_EQ(loads(), 2) << "an idle window: the refresh waits";
+  move();
+  Seconds(2.0f);
+  EXPECT_EQ(loads(), 3) << "the next input brings it";
+  EXPECT_EQ(impressions.size(), 3u);
   AdsMediationSdk::ShowBanner("b", false);
   EXPECT_FALSE(AdsMediationSdk::Banner("b")->Visible);
 }

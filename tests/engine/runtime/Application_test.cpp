@@ -158,11 +158,12 @@ TEST(Application, AnIdleFrameIsDueAtTheEarliestDeadlineAndNeverLaterThanTheLonge
   GameObject* o = GameObject::Create("o");
   struct Waits : Engine::Component {
     double wakeIn = -1;
+    double slack = 0;
     void Start() override {
       Invoke("soon", 0.1f, [] {});
     }
     void Update() override {
-      if (wakeIn >= 0) { Application::WakeIn(wakeIn); }
+      if (wakeIn >= 0) { Application::WakeIn(wakeIn, slack); }
     }
   };
   auto* waits = o->AddComponent<Waits>();
@@ -174,6 +175,18 @@ TEST(Application, AnIdleFrameIsDueAtTheEarliestDeadlineAndNeverLaterThanTheLonge
   waits->wakeIn = -1;
   app.StepFrames(1);
   EXPECT_GT(app.IdleSeconds(Longest), 0.03) << "a deadline lasts only as long as it is asked for";
+  waits->CancelInvoke("soon");
+  waits->wakeIn = 0.3;
+  waits->slack = 1.0;
+  app.StepFrames(1);
+  EXPECT_NEAR(app.IdleSeconds(10.0), 1.3, 1e-6) << "background work may wait its slack";
+  waits->Invoke("tick", 1.0f, [] {});
+  app.StepFrames(1);
+  EXPECT_NEAR(app.IdleSeconds(10.0), 1.0 - 1.0 / 60.0, 1e-4) << "and rides on a wake-up due anyway";
+  waits->CancelInvoke("tick");
+  waits->wakeIn = -1;
+  waits->slack = 0;
+  app.StepFrames(1);
 
   struct Case {
     const char* what;
@@ -192,6 +205,10 @@ TEST(Application, AnIdleFrameIsDueAtTheEarliestDeadlineAndNeverLaterThanTheLonge
          waits->StartRoutine([]() -> Engine::Routine {
            for (int i = 0; i < 100; ++i) { co_yield Engine::NextFrame{}; }
          }());
+       }},
+      {"a routine waiting on a condition",
+       [waits] {
+         waits->StartRoutine([]() -> Engine::Routine { co_yield Engine::WaitUntil{[] { return false; }}; }());
        }},
   };
   for (const Case& c : busy) {

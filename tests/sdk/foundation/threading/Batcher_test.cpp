@@ -72,6 +72,47 @@ TEST_F(BatcherTest, FirstJobLeavesAtOnceTheNextWaitsForTheInterval) {
   EXPECT_EQ(batches, (std::vector<std::vector<int>>{{1}, {2}}));
 }
 
+// A heartbeat that skips beats while nothing is due (the main thread's, in a window that waits between
+// frames) is told when the next batch is due: at once for the first, the interval after a batch, nothing
+// while the queue is empty or every slot is in flight.
+TEST_F(BatcherTest, TheHeartbeatIsToldWhenTheNextBatchIsDue) {
+  std::vector<std::chrono::milliseconds> wanted;
+  beat->SetOnBeatWanted([&](std::chrono::nanoseconds within) {
+    wanted.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(within));
+  });
+  Make(std::make_shared<BatcherSettings>(100, 1, 10, 5.0f, 0));
+  beat->Pump();
+  EXPECT_TRUE(wanted.empty()) << "an empty queue asks for no beat";
+  batcher->Add(1);
+  ASSERT_EQ(wanted, (std::vector<std::chrono::milliseconds>{0ms})) << "the first batch is due at once";
+  beat->Pump();
+  ASSERT_EQ(batches.size(), 1u);
+  batcher->Add(2);
+  EXPECT_EQ(wanted.size(), 1u) << "the one slot is in flight: its callback ends it";
+  callbacks.back()(BatchRetryType::None);
+  clock.Advance(2s);
+  beat->Pump();
+  EXPECT_EQ(wanted.back(), 3000ms) << "the interval after the last batch";
+  clock.Advance(3s);
+  beat->Pump();
+  EXPECT_EQ(batches.size(), 2u);
+  callbacks.back()(BatchRetryType::None);
+  wanted.clear();
+  beat->Pump();
+  EXPECT_TRUE(wanted.empty());
+
+  answerAtOnce = BatchRetryType::UncountedRetry;  // offline: the batch is handed straight back
+  clock.Advance(5s);
+  batcher->Add(3);
+  beat->Pump();
+  ASSERT_EQ(batches.size(), 3u);
+  wanted.clear();
+  clock.Advance(60s);
+  beat->Pump();
+  EXPECT_TRUE(wanted.empty()) << "a queue that cannot leave waits for a beat that comes for another reason";
+  EXPECT_EQ(batches.size(), 4u) << "and that beat tries again";
+}
+
 TEST_F(BatcherTest, FiveThousandJobsLeaveAsTwoThousandTwoThousandAndOneThousand) {
   Make();
   AddRange(0, 5000);
