@@ -5,10 +5,11 @@
 #include "core/log/Logger.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/StoredRangeFaults.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
-#include <utility>
 
 CustomizationProgressKeeper::CustomizationProgressKeeper(Names names) : _names(names) {
   ReadProgress();
@@ -21,24 +22,14 @@ void CustomizationProgressKeeper::ReadProgress() {
   if (auto states = CustomizationJson::ReadStates(text, _names.listKey)) {
     Progress = std::move(*states);
     // Counts never below 0 (the uses left over a refill may be): one that is, is read as 0 and the rest kept.
-    std::string faults;
+    Engine::StoredRangeFaults faults;
     for (CustomizationItemState& state : *Progress) {
-      for (auto [value, name] :
-           {std::pair{&state.watchedAdAmount, "watchedAdAmount"}, std::pair{&state.durabilityLimit, "durabilityLimit"},
-            std::pair{&state.unlockLimit, "unlockLimit"}}) {
-        if (*value >= 0) { continue; }
-        faults += (faults.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(*value) + " of " + state.key +
-                  " (read as 0)";
-        *value = 0;
-      }
+      const std::string of = " of " + state.key;
+      faults.Check(state.watchedAdAmount, 0, std::numeric_limits<int>::max(), 0, "watchedAdAmount", of);
+      faults.Check(state.durabilityLimit, 0, std::numeric_limits<int>::max(), 0, "durabilityLimit", of);
+      faults.Check(state.unlockLimit, 0, std::numeric_limits<int>::max(), 0, "unlockLimit", of);
     }
-    if (!faults.empty()) {
-      Engine::DamagedStoredValue::Report(
-          _names.progressKey, text,
-          Engine::DamagedStoredValue::Problem(_names.progressKey, "holds values outside their range: " + faults),
-          "the rest of the record is kept");
-      SaveProgress();
-    }
+    if (faults.Report(_names.progressKey, text, "the rest of the record is kept")) { SaveProgress(); }
   } else {
     // The states hold what the player unlocked by watching videos: the text stays aside before the next catalogue
     // rebuilds the record from scratch.

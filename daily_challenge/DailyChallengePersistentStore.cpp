@@ -7,6 +7,7 @@
 #include "daily_challenge/TrophyKeeper.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/StoredRangeFaults.h"
 
 #include <limits>
 #include <string>
@@ -19,22 +20,7 @@ using Keys = SolitairePlayerPrefsKeys;
 // The most wins a trophy can ask for: every day of the longest month.
 constexpr int MostDays = 31;
 
-// What a record held outside its domain, one phrase per value, and the fallback each was read as.
-class Faults {
- public:
-  void Add(const std::string& what) { _text += (_text.empty() ? "" : ", ") + what; }
-  // A whole number outside [low, high] is replaced by `fallback` and named.
-  void Check(int& value, int low, int high, int fallback, const std::string& name, const std::string& of = "") {
-    if (value >= low && value <= high) { return; }
-    Add(name + " " + std::to_string(value) + of + " (read as " + std::to_string(fallback) + ")");
-    value = fallback;
-  }
-  bool Empty() const { return _text.empty(); }
-  const std::string& Text() const { return _text; }
-
- private:
-  std::string _text;
-};
+using Faults = Engine::StoredRangeFaults;
 
 template <typename Read>
 auto ReadRecord(std::string_view key, Read read) -> decltype(read(std::string_view{})) {
@@ -50,11 +36,7 @@ auto ReadRecord(std::string_view key, Read read) -> decltype(read(std::string_vi
 // A record that read but held values outside their domain: said once with the text kept aside, and the record
 // with its fallbacks stored at once, so the rest of it is kept and the next start has nothing to say.
 void ReportFaults(std::string_view key, const std::string& text, const Faults& faults, const std::string& sound) {
-  if (faults.Empty()) { return; }
-  Engine::DamagedStoredValue::Report(
-      key, text, Engine::DamagedStoredValue::Problem(key, "holds values outside their range: " + faults.Text()),
-      "the rest of the record is kept");
-  Engine::Preferences::SetString(key, sound);
+  if (faults.Report(key, text, "the rest of the record is kept")) { Engine::Preferences::SetString(key, sound); }
 }
 
 // The trophy limits a month's record would get if made now.

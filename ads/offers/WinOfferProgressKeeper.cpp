@@ -4,6 +4,7 @@
 #include "core/platform/SolitairePlayerPrefsKeys.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/StoredRangeFaults.h"
 
 #include <string>
 
@@ -21,22 +22,16 @@ void WinOfferProgressKeeper::ReadProgress() {
   if (!_item) { return; }
   // Progress only grows from 0 and a prize grants no negative uses: a value outside that is read as 0, the
   // prize itself is kept.
-  std::string faults;
+  Engine::StoredRangeFaults faults;
   const auto check = [&faults](auto& value, const char* name) {
     if (value >= 0) { return; }
-    faults += std::string(faults.empty() ? "" : ", ") + name + " " + std::to_string(value) + " (read as 0)";
+    faults.Add(std::string(name) + " " + std::to_string(value) + " (read as 0)");
     value = 0;
   };
   check(_item->Progress, "Progress");
   check(_item->PreviousProgress, "PreviousProgress");
   check(_item->Durability, "Durability");
-  if (!faults.empty()) {
-    Engine::DamagedStoredValue::Report(
-        Keys::WinOfferProgress, text,
-        Engine::DamagedStoredValue::Problem(Keys::WinOfferProgress, "holds values outside their range: " + faults),
-        "the rest of the prize is kept");
-    SaveProgress();
-  }
+  if (faults.Report(Keys::WinOfferProgress, text, "the rest of the prize is kept")) { SaveProgress(); }
 }
 
 void WinOfferProgressKeeper::SaveProgress() {

@@ -6,6 +6,7 @@
 #include "customization/missions/DailyMissionJson.h"
 #include "engine/prefs/DamagedStoredValue.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/StoredRangeFaults.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,31 +18,23 @@ namespace {
 // Counts a mission can hold: its steps, its number and the amount of a reward.
 constexpr int MostSteps = 9999;
 
-void Check(int& value, int low, int high, int fallback, const std::string& name, const std::string& of,
-           std::string& faults) {
-  if (value >= low && value <= high) { return; }
-  faults += (faults.empty() ? "" : ", ") + name + " " + std::to_string(value) + of + " (read as " +
-            std::to_string(fallback) + ")";
-  value = fallback;
-}
-
 // Each count outside its domain is read as its fallback: a target as the mission's number (the count of
 // the other missions for the complete-all one), a step as none made, a number or an amount as 0. Says what
 // was mended, or nothing.
-std::string MendCounts(std::vector<DailyMissionData>& missions) {
-  std::string faults;
+Engine::StoredRangeFaults MendCounts(std::vector<DailyMissionData>& missions) {
+  Engine::StoredRangeFaults faults;
   for (std::size_t i = 0; i < missions.size(); ++i) {
     DailyMissionData& mission = missions[i];
     const std::string of = " of mission " + std::to_string(i) + " (" + mission.code + ")";
-    Check(mission.dailyMissionParameter.parameter, 0, MostSteps, 0, "parameter", of, faults);
+    faults.Check(mission.dailyMissionParameter.parameter, 0, MostSteps, 0, "parameter", of);
     const int target = mission.code == DailyMissionCode::CompleteAllMissions
                            ? static_cast<int>(missions.size()) - 1
                            : std::max(1, mission.dailyMissionParameter.parameter);
     DailyMissionProgress& progress = mission.dailyMissionProgress;
-    Check(progress.targetStep, 0, MostSteps, target, "targetStep", of, faults);
-    Check(progress.currentStep, 0, progress.targetStep, 0, "currentStep", of, faults);
+    faults.Check(progress.targetStep, 0, MostSteps, target, "targetStep", of);
+    faults.Check(progress.currentStep, 0, progress.targetStep, 0, "currentStep", of);
     for (DailyMissionReward& reward : mission.dailyMissionRewards) {
-      Check(reward.amount, 0, MostSteps, 0, "amount", " of " + reward.type + of, faults);
+      faults.Check(reward.amount, 0, MostSteps, 0, "amount", " of " + reward.type + of);
     }
   }
   return faults;
@@ -70,13 +63,7 @@ std::optional<std::vector<DailyMissionData>> DailyMissionPersistentStore::GetCur
     return std::nullopt;
   }
   if (list->missions.empty()) { return std::nullopt; }
-  const std::string faults = MendCounts(list->missions);
-  if (!faults.empty()) {
-    Engine::DamagedStoredValue::Report(
-        Keys::DailyMissionCurrentMissionList, text,
-        Engine::DamagedStoredValue::Problem(Keys::DailyMissionCurrentMissionList,
-                                            "holds values outside their range: " + faults),
-        "the rest of the list is kept");
+  if (MendCounts(list->missions).Report(Keys::DailyMissionCurrentMissionList, text, "the rest of the list is kept")) {
     Engine::Preferences::SetString(Keys::DailyMissionCurrentMissionList,
                                    DailyMissionJson::WriteMissionList(DailyMissionDataWrapper{list->missions}));
   }
