@@ -2,8 +2,13 @@
 // screen and for nothing else, and writes no file until something happens.
 
 #include "core/bus/SolitaireStopwatch.h"
+#include "engine/platform/AttributionSdk.h"
+#include "engine/platform/Debug.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Application.h"
+#include "operations/OperationServices.h"
+#include "operations/QTrackManager.h"
+#include "sdk/services/track/BatchedTrackService.h"
 
 #include "tests/app/RunningGame.h"
 
@@ -11,8 +16,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,16 +44,46 @@ class IdleWindowTest : public RunningGameTest {
     return waits;
   }
 
-  // Every file under the game's folders with the time it was last written.
-  std::map<std::string, fs::file_time_type> Files() const {
-    std::map<std::string, fs::file_time_type> files;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-      if (entry.is_regular_file()) { files[entry.path().string()] = entry.last_write_time(); }
-    }
-    return files;
+  // What ends up in a file by the game's own writers, counted where it is handed over: the preferences
+  // file's last write (written on this thread), the log's lines (the log file and the crash-reporting
+  // records take theirs from them), the track calls accepted (each goes to its queue file) and the
+  // attribution events (each a line of their file).
+  struct Written {
+    fs::file_time_type prefs;
+    std::size_t logLines = 0;
+    int trackCalls = 0;
+    std::size_t attribution = 0;
+    bool operator==(const Written&) const = default;
+  };
+  Written Now() const {
+    Written w;
+    w.prefs = fs::last_write_time(dir / "prefs.json");
+    w.logLines = lines.size();
+    OperationServices* services = OperationServices::MainOperationServices();
+    ::QTrackManager* manager = services ? services->QTrackManager() : nullptr;
+    const auto* package = manager ? manager->TrackPackage().get() : nullptr;
+    const auto* track = package ? package->Batched().get() : nullptr;
+    w.trackCalls = track ? track->QueuedCalls(false) + track->QueuedCalls(true) : -1;
+    w.attribution = Engine::AttributionSdk::TrackedEvents().size();
+    return w;
   }
 
+  void SetUp() override {
+    RunningGameTest::SetUp();
+    _handler = Engine::Debug::AddHandler(
+        [this](Engine::LogType, const std::string& message, const std::string&) { lines.push_back(message); });
+  }
+  void TearDown() override {
+    Engine::Debug::RemoveHandler(_handler);
+    RunningGameTest::TearDown();
+  }
+
+  std::vector<std::string> lines;
+
   static float ClockSeconds() { return SolitaireStopwatch::MainStopwatch()->CountedTime(); }
+
+ private:
+  int _handler = 0;
 };
 
 TEST_F(IdleWindowTest, AStartedGameLeftAloneWakesOnlyForTheClockOnScreenAndWritesNothing) {
@@ -72,7 +107,8 @@ TEST_F(IdleWindowTest, AStartedGameLeftAloneWakesOnlyForTheClockOnScreenAndWrite
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Play(c.open);
-    const std::map<std::string, fs::file_time_type> before = Files();
+    const Written before = Now();
+    const std::size_t linesBefore = lines.size();
     const float clockBefore = ClockSeconds();
     const int waits = RunAsTheWindowLoop(60.0);
     if (c.clockRuns) {
@@ -82,7 +118,8 @@ TEST_F(IdleWindowTest, AStartedGameLeftAloneWakesOnlyForTheClockOnScreenAndWrite
       EXPECT_FLOAT_EQ(ClockSeconds(), clockBefore);
       EXPECT_LE(waits, 2) << "nothing is due";
     }
-    EXPECT_EQ(Files(), before) << "a minute of nothing happening wrote nothing";
+    EXPECT_TRUE(Now() == before) << "a minute of nothing happening writes nothing; lines logged:"
+                                 << Lines(std::vector<std::string>(lines.begin() + linesBefore, lines.end()));
     Play(c.close);
   }
   // What the clock counted meanwhile is saved with the pause.
