@@ -6,10 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "sdk/foundation/json/JsonScratch.h"
 #include "sdk/foundation/util/StringFormat.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
@@ -169,46 +167,13 @@ void JsonReader::ReadNull() {
   CheckWord("null", "Unexpected string when null expected at '{0}'");
 }
 
-namespace {
-
-// The first quote or backslash in data[p, size), or size: sixteen bytes at a time where the
-// processor has the instructions for it, then eight, then one.
-size_t FindQuoteOrBackslash(const char* data, size_t p, size_t size) {
-#if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  while (p + 16 <= size) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
-    if (mask != 0) return p + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-    p += 16;
-  }
-#endif
-  constexpr uint64_t ones = 0x0101010101010101ull;
-  constexpr uint64_t highs = 0x8080808080808080ull;
-  while (p + 8 <= size) {
-    uint64_t word;
-    std::memcpy(&word, data + p, sizeof word);
-    const uint64_t quotes = word ^ (ones * '"');
-    const uint64_t slashes = word ^ (ones * '\\');
-    // The lowest byte flagged is the first match; flags above it may be false.
-    const uint64_t found = (((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs;
-    if (found != 0) return p + static_cast<size_t>(__builtin_ctzll(found) / 8);
-    p += 8;
-  }
-  while (p < size && data[p] != '"' && data[p] != '\\') ++p;
-  return p;
-}
-
-}  // namespace
-
 int JsonReader::ScanString(bool& hasEscapes) {
   const int start = _position;
   const char* data = _text.data();
   const size_t size = _text.size();
   size_t p = static_cast<size_t>(start);
   for (;;) {
-    p = FindQuoteOrBackslash(data, p, size);
+    p = JsonString::FindQuoteOrBackslash(data, p, size);
     if (p >= size) throw IndexOutOfRangeException();
     if (data[p] == '"') break;
     // An escape takes exactly the one character after the backslash.
@@ -489,62 +454,32 @@ void JsonReader::IgnoreObject() {
   IgnoreObjectAt(0);
 }
 
-namespace {
-
-// The scratch lists of the thread's readers: a structure's members or elements after those of the
-// structures around it. They keep their room from one text to the next, up to a bound.
-thread_local std::vector<JsonObject::Entry> tMembers;
-thread_local JsonArray tElements;
-constexpr size_t kScratchKept = 256 * 1024;
-
-// Drops what a structure put on a scratch list, however its reading ends; the outermost one gives
-// back room beyond the bound.
-template <typename List>
-struct ScratchMark {
-  List& list;
-  size_t base;
-  explicit ScratchMark(List& l) : list(l), base(l.size()) {}
-  ~ScratchMark() {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(base), list.end());
-    if (base == 0 && list.capacity() * sizeof(typename List::value_type) > kScratchKept) List().swap(list);
-  }
-  ScratchMark(const ScratchMark&) = delete;
-  ScratchMark& operator=(const ScratchMark&) = delete;
-};
-
-}  // namespace
-
-// Members and elements are gathered on the thread's scratch lists (a structure's own after those of
-// the structures around it) and moved into a dictionary or list of their exact size once it closes,
-// so a structure costs one allocation for its contents, not one for every doubling.
+// Members and elements are gathered on the thread's scratch lists and moved into a dictionary or list
+// of their exact size once the structure closes.
 std::shared_ptr<JsonObject> JsonReader::ReadDictionaryAt(int depth) {
   CheckDepth(depth);
   if (!ReadObjectStart()) return nullptr;
-  ScratchMark mark(tMembers);
+  auto& members = JsonScratch::Members();
+  JsonScratch::Mark mark(members);
   while (auto name = ReadKey()) {
     std::string key = name->ToString();
     JsonValue value = ReadObjectAt(depth);
-    tMembers.emplace_back(std::move(key), std::move(value));
+    members.emplace_back(std::move(key), std::move(value));
   }
-  auto dictionary = std::make_shared<JsonObject>();
-  dictionary->Reserve(tMembers.size() - mark.base);
-  for (size_t i = mark.base; i < tMembers.size(); ++i) {
-    dictionary->Add(std::move(tMembers[i].first), std::move(tMembers[i].second));
-  }
-  return dictionary;
+  return JsonScratch::TakeMembers(mark);
 }
 
 std::shared_ptr<JsonArray> JsonReader::ReadListAt(int depth) {
   CheckDepth(depth);
   if (!ReadArrayStart()) return nullptr;
   if (!ReadArrayInitial()) return std::make_shared<JsonArray>();
-  ScratchMark mark(tElements);
+  auto& elements = JsonScratch::Elements();
+  JsonScratch::Mark mark(elements);
   do {
     JsonValue element = ReadObjectAt(depth);
-    tElements.push_back(std::move(element));
+    elements.push_back(std::move(element));
   } while (ReadArrayNext());
-  const auto first = tElements.begin() + static_cast<std::ptrdiff_t>(mark.base);
-  return std::make_shared<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(tElements.end()));
+  return JsonScratch::TakeElements(mark);
 }
 
 JsonValue JsonReader::ReadObjectAt(int depth) {
