@@ -18,8 +18,6 @@ namespace {
 
 constexpr char kUpperHex[] = "0123456789ABCDEF";
 
-constexpr const std::array<bool, 256>& kPlain = JsonPlainBytes::Table;
-
 // The letter of a one-letter escape, for the bytes that have one.
 constexpr std::array<char, 256> MakeShortEscapes() {
   std::array<char, 256> table{};
