@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -163,8 +164,14 @@ void EndGameStat::FitCaption(bool isBest, float valueWidth) {
     }
     captionPeak = _contextTextInitialScale + (1.0f - _contextTextInitialScale) * OutBackPeak;
   }
-  float room = (valueRight - taken - Gap - caption->AnchoredPosition().x) / captionPeak;
+  // Glyph widths follow the size drawn at, which the caption's fade-in changes: measured at another scale
+  // than the shared size was fitted at, the caption is a little wider. A hundredth of the room absorbs that.
+  constexpr float Rounding = 0.99f;
+  float room = (valueRight - taken - Gap - caption->AnchoredPosition().x) / captionPeak * Rounding;
   caption->SetSizeDelta({std::max(0.0f, room), caption->SizeDelta().y});
+  // The captions' shared size follows their texts and the row's size, not a caption's own rectangle: a
+  // narrower caption asks for it again.
+  if (auto* sizes = GetGameObject()->GetComponentInParent<Engine::UI::LabelSizeGroup>()) { sizes->Fit(); }
 }
 
 void EndGameStat::PlayBestAnimation() {
