@@ -155,6 +155,15 @@ std::string CalendarUtils::TimeStampToFormattedLocalizedString(std::int64_t seco
   return TimeSpanToLocalizedString(Seconds(seconds), usePadding, useLongFormat, format);
 }
 
+std::int64_t CalendarUtils::SecondsUntilShortTextChanges(Seconds span) {
+  const std::int64_t total = span.count();
+  if (total <= 0) { return 0; }
+  const Parts p = Split(total);
+  if (p.days >= 1) { return total % 3600; }
+  if (p.hours >= 1) { return total % 60; }
+  return 0;
+}
+
 std::string CalendarUtils::TimeStampToLocalizedString(std::int64_t seconds, bool usePadding, bool useLongFormat) {
   return TimeStampToFormattedLocalizedString(seconds, usePadding, useLongFormat, "");
 }

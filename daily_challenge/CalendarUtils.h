@@ -29,6 +29,10 @@ class CalendarUtils {
   static std::string TimeStampToFormattedLocalizedString(std::int64_t seconds, bool usePadding, bool useLongFormat,
                                                          std::string_view format);
   static std::string TimeStampToLocalizedString(std::int64_t seconds, bool usePadding, bool useLongFormat);
+  // Whole seconds after the current one until the short text of a countdown now at `span` next reads
+  // differently: days and hours change on the hour, hours and minutes on the minute, the last hour
+  // every second. 0 once nothing is left.
+  static std::int64_t SecondsUntilShortTextChanges(Seconds span);
 
   // DDHHMM from a day on, else HHMMSS; "000000" for no time left. 6 positions.
   static void TimeStampToLongFormatCharArray(std::int64_t seconds, std::vector<char>& chars,

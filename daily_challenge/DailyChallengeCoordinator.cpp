@@ -1,5 +1,7 @@
 #include "daily_challenge/DailyChallengeCoordinator.h"
 
+#include "daily_challenge/CalendarUtils.h"
+
 #include "core/aids/EasyToWinManager.h"
 #include "core/board/Board.h"
 #include "core/build/BuildInfo.h"
@@ -277,12 +279,15 @@ void DailyChallengeCoordinator::Update() {
     SolitaireMessenger::Broadcast<>(Events::DailyChallengeSpecialEventTimerUpdate);
     _lastUpdatedSecond = SpecialEventEndTimeStamp - now;
   }
-  // ... and for the special event: its start, each second of its timer, its end.
+  // ... and for the special event: its start, each change of its countdown's text (which shows
+  // seconds only in the last hour), its end.
   if (now <= SpecialEventEndTimeStamp) {
     const double toNextSecond = 1.0 - (_secondsSinceLastTimeStamp - std::floor(_secondsSinceLastTimeStamp));
-    const double toStart =
-        now <= SpecialEventStartTimeStamp ? static_cast<double>(SpecialEventStartTimeStamp - now) : 0.0;
-    Engine::Application::WakeIn(toStart + toNextSecond);
+    const std::int64_t wholeSeconds =
+        now <= SpecialEventStartTimeStamp
+            ? SpecialEventStartTimeStamp - now
+            : CalendarUtils::SecondsUntilShortTextChanges(std::chrono::seconds(SpecialEventEndTimeStamp - now));
+    Engine::Application::WakeIn(static_cast<double>(wholeSeconds) + toNextSecond);
   }
 }
 

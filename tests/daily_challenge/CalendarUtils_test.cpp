@@ -130,6 +130,35 @@ TEST_F(CalendarUtilsTest, ATemplateThatDoesNotFitGetsThePaddedLongText) {
   EXPECT_EQ(std::string(small.begin(), small.end()), "00h 01m 15s");
 }
 
+// An idle window wakes for the countdown only when its text is due to change, so the wait named for
+// each remaining span must end exactly where the short text first reads differently.
+TEST_F(CalendarUtilsTest, TheWaitForACountdownsNextTextEndsWhereItsTextChanges) {
+  auto text = [](std::int64_t s) {
+    return CalendarUtils::TimeSpanToLocalizedString(std::chrono::seconds(s), false, false, "");
+  };
+  const std::int64_t starts[] = {1,
+                                 59,
+                                 61,
+                                 Hour - 1,
+                                 Hour,
+                                 Hour + 1,
+                                 Hour + 59 * Minute + 59,
+                                 Day - 1,
+                                 Day,
+                                 Day + 1,
+                                 Day + Hour,
+                                 3 * Day + 7 * Hour + 12 * Minute + 5};
+  for (std::int64_t remaining : starts) {
+    const std::int64_t wait = CalendarUtils::SecondsUntilShortTextChanges(std::chrono::seconds(remaining));
+    for (std::int64_t k = 1; k <= wait; ++k) {
+      ASSERT_EQ(text(remaining - k), text(remaining)) << remaining << " s left, " << k << " s later";
+    }
+    EXPECT_NE(text(remaining - wait - 1), text(remaining)) << remaining << " s left";
+  }
+  EXPECT_EQ(CalendarUtils::SecondsUntilShortTextChanges(std::chrono::seconds(2 * Day + 30 * Minute)), 30 * Minute);
+  EXPECT_EQ(CalendarUtils::SecondsUntilShortTextChanges(std::chrono::seconds(0)), 0);
+}
+
 TEST_F(CalendarUtilsTest, MonthOffsetsMapOntoTheKeptMonths) {
   Build();
   DailyChallengeManager::Instance().RecordNewMonthId(202103);

@@ -185,6 +185,28 @@ TEST_F(DailyChallengeCoordinatorTest, TheEventCountdownIsPostedOncePerSecond) {
   EXPECT_LE(updates.count, 4);
 }
 
+// The countdown shows hours and minutes until its last hour, so a window left idle wakes for it on
+// the minute (or the hour while days are left), and every second only in the last hour.
+TEST_F(DailyChallengeCoordinatorTest, AnIdleWindowWakesForTheEventCountdownOnlyWhenItsTextChanges) {
+  struct Case {
+    std::int64_t left;
+    double least, most;
+  };
+  const Case cases[] = {
+      {2 * 86400 + 30 * 60, 1797.0, 1799.0},
+      {5 * 3600 + 20, 18.0, 19.0},
+      {100, 0.0, 1.0},
+  };
+  Build();
+  for (const Case& c : cases) {
+    Reply(March10, Event(1, March10 - 10, March10 + c.left));
+    for (int i = 0; i < 120; ++i) { Step(); }  // 2 s: the preferences the reply changed are saved
+    const double idle = app.IdleSeconds(3600.0);
+    EXPECT_GE(idle, c.least) << c.left << " s left";
+    EXPECT_LE(idle, c.most) << c.left << " s left";
+  }
+}
+
 TEST_F(DailyChallengeCoordinatorTest, AnnouncementsOfAnEvent) {
   DailyChallengeCoordinator& daily = Ready(March10, Event(3, March10 - 10, March10 + 5));
   SolitaireMessenger::Broadcast<>(Events::ExperimentsAvailable);
