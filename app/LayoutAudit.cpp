@@ -377,11 +377,7 @@ const std::vector<LayoutAudit::Allowance>& LayoutAudit::Allowed() {
 }
 
 const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
-  static const std::vector<Allowance> known = {
-      {"CustomizationCanvas/Panel/BackgroundsTab/Label", "is shrunk", "360x480", "the backgrounds tab's caption"},
-      {"SettingsCanvas/Content/Container/Viewport/List/ShowScoreboard/Title", "is shrunk", "360x480",
-       "the scoreboard row's title"},
-  };
+  static const std::vector<Allowance> known = {};
   return known;
 }
 
