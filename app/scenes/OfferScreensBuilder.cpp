@@ -354,6 +354,8 @@ ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
   panel->layoutElement = p->AddComponent<UI::LayoutElement>();
   panel->minSize = 120.0f;
   panel->maxSize = 840.0f;
+  // The header and one line: the notice that offers are coming.
+  panel->noticeSize = 250.0f;
   RectTransform* header = Rect(p, "Header", {0, 1}, {1, 1}, {0, 120}, {0, 0}, {0.5f, 1});
   panel->headerText = Text(Rect(header->GetGameObject(), "Title", {0, 0}, {1, 1}, {-200, 0}), "", 54, Gold, true);
   RectTransform* resize =

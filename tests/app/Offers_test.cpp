@@ -159,6 +159,10 @@ TEST_F(OfferScreensTest, WithoutTheServerClockTheWallShowsItsAvailableSoonPanel)
   EXPECT_TRUE(IsActive(wall, Wall + "/Content/CompletedPanel"));
   EXPECT_FALSE(Text(wall, Wall + "/Content/CompletedPanel/CompletedText").empty());
   EXPECT_FALSE(IsActive(wall, Wall + "/Content/CompletedPanel/Timer"));
+  // A notice under the header, not a sheet of empty space above the settings rows.
+  const json panel = Find(wall, Wall);
+  ASSERT_FALSE(panel.is_null());
+  EXPECT_LE(panel["rect"][3].get<double>(), 0.2 * 960) << panel["rect"];
 }
 
 TEST_F(OfferScreensTest, TheWallsCardsSwipeAndClosingTheSettingsReportsTheSwipes) {
