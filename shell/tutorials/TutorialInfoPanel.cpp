@@ -30,6 +30,35 @@ void TutorialInfoPanel::FitTo(Engine::RectTransform& target) {
   if (auto* place = target.GetGameObject()->GetComponent<TutorialInfoAnchor>()) { place->Place(); }
   TutorialCanvasItem::FitTo(target);
   KeepInside();
+  BalanceLines();
+}
+
+void TutorialInfoPanel::BalanceLines() {
+  auto* own = dynamic_cast<Engine::RectTransform*>(GetTransform());
+  Engine::RectTransform* rect = _text != nullptr ? _text->GetRectTransform() : nullptr;
+  if (own == nullptr || rect == nullptr) { return; }
+  // Glyphs are laid out at the screen's pixel size, so a new scale may wrap the text otherwise.
+  const float box = own->SizeDelta().x, scale = own->LossyScale().x;
+  if (box == _balancedWidth && scale == _balancedScale && _text->GetText() == _balancedText) { return; }
+  _balancedWidth = box;
+  _balancedScale = scale;
+  _balancedText = _text->GetText();
+  // The text's own inset (the scene's) is where the narrowing starts from.
+  if (_inset == 0) { _inset = rect->SizeDelta().x; }
+  auto lines = [&](float narrowing) {
+    rect->SetSizeDelta({_inset - narrowing, rect->SizeDelta().y});
+    _text->ForceMeshUpdate();
+    return _text->Block().Layout().lines.size();
+  };
+  const size_t wrapped = lines(0);
+  if (wrapped < 2) { return; }
+  // The most the text narrows without taking another line, to a unit, less a little room to spare.
+  float keeps = 0, adds = box / 2;
+  while (adds - keeps > 1) {
+    const float mid = (keeps + adds) / 2;
+    (lines(mid) == wrapped ? keeps : adds) = mid;
+  }
+  lines(std::max(0.0f, keeps - Spare));
 }
 
 void TutorialInfoPanel::KeepInside() {
