@@ -11,7 +11,9 @@
 //     term the code asked the localisation for that no table holds (path "Localization");
 //   - a shown text or control outside the window, or a text running into a sibling drawn beside it;
 //   - a one-line field whose text wraps, and a text broken inside a word (the layout breaks lines after spaces,
-//     so this stays a guard).
+//     so this stays a guard);
+//   - a text left no room on the picture it is drawn on (a band, a button, a card): its glyphs closer than a
+//     quarter of its size to both sides, or its wrapped lines closer than half its size to both top and bottom.
 // Shown means active, enabled, drawn at a visible alpha and not wholly clipped away by a mask above it; what a
 // mask clips is judged by its visible part. Slack of a pixel absorbs rounding.
 //
