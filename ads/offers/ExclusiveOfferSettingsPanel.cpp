@@ -129,6 +129,8 @@ void ExclusiveOfferSettingsPanel::Start() {
   }
   if (ExclusiveOfferCoordinator* coordinator = ExclusiveOfferCoordinator::MainCoordinator()) {
     _clockListener = coordinator->ClockUpdate.AddListener([this] { UpdateRemainingText(); });
+    // Its cells read the clock too, while the wall shows.
+    _clockViewer = coordinator->AddClockViewer([this] { return _visible && GetGameObject()->ActiveInHierarchy(); });
   }
 }
 
@@ -137,6 +139,7 @@ void ExclusiveOfferSettingsPanel::OnDestroy() {
   if (Scroller && Scroller->Delegate() == this) { Scroller->SetDelegate(nullptr); }
   if (ExclusiveOfferCoordinator* coordinator = ExclusiveOfferCoordinator::MainCoordinator()) {
     coordinator->ClockUpdate.RemoveListener(_clockListener);
+    coordinator->RemoveClockViewer(_clockViewer);
   }
 }
 

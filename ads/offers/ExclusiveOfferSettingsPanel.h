@@ -112,4 +112,5 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   int _completedCount = 0;
   Engine::Sequence _crossFade;
   int _clockListener = 0;
+  int _clockViewer = 0;
 };
