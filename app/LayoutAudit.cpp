@@ -32,6 +32,10 @@ constexpr float Slack = 1.0f;
 constexpr float ShownAlpha = 0.05f;
 // A text drawn below this share of its size was shrunk to fit.
 constexpr float ShrinkShown = 0.85f;
+// Glyphs closer than this share of the text's size to both sides of the picture they are drawn on fill it
+// edge to edge; lines of a wrapped text closer than this to its top and bottom fill it top to bottom.
+constexpr float SideMargin = 0.25f;
+constexpr float WrapMargin = 0.5f;
 
 std::string SizeName() {
   return std::to_string(Engine::Screen::Width()) + "x" + std::to_string(Engine::Screen::Height());
@@ -208,6 +212,7 @@ class Audit {
       CheckTerm(t);
       CheckOnScreen(t);
       CheckSiblings(t);
+      CheckMargins(t);
     }
     for (const std::string& term : Engine::Localization::Current().MissingTerms()) {
       findings.push_back("Localization at " + _size + ": term " + Quoted(term) + " is not in en.json");
@@ -367,6 +372,59 @@ class Audit {
       for (int k = 0; k < sibling->ChildCount(); ++k) {
         check(sibling->Child(k), sibling->Name() + "/" + sibling->Child(k)->Name());
       }
+    }
+  }
+
+  // The picture a text is drawn on: the smallest drawn picture behind it that holds all its glyphs, a sibling
+  // drawn before it or, where none is, the nearest one at a level above.
+  std::optional<std::pair<GameObject*, Rect>> PlateOf(const ShownText& t, const Rect& ink) {
+    for (GameObject* o = t.object; o->Parent() != nullptr; o = o->Parent()) {
+      GameObject* parent = o->Parent();
+      std::optional<std::pair<GameObject*, Rect>> best;
+      for (int i = 0; i < parent->ChildCount() && parent->Child(i) != o; ++i) {
+        GameObject* sibling = parent->Child(i);
+        if (sibling->GetComponent<Engine::UI::Label>() != nullptr || !ShowsItsPicture(sibling)) { continue; }
+        auto area = DrawnArea(sibling);
+        if (area && Contains(*area, ink, Slack) &&
+            (!best || area->width * area->height < best->second.width * best->second.height)) {
+          best = std::make_pair(sibling, *area);
+        }
+      }
+      if (best) { return best; }
+      if (ShowsItsPicture(parent) && Drawn(parent->GetComponent<Engine::UI::Graphic>())) {
+        auto area = DrawnArea(parent);
+        if (area && Contains(*area, ink, Slack)) { return std::make_pair(parent, *area); }
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
+  static bool ShowsItsPicture(const GameObject* o) {
+    auto* mask = o->GetComponent<Engine::UI::Mask>();
+    return mask == nullptr || !mask->Enabled() || mask->ShowMaskGraphic();
+  }
+
+  // A text needs room around it on the picture it is drawn on: one that runs from side to side of a band or
+  // button, or whose wrapped lines fill it from top to bottom, reads as cut to fit.
+  void CheckMargins(const ShownText& t) {
+    auto ink = Intersect(t.ink, t.clip);
+    if (!ink || t.box <= 0) { return; }
+    auto plate = PlateOf(t, *ink);
+    if (!plate) { return; }
+    // The room a text needs goes with the size it was given, not with a size it was shrunk to.
+    const float em = t.size * t.rect.width / t.box;
+    const Rect& p = plate->second;
+    const float left = ink->x - p.x, right = p.XMax() - ink->XMax();
+    const float below = ink->y - p.y, above = p.YMax() - ink->YMax();
+    const std::string name = plate->first->Name();
+    if (left < SideMargin * em && right < SideMargin * em) {
+      Add(t.object, "text " + Shown(t) + " fills " + name + " it is drawn on edge to edge (" + Px(left) + " px left, " +
+                        Px(right) + " right)");
+    }
+    if (t.lineTexts.size() > 1 && above < WrapMargin * em && below < WrapMargin * em) {
+      Add(t.object, "text " + Shown(t) + " wraps to " + std::to_string(t.lineTexts.size()) + " lines that fill " +
+                        name + " it is drawn on top to bottom (" + Px(above) + " px above, " + Px(below) + " below)");
     }
   }
 

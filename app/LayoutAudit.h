@@ -13,7 +13,9 @@
 //   - a one-line field whose text wraps, and a text broken inside a word (the layout breaks lines after spaces,
 //     so this stays a guard);
 //   - a short text (a caption, badge, title or button label of a few words, not a paragraph) wrapped so that
-//     its last line holds one word alone.
+//     its last line holds one word alone;
+//   - a text left no room on the picture it is drawn on (a band, a button, a card): its glyphs closer than a
+//     quarter of its size to both sides, or its wrapped lines closer than half its size to both top and bottom.
 // Shown means active, enabled, drawn at a visible alpha and not wholly clipped away by a mask above it; what a
 // mask clips is judged by its visible part. Slack of a pixel absorbs rounding.
 //

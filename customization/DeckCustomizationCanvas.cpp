@@ -37,6 +37,9 @@ namespace {
 const Color CardColour = Color::FromBytes(36, 96, 54);
 const Color InUseColour = Color::FromBytes(214, 170, 50);
 const Color WatchColour = Color::FromBytes(60, 110, 200);
+constexpr float ReferenceCardWidth = 258;
+constexpr float MinTypeScale = 0.8f;
+constexpr float CardTextInset = 8;
 
 std::string DeckTypeName(DeckType type) {
   return type == DeckType::NormalSmall ? "NormalSmall" : "NormalBig";
@@ -74,22 +77,24 @@ class LoadingPulse : public Engine::Component {
 
 // The card's rewarded-ad button: the watch face while a video is ready, else the loading or the
 // no-connection face in its place.
-RewardedAdButton* BuildWatchButton(Engine::RectTransform* rect) {
+RewardedAdButton* BuildWatchButton(Engine::RectTransform* rect, float type) {
   Engine::GameObject* object = rect->GetGameObject();
   const bool wasActive = object->ActiveSelf();
   object->SetActive(false);
   Engine::UI::Label* caption = nullptr;
   Engine::UI::Button* button = Ui::Button(
       Ui::Rect(object, "Watch", {0, 0}, {1, 1}), "", WatchColour, [] {}, &caption);
+  caption->SetFontSize(caption->FontSize() * type);
   Engine::RectTransform* icon =
       Ui::Rect(button->GetGameObject(), "VideoIcon", {0, 0.5f}, {0, 0.5f}, {10, -12}, {34, 12});
   auto* iconImage = icon->GetGameObject()->AddComponent<Engine::UI::Image>();
   iconImage->SetSprite(ArtLibrary::Instance().GetSprite("UI", "icon_video"));
   iconImage->SetRaycastTarget(false);
-  auto face = [object](const char* name, Engine::UI::Label** text) {
+  auto face = [object, type](const char* name, Engine::UI::Label** text) {
     Engine::RectTransform* r = Ui::Rect(object, name, {0, 0}, {1, 1});
     Ui::Panel(r, LoadingColour);
-    *text = Ui::Text(Ui::Rect(r->GetGameObject(), "Text", {0, 0}, {1, 1}, {6, 0}, {-6, 0}), "", 20, Color::White());
+    *text =
+        Ui::Text(Ui::Rect(r->GetGameObject(), "Text", {0, 0}, {1, 1}, {6, 0}, {-6, 0}), "", 20 * type, Color::White());
     return r->GetGameObject();
   };
   auto* ad = object->AddComponent<RewardedAdButton>();
@@ -160,6 +165,10 @@ void DeckCustomizationCanvas::Awake() {
                  Callback<BackgroundType, std::string>(this, &DeckCustomizationCanvas::OnRewardedBackground));
   _listeners.Add(Events::OrientationChanged,
                  Callback<SolitaireOrientation>(this, [this](SolitaireOrientation) { OnOrientationChanged(); }));
+  // A resize that keeps the orientation changes the cards' width too.
+  _listeners.Add(Events::CameraPlacementUpdated, Callback<>(this, [this] {
+                   if (_shown && Engine::Screen::Width() != _laidOutWidth) { Reload(); }
+                 }));
 }
 
 void DeckCustomizationCanvas::OnDestroy() {
@@ -306,6 +315,7 @@ void DeckCustomizationCanvas::Reload() {
     }
   }
   const bool landscape = Engine::Screen::Width() >= Engine::Screen::Height();
+  _laidOutWidth = Engine::Screen::Width();
   const int columns = landscape ? 3 : 2;
   const std::vector<Card> cards = Cards();
   const float width = static_cast<float>(Engine::Screen::Width()) - 24.0f;
@@ -355,6 +365,9 @@ void DeckCustomizationCanvas::Reload() {
 void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int columns, float cardWidth,
                                         float cardHeight) {
   const bool isDeck = _tab == 0;
+  // A card is laid out for the width of a portrait phone's column; a narrower one takes its texts down with it
+  // (to a floor that stays readable), so a name or a caption keeps its room on the card.
+  const float type = std::clamp(cardWidth / ReferenceCardWidth, MinTypeScale, 1.0f);
   const std::string name =
       card.key.empty() ? (isDeck ? DeckTypeName(card.deckType) : std::string("Default")) : card.key;
   const float x = static_cast<float>(position % columns) * cardWidth;
@@ -399,7 +412,8 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
           ? card.key
           : Ui::Term(!isDeck ? "DCBackgroundDefault"
                              : (card.deckType == DeckType::NormalSmall ? "DCDeckSmallCards" : "DCDeckBigCards"));
-  Ui::Text(Ui::Rect(object, "Name", {0, 0.3f}, {1, 0.42f}), title, 22, Color::White(), true);
+  Ui::Text(Ui::Rect(object, "Name", {0, 0.3f}, {1, 0.42f}, {CardTextInset, 0}, {-CardTextInset, 0}), title, 22 * type,
+           Color::White(), true);
   const CustomizationItemState* state = card.state;
   std::string durability = Ui::Term("DCDurability") + ": ";
   if (!state) {
@@ -408,28 +422,36 @@ void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int colu
     const auto remaining = state->RemainingDurability();
     durability += std::to_string(remaining > 0 ? remaining : state->durabilityLimit);
   }
-  Ui::Text(Ui::Rect(object, "Durability", {0, 0.2f}, {1, 0.3f}), durability, 18, Color::White());
+  Ui::Text(Ui::Rect(object, "Durability", {0, 0.2f}, {1, 0.3f}, {CardTextInset, 0}, {-CardTextInset, 0}), durability,
+           18 * type, Color::White());
   if (state && state->isNew) {
-    Ui::Text(Ui::Rect(object, "New", {0.6f, 0.88f}, {0.98f, 0.99f}), Ui::Term("DCNew"), 18, InUseColour, true);
+    Ui::Text(Ui::Rect(object, "New", {0.6f, 0.88f}, {0.98f, 0.99f}), Ui::Term("DCNew"), 18 * type, InUseColour, true);
   }
   Engine::RectTransform* buttonRect = Ui::Rect(object, "UseButton", {0.1f, 0.03f}, {0.9f, 0.18f});
   if (pending) {
-    Ui::Text(buttonRect, Ui::Term("DCInUse"), 22, Color::White(), true);
+    Ui::Text(buttonRect, Ui::Term("DCInUse"), 22 * type, Color::White(), true);
   } else if (state && !state->CanBeUsed()) {
     buttonRect->GetGameObject()->SetName("WatchButton");
-    RewardedAdButton* watch = BuildWatchButton(buttonRect);
+    RewardedAdButton* watch = BuildWatchButton(buttonRect, type);
     watch->SetWatchText(std::to_string(state->watchedAdAmount) + "/" + std::to_string(state->unlockLimit));
     watch->WatchButton->OnClick().AddListener([this, card] { WatchTapped(card); });
     watch->UpdateAdButtonState();
   } else {
-    Ui::Button(buttonRect, Ui::Term("DCUse"), UseColour, [this, card] { UseTapped(card); });
+    Engine::UI::Label* caption = nullptr;
+    Ui::Button(
+        buttonRect, Ui::Term("DCUse"), UseColour, [this, card] { UseTapped(card); }, &caption);
+    caption->SetFontSize(caption->FontSize() * type);
   }
   if (!isDeck) {
-    Ui::Button(Ui::Rect(object, "PreviewButton", {0.56f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview"), TabOffColour,
-               [this, card, background] {
-                 if (background) { background->SendPreviewTappedEvent(card.key); }
-                 if (_preview) { _preview->Show(card.backgroundType, card.key); }
-               });
+    Engine::UI::Label* caption = nullptr;
+    Ui::Button(
+        Ui::Rect(object, "PreviewButton", {0.46f, 0.43f}, {0.97f, 0.56f}), Ui::Term("DCPreview"), TabOffColour,
+        [this, card, background] {
+          if (background) { background->SendPreviewTappedEvent(card.key); }
+          if (_preview) { _preview->Show(card.backgroundType, card.key); }
+        },
+        &caption);
+    caption->SetFontSize(caption->FontSize() * type);
   }
 }
 

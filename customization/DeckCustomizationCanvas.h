@@ -106,6 +106,8 @@ class DeckCustomizationCanvas : public Engine::Component, public IBackButtonHand
   BusListeners _listeners;
   CustomizationShowSource _showSource = CustomizationShowSource::Settings;
   bool _shown = false;
+  // The window width the cards were last laid out for.
+  int _laidOutWidth = 0;
   bool _deckPanelShown = false;
   bool _backgroundPanelShown = false;
   int _tab = 0;

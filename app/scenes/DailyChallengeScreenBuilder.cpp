@@ -405,8 +405,10 @@ UI::Button* TitleBand(GameObject* frame, const std::string& title, UI::Label** t
   band->SetAnchorMax({1, 1});
   band->SetSizeDelta({0, 110});
   Picture(band, "white", Header);
-  UI::Label* label = Words(Ui::Rect(band->GetGameObject(), "Title", {0, 0}, {1, 1}, {120, 0}, {-120, 0}), title, 40,
+  UI::Label* label = Words(Ui::Rect(band->GetGameObject(), "Title", {0, 0}, {1, 1}, {112, 0}, {-112, 0}), title, 40,
                            Color::White(), true);
+  // One line between the band's buttons: a narrow window draws a long title a little smaller instead.
+  label->SetWordWrapping(false);
   if (titleText) { *titleText = label; }
   return IconButton(band->GetGameObject(), "BackButton", "icon_back", {0, 0.5f}, {90, 90}, {60, 0}, Color::White());
 }
@@ -586,8 +588,11 @@ void BuildEventPopUp(GameObject* safeArea) {
   auto* popUp = PanelIn<EventPopUp>(tint, "EventPopUp", DailyChallengePanelType::EventPopUp, TintColour);
   GameObject* card = PopUpCard(popUp->GetGameObject(), {640, 860})->GetGameObject();
   Picture(Ui::Rect(card, "TopImage", {0, 1}, {1, 1}, {0, -110}, {0, 0}), "rounded_rect", Header, true);
+  // The title keeps to one line with room on both sides of the band, the longest ("New decks and
+  // backgrounds") included.
   popUp->headerText =
-      Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {20, -110}, {-20, 0}), "", 40, Color::White(), true);
+      Words(Ui::Rect(card, "Header", {0, 1}, {1, 1}, {24, -110}, {-24, 0}), "", 36, Color::White(), true);
+  popUp->headerText->SetWordWrapping(false);
   static constexpr const char* icons[] = {"icon_star", "icon_daily",     "icon_check",
                                           "icon_info", "icon_customize", "icon_missions"};
   static constexpr const char* names[] = {"SpecialEvent", "DailyChallenge", "EventOver",

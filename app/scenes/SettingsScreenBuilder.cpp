@@ -315,18 +315,25 @@ GameObject* BuildStatsPopup(GameObject* parent) {
   RectTransform* body = Ui::Rect(parts.panel->GetGameObject(), "Body", {0, 0}, {1, 1});
   stats->_basePopUpPanel = body->GetGameObject();
   GameObject* b = body->GetGameObject();
-  stats->_card1Title = Text(Ui::Rect(b, "Card1", {0.52f, 1}, {0.76f, 1}, {0, -160}, {0, -104}), "", 26, HAlign::Center,
-                            true, ActionCellView::Gold);
-  stats->_card3Title = Text(Ui::Rect(b, "Card3", {0.76f, 1}, {1, 1}, {0, -160}, {-24, -104}), "", 26, HAlign::Center,
-                            true, ActionCellView::Gold);
+  // The value columns take the room a long-standing player's figures need at their size ("1000:00:00" of
+  // total time, six-figure counts), and keep a gap between them, so two long values never read as one.
+  constexpr float KeysEnd = 0.38f, Draw1End = 0.69f, ValueGap = 8;
+  // The column heads sit over the rows' value columns.
+  GameObject* heads = Ui::Rect(b, "Heads", {0, 1}, {1, 1}, {24, -160}, {-24, -104})->GetGameObject();
+  stats->_card1Title =
+      Text(Ui::Rect(heads, "Card1", {KeysEnd, 0}, {Draw1End, 1}), "", 26, HAlign::Center, true, ActionCellView::Gold);
+  stats->_card3Title =
+      Text(Ui::Rect(heads, "Card3", {Draw1End, 0}, {1, 1}), "", 26, HAlign::Center, true, ActionCellView::Gold);
   for (int i = 0; i < StatsPopup::RowCount; ++i) {
     const float top = -170.0f - 74.0f * static_cast<float>(i);
     GameObject* row =
         Ui::Rect(b, "Row" + std::to_string(i), {0, 1}, {1, 1}, {24, top - 64}, {-24, top})->GetGameObject();
     Ui::Panel(Ui::Rect(row, "Background", {0, 0}, {1, 1}), Color(0, 0, 0, 0.18f));
-    stats->_keys.push_back(Text(Ui::Rect(row, "Key", {0, 0}, {0.52f, 1}, {20, 0}, {0, 0}), "", 26, HAlign::Left));
-    stats->_stats.push_back(Text(Ui::Rect(row, "Draw1", {0.52f, 0}, {0.76f, 1}), "", 28, HAlign::Center, true));
-    stats->_stats3.push_back(Text(Ui::Rect(row, "Draw3", {0.76f, 0}, {1, 1}), "", 28, HAlign::Center, true));
+    stats->_keys.push_back(Text(Ui::Rect(row, "Key", {0, 0}, {KeysEnd, 1}, {20, 0}, {0, 0}), "", 26, HAlign::Left));
+    stats->_stats.push_back(Text(Ui::Rect(row, "Draw1", {KeysEnd, 0}, {Draw1End, 1}, {ValueGap, 0}, {-ValueGap, 0}), "",
+                                 28, HAlign::Center, true));
+    stats->_stats3.push_back(Text(Ui::Rect(row, "Draw3", {Draw1End, 0}, {1, 1}, {ValueGap, 0}, {-ValueGap, 0}), "", 28,
+                                  HAlign::Center, true));
   }
   PanelButton(
       body, "ResetButton", {0.5f, 0}, {0.5f, 0}, {-150, 40}, {150, 120}, Color::FromBytes(190, 60, 50),

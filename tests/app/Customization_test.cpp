@@ -276,6 +276,29 @@ TEST_F(CustomizationScreenTest, EveryItemHasACardAndTheListEndsWithTheComingSoon
   }
 }
 
+// The cards take the window's width in columns; a resize that keeps the orientation lays them out again.
+TEST_F(CustomizationScreenTest, AResizeThatKeepsTheOrientationLaysTheCardsOutForTheNewWidth) {
+  Serve();
+  ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");
+  DrainedOcean();
+  struct Case {
+    const char* screen;
+    const char* resize;
+    double cardWidth;  // (width - 24) / columns - 12
+  };
+  const Case cases[] = {{"960x540", "1920 1080", 620}, {"540x960", "360 480", 156}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ASSERT_EQ(Run(Settle + OpenDecks(c.screen) + "resize " + c.resize + "\nframes 4\n" + DumpTo("decks.json") + Quit,
+                  c.screen),
+              0)
+        << Read(dir / "err.txt");
+    const json card = Find(Dump("decks.json"), List + "Item_NormalSmall");
+    ASSERT_FALSE(card.is_null());
+    EXPECT_NEAR(card["rect"][2].get<double>(), c.cardWidth, 1.0);
+  }
+}
+
 TEST_F(CustomizationScreenTest, ASwipeFromTheLeftEdgeClosesTheScreenAndATouchClosesThePreview) {
   Serve();
   ASSERT_EQ(Run(Settle + Quit), 0) << Read(dir / "err.txt");

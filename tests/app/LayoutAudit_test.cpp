@@ -50,6 +50,12 @@ class LayoutAuditTest : public RunningGameTest {
     return label;
   }
 
+  // A band or button behind the texts planted after it.
+  static void Band(GameObject* parent, Engine::Vector2 size) {
+    RectTransform* band = UiParts::Rect(parent, "Band", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    UiParts::AddImage(band, nullptr, Engine::Color{0, 0.4f, 0.2f, 1});
+  }
+
   static bool Names(const std::vector<std::string>& findings, const std::string& path, const std::string& what) {
     return std::any_of(findings.begin(), findings.end(), [&](const std::string& f) {
       return f.rfind(path + " at ", 0) == 0 && f.find(what) != std::string::npos;
@@ -128,6 +134,18 @@ TEST_F(LayoutAuditTest, EachKindOfFaultIsNamedWithItsObjectSizeAndWhatIsWrong) {
          field->SetText("a name and an address at example.com");
        },
        "Field/Text", "one-line field wraps"},
+      {"a caption drawn from side to side of its button",
+       [](GameObject* p) {
+         Band(p, {200, 60});
+         Text(p, "Caption", "A caption as wide as its button", {200, 60}, {0, 0}, false);
+       },
+       "Caption", "fills Band it is drawn on edge to edge"},
+      {"a title wrapped to lines that fill its band",
+       [](GameObject* p) {
+         Band(p, {320, 72});
+         Text(p, "Title", "A title of many words that wraps", {300, 72});
+       },
+       "Title", "wraps to 2 lines that fill Band it is drawn on top to bottom"},
   };
   Launch();
   for (const Case& c : cases) {
@@ -143,6 +161,43 @@ TEST_F(LayoutAuditTest, EachKindOfFaultIsNamedWithItsObjectSizeAndWhatIsWrong) {
     Play("frames 1\n");
     findings = LayoutAudit::Check();
     EXPECT_TRUE(findings.empty()) << "after the case: " << Lines(findings);
+  }
+}
+
+// Texts with room around them on what they are drawn on are not named: a caption in the middle of its button, a
+// title wrapped inside a band tall enough for its lines, a left-aligned line that starts at its plate's edge.
+TEST_F(LayoutAuditTest, ATextWithRoomOnThePictureItIsDrawnOnIsNotNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* plate)> plant;
+  };
+  const Case cases[] = {
+      {"a caption in its button",
+       [](GameObject* p) {
+         Band(p, {200, 60});
+         Text(p, "Caption", "Try Now", {200, 60});
+       }},
+      {"a title wrapped in a band with room",
+       [](GameObject* p) {
+         Band(p, {320, 130});
+         Text(p, "Title", "A title of many words that wraps", {280, 130});
+       }},
+      {"a line from the plate's left edge",
+       [](GameObject* p) {
+         Band(p, {320, 60});
+         Text(p, "Line", "Left", {320, 60})->SetAlignment(UI::HorizontalAlignment::Left, UI::VerticalAlignment::Middle);
+       }},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* plate = Plate();
+    c.plant(plate);
+    Play("frames 2\n");
+    std::vector<std::string> findings = LayoutAudit::Check();
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
+    GameObject::DestroyImmediate(plate);
+    Play("frames 1\n");
   }
 }
 
