@@ -380,9 +380,6 @@ const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
   static const std::vector<Allowance> known = {
       {"WinOfferCanvas/WinOfferProgress/Texts/*", "runs into its sibling", "", "the win offer's title and text"},
       {"TutorialCanvas/InfoPanel/Text", "lies outside the window", "", "the tutorials' info box placement"},
-      {"CustomizationCanvas/Panel/BackgroundsTab/Label", "is shrunk", "360x480", "the backgrounds tab's caption"},
-      {"SettingsCanvas/Content/Container/Viewport/List/ShowScoreboard/Title", "is shrunk", "360x480",
-       "the scoreboard row's title"},
   };
   return known;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
       }
     }
+  });
+  Answer([&] {
+    // A number the streaming writer writes reads back as one that it writes the same way, the words
+    // for NaN and the infinities included.
+    JsonReader reader = JsonReader::Borrow(text);
+    const std::optional<double> number = reader.ReadDouble();
+    if (!number) return;
+    std::string once, twice;
+    JsonWriter(&once, false).Write(*number);
+    JsonReader back = JsonReader::Borrow(once);
+    JsonWriter(&twice, false).Write(*back.ReadDouble());
+    if (once != twice) __builtin_trap();
   });
   Answer([&] {
     JsonValue value = Deserialize(text);

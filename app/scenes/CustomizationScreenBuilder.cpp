@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,6 +25,7 @@ namespace {
 const Color Backdrop = Color::FromBytes(20, 64, 32);
 constexpr Color UseColour = DeckCustomizationCanvas::UseColour;
 constexpr Color TabOffColour = DeckCustomizationCanvas::TabOffColour;
+constexpr float TabCaptionInset = 12;
 }  // namespace
 
 DeckCustomizationCanvas* CustomizationScreenBuilder::Build() {
@@ -59,6 +61,16 @@ DeckCustomizationCanvas* CustomizationScreenBuilder::Build() {
                    screen->Show(1);
                    DeckCustomizationCanvas::SendBackgroundCustomizationSeenFromTabEvent();
                  });
+  // The two captions read as one control: they keep clear of the pills' round ends and share one size, so a
+  // window too narrow for "Backgrounds" at its size takes both captions down together.
+  auto* captions = panel->GetGameObject()->AddComponent<Engine::UI::LabelSizeGroup>();
+  for (Engine::UI::Button* tab : {decks, backgrounds}) {
+    auto* caption = tab->GetGameObject()->GetComponentInChildren<Engine::UI::Label>();
+    caption->GetRectTransform()->SetOffsetMin({TabCaptionInset, 0});
+    caption->GetRectTransform()->SetOffsetMax({-TabCaptionInset, 0});
+    caption->SetWordWrapping(false);
+    captions->Add(caption);
+  }
   screen->_deckTabImage = decks->GetGameObject()->GetComponent<Engine::UI::Image>();
   screen->_backgroundTabImage = backgrounds->GetGameObject()->GetComponent<Engine::UI::Image>();
   // The cards scroll inside a clipped viewport; the list is the content, as tall as its rows.

@@ -133,13 +133,14 @@ ActionCellView* InfoRow(GameObject* templates) {
   return view;
 }
 
-// The common body of a row: its background, which takes the tap, and its title, which keeps to one
-// line between its left inset and the row's control on the right (a long title takes a smaller size).
+// The common body of a row: its background, which takes the tap, and its title between its left inset and
+// the row's control on the right. A title too long for one line in a narrow window goes on to a second line at
+// its size, as the row has the height for two, rather than being drawn smaller than its neighbours.
 void RowBody(ActionCellView* view, float titleLeft, float titleRight) {
   GameObject* o = view->GetGameObject();
   view->_backgroundImage = Plain(Ui::Rect(o, "Background", {0, 0}, {1, 1}), RowColour, true);
   view->_titleText = Text(Ui::Rect(o, "Title", {0, 0}, {1, 1}, {titleLeft, 0}, {-titleRight, 0}), "", 30, HAlign::Left);
-  view->_titleText->SetWordWrapping(false);
+  view->_titleText->SetWordWrapping(true);
 }
 
 ActionCellView* ActionRow(GameObject* templates) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/Utf8Writer.h"
+#include "sdk/foundation/json/JsonScratch.h"
 #include "sdk/foundation/json/JsonString.h"
 #include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/foundation/util/NumberText.h"
@@ -131,13 +132,16 @@ JsonValue JsonDeserializer::ParseByToken(Token token, int depth) {
   }
 }
 
+// Members and elements are gathered on the thread's scratch lists and moved into a dictionary or list
+// of their exact size once the structure closes.
 JsonValue JsonDeserializer::ParseObject(int depth) {
   if (depth > MaxDepth) {
     _failed = true;
     return JsonValue();
   }
   ++_position;  // the opening brace
-  auto table = std::make_shared<JsonObject>();
+  auto& members = JsonScratch::Members();
+  JsonScratch::Mark mark(members);
   for (;;) {
     if (_failed) return JsonValue();
     switch (NextToken()) {
@@ -146,13 +150,13 @@ JsonValue JsonDeserializer::ParseObject(int depth) {
       case Token::Comma:
         continue;
       case Token::CurlyClose:
-        return JsonValue(std::move(table));
+        return JsonValue(JsonScratch::TakeMembers(mark));
       default: {
         std::string name = ParseString();
         if (NextToken() != Token::Colon) return JsonValue();
         ++_position;  // the colon
         JsonValue value = ParseValue(depth);
-        table->Set(std::move(name), std::move(value));
+        members.emplace_back(std::move(name), std::move(value));
       }
     }
   }
@@ -164,7 +168,8 @@ JsonValue JsonDeserializer::ParseArray(int depth) {
     return JsonValue();
   }
   ++_position;  // the opening bracket
-  auto array = std::make_shared<JsonArray>();
+  auto& elements = JsonScratch::Elements();
+  JsonScratch::Mark mark(elements);
   for (;;) {
     if (_failed) return JsonValue();
     Token token = NextToken();
@@ -174,12 +179,14 @@ JsonValue JsonDeserializer::ParseArray(int depth) {
       case Token::Comma:
         continue;
       case Token::SquaredClose:
-        return JsonValue(std::move(array));
+        return JsonValue(JsonScratch::TakeElements(mark));
       // A colon is never consumed by a value, so an array holding one could never end: it is malformed.
       case Token::Colon:
         return JsonValue();
-      default:
-        array->push_back(ParseByToken(token, depth));
+      default: {
+        JsonValue element = ParseByToken(token, depth);
+        elements.push_back(std::move(element));
+      }
     }
   }
 }
@@ -188,12 +195,13 @@ std::string JsonDeserializer::ParseString() {
   std::string s;
   ++_position;  // the opening quote (or whatever stands where it was expected)
   while (!AtEnd()) {
+    // The plain stretch up to the next quote or backslash in one piece.
+    const size_t stop = JsonString::FindQuoteOrBackslash(_text.data(), _position, _text.size());
+    s.append(_text.data() + _position, stop - _position);
+    _position = stop;
+    if (AtEnd()) break;
     char c = _text[_position++];
     if (c == '"') break;
-    if (c != '\\') {
-      s += c;
-      continue;
-    }
     if (AtEnd()) break;
     char e = _text[_position++];
     switch (e) {
@@ -261,6 +269,13 @@ JsonValue JsonDeserializer::ParseNumber() {
     const double value =
         word.ends_with("NaN") ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
     return JsonValue(word.starts_with('-') ? -value : value);
+  }
+  // Most numbers are plain integers: up to 18 digits cannot overflow.
+  if (const size_t digits = word.size() - (word.starts_with('-') ? 1 : 0); digits > 0 && digits <= 18) {
+    int64_t value = 0;
+    size_t i = word.size() - digits;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') value = value * 10 + (word[i++] - '0');
+    if (i == word.size()) return JsonValue(word[0] == '-' ? -value : value);
   }
   bool isDouble = word.find('.') != std::string_view::npos;
   if (_numbers == Numbers::Exponent) { isDouble = isDouble || word.find_first_of("eE") != std::string_view::npos; }

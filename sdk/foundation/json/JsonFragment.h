@@ -42,7 +42,7 @@ class JsonFragment final : public IJsonWriter {
   void ObjectKey(std::optional<std::string_view> key) override { _writer.ObjectKey(key); }
 
   // Embeds another fragment's text as one value, without validating it again.
-  void Write(const JsonFragment& fragment) { _writer.WriteSerialized(fragment._text, false); }
+  void Write(const JsonFragment& fragment) { _writer.WriteSerialized(fragment.ToString(), false); }
   void Put(std::string_view key, const JsonFragment& fragment) {
     ObjectKey(key);
     Write(fragment);
@@ -50,17 +50,22 @@ class JsonFragment final : public IJsonWriter {
 
   // Appends the text to a builder; a missing builder is a precondition failure.
   void WriteTo(std::string* sb) const;
-  const std::string& ToString() const { return _text; }
+  // The text as far as written; the writer's block is handed over first.
+  const std::string& ToString() const {
+    _writer.Flush();
+    return _text;
+  }
 
-  bool Equals(const JsonFragment& other) const { return _text == other._text; }
+  bool Equals(const JsonFragment& other) const { return ToString() == other.ToString(); }
   friend bool operator==(const JsonFragment& a, const JsonFragment& b) { return a.Equals(b); }
-  size_t GetHashCode() const { return std::hash<std::string>{}(_text); }
+  size_t GetHashCode() const { return std::hash<std::string>{}(ToString()); }
 
   JsonWriter& Writer() { return _writer; }
 
  private:
   std::string _text;
-  JsonWriter _writer;
+  // Reading the text hands over what the writer holds back, which changes nothing a reader sees.
+  mutable JsonWriter _writer;
 };
 
 }  // namespace Qavix::Core::Json

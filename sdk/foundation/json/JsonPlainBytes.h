@@ -37,26 +37,41 @@ struct JsonPlainBytes {
   }
 
   // The length of the plain run at the start of `text`, copied to `at` (which has room for all of
-  // `text`); the copy may write up to the end of that room.
+  // `text`); the copy may write up to the end of that room. A text of four bytes or more is checked a
+  // word at a time to its end, the last word overlapping the one before it.
   static size_t CopyRun(char* at, std::string_view text) {
     const char* from = text.data();
     const size_t size = text.size();
     size_t i = 0;
-    while (i + 8 <= size) {
+    if (size >= 8) {
       uint64_t word;
-      std::memcpy(&word, from + i, sizeof word);
-      if (!All(word)) break;
-      std::memcpy(at + i, &word, sizeof word);
-      i += 8;
-    }
-    if (i + 4 <= size) {
-      uint32_t word;
-      std::memcpy(&word, from + i, sizeof word);
-      if (All(word)) {
+      for (; i + 8 <= size; i += 8) {
+        std::memcpy(&word, from + i, sizeof word);
+        if (!All(word)) return i + Bytes(at + i, from + i, 8);
         std::memcpy(at + i, &word, sizeof word);
-        i += 4;
       }
+      if (i == size) return size;
+      std::memcpy(&word, from + size - 8, sizeof word);
+      if (!All(word)) return i + Bytes(at + i, from + i, size - i);
+      std::memcpy(at + size - 8, &word, sizeof word);
+      return size;
     }
+    if (size >= 4) {
+      uint32_t first, last;
+      std::memcpy(&first, from, sizeof first);
+      std::memcpy(&last, from + size - 4, sizeof last);
+      if (!All(first) || !All(last)) return Bytes(at, from, size);
+      std::memcpy(at, &first, sizeof first);
+      std::memcpy(at + size - 4, &last, sizeof last);
+      return size;
+    }
+    return Bytes(at, from, size);
+  }
+
+ private:
+  // The plain bytes at the start of from[0, size), one by one.
+  static size_t Bytes(char* at, const char* from, size_t size) {
+    size_t i = 0;
     while (i < size && Table[static_cast<unsigned char>(from[i])]) {
       at[i] = from[i];
       ++i;

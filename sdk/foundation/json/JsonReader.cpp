@@ -7,30 +7,12 @@
 #include <cstring>
 #include <limits>
 
+#include "sdk/foundation/json/JsonScratch.h"
 #include "sdk/foundation/util/StringFormat.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::Json {
 namespace {
-
-constexpr std::array<JsonToken, 256> MakeTokenLookup() {
-  std::array<JsonToken, 256> table{};
-  for (auto& t : table) t = JsonToken::Undefined;
-  for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f'}) table[c] = JsonToken::Whitespace;
-  table['"'] = JsonToken::String;
-  table['-'] = JsonToken::Number;
-  for (int c = '0'; c <= '9'; ++c) table[static_cast<size_t>(c)] = JsonToken::Number;
-  table['{'] = JsonToken::ObjectBegin;
-  table['}'] = JsonToken::ObjectEnd;
-  table['['] = JsonToken::ArrayBegin;
-  table[']'] = JsonToken::ArrayEnd;
-  table[':'] = JsonToken::Colon;
-  table[','] = JsonToken::Comma;
-  table['n'] = JsonToken::Null;
-  table['t'] = JsonToken::True;
-  table['f'] = JsonToken::False;
-  return table;
-}
 
 constexpr std::array<bool, 256> MakeWordBreakLookup() {
   std::array<bool, 256> table{};
@@ -38,7 +20,7 @@ constexpr std::array<bool, 256> MakeWordBreakLookup() {
   return table;
 }
 
-constexpr std::array<JsonToken, 256> sTokenLookup = MakeTokenLookup();
+constexpr const std::array<JsonToken, 256>& sTokenLookup = JsonReaderDetail::TokenLookup;
 constexpr std::array<bool, 256> sWordBreakLookup = MakeWordBreakLookup();
 
 inline bool IsDigit(char c) {
@@ -79,7 +61,7 @@ char JsonReader::At(int index) const {
   return _text[static_cast<size_t>(index)];
 }
 
-JsonToken JsonReader::Next() {
+JsonToken JsonReader::NextAfterSpace() {
   for (;;) {
     JsonToken token = sTokenLookup[static_cast<unsigned char>(At(_position))];
     if (token == JsonToken::Whitespace) {
@@ -92,7 +74,7 @@ JsonToken JsonReader::Next() {
   }
 }
 
-JsonToken JsonReader::Peek() const {
+JsonToken JsonReader::PeekAfterSpace() const {
   int position = _position;
   for (;;) {
     JsonToken token = sTokenLookup[static_cast<unsigned char>(At(position))];
@@ -101,10 +83,8 @@ JsonToken JsonReader::Peek() const {
   }
 }
 
-void JsonReader::Expect(JsonToken actual, JsonToken expected) {
-  if ((actual & expected) == JsonToken::Undefined) {
-    Fail(Util::StringFormat::Format("Unexpected token '{0}' expected '{1}'", ToString(actual), ToString(expected)));
-  }
+void JsonReader::Unexpected(JsonToken actual, JsonToken expected) {
+  Fail(Util::StringFormat::Format("Unexpected token '{0}' expected '{1}'", ToString(actual), ToString(expected)));
 }
 
 void JsonReader::Fail(const std::string& message) {
@@ -159,9 +139,11 @@ std::optional<JsonString> JsonReader::ReadKey() {
     return std::nullopt;
   }
   Expect(token, JsonToken::String);
-  JsonString key = ParseJsonString();
+  const int start = _position;
+  bool hasEscapes = false;
+  const int length = ScanString(hasEscapes);
   Expect(Next(), JsonToken::Colon);
-  return key;
+  return std::optional<JsonString>(std::in_place, _text, start, length, hasEscapes);
 }
 
 bool JsonReader::ReadArrayInitial() {
@@ -185,25 +167,13 @@ void JsonReader::ReadNull() {
   CheckWord("null", "Unexpected string when null expected at '{0}'");
 }
 
-JsonString JsonReader::ParseJsonString() {
+int JsonReader::ScanString(bool& hasEscapes) {
   const int start = _position;
   const char* data = _text.data();
   const size_t size = _text.size();
   size_t p = static_cast<size_t>(start);
-  bool hasEscapes = false;
   for (;;) {
-    // Eight bytes at a time up to the first that may be a quote or a backslash.
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    constexpr uint64_t highs = 0x8080808080808080ull;
-    while (p + 8 <= size) {
-      uint64_t word;
-      std::memcpy(&word, data + p, sizeof word);
-      const uint64_t quotes = word ^ (ones * '"');
-      const uint64_t slashes = word ^ (ones * '\\');
-      if ((((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs) break;
-      p += 8;
-    }
-    while (p < size && data[p] != '"' && data[p] != '\\') ++p;
+    p = JsonString::FindQuoteOrBackslash(data, p, size);
     if (p >= size) throw IndexOutOfRangeException();
     if (data[p] == '"') break;
     // An escape takes exactly the one character after the backslash.
@@ -211,7 +181,14 @@ JsonString JsonReader::ParseJsonString() {
     p += 2;
   }
   _position = static_cast<int>(p) + 1;
-  return JsonString(_text, start, static_cast<int>(p) - start, hasEscapes);
+  return static_cast<int>(p) - start;
+}
+
+JsonString JsonReader::ParseJsonString() {
+  const int start = _position;
+  bool hasEscapes = false;
+  const int length = ScanString(hasEscapes);
+  return JsonString(_text, start, length, hasEscapes);
 }
 
 namespace {
@@ -221,7 +198,29 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 
 }  // namespace
 
-JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
+double JsonReader::ParseNonFinite(int p, bool negative) {
+  const auto word = [&](std::string_view w) {
+    if (_text.substr(static_cast<size_t>(p), w.size()) != w) return false;
+    const size_t after = static_cast<size_t>(p) + w.size();
+    return after >= _text.size() || sWordBreakLookup[static_cast<unsigned char>(_text[after])];
+  };
+  double value;
+  if (word("NaN")) {
+    value = std::numeric_limits<double>::quiet_NaN();
+    _position = p + 3;
+  } else if (word("Infinity")) {
+    value = std::numeric_limits<double>::infinity();
+    _position = p + 8;
+  } else {
+    _position = p;
+    Fail(Util::StringFormat::Format("Unexpected string when number expected at '{0}'", _tokenPosition));
+  }
+  return negative ? -value : value;
+}
+
+// Inlined into each read: its result then stays in registers.
+template <JsonReader::NumberKind kind>
+[[gnu::always_inline]] inline JsonReader::Number JsonReader::ParseNumber() {
   const int start = _tokenPosition;
   const int size = static_cast<int>(_text.size());
   const char* data = _text.data();
@@ -232,6 +231,10 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
     ++p;
   }
   Number number;
+  if (p < size && (data[p] == 'N' || data[p] == 'I')) {
+    number.value = ParseNonFinite(p, negative);
+    return number;
+  }
   int32_t acc32 = 0;
   uint64_t acc64 = 0;
   // For doubles: up to 19 significant digits as an integer, with the power of ten that scales it;
@@ -242,19 +245,21 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
   bool exact = true;
   const int digitsStart = p;
   while (p < size && IsDigit(data[p])) {
-    int digit = data[p] - '0';
-    if (kind == NumberKind::Int32) {
+    const int digit = data[p] - '0';
+    if constexpr (kind == NumberKind::Int32) {
       if (acc32 > (std::numeric_limits<int32_t>::max() - digit) / 10) throw OverflowException();
       acc32 = acc32 * 10 + digit;
-    } else if (kind == NumberKind::Int64) {
+    } else if constexpr (kind == NumberKind::Int64) {
       const uint64_t limit = negative ? 9223372036854775808ull : 9223372036854775807ull;
       if (acc64 > (limit - static_cast<uint64_t>(digit)) / 10) throw OverflowException();
       acc64 = acc64 * 10 + static_cast<uint64_t>(digit);
-    } else if (mantissaDigits < 19) {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(digit);
-      mantissaDigits += mantissa != 0;
-    } else {
-      exact = false;
+    } else if constexpr (kind == NumberKind::Double) {
+      if (mantissaDigits < 19) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(digit);
+        mantissaDigits += mantissa != 0;
+      } else {
+        exact = false;
+      }
     }
     ++p;
   }
@@ -269,11 +274,11 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
   if (p >= size || sWordBreakLookup[static_cast<unsigned char>(data[p])]) {
     _position = p;
     number.isInteger = true;
-    if (kind == NumberKind::Int32) {
+    if constexpr (kind == NumberKind::Int32) {
       number.integer = negative ? -static_cast<int64_t>(acc32) : acc32;
-    } else if (kind == NumberKind::Int64) {
+    } else if constexpr (kind == NumberKind::Int64) {
       number.integer = negative ? static_cast<int64_t>(0 - acc64) : static_cast<int64_t>(acc64);
-    } else if (kind == NumberKind::Double) {
+    } else if constexpr (kind == NumberKind::Double) {
       number.isInteger = false;
       const auto fast = fastDouble();
       number.value = fast ? *fast : ConvertDouble(start, p, negative, digitsStart, digitsEnd);
@@ -283,7 +288,7 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
   if (data[p] == '.') {
     ++p;
     while (p < size && IsDigit(data[p])) {
-      if (kind == NumberKind::Double) {
+      if constexpr (kind == NumberKind::Double) {
         if (mantissaDigits < 19) {
           mantissa = mantissa * 10 + static_cast<uint64_t>(data[p] - '0');
           mantissaDigits += mantissa != 0;
@@ -312,8 +317,9 @@ JsonReader::Number JsonReader::ParseNumber(NumberKind kind) {
     Fail("Unexpected character after number");
   }
   _position = p;
-  if (kind == NumberKind::Skip) return number;
-  const auto fast = kind == NumberKind::Double ? fastDouble() : std::nullopt;
+  if constexpr (kind == NumberKind::Skip) return number;
+  std::optional<double> fast;
+  if constexpr (kind == NumberKind::Double) fast = fastDouble();
   number.value = fast ? *fast : ConvertDouble(start, p, negative, digitsStart, digitsEnd);
   return number;
 }
@@ -362,7 +368,7 @@ std::optional<int32_t> JsonReader::ReadInt() {
     CheckWord("null", "Unexpected string when null expected at '{0}'");
     return std::nullopt;
   }
-  Number n = ParseNumber(NumberKind::Int32);
+  Number n = ParseNumber<NumberKind::Int32>();
   if (n.isInteger) return static_cast<int32_t>(n.integer);
   return TruncateSaturating<int32_t>(n.value);
 }
@@ -374,7 +380,7 @@ std::optional<int64_t> JsonReader::ReadLong() {
     CheckWord("null", "Unexpected string when null expected at '{0}'");
     return std::nullopt;
   }
-  Number n = ParseNumber(NumberKind::Int64);
+  Number n = ParseNumber<NumberKind::Int64>();
   if (n.isInteger) return n.integer;
   return TruncateSaturating<int64_t>(n.value);
 }
@@ -386,7 +392,7 @@ std::optional<double> JsonReader::ReadNumberAsDouble() {
     CheckWord("null", "Unexpected string when null expected at '{0}'");
     return std::nullopt;
   }
-  return ParseNumber(NumberKind::Double).value;
+  return ParseNumber<NumberKind::Double>().value;
 }
 
 std::optional<double> JsonReader::ReadDouble() {
@@ -422,7 +428,10 @@ std::optional<JsonString> JsonReader::ReadString() {
     CheckWord("null", "Unexpected string when null expected at '{0}'");
     return std::nullopt;
   }
-  return ParseJsonString();
+  const int start = _position;
+  bool hasEscapes = false;
+  const int length = ScanString(hasEscapes);
+  return std::optional<JsonString>(std::in_place, _text, start, length, hasEscapes);
 }
 
 void JsonReader::CheckDepth(int depth) {
@@ -445,62 +454,32 @@ void JsonReader::IgnoreObject() {
   IgnoreObjectAt(0);
 }
 
-namespace {
-
-// The scratch lists of the thread's readers: a structure's members or elements after those of the
-// structures around it. They keep their room from one text to the next, up to a bound.
-thread_local std::vector<JsonObject::Entry> tMembers;
-thread_local JsonArray tElements;
-constexpr size_t kScratchKept = 256 * 1024;
-
-// Drops what a structure put on a scratch list, however its reading ends; the outermost one gives
-// back room beyond the bound.
-template <typename List>
-struct ScratchMark {
-  List& list;
-  size_t base;
-  explicit ScratchMark(List& l) : list(l), base(l.size()) {}
-  ~ScratchMark() {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(base), list.end());
-    if (base == 0 && list.capacity() * sizeof(typename List::value_type) > kScratchKept) List().swap(list);
-  }
-  ScratchMark(const ScratchMark&) = delete;
-  ScratchMark& operator=(const ScratchMark&) = delete;
-};
-
-}  // namespace
-
-// Members and elements are gathered on the thread's scratch lists (a structure's own after those of
-// the structures around it) and moved into a dictionary or list of their exact size once it closes,
-// so a structure costs one allocation for its contents, not one for every doubling.
+// Members and elements are gathered on the thread's scratch lists and moved into a dictionary or list
+// of their exact size once the structure closes.
 std::shared_ptr<JsonObject> JsonReader::ReadDictionaryAt(int depth) {
   CheckDepth(depth);
   if (!ReadObjectStart()) return nullptr;
-  ScratchMark mark(tMembers);
+  auto& members = JsonScratch::Members();
+  JsonScratch::Mark mark(members);
   while (auto name = ReadKey()) {
     std::string key = name->ToString();
     JsonValue value = ReadObjectAt(depth);
-    tMembers.emplace_back(std::move(key), std::move(value));
+    members.emplace_back(std::move(key), std::move(value));
   }
-  auto dictionary = std::make_shared<JsonObject>();
-  dictionary->Reserve(tMembers.size() - mark.base);
-  for (size_t i = mark.base; i < tMembers.size(); ++i) {
-    dictionary->Add(std::move(tMembers[i].first), std::move(tMembers[i].second));
-  }
-  return dictionary;
+  return JsonScratch::TakeMembers(mark);
 }
 
 std::shared_ptr<JsonArray> JsonReader::ReadListAt(int depth) {
   CheckDepth(depth);
   if (!ReadArrayStart()) return nullptr;
   if (!ReadArrayInitial()) return std::make_shared<JsonArray>();
-  ScratchMark mark(tElements);
+  auto& elements = JsonScratch::Elements();
+  JsonScratch::Mark mark(elements);
   do {
     JsonValue element = ReadObjectAt(depth);
-    tElements.push_back(std::move(element));
+    elements.push_back(std::move(element));
   } while (ReadArrayNext());
-  const auto first = tElements.begin() + static_cast<std::ptrdiff_t>(mark.base);
-  return std::make_shared<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(tElements.end()));
+  return JsonScratch::TakeElements(mark);
 }
 
 JsonValue JsonReader::ReadObjectAt(int depth) {
@@ -544,7 +523,7 @@ void JsonReader::IgnoreObjectAt(int depth) {
       ParseJsonString();
       return;
     case JsonToken::Number:
-      ParseNumber(NumberKind::Skip);
+      ParseNumber<NumberKind::Skip>();
       return;
     case JsonToken::True:
       CheckWord("true", "Unexpected string when bool expected at '{0}'");

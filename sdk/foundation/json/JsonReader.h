@@ -14,12 +14,16 @@
 // - the end of the text directly after a number ends the number, so a bare top-level number reads.
 // Numbers: ReadInt keeps the 32-bit overflow check of the integer part; ReadLong accumulates in 64 bits;
 // ReadDouble, ReadFloat, ReadObject and IgnoreObject take any integer part (a large number in a field
-// nobody reads must not fail the reply). Doubles are converted with correct rounding.
+// nobody reads must not fail the reply). Doubles are converted with correct rounding. The words the
+// writers put down for a number that is not finite, NaN, Infinity and -Infinity (and -NaN), read as
+// that number wherever a number may stand (an integer read takes NaN as 0 and an infinity as its
+// type's limit).
 // Failures: ParseException (with TextLocation) for wrong tokens, OverflowException for integer overflow,
 // ArgumentException for bad escapes (raised when a string is decoded) and for texts beyond 2 GiB,
 // IndexOutOfRangeException at the end of the text. After a failure the reader's position is unspecified; callers
 // discard it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +38,34 @@
 
 namespace Qavix::Core::Json {
 
+namespace JsonReaderDetail {
+
+// The token a character starts. N and I start the words of the numbers that are not finite.
+constexpr std::array<JsonToken, 256> MakeTokenLookup() {
+  std::array<JsonToken, 256> table{};
+  for (auto& t : table) t = JsonToken::Undefined;
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f'}) table[c] = JsonToken::Whitespace;
+  table['"'] = JsonToken::String;
+  table['-'] = JsonToken::Number;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<size_t>(c)] = JsonToken::Number;
+  table['N'] = JsonToken::Number;
+  table['I'] = JsonToken::Number;
+  table['{'] = JsonToken::ObjectBegin;
+  table['}'] = JsonToken::ObjectEnd;
+  table['['] = JsonToken::ArrayBegin;
+  table[']'] = JsonToken::ArrayEnd;
+  table[':'] = JsonToken::Colon;
+  table[','] = JsonToken::Comma;
+  table['n'] = JsonToken::Null;
+  table['t'] = JsonToken::True;
+  table['f'] = JsonToken::False;
+  return table;
+}
+
+inline constexpr std::array<JsonToken, 256> TokenLookup = MakeTokenLookup();
+
+}  // namespace JsonReaderDetail
+
 class JsonReader {
  public:
   static constexpr int MaxDepth = 512;
@@ -46,9 +78,27 @@ class JsonReader {
   JsonReader& operator=(const JsonReader&) = default;
   virtual ~JsonReader() = default;
 
-  JsonToken Next();
-  JsonToken Peek() const;
-  void Expect(JsonToken actual, JsonToken expected);
+  // The common case, a token with no white space before it, inline; the rest in NextAfterSpace.
+  JsonToken Next() {
+    if (static_cast<size_t>(static_cast<unsigned>(_position)) < _text.size()) {
+      const JsonToken token = JsonReaderDetail::TokenLookup[static_cast<unsigned char>(_text[_position])];
+      if (token != JsonToken::Whitespace) {
+        _tokenPosition = _position++;
+        return token;
+      }
+    }
+    return NextAfterSpace();
+  }
+  JsonToken Peek() const {
+    if (static_cast<size_t>(static_cast<unsigned>(_position)) < _text.size()) {
+      const JsonToken token = JsonReaderDetail::TokenLookup[static_cast<unsigned char>(_text[_position])];
+      if (token != JsonToken::Whitespace) return token;
+    }
+    return PeekAfterSpace();
+  }
+  void Expect(JsonToken actual, JsonToken expected) {
+    if ((actual & expected) == JsonToken::Undefined) Unexpected(actual, expected);
+  }
 
   bool ReadObjectStart();
   bool ReadArrayStart();
@@ -84,12 +134,20 @@ class JsonReader {
   };
 
   JsonReader(std::string_view text, std::shared_ptr<const std::string> owner, int offset);
+  JsonToken NextAfterSpace();
+  JsonToken PeekAfterSpace() const;
+  [[noreturn]] void Unexpected(JsonToken actual, JsonToken expected);
   [[noreturn]] void Fail(const std::string& message);
   void CheckSize() const;
   char At(int index) const;
-  Number ParseNumber(NumberKind kind);
+  template <NumberKind kind>
+  Number ParseNumber();
+  // The words of a number that is not finite, at `p` (after any minus sign).
+  double ParseNonFinite(int p, bool negative);
   double ConvertDouble(int start, int end, bool negative, int digitsStart, int digitsEnd) const;
   JsonString ParseJsonString();
+  // Moves past the string whose first character is at the position; gives its raw length.
+  int ScanString(bool& hasEscapes);
   void CheckWord(std::string_view word, const char* message);
   std::optional<double> ReadNumberAsDouble();
   std::shared_ptr<JsonObject> ReadDictionaryAt(int depth);

@@ -1,6 +1,9 @@
 #include "sdk/foundation/json/JsonString.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/text/Utf8Writer.h"
 #include "sdk/foundation/util/SystemExceptions.h"
@@ -27,6 +30,34 @@ bool JsonString::IsSingleCharacterEscape(char c) {
     default:
       return false;
   }
+}
+
+// Sixteen bytes at a time where the processor has the instructions for it, then eight, then one.
+size_t JsonString::FindQuoteOrBackslash(const char* data, size_t p, size_t size) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  while (p + 16 <= size) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+    if (mask != 0) return p + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    p += 16;
+  }
+#endif
+  constexpr uint64_t ones = 0x0101010101010101ull;
+  constexpr uint64_t highs = 0x8080808080808080ull;
+  while (p + 8 <= size) {
+    uint64_t word;
+    std::memcpy(&word, data + p, sizeof word);
+    const uint64_t quotes = word ^ (ones * '"');
+    const uint64_t slashes = word ^ (ones * '\\');
+    // The lowest byte flagged is the first match; flags above it may be false.
+    const uint64_t found = (((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes)) & highs;
+    if (found != 0) return p + static_cast<size_t>(__builtin_ctzll(found) / 8);
+    p += 8;
+  }
+  while (p < size && data[p] != '"' && data[p] != '\\') ++p;
+  return p;
 }
 
 int JsonString::ParseHexDigit(char c) {

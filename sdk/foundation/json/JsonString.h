@@ -52,6 +52,8 @@ class JsonString {
   // sequence (a stray continuation, an overlong form, a surrogate, past U+10FFFF, cut short) gives
   // U+FFFD and moves `i` by one byte.
   static uint32_t DecodeUtf8(std::string_view s, size_t& i);
+  // The first double quote or backslash in data[from, size), or size when there is none.
+  static size_t FindQuoteOrBackslash(const char* data, size_t from, size_t size);
 
  private:
   int ComputeHash() const;

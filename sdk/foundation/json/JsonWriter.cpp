@@ -17,10 +17,20 @@ namespace Qavix::Core::Json {
 namespace {
 
 constexpr char kUpperHex[] = "0123456789ABCDEF";
-constexpr size_t kInitialCapacity = 256;
-constexpr size_t kShortPiece = 64;
 
-constexpr const std::array<bool, 256>& kPlain = JsonPlainBytes::Table;
+// The letter of a one-letter escape, for the bytes that have one.
+constexpr std::array<char, 256> MakeShortEscapes() {
+  std::array<char, 256> table{};
+  table['\b'] = 'b';
+  table['\t'] = 't';
+  table['\n'] = 'n';
+  table['\f'] = 'f';
+  table['\r'] = 'r';
+  table['"'] = '"';
+  table['\\'] = '\\';
+  return table;
+}
+constexpr std::array<char, 256> kShortEscapes = MakeShortEscapes();
 
 char* WriteControl(char* t, unsigned code) {
   t[0] = '\\';
@@ -35,29 +45,61 @@ char* WriteControl(char* t, unsigned code) {
 }  // namespace
 
 JsonWriter::JsonWriter(std::string* writer, bool prettyPrint) : _writer(writer), _prettyPrint(prettyPrint) {
-  // A body or a record is a few hundred bytes: room for one up front instead of growing four times.
-  if (Preconditions::NotNull(writer, "writer") && writer->capacity() < kInitialCapacity) {
-    writer->reserve(kInitialCapacity);
+  Preconditions::NotNull(writer, "writer");
+}
+
+JsonWriter::JsonWriter(const JsonWriter& other)
+    : IJsonWriter(other),
+      _writer(other._writer),
+      _prettyPrint(other._prettyPrint),
+      _tabString(other._tabString),
+      _comma(other._comma),
+      _objectKeyWritten(other._objectKeyWritten),
+      _groups(other._groups) {}
+
+JsonWriter& JsonWriter::operator=(const JsonWriter& other) {
+  if (this != &other) {
+    Flush();
+    _writer = other._writer;
+    _prettyPrint = other._prettyPrint;
+    _tabString = other._tabString;
+    _comma = other._comma;
+    _objectKeyWritten = other._objectKeyWritten;
+    _groups = other._groups;
   }
+  return *this;
+}
+
+void JsonWriter::Drain() {
+  if (_writer != nullptr) _writer->append(_block, _used);
+  _used = 0;
+}
+
+void JsonWriter::Refuse(const char* message) {
+  Flush();
+  throw InvalidOperationException(message);
 }
 
 void JsonWriter::Raw(std::string_view text) {
+  if (text.size() <= kBlockSize) {
+    char* t = Room(text.size());
+    std::memcpy(t, text.data(), text.size());
+    Done(t + text.size());
+    return;
+  }
+  Flush();
   if (_writer != nullptr) _writer->append(text);
 }
 
-void JsonWriter::Raw(char c) {
-  if (_writer != nullptr) _writer->push_back(c);
-}
-
 void JsonWriter::EmitNewline(int indent) {
-  if (!_prettyPrint || _writer == nullptr) return;
-  _writer->push_back('\n');
-  for (int i = 0; i < indent; ++i) _writer->append(_tabString);
+  if (!_prettyPrint) return;
+  Raw('\n');
+  for (int i = 0; i < indent; ++i) Raw(_tabString);
 }
 
-void JsonWriter::CheckValueAllowed() const {
+void JsonWriter::CheckValueAllowed() {
   if (!_groups.empty() && _groups.back() == GroupType::Object && !_objectKeyWritten) {
-    throw InvalidOperationException("Attempted to write a value when an object key was expected.");
+    Refuse("Attempted to write a value when an object key was expected.");
   }
 }
 
@@ -70,42 +112,37 @@ void JsonWriter::BeforeValue() {
   _comma = false;
 }
 
-void JsonWriter::AfterValue() {
-  _objectKeyWritten = false;
-  _comma = true;
-}
-
-char* JsonWriter::StartPiece(char* text) {
+char* JsonWriter::Begin(size_t size) {
   CheckValueAllowed();
-  if (_comma) *text++ = ',';
-  _comma = false;
-  return text;
-}
-
-void JsonWriter::EndPiece(const char* text, const char* end) {
-  if (_writer != nullptr) _writer->append(text, static_cast<size_t>(end - text));
-}
-
-bool JsonWriter::CopyPlain(char*& at, std::string_view text) {
-  if (text.size() > kShortPiece) return false;
-  char* t = at;
-  for (char c : text) {
-    if (!kPlain[static_cast<unsigned char>(c)]) return false;
-    *t++ = c;
+  if (_comma) {
+    _comma = false;
+    if (!_prettyPrint) {
+      char* t = Room(size + 1);
+      *t = ',';
+      return t + 1;
+    }
+    Raw(',');
+    EmitNewline(Depth());
   }
-  at = t;
-  return true;
+  return Room(size);
 }
 
 void JsonWriter::WriteNull() {
-  BeforeValue();
-  Raw("null");
+  char* t = Begin(4);
+  std::memcpy(t, "null", 4);
+  Done(t + 4);
   AfterValue();
 }
 
 void JsonWriter::WriteBool(bool value) {
-  BeforeValue();
-  Raw(value ? "true" : "false");
+  char* t = Begin(5);
+  if (value) {
+    std::memcpy(t, "true", 4);
+    Done(t + 4);
+  } else {
+    std::memcpy(t, "false", 5);
+    Done(t + 5);
+  }
   AfterValue();
 }
 
@@ -114,93 +151,37 @@ void JsonWriter::WriteInt(int32_t value) {
 }
 
 void JsonWriter::WriteLong(int64_t value) {
-  if (_prettyPrint) {
-    BeforeValue();
-    if (_writer != nullptr) JsonNumberText::AppendLong(*_writer, value);
-  } else {
-    char text[JsonNumberText::MaxLength + 1];
-    EndPiece(text, JsonNumberText::WriteLong(StartPiece(text), value));
-  }
+  Done(JsonNumberText::WriteLong(Begin(JsonNumberText::MaxLength), value));
   AfterValue();
 }
 
 void JsonWriter::WriteFloat(float value) {
-  if (_prettyPrint) {
-    BeforeValue();
-    if (_writer != nullptr) JsonNumberText::AppendFloat(*_writer, value);
-  } else {
-    char text[JsonNumberText::MaxLength + 1];
-    EndPiece(text, JsonNumberText::WriteFloat(StartPiece(text), value));
-  }
+  Done(JsonNumberText::WriteFloat(Begin(JsonNumberText::MaxLength), value));
   AfterValue();
 }
 
 void JsonWriter::WriteDouble(double value) {
-  if (_prettyPrint) {
-    BeforeValue();
-    if (_writer != nullptr) JsonNumberText::AppendDouble(*_writer, value);
-  } else {
-    char text[JsonNumberText::MaxLength + 1];
-    EndPiece(text, JsonNumberText::WriteDouble(StartPiece(text), value));
-  }
+  Done(JsonNumberText::WriteDouble(Begin(JsonNumberText::MaxLength), value));
   AfterValue();
 }
 
-void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
-  // Written through a block of its own, appended whenever it may not take the next character's
-  // longest form (six characters).
-  char block[512];
-  constexpr size_t kRoom = sizeof block - 8;
-  size_t used = 0;
-  block[used++] = '"';
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    if (used >= kRoom) {
-      out.append(block, used);
-      used = 0;
-    }
-    // Plain runs as far as the block has room.
-    const size_t run = JsonPlainBytes::CopyRun(block + used, text.substr(i, std::min(n - i, kRoom - used)));
-    used += run;
+char* JsonWriter::EscapeSome(char* t, std::string_view text, size_t& i, size_t end) {
+  while (i < end) {
+    // Plain runs several bytes at a time.
+    const size_t run = JsonPlainBytes::CopyRun(t, text.substr(i, end - i));
+    t += run;
     i += run;
-    if (i >= n) break;
+    if (i >= end) break;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (kPlain[c]) continue;  // the block is full
-    char escape = 0;
-    switch (c) {
-      case '\b':
-        escape = 'b';
-        break;
-      case '\t':
-        escape = 't';
-        break;
-      case '\n':
-        escape = 'n';
-        break;
-      case '\f':
-        escape = 'f';
-        break;
-      case '\r':
-        escape = 'r';
-        break;
-      case '"':
-        escape = '"';
-        break;
-      case '\\':
-        escape = '\\';
-        break;
-      default:
-        break;
-    }
-    if (escape != 0) {
-      block[used++] = '\\';
-      block[used++] = escape;
+    if (const char escape = kShortEscapes[c]; escape != 0) {
+      t[0] = '\\';
+      t[1] = escape;
+      t += 2;
       ++i;
       continue;
     }
     if (c < 0x80) {
-      used = static_cast<size_t>(WriteControl(block + used, c) - block);
+      t = WriteControl(t, c);
       ++i;
       continue;
     }
@@ -209,18 +190,34 @@ void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
     size_t next = i;
     const uint32_t code = JsonString::DecodeUtf8(text, next);
     if (code >= 0x80 && code <= 0x9F) {
-      used = static_cast<size_t>(WriteControl(block + used, code) - block);
+      t = WriteControl(t, code);
     } else if (code == 0xFFFD && next - i == 1) {
-      std::memcpy(block + used, "\xEF\xBF\xBD", 3);
-      used += 3;
+      std::memcpy(t, "\xEF\xBF\xBD", 3);
+      t += 3;
     } else {
-      std::memcpy(block + used, text.data() + i, next - i);
-      used += next - i;
+      std::memcpy(t, text.data() + i, next - i);
+      t += next - i;
     }
     i = next;
   }
-  block[used++] = '"';
-  out.append(block, used);
+  return t;
+}
+
+void JsonWriter::Escaped(std::string_view text) {
+  // In pieces the block has room for, each byte counted at its longest form.
+  constexpr size_t kPiece = (kBlockSize - 2) / 6;
+  Raw('"');
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t end = std::min(text.size(), i + kPiece);
+    Done(EscapeSome(Room(6 * kPiece), text, i, end));
+  }
+  Raw('"');
+}
+
+void JsonWriter::WriteStringEscaped(std::string& out, std::string_view text) {
+  JsonWriter writer(&out, false);
+  writer.Escaped(text);
 }
 
 void JsonWriter::WriteText(std::optional<std::string_view> value) {
@@ -232,23 +229,17 @@ void JsonWriter::WriteText(std::optional<std::string_view> value) {
 }
 
 void JsonWriter::Text(std::string_view value) {
-  // A short plain text goes down in one piece with its comma and quotes.
-  if (!_prettyPrint && value.size() <= kShortPiece) {
-    char text[kShortPiece + 3];
-    char* t = StartPiece(text);
-    char* afterComma = t;
+  if (value.size() <= 2 * kShortText) {
+    char* t = Begin(6 * value.size() + 2);
     *t++ = '"';
-    if (CopyPlain(t, value)) {
-      *t++ = '"';
-      EndPiece(text, t);
-      AfterValue();
-      return;
-    }
-    EndPiece(text, afterComma);
+    size_t i = 0;
+    t = EscapeSome(t, value, i, value.size());
+    *t++ = '"';
+    Done(t);
   } else {
     BeforeValue();
+    Escaped(value);
   }
-  if (_writer != nullptr) WriteStringEscaped(*_writer, value);
   AfterValue();
 }
 
@@ -259,68 +250,59 @@ void JsonWriter::ObjectKey(std::optional<std::string_view> key) {
 
 void JsonWriter::Key(std::string_view key) {
   _objectKeyWritten = true;
-  if (!_prettyPrint && key.size() <= kShortPiece) {
-    char text[kShortPiece + 4];
-    char* t = StartPiece(text);
-    char* afterComma = t;
+  if (key.size() <= 2 * kShortText) {
+    char* t = Begin(6 * key.size() + 3);
     *t++ = '"';
-    if (CopyPlain(t, key)) {
-      *t++ = '"';
-      *t++ = ':';
-      EndPiece(text, t);
-      return;
-    }
-    EndPiece(text, afterComma);
+    size_t i = 0;
+    t = EscapeSome(t, key, i, key.size());
+    t[0] = '"';
+    t[1] = ':';
+    Done(t + 2);
   } else {
     BeforeValue();
+    Escaped(key);
+    Raw(':');
   }
-  if (_writer != nullptr) WriteStringEscaped(*_writer, key);
-  Raw(':');
+  if (_groups.empty()) Flush();
 }
 
 void JsonWriter::PutText(std::string_view key, std::string_view value) {
-  _objectKeyWritten = true;
-  if (!_prettyPrint && key.size() <= kShortPiece && value.size() <= kShortPiece) {
-    char text[2 * kShortPiece + 6];
-    char* t = StartPiece(text);
-    char* afterComma = t;
-    *t++ = '"';
-    if (CopyPlain(t, key)) {
-      *t++ = '"';
-      *t++ = ':';
-      *t++ = '"';
-      if (CopyPlain(t, value)) {
-        *t++ = '"';
-        EndPiece(text, t);
-        AfterValue();
-        return;
-      }
-    }
-    // Written the long way from the comma on.
-    _comma = afterComma != text;
+  if (key.size() > kShortText || value.size() > kShortText) {
+    Key(key);
+    Text(value);
+    return;
   }
-  Key(key);
-  Text(value);
+  _objectKeyWritten = true;
+  char* t = Begin(6 * (key.size() + value.size()) + 5);
+  *t++ = '"';
+  size_t i = 0;
+  t = EscapeSome(t, key, i, key.size());
+  t[0] = '"';
+  t[1] = ':';
+  t[2] = '"';
+  t += 3;
+  i = 0;
+  t = EscapeSome(t, value, i, value.size());
+  *t++ = '"';
+  Done(t);
+  AfterValue();
 }
 
 void JsonWriter::PutLong(std::string_view key, int64_t value) {
-  _objectKeyWritten = true;
-  if (!_prettyPrint && key.size() <= kShortPiece) {
-    char text[kShortPiece + 4 + JsonNumberText::MaxLength];
-    char* t = StartPiece(text);
-    char* afterComma = t;
-    *t++ = '"';
-    if (CopyPlain(t, key)) {
-      *t++ = '"';
-      *t++ = ':';
-      EndPiece(text, JsonNumberText::WriteLong(t, value));
-      AfterValue();
-      return;
-    }
-    _comma = afterComma != text;
+  if (key.size() > kShortText) {
+    Key(key);
+    WriteLong(value);
+    return;
   }
-  Key(key);
-  WriteLong(value);
+  _objectKeyWritten = true;
+  char* t = Begin(6 * key.size() + 3 + JsonNumberText::MaxLength);
+  *t++ = '"';
+  size_t i = 0;
+  t = EscapeSome(t, key, i, key.size());
+  t[0] = '"';
+  t[1] = ':';
+  Done(JsonNumberText::WriteLong(t + 2, value));
+  AfterValue();
 }
 
 void JsonWriter::ArrayBegin(int) {
@@ -334,22 +316,15 @@ void JsonWriter::ObjectBegin(int) {
 }
 
 void JsonWriter::Open(char bracket) {
-  if (_prettyPrint) {
-    BeforeValue();
-    Raw(bracket);
-    EmitNewline(Depth() + 1);
-  } else {
-    char text[2];
-    char* t = StartPiece(text);
-    *t++ = bracket;
-    EndPiece(text, t);
-  }
+  char* t = Begin(1);
+  *t = bracket;
+  Done(t + 1);
+  EmitNewline(Depth() + 1);
 }
 
 void JsonWriter::ArrayEnd() {
-  if (_groups.empty()) throw InvalidOperationException("Attempted to end an array while not in an array.");
-  if (_groups.back() != GroupType::Array)
-    throw InvalidOperationException("Attempted to end an array while inside an object.");
+  if (_groups.empty()) Refuse("Attempted to end an array while not in an array.");
+  if (_groups.back() != GroupType::Array) Refuse("Attempted to end an array while inside an object.");
   _groups.pop_back();
   EmitNewline(Depth());
   Raw(']');
@@ -357,9 +332,8 @@ void JsonWriter::ArrayEnd() {
 }
 
 void JsonWriter::ObjectEnd() {
-  if (_groups.empty()) throw InvalidOperationException("Attempted to end an object while not in an object.");
-  if (_groups.back() != GroupType::Object)
-    throw InvalidOperationException("Attempted to end an object while inside an array.");
+  if (_groups.empty()) Refuse("Attempted to end an object while not in an object.");
+  if (_groups.back() != GroupType::Object) Refuse("Attempted to end an object while inside an array.");
   _groups.pop_back();
   EmitNewline(Depth());
   Raw('}');
@@ -382,6 +356,7 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
   const size_t baseDepth = _groups.size();
   auto fail = [&](std::string_view format, auto... args) {
     _groups.resize(baseDepth);
+    Flush();
     throw ArgumentException(Util::StringFormat::Format(format, args..., whole));
   };
   auto isWhite = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -628,6 +603,7 @@ void JsonWriter::ValidateAndWriteString(std::string_view json) {
   // What follows continues from where the copied text stopped.
   _comma = state == State::Number || atValueEnd;
   _objectKeyWritten = lastWasColon;
+  if (_groups.empty()) Flush();
 }
 
 }  // namespace Qavix::Core::Json

@@ -11,6 +11,12 @@
 //
 // WriteSerialized with validation copies one complete piece of JSON: it refuses (ArgumentException)
 // a text that leaves an array or object open or nests deeper than the reader's 512 levels.
+//
+// The text goes to the sink through a block of the writer's own, so a member costs a few stores and
+// not a call into the string. The sink holds everything written whenever no array or object is open,
+// after a failure (the text as far as written), after Flush, and once the writer is gone; while a
+// group is open it may hold only the start of it. A copy of a writer starts with an empty block: the
+// text the original holds back stays the original's to deliver.
 
 #include <cstdint>
 #include <string>
@@ -28,13 +34,22 @@ class JsonWriter final : public IJsonWriter {
 
   // A missing sink is a precondition failure; such a writer writes nothing.
   JsonWriter(std::string* writer, bool prettyPrint);
+  JsonWriter(const JsonWriter& other);
+  JsonWriter& operator=(const JsonWriter& other);
+  ~JsonWriter() override { Flush(); }
+
+  // Hands what the block holds to the sink.
+  void Flush() {
+    if (_used != 0) Drain();
+  }
 
   bool PrettyPrint() const { return _prettyPrint; }
   void SetPrettyPrint(bool value) { _prettyPrint = value; }
   const std::string& TabString() const { return _tabString; }
   void SetTabString(std::string value) { _tabString = std::move(value); }
   int Depth() const { return static_cast<int>(_groups.size()); }
-  // Points the writer at another sink (used when the owning fragment moves).
+  // Points the writer at another sink (used when the owning fragment moves); what the block holds goes
+  // to the new one.
   void Rebind(std::string* writer) { _writer = writer; }
 
   using IJsonWriter::Put;
@@ -90,16 +105,33 @@ class JsonWriter final : public IJsonWriter {
   static void WriteStringEscaped(std::string& out, std::string_view text);
 
  private:
-  void CheckValueAllowed() const;
+  // Room for the longest text a short piece takes: a key and a text of kShortText bytes each, every
+  // byte escaped, with the comma, quotes and colon.
+  static constexpr size_t kShortText = 40;
+  static constexpr size_t kBlockSize = 512;
+
+  void CheckValueAllowed();
   void BeforeValue();
-  void AfterValue();
-  // A piece written in one append: StartPiece puts the pending comma at `text` and returns where the
-  // piece goes on; EndPiece appends the text up to `end`. For the compact form only.
-  char* StartPiece(char* text);
-  void EndPiece(const char* text, const char* end);
-  // Copies a short text of plain characters to `at` and moves `at` past it; false (and nothing moved)
-  // for a long text or one that needs escapes.
-  static bool CopyPlain(char*& at, std::string_view text);
+  void AfterValue() {
+    _objectKeyWritten = false;
+    _comma = true;
+    if (_groups.empty()) Flush();
+  }
+  // A piece written straight into the block: Begin does what comes before a value (the check, the
+  // pending comma and, pretty, its line break) and returns room for `size` characters; Done takes the
+  // piece's end.
+  char* Begin(size_t size);
+  char* Room(size_t size) {
+    if (kBlockSize - _used < size) Drain();
+    return _block + _used;
+  }
+  void Done(const char* end) { _used = static_cast<size_t>(end - _block); }
+  void Drain();
+  // Escapes text[i, end) at `at`, which has room for six characters a byte, and moves `i` to where it
+  // stopped (past `end` when a UTF-8 sequence crosses it).
+  static char* EscapeSome(char* at, std::string_view text, size_t& i, size_t end);
+  void Escaped(std::string_view text);
+  [[noreturn]] void Refuse(const char* message);
   void Key(std::string_view key);
   void Text(std::string_view value);
   void PutText(std::string_view key, std::string_view value);
@@ -107,7 +139,11 @@ class JsonWriter final : public IJsonWriter {
   void PutLong(std::string_view key, int64_t value);
   void EmitNewline(int indent);
   void Raw(std::string_view text);
-  void Raw(char c);
+  void Raw(char c) {
+    char* t = Room(1);
+    *t = c;
+    Done(t + 1);
+  }
   void ValidateAndWriteString(std::string_view json);
 
   // The open groups, innermost last: one bit each for the first 64 (a record or a request body is
@@ -149,6 +185,8 @@ class JsonWriter final : public IJsonWriter {
   bool _comma = false;
   bool _objectKeyWritten = false;
   GroupStack _groups;
+  size_t _used = 0;
+  char _block[kBlockSize];
 };
 
 }  // namespace Qavix::Core::Json

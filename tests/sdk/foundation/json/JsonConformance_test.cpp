@@ -145,10 +145,12 @@ std::string ReadObjectModel(const std::string& text) {
 // Invalid documents each entry point accepts by its own rules.
 // The pull reader: leading zeros, a bare "-", a number ending in a point or an exponent mark (read as
 // zero exponent), unescaped control characters in strings and a form feed as white space. It reads
-// what the services write and leaves these checks out for speed.
+// what the services write and leaves these checks out for speed. It also reads the words the writers
+// write for NaN and the infinities.
 const std::set<std::string> kPullReaderAccepts = {"n_array_just_minus.json",
                                                   "n_number_-01.json",
                                                   "n_number_-2..json",
+                                                  "n_number_-NaN.json",
                                                   "n_number_0.3e+.json",
                                                   "n_number_0.3e.json",
                                                   "n_number_0.e1.json",
@@ -163,6 +165,9 @@ const std::set<std::string> kPullReaderAccepts = {"n_array_just_minus.json",
                                                   "n_number_2.e-3.json",
                                                   "n_number_2.e3.json",
                                                   "n_number_9.e+.json",
+                                                  "n_number_NaN.json",
+                                                  "n_number_infinity.json",
+                                                  "n_number_minus_infinity.json",
                                                   "n_number_neg_int_starting_with_zero.json",
                                                   "n_number_neg_real_without_int_part.json",
                                                   "n_number_real_without_fractional_part.json",

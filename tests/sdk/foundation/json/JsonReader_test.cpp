@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
+#include "sdk/foundation/json/Json.h"
 #include "sdk/foundation/json/JsonReaderUtils.h"
+#include "sdk/foundation/json/JsonWriter.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::Json {
@@ -78,6 +82,85 @@ TEST(JsonReaderTest, BareNumberAtEndOfText) {
   EXPECT_EQ(reader.Position(), 2);
   JsonReader object("7");
   EXPECT_EQ(object.ReadObject(), JsonValue(7.0));
+}
+
+// A number the writers write reads back, the ones that are not finite too: through every read of a
+// number, as an element, a member and a whole text. A word they never write is refused.
+TEST(JsonReaderTest, EveryWordTheWritersWriteForANonFiniteNumberReadsBack) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* word;
+    double value;
+    int32_t asInt;
+    int64_t asLong;
+  };
+  const Case cases[] = {{"NaN", nan, 0, 0},
+                        {"Infinity", inf, INT32_MAX, INT64_MAX},
+                        {"-Infinity", -inf, INT32_MIN, INT64_MIN},
+                        {"-NaN", nan, 0, 0}};
+  auto same = [](double read, double expected) { return std::isnan(expected) ? std::isnan(read) : read == expected; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::string streamed;
+    {
+      JsonWriter writer(&streamed, false);
+      writer.ArrayBegin();
+      writer.Write(c.value);
+      writer.Write(static_cast<float>(c.value));
+      writer.ArrayEnd();
+    }
+    const std::string serialized = Serialize(JsonValue(JsonArray{c.value, c.value}));
+    const std::string word = c.word;
+    if (word != "-NaN") {
+      EXPECT_EQ(streamed, "[" + word + "," + word + "]");
+      EXPECT_EQ(serialized, streamed);
+    }
+    for (const std::string& text : {streamed, "[" + word + " , " + word + "]"}) {
+      SCOPED_TRACE(text);
+      JsonReader doubles(text);
+      ASSERT_TRUE(doubles.ReadArrayStart());
+      EXPECT_TRUE(same(*doubles.ReadDouble(), c.value));
+      ASSERT_TRUE(doubles.ReadArrayNext());
+      EXPECT_TRUE(same(*doubles.ReadFloat(), c.value));
+      EXPECT_FALSE(doubles.ReadArrayNext());
+
+      JsonReader integers(text);
+      integers.ReadArrayStart();
+      EXPECT_EQ(integers.ReadInt(), c.asInt);
+      integers.ReadArrayNext();
+      EXPECT_EQ(integers.ReadLong(), c.asLong);
+      EXPECT_FALSE(integers.ReadArrayNext());
+
+      JsonReader model(text);
+      const JsonValue list = model.ReadObject();
+      ASSERT_TRUE(list.IsArray());
+      ASSERT_EQ(list.Array()->size(), 2u);
+      for (const JsonValue& element : *list.Array()) EXPECT_TRUE(same(*element.AsDouble(), c.value));
+      EXPECT_EQ(Serialize(list), serialized);
+
+      JsonReader skipped(text);
+      skipped.IgnoreObject();
+      EXPECT_EQ(skipped.Position(), static_cast<int>(text.size()));
+    }
+    JsonReader member(std::string(R"({"rate":)") + c.word + R"(,"n":1})");
+    const auto dictionary = member.ReadDictionary();
+    ASSERT_TRUE(dictionary);
+    EXPECT_TRUE(same(*dictionary->Find("rate")->AsDouble(), c.value));
+    EXPECT_EQ(*dictionary->Find("n"), JsonValue(1.0));
+    JsonReader whole(word);
+    EXPECT_TRUE(same(*whole.ReadDouble(), c.value));
+    EXPECT_EQ(whole.Position(), static_cast<int>(word.size()));
+  }
+  for (const char* refused : {"Nan", "NaNa", "Inf", "-Inf", "Infinit", "Infinityx", "+Infinity", "N", "-I"}) {
+    SCOPED_TRACE(refused);
+    JsonReader number(refused);
+    EXPECT_THROW(number.ReadDouble(), ParseException);
+    JsonReader element(std::string("[") + refused + "]");
+    EXPECT_THROW(element.ReadObject(), ParseException);
+    JsonReader skipped(std::string("[") + refused + "]");
+    EXPECT_THROW(skipped.IgnoreObject(), ParseException);
+  }
 }
 
 TEST(JsonReaderTest, StringsDecodeToUtf8) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sdk/foundation/json/JsonFragment.h"
+#include "sdk/foundation/json/JsonReader.h"
 #include "sdk/foundation/util/SystemExceptions.h"
 
 namespace Qavix::Core::Json {
@@ -160,6 +161,89 @@ TEST(JsonWriterTest, MembersReadTheSameHoweverTheyAreWritten) {
   writer.Put("a", "b");
   EXPECT_THROW(writer.Write("c"), InvalidOperationException);
   EXPECT_EQ(out, R"({"a":"b")");
+}
+
+// Texts of every length around and beyond the writer's own block, with escapes and UTF-8 sequences at
+// every offset, come out whole as texts, keys and members, and read back as they went in.
+TEST(JsonWriterTest, LongTextsComeOutWholeAtEveryLength) {
+  const std::string unit = "ab\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\n\"\x01";
+  const std::string escapedUnit = "ab\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\\n\\\"\\u0001";
+  for (int count = 1; count <= 160; ++count) {
+    std::string text, escaped;
+    for (int k = 0; k < count; ++k) {
+      text += unit;
+      escaped += escapedUnit;
+    }
+    // A plain head of every length shifts the sequences across the block's edges.
+    text = std::string(static_cast<size_t>(count), 'x') + text;
+    escaped = "\"" + std::string(static_cast<size_t>(count), 'x') + escaped + "\"";
+    SCOPED_TRACE(count);
+    std::string out;
+    JsonWriter writer(&out, false);
+    writer.ArrayBegin();
+    writer.Write(text);
+    writer.ObjectBegin();
+    writer.Put(text, text);
+    writer.ObjectKey(text);
+    writer.Write(count);
+    writer.ObjectEnd();
+    writer.ArrayEnd();
+    ASSERT_EQ(out, "[" + escaped + ",{" + escaped + ":" + escaped + "," + escaped + ":" + std::to_string(count) + "}]");
+    std::string alone;
+    JsonWriter::WriteStringEscaped(alone, text);
+    EXPECT_EQ(alone, escaped);
+    JsonReader reader(out);
+    reader.ReadArrayStart();
+    EXPECT_EQ(reader.ReadString()->ToString(), text);
+  }
+}
+
+// The sink has the whole text whenever no array or object is open, after Flush, after a failure and
+// once the writer is gone; while a group is open it holds a start of it. A fragment's text is always
+// all that was written.
+TEST(JsonWriterTest, TheSinkHoldsTheTextWheneverNoGroupIsOpen) {
+  std::string out;
+  std::string whole;
+  {
+    JsonWriter writer(&out, false);
+    writer.ObjectBegin();
+    for (int i = 0; i < 200; ++i) { writer.Put("member" + std::to_string(i), i); }
+    const std::string start = out;
+    writer.Flush();
+    EXPECT_EQ(out.substr(0, start.size()), start);
+    EXPECT_EQ(out.back(), '9');
+    writer.ObjectEnd();
+    EXPECT_EQ(out.back(), '}');
+    whole = out;
+    writer.ArrayBegin();
+    writer.Write("left open");
+  }
+  EXPECT_EQ(out, whole + ",[\"left open\"");
+  JsonReader reader(whole);
+  const auto members = reader.ReadDictionary();
+  ASSERT_TRUE(members);
+  EXPECT_EQ(members->size(), 200u);
+
+  std::string failed;
+  JsonWriter writer(&failed, false);
+  writer.ArrayBegin();
+  writer.Write(std::string(600, 'y'));
+  writer.Write(2);
+  EXPECT_THROW(writer.ObjectEnd(), InvalidOperationException);
+  EXPECT_EQ(failed, "[\"" + std::string(600, 'y') + "\",2");
+
+  JsonFragment fragment;
+  fragment.ArrayBegin();
+  fragment.Write(1);
+  EXPECT_EQ(fragment.ToString(), "[1");
+  JsonFragment copy = fragment;
+  fragment.Write(2);
+  copy.Write(3);
+  std::string appended;
+  fragment.WriteTo(&appended);
+  EXPECT_EQ(appended, "[1,2");
+  EXPECT_EQ(copy.ToString(), "[1,3");
+  EXPECT_NE(copy, fragment);
 }
 
 TEST(JsonWriterTest, Misuse) {
