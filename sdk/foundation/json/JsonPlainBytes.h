@@ -39,7 +39,7 @@ struct JsonPlainBytes {
   // The length of the plain run at the start of `text`, copied to `at` (which has room for all of
   // `text`); the copy may write up to the end of that room. A text of four bytes or more is checked a
   // word at a time to its end, the last word overlapping the one before it.
-  static size_t CopyRun(char* at, std::string_view text) {
+  [[gnu::always_inline]] static size_t CopyRun(char* at, std::string_view text) {
     const char* from = text.data();
     const size_t size = text.size();
     size_t i = 0;

@@ -112,7 +112,7 @@ void JsonWriter::BeforeValue() {
   _comma = false;
 }
 
-char* JsonWriter::Begin(size_t size) {
+[[gnu::always_inline]] inline char* JsonWriter::Begin(size_t size) {
   CheckValueAllowed();
   if (_comma) {
     _comma = false;
@@ -203,6 +203,13 @@ char* JsonWriter::EscapeSome(char* t, std::string_view text, size_t& i, size_t e
   return t;
 }
 
+// Most keys and texts are plain: they are copied here, and only the others go through EscapeSome.
+[[gnu::always_inline]] inline char* JsonWriter::Escape(char* t, std::string_view text) {
+  size_t i = JsonPlainBytes::CopyRun(t, text);
+  if (i == text.size()) return t + i;
+  return EscapeSome(t + i, text, i, text.size());
+}
+
 void JsonWriter::Escaped(std::string_view text) {
   // In pieces the block has room for, each byte counted at its longest form.
   constexpr size_t kPiece = (kBlockSize - 2) / 6;
@@ -232,8 +239,7 @@ void JsonWriter::Text(std::string_view value) {
   if (value.size() <= 2 * kShortText) {
     char* t = Begin(6 * value.size() + 2);
     *t++ = '"';
-    size_t i = 0;
-    t = EscapeSome(t, value, i, value.size());
+    t = Escape(t, value);
     *t++ = '"';
     Done(t);
   } else {
@@ -253,8 +259,7 @@ void JsonWriter::Key(std::string_view key) {
   if (key.size() <= 2 * kShortText) {
     char* t = Begin(6 * key.size() + 3);
     *t++ = '"';
-    size_t i = 0;
-    t = EscapeSome(t, key, i, key.size());
+    t = Escape(t, key);
     t[0] = '"';
     t[1] = ':';
     Done(t + 2);
@@ -275,14 +280,11 @@ void JsonWriter::PutText(std::string_view key, std::string_view value) {
   _objectKeyWritten = true;
   char* t = Begin(6 * (key.size() + value.size()) + 5);
   *t++ = '"';
-  size_t i = 0;
-  t = EscapeSome(t, key, i, key.size());
+  t = Escape(t, key);
   t[0] = '"';
   t[1] = ':';
   t[2] = '"';
-  t += 3;
-  i = 0;
-  t = EscapeSome(t, value, i, value.size());
+  t = Escape(t + 3, value);
   *t++ = '"';
   Done(t);
   AfterValue();
@@ -297,8 +299,7 @@ void JsonWriter::PutLong(std::string_view key, int64_t value) {
   _objectKeyWritten = true;
   char* t = Begin(6 * key.size() + 3 + JsonNumberText::MaxLength);
   *t++ = '"';
-  size_t i = 0;
-  t = EscapeSome(t, key, i, key.size());
+  t = Escape(t, key);
   t[0] = '"';
   t[1] = ':';
   Done(JsonNumberText::WriteLong(t + 2, value));

@@ -130,6 +130,8 @@ class JsonWriter final : public IJsonWriter {
   // Escapes text[i, end) at `at`, which has room for six characters a byte, and moves `i` to where it
   // stopped (past `end` when a UTF-8 sequence crosses it).
   static char* EscapeSome(char* at, std::string_view text, size_t& i, size_t end);
+  // The whole of `text` escaped at `at` (room as above).
+  static char* Escape(char* at, std::string_view text);
   void Escaped(std::string_view text);
   [[noreturn]] void Refuse(const char* message);
   void Key(std::string_view key);
