@@ -174,6 +174,17 @@ bool EndsAtABreak(const std::string& line) {
   return last == ' ' || last == '\n' || last == '-' || last == '/' || static_cast<unsigned char>(last) >= 0x80;
 }
 
+// A caption, badge, title or button label runs to a few words; a text of more is a paragraph, whose last line
+// may well hold a single word.
+constexpr size_t ShortTextWords = 8;
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) { words.push_back(word); }
+  return words;
+}
+
 class Audit {
  public:
   std::vector<std::string> findings;
@@ -231,6 +242,7 @@ class Audit {
         Add(t.object, "text breaks inside a word: " + Quoted(t.lineTexts[i]) + " / " + Quoted(t.lineTexts[i + 1]));
       }
     }
+    CheckLoneLastWord(t);
     if (auto* field = t.object->GetComponentInParent<Engine::UI::InputField>();
         field != nullptr && !field->MultiLine() && field->TextComponent() == t.label && t.lineTexts.size() > 1) {
       Add(t.object,
@@ -251,6 +263,25 @@ class Audit {
       }
       break;
     }
+  }
+
+  // A short text the layout wrapped so that its last line holds one word ("Event ends in 23h" over "59m"): a
+  // line the writer broke on purpose (a newline) starts a paragraph of its own, and only the last one counts.
+  void CheckLoneLastWord(const ShownText& t) {
+    size_t first = 0;
+    for (size_t i = 0; i + 1 < t.lineTexts.size(); ++i) {
+      if (!t.lineTexts[i].empty() && t.lineTexts[i].back() == '\n') { first = i + 1; }
+    }
+    const size_t lines = t.lineTexts.size() - first;
+    if (lines < 2) { return; }
+    std::string paragraph;
+    for (size_t i = first; i < t.lineTexts.size(); ++i) { paragraph += t.lineTexts[i] + " "; }
+    const size_t words = Words(paragraph).size();
+    const std::vector<std::string> last = Words(t.lineTexts.back());
+    // Two words on two lines have no better break; a paragraph may end on one word.
+    if (words < 3 || words > ShortTextWords || last.size() != 1) { return; }
+    Add(t.object, "text " + Shown(t) + " leaves its last word " + Quoted(last.front()) + " alone on line " +
+                      std::to_string(t.lineTexts.size()));
   }
 
   void CheckTerm(const ShownText& t) {
@@ -380,6 +411,14 @@ const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
   static const std::vector<Allowance> known = {
       {"WinOfferCanvas/WinOfferProgress/Texts/*", "runs into its sibling", "", "the win offer's title and text"},
       {"TutorialCanvas/InfoPanel/Text", "lies outside the window", "", "the tutorials' info box placement"},
+      {"SettingsPopups/Alert/Panel/Description", "alone on line", "",
+       "the settings alert's description wraps \"connection.\" alone onto its second line"},
+      {"SettingsCanvas/Content/Container/Viewport/List/BackgroundCustomization/Title", "alone on line", "",
+       "the background customization row's wrapped title leaves its count \"(3)\" alone on its second line"},
+      {"SettingsCanvas/Content/Container/Viewport/List/ShowScoreboard/Title", "alone on line", "",
+       "the scoreboard row's wrapped title leaves \"Moves\" alone on its second line"},
+      {"CustomizationCanvas/Panel/Viewport/List/MoreComing/Text", "alone on line", "800x600",
+       "the customization list's closing caption wraps \"soon!\" alone onto its second line"},
   };
   return known;
 }

@@ -11,7 +11,9 @@
 //     term the code asked the localisation for that no table holds (path "Localization");
 //   - a shown text or control outside the window, or a text running into a sibling drawn beside it;
 //   - a one-line field whose text wraps, and a text broken inside a word (the layout breaks lines after spaces,
-//     so this stays a guard).
+//     so this stays a guard);
+//   - a short text (a caption, badge, title or button label of a few words, not a paragraph) wrapped so that
+//     its last line holds one word alone.
 // Shown means active, enabled, drawn at a visible alpha and not wholly clipped away by a mask above it; what a
 // mask clips is judged by its visible part. Slack of a pixel absorbs rounding.
 //

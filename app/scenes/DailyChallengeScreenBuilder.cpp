@@ -663,7 +663,8 @@ void BuildLandscapeWarning(GameObject* safeArea) {
   UI::Image* tint = Tint(safeArea, "LandscapeTint");
   auto* panel = PanelIn<LandscapeWarningPanel>(tint, "LandscapeWarning", DailyChallengePanelType::LandscapeWarningPanel,
                                                TintColour);
-  GameObject* card = PopUpCard(panel->GetGameObject(), {640, 360})->GetGameObject();
+  // Wide enough that its one sentence keeps to one line.
+  GameObject* card = PopUpCard(panel->GetGameObject(), {720, 360})->GetGameObject();
   panel->headerText = Words(Ui::Rect(card, "Header", {0, 0.6f}, {1, 1}, {20, 0}, {-20, -10}), "", 40, Ink, true);
   panel->contentText = Words(Ui::Rect(card, "Content", {0, 0}, {1, 0.6f}, {30, 20}, {-30, 0}), "", 30, SoftInk);
 }

@@ -214,20 +214,23 @@ EndGamePanel* BuildPanel(GameObject* parent, bool portrait) {
   RectTransform* stats = Stretch(c, "Stats");
   panel->_statsObject = stats->GetGameObject();
   panel->_statsGroup = stats->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  const float rowWidth = 820;
-  panel->_time =
-      AddStat(stats->GetGameObject(), "Time", "icon_daily", "Time", "BestTime", {columnX, statsTop}, rowWidth);
+  // Wide enough that a record caption ("Fewest Moves") keeps its size and its gap from the record arrow while
+  // the record's number bounces and carries the arrow out with it. In landscape the rows widen to the right
+  // only, so they keep their distance from the figure's column, and the play button stays centred under them.
+  const float rowWidth = portrait ? 900.0f : 880.0f;
+  const float rowX = portrait ? 0.0f : columnX + (rowWidth - 820.0f) * 0.5f;
+  panel->_time = AddStat(stats->GetGameObject(), "Time", "icon_daily", "Time", "BestTime", {rowX, statsTop}, rowWidth);
   panel->_score =
-      AddStat(stats->GetGameObject(), "Score", "icon_star", "Score", "BestScore", {columnX, statsTop - 170}, rowWidth);
+      AddStat(stats->GetGameObject(), "Score", "icon_star", "Score", "BestScore", {rowX, statsTop - 170}, rowWidth);
   panel->_move =
-      AddStat(stats->GetGameObject(), "Moves", "icon_cards", "Moves", "BestMoves", {columnX, statsTop - 340}, rowWidth);
+      AddStat(stats->GetGameObject(), "Moves", "icon_cards", "Moves", "BestMoves", {rowX, statsTop - 340}, rowWidth);
   // The three captions share one size, which a long record caption ("Fewest Moves") sets.
   auto* captionSizes = stats->GetGameObject()->AddComponent<UI::LabelSizeGroup>();
   for (EndGameStat* stat : {panel->_time.Get(), panel->_score.Get(), panel->_move.Get()}) {
     captionSizes->Add(stat->_contentText.Get());
   }
   MenuButton play =
-      AddButton(stats->GetGameObject(), "Play", column, {620, 150}, {columnX, statsTop - 620}, Gold, "icon_play");
+      AddButton(stats->GetGameObject(), "Play", column, {620, 150}, {rowX, statsTop - 620}, Gold, "icon_play");
   panel->_playButton = play.button;
   panel->_playButtonText = play.text;
 

@@ -58,7 +58,12 @@ void SafeAreaController::UpdateScale() {
   const float scale = FitScale(size, reference + margin);
   scalerTransform->GetTransform()->SetLocalScale({scale, scale, 1});
   if (fillArea && scale > 0) {
-    scalerTransform->SetSizeDelta({std::max(reference.x, size.x / scale), std::max(reference.y, size.y / scale)});
+    const Engine::Vector2 filled{std::max(reference.x, size.x / scale), std::max(reference.y, size.y / scale)};
+    scalerTransform->SetSizeDelta(filled);
+    const float down = (filled.y - reference.y) * 0.5f;
+    for (const Placement& p : placements) {
+      if (p.rect) { p.rect->SetAnchoredPosition((_landscape ? p.landscape : p.portrait) - Engine::Vector2{0, down}); }
+    }
   }
   _onScaleUpdated.Invoke();
 }

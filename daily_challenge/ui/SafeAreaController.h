@@ -32,6 +32,8 @@ class SafeAreaController : public Engine::Component {
   Engine::Vector2 landscapeReferenceSize{0, 0};
   // A full-screen layout: after scaling, the layout is stretched to the whole area, so its top
   // and bottom bands sit on the area's edges rather than in a centred box of the reference size.
+  // The placed blocks then move down by half of the height the area has beyond the reference, so
+  // the room a window's shape leaves over lies evenly above and below them, not all under them.
   bool fillArea = false;
   std::vector<Placement> placements;
   // Room kept free around the layout when it has to shrink.

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelSizeGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -142,17 +143,35 @@ void EndGameStat::FitCaption(bool isBest, float valueWidth) {
   Engine::RectTransform* caption = _contentText->GetRectTransform();
   Engine::RectTransform* value = _valueText->GetRectTransform();
   if (!row || !caption || !value) { return; }
-  constexpr float Gap = 12.0f;
+  // Half the size of a caption: the room a reader sees between two parts of a row.
+  constexpr float Gap = 25.0f;
+  // An out-back ease runs past its end by a tenth of its way before it settles.
+  constexpr float OutBackPeak = 1.1f;
   // Row-local x from the row's left edge; the value is anchored and pivoted at its right end, the
   // caption at its left end.
   float valueRight = row->GetRect().width + value->AnchoredPosition().x;
   float taken = valueWidth;
-  if (isBest && _bestIncreaseImage) {
-    Engine::RectTransform* arrow = _bestIncreaseImage->GetRectTransform();
-    taken = std::max(taken, -arrow->AnchoredPosition().x + arrow->GetRect().height * 0.5f);
+  float captionPeak = 1.0f;
+  if (isBest) {
+    // A record's number bounces about the value's right end, and its arrow, drawn inside the value, moves
+    // out along with it while its own fade-in runs past its size; the caption fades in from smaller, past
+    // its size too. The caption keeps its gap from them at the height of the animation, not only at rest.
+    taken *= _valueTextTargetScale;
+    if (_bestIncreaseImage) {
+      Engine::RectTransform* arrow = _bestIncreaseImage->GetRectTransform();
+      const float arrowFar = -arrow->AnchoredPosition().x + arrow->GetRect().height * 0.5f * OutBackPeak;
+      taken = std::max(taken, arrowFar * _valueTextTargetScale);
+    }
+    captionPeak = _contextTextInitialScale + (1.0f - _contextTextInitialScale) * OutBackPeak;
   }
-  float room = valueRight - taken - Gap - caption->AnchoredPosition().x;
+  // Glyph widths follow the size drawn at, which the caption's fade-in changes: measured at another scale
+  // than the shared size was fitted at, the caption is a little wider. A hundredth of the room absorbs that.
+  constexpr float Rounding = 0.99f;
+  float room = (valueRight - taken - Gap - caption->AnchoredPosition().x) / captionPeak * Rounding;
   caption->SetSizeDelta({std::max(0.0f, room), caption->SizeDelta().y});
+  // The captions' shared size follows their texts and the row's size, not a caption's own rectangle: a
+  // narrower caption asks for it again.
+  if (auto* sizes = GetGameObject()->GetComponentInParent<Engine::UI::LabelSizeGroup>()) { sizes->Fit(); }
 }
 
 void EndGameStat::PlayBestAnimation() {

@@ -42,9 +42,10 @@ class EndGameStat : public Engine::Component {
   void Kill();
   float GetStatValueWidth(int value, StatDataType type);
   void SetIncreaseIconXPos(float x);
-  // Ends the caption short of what stands right of it: the record arrow on a record row (at the x
-  // SetIncreaseIconXPos gave it), else the row's own final value `valueWidth` wide. The caption keeps
-  // to one line and takes a smaller size when its record text ("Fewest Moves") is longer than that.
+  // Ends the caption a gap short of what stands right of it: the record arrow on a record row (at the x
+  // SetIncreaseIconXPos gave it, as far out as the record animation takes it), else the row's own final
+  // value `valueWidth` wide. The caption keeps to one line and takes a smaller size when its record text
+  // ("Fewest Moves") is longer than that.
   void FitCaption(bool isBest, float valueWidth);
   static std::string GetConvertedString(int value, StatDataType type);
 

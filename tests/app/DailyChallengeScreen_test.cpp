@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -547,7 +548,8 @@ TEST_F(DailyChallengeScreenTest, TheDailyPanelFitsTallAndWideWindows) {
     const char* screen;
     double width, height;
   };
-  const Window windows[] = {{"540x960", 540, 960}, {"960x540", 960, 540}, {"1280x720", 1280, 720}};
+  const Window windows[] = {
+      {"540x960", 540, 960}, {"960x540", 960, 540}, {"1280x720", 1280, 720}, {"1280x960", 1280, 960}};
   const std::string panel = "DailyChallengeCanvas/SafeArea/DailyTint/DailyPanel/Frame/";
   for (const Window& w : windows) {
     SCOPED_TRACE(w.screen);
@@ -570,6 +572,15 @@ TEST_F(DailyChallengeScreenTest, TheDailyPanelFitsTallAndWideWindows) {
     const json bronze = calendar[Info + "MonthProgress/Bar/Bronze"]["rect"];
     const json silver = calendar[Info + "MonthProgress/Bar/Silver"]["rect"];
     EXPECT_GE(silver[0].get<double>(), bronze[0].get<double>() + bronze[2].get<double>());
+    // The month and the day's card stand in the middle of the room under the tabs: a window of another shape
+    // than the layout leaves as much of it above them as below.
+    const json month = calendar[panel + "Calendar/MonthBlock"]["rect"];
+    const json tabsBelow = calendar[panel + "Tabs"]["rect"];
+    const double top = std::min(month[1].get<double>(), card[1].get<double>());
+    const double bottom =
+        std::max(month[1].get<double>() + month[3].get<double>(), card[1].get<double>() + card[3].get<double>());
+    const double above = top - (tabsBelow[1].get<double>() + tabsBelow[3].get<double>());
+    EXPECT_NEAR(above, w.height - bottom, 0.05 * w.height) << "above " << above << ", below " << w.height - bottom;
 
     auto banner = Dump("banner.json");
     const std::string bannerRoot = panel + "EventBanner";

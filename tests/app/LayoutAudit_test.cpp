@@ -146,6 +146,44 @@ TEST_F(LayoutAuditTest, EachKindOfFaultIsNamedWithItsObjectSizeAndWhatIsWrong) {
   }
 }
 
+// A short text wrapped so that its last word stands alone is named; a paragraph, two words that cannot break
+// better, a line broken on purpose and a text that fits are not.
+TEST_F(LayoutAuditTest, AShortTextIsNamedWhenItsLastWordStandsAloneOnALine) {
+  struct Case {
+    const char* text;
+    const char* fits;   // the rectangle is as wide as this much of the text
+    const char* alone;  // the word named, or nullptr
+  };
+  const Case cases[] = {
+      {"Event ends in 23h 59m", "Event ends in 23h", "59m"},
+      {"New decks and backgrounds", "New decks", "backgrounds"},
+      {"Event ends in 23h 59m", "Event ends in 23h 59m", nullptr},
+      {"Fewest Moves", "Fewest", nullptr},
+      {"Event ends in\n23h 59m", "Event ends in", nullptr},
+      {"Win three games in a row without an undo to earn the trophy of the week", "Win three games in a row", nullptr},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    GameObject* plate = Plate();
+    UI::Label* label = Text(plate, "Caption", c.fits, {2000, 400});
+    const float width = label->GetPreferredValues(0, 0).x + 4;
+    label->GetRectTransform()->SetSizeDelta({width, 400});
+    label->SetText(c.text);
+    Play("frames 2\n");
+    std::vector<std::string> findings = LayoutAudit::Check();
+    if (c.alone != nullptr) {
+      EXPECT_TRUE(Names(findings, "ScreenCanvas/Plate/Caption",
+                        "leaves its last word \"" + std::string(c.alone) + "\" alone on line"))
+          << Lines(findings);
+    } else {
+      EXPECT_FALSE(Names(findings, "ScreenCanvas/Plate/Caption", "alone on line")) << Lines(findings);
+    }
+    GameObject::DestroyImmediate(plate);
+    Play("frames 1\n");
+  }
+}
+
 TEST_F(LayoutAuditTest, ATermTheTableLacksIsNamedOnce) {
   Launch();
   EXPECT_EQ(Engine::Localization::Translate("NoSuchTermInTheTable"), "NoSuchTermInTheTable");

@@ -90,9 +90,9 @@ TEST_F(WinScreenLayoutTest, A16To9WindowKeepsTheLayoutAndAResizeLaysItOutAgain) 
   ASSERT_NO_FATAL_FAILURE(WinIn(960, 540));
   const std::vector<std::pair<const char*, Engine::Rect>> expected = {
       {"Top/SunBurst", Engine::Rect{110, 260, 260, 260}},
-      {"Stats/Time", Engine::Rect{490, 405, 410, 70}},
-      {"Stats/Score", Engine::Rect{490, 320, 410, 70}},
-      {"Stats/Moves", Engine::Rect{490, 235, 410, 70}}};
+      {"Stats/Time", Engine::Rect{490, 405, 440, 70}},
+      {"Stats/Score", Engine::Rect{490, 320, 440, 70}},
+      {"Stats/Moves", Engine::Rect{490, 235, 440, 70}}};
   auto expectDrawn = [&] {
     for (const auto& [name, rect] : expected) {
       SCOPED_TRACE(name);
