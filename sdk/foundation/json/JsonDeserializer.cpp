@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/text/Utf8Writer.h"
-#include "sdk/foundation/json/JsonScratch.h"
 #include "sdk/foundation/json/JsonString.h"
 #include "sdk/foundation/json/JsonValidator.h"
 #include "sdk/foundation/util/NumberText.h"
@@ -132,16 +131,15 @@ JsonValue JsonDeserializer::ParseByToken(Token token, int depth) {
   }
 }
 
-// Members and elements are gathered on the thread's scratch lists and moved into a dictionary or list
-// of their exact size once the structure closes.
+// Members go straight into their structure as they are read. Gathering them on the pull reader's
+// scratch lists reads faster, but json_bench's writer then serializes the model it makes markedly slower.
 JsonValue JsonDeserializer::ParseObject(int depth) {
   if (depth > MaxDepth) {
     _failed = true;
     return JsonValue();
   }
   ++_position;  // the opening brace
-  auto& members = JsonScratch::Members();
-  JsonScratch::Mark mark(members);
+  auto table = std::make_shared<JsonObject>();
   for (;;) {
     if (_failed) return JsonValue();
     switch (NextToken()) {
@@ -150,13 +148,13 @@ JsonValue JsonDeserializer::ParseObject(int depth) {
       case Token::Comma:
         continue;
       case Token::CurlyClose:
-        return JsonValue(JsonScratch::TakeMembers(mark));
+        return JsonValue(std::move(table));
       default: {
         std::string name = ParseString();
         if (NextToken() != Token::Colon) return JsonValue();
         ++_position;  // the colon
         JsonValue value = ParseValue(depth);
-        members.emplace_back(std::move(name), std::move(value));
+        table->Set(std::move(name), std::move(value));
       }
     }
   }
@@ -168,8 +166,7 @@ JsonValue JsonDeserializer::ParseArray(int depth) {
     return JsonValue();
   }
   ++_position;  // the opening bracket
-  auto& elements = JsonScratch::Elements();
-  JsonScratch::Mark mark(elements);
+  auto array = std::make_shared<JsonArray>();
   for (;;) {
     if (_failed) return JsonValue();
     Token token = NextToken();
@@ -179,14 +176,12 @@ JsonValue JsonDeserializer::ParseArray(int depth) {
       case Token::Comma:
         continue;
       case Token::SquaredClose:
-        return JsonValue(JsonScratch::TakeElements(mark));
+        return JsonValue(std::move(array));
       // A colon is never consumed by a value, so an array holding one could never end: it is malformed.
       case Token::Colon:
         return JsonValue();
-      default: {
-        JsonValue element = ParseByToken(token, depth);
-        elements.push_back(std::move(element));
-      }
+      default:
+        array->push_back(ParseByToken(token, depth));
     }
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The scratch lists the object-model readers gather a structure's members and elements on before they
-// make its dictionary or list at its exact size: one allocation for a structure's contents, not one
+// The scratch lists the pull reader's object model gathers a structure's members and elements on before
+// it makes its dictionary or list at its exact size: one allocation for a structure's contents, not one
 // for every doubling. A structure's own entries stand after those of the structures around it. The
 // lists are the thread's own and keep their room from one text to the next, up to a bound.
 
