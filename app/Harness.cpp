@@ -226,6 +226,7 @@ class Start {
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
       _app->Step(dt, waited);
+      const bool afterWait = waited;
       waited = false;
       int fps = Engine::Application::TargetFrameRate();
       auto frame =
@@ -239,6 +240,13 @@ class Start {
       if (idle > std::chrono::duration<double>(frame).count()) {
         _window->WaitForEvents(idle);
         waited = true;
+        next = Clock::now();
+        continue;
+      }
+      // The frame after a wait that changed the picture (a clock's second) is run at once: it mostly finds
+      // nothing more to do, and a sleep to the next beat first would only be one more wake-up. Frames that
+      // go on from there keep to the beat.
+      if (afterWait) {
         next = Clock::now();
         continue;
       }

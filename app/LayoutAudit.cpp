@@ -409,8 +409,6 @@ const std::vector<LayoutAudit::Allowance>& LayoutAudit::Allowed() {
 
 const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
   static const std::vector<Allowance> known = {
-      {"WinOfferCanvas/WinOfferProgress/Texts/*", "runs into its sibling", "", "the win offer's title and text"},
-      {"TutorialCanvas/InfoPanel/Text", "lies outside the window", "", "the tutorials' info box placement"},
       {"SettingsPopups/Alert/Panel/Description", "alone on line", "",
        "the settings alert's description wraps \"connection.\" alone onto its second line"},
       {"SettingsCanvas/Content/Container/Viewport/List/BackgroundCustomization/Title", "alone on line", "",

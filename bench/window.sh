@@ -7,16 +7,20 @@
 #   a scripted 5 s drag (300 pointer moves 16 ms apart, xdotool): CPU of the program and of the X server
 #   (the game sends only changed rectangles, which shows in the server's share) and the frames shown per
 #   second (damage reports of the window, counted alike for both programs);
-#   the idle window over 5 s (--idle SECONDS), from 1 s after the drag (--settle SECONDS): CPU of the program and of the X server, wake-ups per second
-#   of the program's main thread and of all its threads together (their context switches: each is a
-#   thread going to sleep and being woken again), and the files the program wrote meanwhile (files in its
-#   fresh data folders modified during the idle window).
+#   then a click on the stock, a move for certain, so that each program's game clock runs from there on
+#   (as for a player in the middle of a game), and with --menu a click that opens a menu;
+#   the idle window over 5 s (--idle SECONDS), from 1 s after the click (--settle SECONDS): CPU of the
+#   program and of the X server, wake-ups per second of the program's main thread and of all its threads
+#   together (their context switches: each is a thread going to sleep and being woken again), and the files
+#   the program wrote meanwhile (files in its fresh data folders modified during the idle window).
 # Prints every run, then the medians of each pair and their ratio.
 #
-#   bench/window.sh [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--binary PATH]
-#                   [--display :N] [--no-reference]
+#   bench/window.sh [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services]
+#                   [--menu settings|new-game] [--threads] [--binary PATH] [--display :N] [--no-reference]
 # --services starts the loopback services (tools/services_server beside the binary) and points the game at
-# them, as in play.
+# them, as in play. --menu opens the game's settings sheet or its new-game menu from the toolbar (and
+# AisleRiot's Game menu) before the idle window. --threads also prints the wake-ups of each of the game's
+# threads in the idle window, by thread name.
 # Without --display an Xvfb of its own is started. Needs Xvfb, xdotool and a C compiler with the Xlib
 # and Xdamage headers (libx11-dev, libxdamage-dev); use a release build.
 set -euo pipefail
@@ -26,11 +30,13 @@ size=540x960
 idle=5
 settle=1
 services=0
+menu=
+bythread=0
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=$root/build/release/ruzaruvi
 reference=1
 display=
-usage="usage: $0 [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--binary PATH] [--display :N] [--no-reference]"
+usage="usage: $0 [--runs N] [--size WxH] [--idle SECONDS] [--settle SECONDS] [--services] [--menu settings|new-game] [--threads] [--binary PATH] [--display :N] [--no-reference]"
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
@@ -38,12 +44,18 @@ while [ $# -gt 0 ]; do
     --idle) idle=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
     --services) services=1; shift ;;
+    --menu) menu=$2; shift 2 ;;
+    --threads) bythread=1; shift ;;
     --binary) binary=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
     --no-reference) reference=0; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
+case $menu in
+  '' | settings | new-game) ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 sol=$(command -v sol || true)
 [ -z "$sol" ] && [ -x /usr/games/sol ] && sol=/usr/games/sol
 [ -z "$sol" ] && reference=0
@@ -99,12 +111,26 @@ allwakes() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/{n +
 now_ms() { date +%s%3N; }
 share() { awk -v a="$1" -v b="$2" -v t="$3" -v hz="$hz" 'BEGIN{if (a == "-" || b == "-") print "-"; else printf "%.1f", 100 * (b - a) / hz / (t / 1000)}'; }
 
-# measure NAME FROM_X FROM_Y BOARD_X BOARD_Y HOME COMMAND...: one run; FROM is where a card to drag lies
-# and BOARD where the dealt board shows a face-up card, as shares of the window; HOME holds every folder
-# the program writes to.
+# Wake-ups of each thread ("tid name count" lines, the main thread's tid being the process id), for --threads.
+perthread() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    awk -v id="${t##*/}" -v n="$(tr ' ' _ <"$t/comm" 2>/dev/null)" '/ctxt_switches/{c += $2} END {print id, n, c}' \
+      "$t/status" 2>/dev/null
+  done
+}
+
+# click X Y: a click at shares X, Y of the window at $x $y $w $h.
+click() {
+  xdotool mousemove "$(awk "BEGIN{print int($x + $1 * $w)}")" "$(awk "BEGIN{print int($y + $2 * $h)}")" click 1
+}
+
+# measure NAME FROM_X FROM_Y BOARD_X BOARD_Y STOCK_X STOCK_Y MENU_X MENU_Y HOME COMMAND...: one run; FROM is
+# where a card to drag lies, BOARD where the dealt board shows a face-up card, STOCK the stock and MENU what
+# opens the menu (- for none), as shares of the window; HOME holds every folder the program writes to.
 measure() {
-  local name=$1 fx=$2 fy=$3 bx=$4 by=$5 home=$6
-  shift 6
+  local name=$1 fx=$2 fy=$3 bx=$4 by=$5 kx=$6 ky=$7 mx=$8 my=$9 home=${10}
+  shift 10
   local start out mapped drawn board wid x y w h pid
   rm -f "$work/shown"
   start=$(now_ms)
@@ -145,12 +171,26 @@ measure() {
   if [ -s "$work/shown" ]; then
     fps=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 <= b {n++} END {printf "%.0f", n / ((b - a) / 1000)}' "$work/shown")
   fi
+  sleep 0.5
+  click "$kx" "$ky"
+  if [ "$mx" != - ]; then
+    sleep 0.5
+    click "$mx" "$my"
+  fi
   sleep "$settle"
-  local w0 w1 a0 a1
+  local w0 w1 a0 a1 p0 p1
   touch "$work/idle-start"
+  [ $bythread = 1 ] && p0=$(perthread "$pid")
   t0=$(now_ms); c0=$(ticks "$pid"); x0=$(ticks "$xserver"); w0=$(wakes "$pid"); a0=$(allwakes "$pid")
   sleep "$idle"
   t1=$(now_ms); c1=$(ticks "$pid"); x1=$(ticks "$xserver"); w1=$(wakes "$pid"); a1=$(allwakes "$pid")
+  if [ $bythread = 1 ]; then
+    p1=$(perthread "$pid")
+    # Per second of the idle window, each thread that lived through it.
+    awk -v t=$((t1 - t0)) -v n="$name" -v main="$pid" 'NR == FNR {a[$1] = $3; next}
+      $1 in a {printf "%s thread %s%s (%s): %.1f wake-ups/s\n", n, $1, $1 == main ? " main" : "", $2, ($3 - a[$1]) / (t / 1000)}' \
+      <(echo "$p0") <(echo "$p1") >&2
+  fi
   local idlecpu idlex idlewakes idleall written
   idlecpu=$(share "$c0" "$c1" $((t1 - t0)))
   idlex=$(share "$x0" "$x1" $((t1 - t0)))
@@ -182,17 +222,25 @@ results=$work/results
 format='%-10s %9s %8s %8s %6s %7s %6s %7s %8s %6s %7s %8s %8s %7s\n'
 printf "$format" run mapped_ms first_ms board_ms rss_mb threads drag_% drag_x_% drag_fps idle_% idle_x_% main_w/s all_w/s written
 for i in $(seq "$runs"); do
-  # The top card of the last column: the board lies differently in a landscape window.
-  from="0.92 0.31"
-  [ "$width" -gt "$height" ] && from="0.72 0.47"
-  line=$(measure ruzaruvi $from $from "$work/home-r$i" env $(fresh "r$i") "$binary" --screen "$size" \
-    --data-dir "$work/home-r$i/game" "${online[@]}") ||
+  # The top card of the last column, the stock and the toolbar's buttons: the board lies differently in a
+  # landscape window.
+  from="0.92 0.31" stock="0.922 0.112" settings="0.097 0.948" newgame="0.258 0.948"
+  if [ "$width" -gt "$height" ]; then
+    from="0.72 0.47" stock="0.721 0.193" settings="0.091 0.907" newgame="0.254 0.907"
+  fi
+  opens="- -"
+  [ "$menu" = settings ] && opens=$settings
+  [ "$menu" = new-game ] && opens=$newgame
+  line=$(measure ruzaruvi $from $from $stock $opens "$work/home-r$i" env $(fresh "r$i") "$binary" \
+    --screen "$size" --data-dir "$work/home-r$i/game" "${online[@]}") ||
     continue
   echo "$line" >>"$results"
   printf "$format" $line
   if [ $reference = 1 ]; then
-    line=$(measure aisleriot 0.925 0.8 0.925 0.8 "$work/home-a$i" env $(fresh "a$i") HOME="$work/home-a$i" \
-      NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) ||
+    opens="- -"
+    [ -n "$menu" ] && opens="0.034 0.02"
+    line=$(measure aisleriot 0.925 0.8 0.925 0.8 0.07 0.24 $opens "$work/home-a$i" env $(fresh "a$i") \
+      HOME="$work/home-a$i" NO_AT_BRIDGE=1 GDK_BACKEND=x11 "$sol" klondike) ||
       continue
     echo "$line" >>"$results"
     printf "$format" $line
@@ -201,7 +249,7 @@ done
 
 median() { awk -v n="$1" -v c="$2" '$1 == n && $c != "-" {print $c}' "$results" | sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo
-echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $services = 1 ] && echo ' with the loopback services')$([ $reference = 1 ] && echo ' against AisleRiot'), idle window ${idle} s from ${settle} s after the drag"
+echo "medians of $runs runs, ruzaruvi at ${width}x${height}$([ $services = 1 ] && echo ' with the loopback services')$([ $reference = 1 ] && echo ' against AisleRiot'), idle window ${idle} s from ${settle} s after the drag and the stock click$([ -n "$menu" ] && echo ", the $menu menu open")"
 printf '%-36s %10s %10s %8s\n' measure ruzaruvi aisleriot ratio
 col=2
 for m in "exec -> window mapped (ms)" "exec -> first frame (ms)" "exec -> dealt board visible (ms)" \

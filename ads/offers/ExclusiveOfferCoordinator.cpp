@@ -8,7 +8,11 @@
 #include "core/log/Logger.h"
 #include "customization/BackgroundCustomizationCoordinator.h"
 #include "customization/DailyMissionCoordinator.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+
+#include <algorithm>
 
 using Events = SolitaireMessengerEvents;
 
@@ -55,10 +59,33 @@ void ExclusiveOfferCoordinator::OnDestroy() {
   AdRewardReceivers::Unregister(RewardedVideoTarget::ExclusiveOffer);
 }
 
+void ExclusiveOfferCoordinator::Update() {
+  if (ClockWatched()) { return; }
+  // Unwatched, the clock matters only when an offer runs out: the window wakes for that second.
+  if (std::optional<std::int64_t> in = ExclusiveOfferManager::Instance().SecondsToNextRotation()) {
+    const double toTick = std::max(0.0, _nextTick - Engine::Time::GameTimeAsDouble());
+    Engine::Application::WakeIn(std::max(static_cast<double>(*in), toTick));
+  }
+}
+
+int ExclusiveOfferCoordinator::AddClockViewer(std::function<bool()> onScreen) {
+  _viewers.emplace_back(++_lastViewer, std::move(onScreen));
+  return _lastViewer;
+}
+
+void ExclusiveOfferCoordinator::RemoveClockViewer(int id) {
+  std::erase_if(_viewers, [id](const auto& viewer) { return viewer.first == id; });
+}
+
+bool ExclusiveOfferCoordinator::ClockWatched() const {
+  return std::any_of(_viewers.begin(), _viewers.end(), [](const auto& viewer) { return viewer.second(); });
+}
+
 Engine::Routine ExclusiveOfferCoordinator::Clock() {
   for (;;) {
     ClockUpdate.Invoke();
-    co_yield Engine::WaitForSeconds{1.0f};
+    _nextTick = Engine::Time::GameTimeAsDouble() + 1.0;
+    co_yield Engine::WaitForSeconds{1.0f, [this] { return ClockWatched(); }};
   }
 }
 

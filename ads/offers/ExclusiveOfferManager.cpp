@@ -218,6 +218,21 @@ void ExclusiveOfferManager::CheckProgresses(bool forceUpdate) {
   if (rotated || forceUpdate) { SolitaireMessenger::Broadcast<>(Events::ExclusiveOfferProgressesUpdated); }
 }
 
+std::optional<std::int64_t> ExclusiveOfferManager::SecondsToNextRotation() const {
+  if (!_progressKeeper) { return std::nullopt; }
+  std::optional<std::int64_t> next;
+  for (const OfferProgressPtr& progress : _progressKeeper->ProgressData().Progresses) {
+    if (!progress || IsLastChance(progress) || progress->IsInRewardedFlow) { continue; }
+    std::int64_t in = GetRemainingDuration(progress);
+    if (in <= 0) {
+      if (!GetNextOfferOfType(progress->Offer.Type, progress)) { continue; }
+      in = 0;
+    }
+    if (!next || in < *next) { next = in; }
+  }
+  return next;
+}
+
 // ---- Predicates ----
 
 bool ExclusiveOfferManager::IsOfferExpired(const OfferProgressPtr& p) const {

@@ -55,6 +55,9 @@ class ExclusiveOfferManager : public Singleton<ExclusiveOfferManager> {
   std::int64_t TimeStamp() const;
 
   void CheckProgresses(bool forceUpdate);
+  // Whole seconds until CheckProgresses would next rotate an offer (0: it would now); none while no slot
+  // holds an offer that runs out, or whose successor waits.
+  std::optional<std::int64_t> SecondsToNextRotation() const;
   bool ShouldShowPopup();
   OfferProgressPtr GetNextProgressForPopUp() const;
   bool IsNextProgressAvailable() const { return GetNextProgressForPopUp() != nullptr; }

@@ -138,6 +138,7 @@ void ExclusiveOfferPopup::Start() {
       UpdateRemainingText();
       LastChanceCheck();
     });
+    _clockViewer = coordinator->AddClockViewer([this] { return GetGameObject()->ActiveInHierarchy(); });
   }
 }
 
@@ -145,6 +146,7 @@ void ExclusiveOfferPopup::OnDestroy() {
   _listeners.RemoveAll();
   if (ExclusiveOfferCoordinator* coordinator = ExclusiveOfferCoordinator::MainCoordinator()) {
     coordinator->ClockUpdate.RemoveListener(_clockListener);
+    coordinator->RemoveClockViewer(_clockViewer);
   }
 }
 

@@ -102,6 +102,7 @@ class ExclusiveOfferPopup : public Engine::Component, public IBackButtonHandler 
   OfferProgressPtr _progress;
   Engine::Sequence _fadeIn, _fadeOut, _fly;
   int _clockListener = 0;
+  int _clockViewer = 0;
   bool _registeredBack = false;
   bool _highlighted = false;
   Engine::Color highlightColor = Engine::Color::FromBytes(255, 90, 70);

@@ -38,6 +38,7 @@ ExclusiveOfferSettingsPanel::ExclusiveOfferSettingsPanel(const ExclusiveOfferSet
       resizeButtonText(other.resizeButtonText),
       minSize(other.minSize),
       maxSize(other.maxSize),
+      noticeSize(other.noticeSize),
       resizeSpeed(other.resizeSpeed),
       headerText(other.headerText),
       Scroller(other.Scroller),
@@ -107,6 +108,11 @@ void ExclusiveOfferSettingsPanel::Awake() {
     congratulationsText->SetText(Engine::Localization::Translate("TrophyPopUpHeader_Congratulations"));
   }
   if (headerText) { headerText->SetText(Engine::Localization::Translate("ExclusiveOffers")); }
+  if (completedText) {
+    if (auto* rect = completedText->GetGameObject()->GetComponent<Engine::RectTransform>()) {
+      _completedTextPosition = rect->AnchoredPosition();
+    }
+  }
   if (resizeButton) {
     resizeButton->OnClick().AddListener([this] { ResizeTapped(); });
   }
@@ -129,6 +135,8 @@ void ExclusiveOfferSettingsPanel::Start() {
   }
   if (ExclusiveOfferCoordinator* coordinator = ExclusiveOfferCoordinator::MainCoordinator()) {
     _clockListener = coordinator->ClockUpdate.AddListener([this] { UpdateRemainingText(); });
+    // Its cells read the clock too, while the wall shows.
+    _clockViewer = coordinator->AddClockViewer([this] { return _visible && GetGameObject()->ActiveInHierarchy(); });
   }
 }
 
@@ -137,6 +145,7 @@ void ExclusiveOfferSettingsPanel::OnDestroy() {
   if (Scroller && Scroller->Delegate() == this) { Scroller->SetDelegate(nullptr); }
   if (ExclusiveOfferCoordinator* coordinator = ExclusiveOfferCoordinator::MainCoordinator()) {
     coordinator->ClockUpdate.RemoveListener(_clockListener);
+    coordinator->RemoveClockViewer(_clockViewer);
   }
 }
 
@@ -178,7 +187,8 @@ void ExclusiveOfferSettingsPanel::Resize(bool skipAnimation) {
     safeAreaParent->SetOffsetMin({safeAreaParent->OffsetMin().x, 0.0f});
   }
   if (!_isMinimized && contentGroup) { contentGroup->SetAlpha(1.0f); }
-  const float target = top / scale + (_isMinimized ? minSize : maxSize);
+  const float open = _noticeShown && noticeSize > 0.0f ? noticeSize : maxSize;
+  const float target = top / scale + (_isMinimized ? minSize : open);
   if (skipAnimation) {
     SetHeight(target);
     if (_isMinimized && contentGroup) { contentGroup->SetAlpha(0.0f); }
@@ -298,6 +308,7 @@ void ExclusiveOfferSettingsPanel::UpdateCompletedPanel() {
         Engine::Localization::Translate(_closest ? "ExclusiveOffer_Completed" : "ExclusiveOffer_AvailableSoon"));
   }
   if (all) { UpdateRemainingText(); }
+  ShowNotice(all && !_closest);
   if (IsCompletedShown() == all) { return; }
   if (all) {
     ++_completedCount;
@@ -312,6 +323,19 @@ void ExclusiveOfferSettingsPanel::UpdateCompletedPanel() {
   if (completedGroup) { _crossFade.Join(Tweens::Fade(*completedGroup, all ? 1.0f : 0.0f, 1.0f)); }
   if (offerListGroup) { _crossFade.Join(Tweens::Fade(*offerListGroup, all ? 0.0f : 1.0f, 1.0f)); }
   _crossFade.SetLink(this);
+}
+
+void ExclusiveOfferSettingsPanel::ShowNotice(bool notice) {
+  if (notice == _noticeShown) { return; }
+  _noticeShown = notice;
+  if (completedText) {
+    if (auto* rect = completedText->GetGameObject()->GetComponent<Engine::RectTransform>()) {
+      rect->SetAnchoredPosition(notice ? Engine::Vector2{_completedTextPosition.x, 0.0f} : _completedTextPosition);
+    }
+  }
+  // The panel takes its new height at once: it changes only as the settings screen opens, or as the first
+  // offers arrive while it is open.
+  Resize(true);
 }
 
 void ExclusiveOfferSettingsPanel::UpdateRemainingText() {

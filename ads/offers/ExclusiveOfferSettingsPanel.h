@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/board/BusListeners.h"
+#include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
 #include "engine/tween/Sequence.h"
@@ -30,7 +31,10 @@ class SnapHelper;
 // offers, one card per offer slot that holds an offer (card k shows the k-th such slot), which can
 // be minimized to its header and remembers that in "ExclusiveOfferPanelState" (1 maximized, the
 // default; 0 minimized). When every available offer is completed it cross-fades to a completed
-// panel counting down to the next offer. It works only while the settings screen is visible.
+// panel counting down to the next offer. While no offer can run yet (no server clock, no experiments) that
+// panel shows only the notice that offers are coming, and the open panel keeps to `noticeSize`: a one-line
+// notice under the header rather than a sheet of empty space. It works only while the settings screen is
+// visible.
 class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI::IListViewDataSource {
  public:
   ExclusiveOfferSettingsPanel() = default;
@@ -42,6 +46,7 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   Engine::Handle<Engine::UI::Label> resizeButtonText;  // shows the maximize or minimize mark
   float minSize = 90.0f;
   float maxSize = 420.0f;
+  float noticeSize = 0.0f;     // the open height while only the notice shows; 0 keeps maxSize
   float resizeSpeed = 0.001f;  // seconds per unit of height
   Engine::Handle<Engine::UI::Label> headerText;
   Engine::Handle<Engine::UI::RecyclingListView> Scroller;
@@ -88,9 +93,12 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   Engine::UI::ListRowView* GetCellView(Engine::UI::RecyclingListView& list, int dataIndex, int cellIndex) override;
 
   bool IsCompletedShown() const;
+  // Whether the completed panel shows only the notice that offers are coming.
+  bool IsNoticeShown() const { return _noticeShown; }
 
  private:
   void UpdatePanelSize();
+  void ShowNotice(bool notice);
   void JumpToNextAvailableOffer();
   void CheckSeenOffers();
   void OnProgressesUpdated();
@@ -104,7 +112,10 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   BusListeners _listeners;
   OfferProgressPtr _closest;
   bool _isMinimized = false;
+  bool _noticeShown = false;
   bool _visible = false;
+  // The completed text's place in the scene, under the congratulations; the notice alone stands centred.
+  Engine::Vector2 _completedTextPosition;
   float _height = 0.0f;
   Engine::Tween _resizeTween;
   int _swipeCount = 0;
@@ -112,4 +123,5 @@ class ExclusiveOfferSettingsPanel : public Engine::Component, public Engine::UI:
   int _completedCount = 0;
   Engine::Sequence _crossFade;
   int _clockListener = 0;
+  int _clockViewer = 0;
 };

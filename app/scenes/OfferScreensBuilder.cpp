@@ -17,6 +17,7 @@
 #include "ads/offers/WinOfferProgressItem.h"
 #include "app/scenes/OfferWallHost.h"
 #include "app/scenes/OfferWallTutorialPanel.h"
+#include "app/scenes/ScaleToFit.h"
 #include "core/art/ArtLibrary.h"
 #include "core/platform/BackButtonHandler.h"
 #include "engine/resources/Localization.h"
@@ -53,6 +54,9 @@ namespace UI = Engine::UI;
 // phones, where the popups need the height), the size the wall's 650-unit cards are measured against.
 constexpr Vector2 PortraitReference{1080, 1920};
 constexpr Vector2 LandscapeReference{2560, 1440};
+// The win offer's progress screen: the title, the line under it, the prize's ring with its percentage and the
+// prompt below, top to bottom, with the ring's sparkles clear of both texts.
+constexpr Vector2 ProgressColumn{1080, 1340};
 
 const Color Purple = Color::FromBytes(62, 36, 104);
 const Color DeepPurple = Color::FromBytes(38, 20, 68);
@@ -350,6 +354,8 @@ ExclusiveOfferSettingsPanel* BuildOfferWall(SettingsCanvas* sheet) {
   panel->layoutElement = p->AddComponent<UI::LayoutElement>();
   panel->minSize = 120.0f;
   panel->maxSize = 840.0f;
+  // The header and one line: the notice that offers are coming.
+  panel->noticeSize = 250.0f;
   RectTransform* header = Rect(p, "Header", {0, 1}, {1, 1}, {0, 120}, {0, 0}, {0.5f, 1});
   panel->headerText = Text(Rect(header->GetGameObject(), "Title", {0, 0}, {1, 1}, {-200, 0}), "", 54, Gold, true);
   RectTransform* resize =
@@ -454,7 +460,7 @@ void BindTutorials(GameObject* boardObject, ExclusiveOfferSettingsPanel* wall, S
 // ---- The win offer ----
 
 WinOfferProgressItem* ProgressItem(GameObject* parent, const std::string& name, const char* sprite) {
-  RectTransform* rt = Centre(parent, name, {560, 560}, {0, 60});
+  RectTransform* rt = Centre(parent, name, {560, 560}, {0, 0});
   GameObject* o = rt->GetGameObject();
   auto* item = o->AddComponent<WinOfferProgressItem>();
   item->canvasGroup = o->AddComponent<UI::CanvasGroup>();
@@ -464,7 +470,7 @@ WinOfferProgressItem* ProgressItem(GameObject* parent, const std::string& name, 
   fill->SetFillMethod(UI::Image::FillMethod::Radial360);
   item->fillImage = fill;
   Picture(Centre(o, "Prize", {300, 300}), sprite, Color::White());
-  item->percentageText = Text(Centre(o, "Percentage", {400, 100}, {0, -340}), "", 72, Color::White(), true);
+  item->percentageText = Text(Centre(o, "Percentage", {400, 100}, {0, -405}), "", 72, Color::White(), true);
   // Each sparkle rides the fill's edge: its slider's value turns an orbit clockwise from the top, as the
   // ring fills. The sliders take no touches.
   auto orbitSlider = [](GameObject* parent) {
@@ -496,29 +502,39 @@ WinOfferProgressItem* ProgressItem(GameObject* parent, const std::string& name, 
 
 WinOfferProgress* BuildProgressScreen(GameObject* root) {
   RectTransform* rt = Stretch(root, "WinOfferProgress");
-  GameObject* o = rt->GetGameObject();
-  auto* progress = o->AddComponent<WinOfferProgress>();
-  progress->progressGroup = o->AddComponent<UI::CanvasGroup>();
-  progress->sunburst = Picture(Centre(o, "Sunburst", {1100, 1100}, {0, 60}), "sparkle", Gold.WithAlpha(0.25f));
+  GameObject* screen = rt->GetGameObject();
+  auto* progress = screen->AddComponent<WinOfferProgress>();
+  progress->progressGroup = screen->AddComponent<UI::CanvasGroup>();
+  // The screen is one column, laid out once and scaled down as a whole where a window is too short or too
+  // narrow for it (a short portrait or any landscape window), so its texts and the prize keep their places
+  // against each other in both orientations.
+  RectTransform* column = Centre(screen, "Column", ProgressColumn);
+  auto* fit = screen->AddComponent<ScaleToFit>();
+  fit->child = column;
+  GameObject* o = column->GetGameObject();
+  progress->sunburst = Picture(Centre(o, "Sunburst", {1100, 1100}, {0, 0}), "sparkle", Gold.WithAlpha(0.25f));
   RectTransform* texts = Stretch(o, "Texts");
   progress->textGroup = texts->GetGameObject()->AddComponent<UI::CanvasGroup>();
-  RectTransform* congratulations =
-      Rect(texts->GetGameObject(), "Congratulations", {0.5f, 1}, {0.5f, 1}, {1000, 120}, {0, -260}, {0.5f, 1});
+  const Vector2 congratulationsAt{0, 580};
+  RectTransform* congratulations = Centre(texts->GetGameObject(), "Congratulations", {1000, 120}, congratulationsAt);
   progress->congratulationsText = Text(congratulations, "", 80, Gold, true);
   progress->congratulationsTransform = congratulations;
-  progress->congratulationsPortrait = {0, -260};
-  progress->congratulationsLandscape = {0, -60};
-  progress->contentText = Text(Centre(texts->GetGameObject(), "Content", {1000, 100}, {0, 470}), "", 50);
-  progress->contentPortrait = {0, 470};
-  progress->contentLandscape = {0, 330};
+  progress->congratulationsPortrait = congratulationsAt;
+  progress->congratulationsLandscape = congratulationsAt;
+  const Vector2 contentAt{0, 420};
+  progress->contentText = Text(Centre(texts->GetGameObject(), "Content", {1000, 100}, contentAt), "", 50);
+  progress->contentPortrait = contentAt;
+  progress->contentLandscape = contentAt;
   progress->deckItem = ProgressItem(o, "DeckProgressItem", "icon_cards");
   progress->backgroundItem = ProgressItem(o, "BackgroundProgressItem", "icon_customize");
-  progress->continueText = Text(Centre(o, "Continue", {1000, 100}, {0, -520}), "", 52);
-  progress->continuePortrait = {0, -520};
-  progress->continueLandscape = {0, -440};
+  const Vector2 continueAt{0, -585};
+  progress->continueText = Text(Centre(o, "Continue", {1000, 100}, continueAt), "", 52);
+  progress->continuePortrait = continueAt;
+  progress->continueLandscape = continueAt;
   progress->panel = rt;
-  progress->phoneLandscapeReferenceHeight = 1920.0f;
-  o->SetActive(false);
+  // The column fits itself to the window: a phone in landscape keeps it at full scale.
+  progress->phoneLandscapeReferenceHeight = LandscapeReference.y;
+  screen->SetActive(false);
   return progress;
 }
 

@@ -505,7 +505,9 @@ void Board::OnApplicationPause(bool paused) {
     CancelInvoke(_saveGameMethodName);
   } else {
     CancelInvoke(_saveGameMethodName);
-    InvokeRepeating(_saveGameMethodName, 0.0f, 10.0f, [this] { SaveGame(); });
+    // A save that finds nothing flagged does nothing: an idle window does not wake for it.
+    InvokeRepeating(
+        _saveGameMethodName, 0.0f, 10.0f, [this] { SaveGame(); }, [this] { return _gameSaveRequiredFlag; });
   }
 }
 

@@ -41,8 +41,10 @@ std::string GamePersistentStore::GetGameActionsText() const {
   return Preferences::GetString(Keys::GameActionsString, "");
 }
 
+// The duration and the score follow the game clock between saves: they reach the file with the next save
+// (a move's, the pause's, the quit's), not once a second of an idle window.
 void GamePersistentStore::SetGameDuration(int duration) {
-  Preferences::SetInt(Keys::GameDuration, duration);
+  Preferences::SetIntForNextSave(Keys::GameDuration, duration);
 }
 
 int GamePersistentStore::GetGameDuration() const {
@@ -50,7 +52,7 @@ int GamePersistentStore::GetGameDuration() const {
 }
 
 void GamePersistentStore::SetGameScore(int score) {
-  Preferences::SetInt(Keys::GameScore, score);
+  Preferences::SetIntForNextSave(Keys::GameScore, score);
 }
 
 int GamePersistentStore::GetGameScore() const {

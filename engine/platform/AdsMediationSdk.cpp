@@ -29,7 +29,8 @@ struct PendingEvent {
   long long frame = 0;
   long long order = 0;
   std::function<void()> deliver;
-  // For an event that waits for the player instead of a time: the input count when it was scheduled.
+  // For an event that waits for the player: the input count last seen before `due`; the event comes with
+  // the first frame from `due` on that has input posted after it.
   std::optional<std::uint64_t> afterInput;
 };
 
@@ -79,10 +80,12 @@ void Schedule(float delaySeconds, std::function<void()> deliver) {
   Application::WakeIn(std::max(0.0f, delaySeconds));
 }
 
-// Delivered in the first frame that has input posted after this call, with no deadline.
-void ScheduleAfterInput(std::function<void()> deliver) {
+// Delivered in the first frame, `delaySeconds` from now or later, that has input posted after that time;
+// no window wakes for it.
+void ScheduleAfterInput(float delaySeconds, std::function<void()> deliver) {
   State& s = S();
-  s.pending.push_back({s.now, Time::FrameCount(), ++s.order, std::move(deliver), Application::InputEventCount()});
+  s.pending.push_back({s.now + std::max(0.0f, delaySeconds), Time::FrameCount(), ++s.order, std::move(deliver),
+                       Application::InputEventCount()});
 }
 
 void EnsurePump() {
@@ -187,24 +190,16 @@ AdImpressionData Impression(const std::string& adUnit, AdFormat format) {
 
 void ScheduleBannerLoad(const std::string& adUnit);
 
-// A banner refreshes for a player who is there: when no input came during the refresh interval, the
-// refresh waits for the next input instead of loading (and counting impressions, writing the records of
-// them) for an idle window nobody looks at.
+// A banner refreshes for a player who is there: once the refresh interval has passed, the next input brings
+// the refresh. A player at the window gives input within moments; an idle window loads nothing, counts no
+// impressions and writes no records of them, however long ago its last input was.
 void ScheduleBannerRefresh(const std::string& adUnit, long long load) {
-  const std::uint64_t inputAtLoad = Application::InputEventCount();
   auto current = [adUnit, load] {
     auto found = S().bannerLoads.find(adUnit);
     return found != S().bannerLoads.end() && found->second == load;
   };
-  Schedule(S().scenario.BannerRefreshSeconds, [adUnit, current, inputAtLoad] {
-    if (!current()) { return; }
-    if (Application::InputEventCount() != inputAtLoad) {
-      ScheduleBannerLoad(adUnit);
-      return;
-    }
-    ScheduleAfterInput([adUnit, current] {
-      if (current()) { ScheduleBannerLoad(adUnit); }
-    });
+  ScheduleAfterInput(S().scenario.BannerRefreshSeconds, [adUnit, current] {
+    if (current()) { ScheduleBannerLoad(adUnit); }
   });
 }
 
@@ -504,7 +499,7 @@ void AdsMediationSdk::Advance(float seconds) {
   while (true) {
     auto next = s.pending.end();
     for (auto it = s.pending.begin(); it != s.pending.end(); ++it) {
-      const bool due = it->afterInput ? *it->afterInput != Application::InputEventCount() : it->due <= s.now;
+      const bool due = it->due <= s.now && (!it->afterInput || *it->afterInput != Application::InputEventCount());
       if (!due || it->frame >= frame) { continue; }
       if (next == s.pending.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) {
         next = it;
@@ -517,8 +512,12 @@ void AdsMediationSdk::Advance(float seconds) {
   }
   // A window that waits between frames wakes for the next event due and, while a test ad shows, for
   // each second of its countdown.
-  for (const PendingEvent& e : s.pending) {
-    if (!e.afterInput) { Application::WakeIn(std::max(0.0, e.due - s.now)); }
+  for (PendingEvent& e : s.pending) {
+    if (!e.afterInput) {
+      Application::WakeIn(std::max(0.0, e.due - s.now));
+    } else if (e.due > s.now) {
+      e.afterInput = Application::InputEventCount();
+    }
   }
   if (!s.showing.adUnit.empty() && s.showing.secondsLeft > 0.0f) {
     const float toNext = s.showing.secondsLeft - std::ceil(s.showing.secondsLeft) + 1.0f;

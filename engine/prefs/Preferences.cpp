@@ -21,6 +21,10 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 void Preferences::SetInt(std::string_view key, int value) {
   Store().SetInt(key, value);
 }
+
+void Preferences::SetIntForNextSave(std::string_view key, int value) {
+  Store().SetIntForNextSave(key, value);
+}
 void Preferences::SetFloat(std::string_view key, float value) {
   Store().SetFloat(key, value);
 }

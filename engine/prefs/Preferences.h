@@ -13,6 +13,8 @@ class Preferences {
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static void SetInt(std::string_view key, int value);
+  // A value kept current as time goes by: saved with the next save, starting no autosave of its own.
+  static void SetIntForNextSave(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);

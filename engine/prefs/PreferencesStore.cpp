@@ -220,6 +220,13 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
   _dirty = true;
 }
 
+void PreferencesStore::SetIntForNextSave(std::string_view key, int value) {
+  const bool dirty = _dirty;
+  SetInt(key, value);
+  _dirty = dirty;
+  _forNextSave = true;
+}
+
 void PreferencesStore::SetFloat(std::string_view key, float value) {
   EraseKey(_ints, key);
   EraseKey(_strings, key);
@@ -266,9 +273,10 @@ void PreferencesStore::DeleteAll() {
 bool PreferencesStore::Save() {
   if (_folder.empty()) {
     _dirty = false;
+    _forNextSave = false;
     return true;
   }
-  if (!_dirty && std::filesystem::exists(FilePath())) { return true; }
+  if (!HasUnsavedChanges() && std::filesystem::exists(FilePath())) { return true; }
   std::error_code ec;
   PrivateFiles::CreateFolders(_folder, ec);
   std::string error;
@@ -281,6 +289,7 @@ bool PreferencesStore::Save() {
   if (_saveFailing) { Debug::Log("preferences: saving works again; " + FilePath().string() + " is up to date"); }
   _saveFailing = false;
   _dirty = false;
+  _forNextSave = false;
   return true;
 }
 

@@ -9,7 +9,9 @@
 // Writing policy: Save() writes atomically (a temporary file in the same folder, flush, fsync, rename over
 // prefs.json, fsync of the folder), so a crash at any moment leaves either the old or the new file whole.
 // The host saves on pause, on quit and at most once per second while changes are pending; the game may
-// Save() whenever it wants.
+// Save() whenever it wants. A value that is only kept current as time goes by (a running clock's count) is
+// set with SetIntForNextSave: it goes to disk with the next save for any other reason, so a clock ticking on
+// an idle window does not rewrite the file every second.
 //
 // A prefs.json that cannot be read or parsed is moved aside as "prefs.json.corrupt-<UTC yyyyMMdd-HHmmss>" (see
 // AsideFile) with an error log line, and the store starts empty. In a file that parses, an entry of the wrong type, an
@@ -40,6 +42,8 @@ class PreferencesStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // As SetInt, but the change alone starts no autosave (HasPendingChanges stays as it was).
+  void SetIntForNextSave(std::string_view key, int value);
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
@@ -51,6 +55,8 @@ class PreferencesStore {
   void KeepInMemory() { _folder.clear(); }
 
   bool HasPendingChanges() const { return _dirty; }
+  // Anything in memory that the file does not hold yet, changes for the next save included.
+  bool HasUnsavedChanges() const { return _dirty || _forNextSave; }
   std::filesystem::path FilePath() const;
   // The document as written to disk.
   std::string Serialize() const;
@@ -64,6 +70,7 @@ class PreferencesStore {
   std::map<std::string, float, std::less<>> _floats;
   std::map<std::string, std::string, std::less<>> _strings;
   bool _dirty = false;
+  bool _forNextSave = false;
   bool _saveFailing = false;
 };
 

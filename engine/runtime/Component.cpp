@@ -68,14 +68,15 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
   Runtime::Current().Scheduler().Invoke(this, std::move(name), delaySeconds, -1.0, std::move(action));
 }
 
-void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
-                                std::function<void()> action) {
+void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> action,
+                                std::function<bool()> wakesWindow) {
   if (IsDestroyed()) { return; }
   if (repeatSeconds <= 0.0f) {
     Debug::LogError("InvokeRepeating \"" + name + "\": the repeat time must be above 0");
     return;
   }
-  Runtime::Current().Scheduler().Invoke(this, std::move(name), delaySeconds, repeatSeconds, std::move(action));
+  Runtime::Current().Scheduler().Invoke(this, std::move(name), delaySeconds, repeatSeconds, std::move(action),
+                                        std::move(wakesWindow));
 }
 
 void Component::CancelInvoke(std::string_view name) {

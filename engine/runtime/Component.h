@@ -88,7 +88,10 @@ class Component {
 
   // Repeating calls by name. `name` identifies the call for CancelInvoke/IsInvoking.
   void Invoke(std::string name, float delaySeconds, std::function<void()> action);
-  void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> action);
+  // `wakesWindow`, asked after every frame: whether a window that waits between frames wakes for the next
+  // call (as for WaitForSeconds); a call that would find nothing to do says no, and runs with the next frame.
+  void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> action,
+                       std::function<bool()> wakesWindow = {});
   void CancelInvoke(std::string_view name);
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;

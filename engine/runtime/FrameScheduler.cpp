@@ -45,13 +45,14 @@ int FrameScheduler::RunningCount() const {
 }
 
 void FrameScheduler::Invoke(Component* owner, std::string name, double delay, double repeat,
-                            std::function<void()> action) {
+                            std::function<void()> action, std::function<bool()> wakesWindow) {
   auto e = std::make_unique<InvokeEntry>();
   e->owner = owner;
   e->name = std::move(name);
   e->next = _clock.time + (delay < 0.0 ? 0.0 : delay);
   e->repeat = repeat;
   e->action = std::move(action);
+  e->wakesWindow = std::move(wakesWindow);
   _invokes.push_back(std::move(e));
 }
 
@@ -76,7 +77,7 @@ void FrameScheduler::ForgetOwner(Component* owner) {
 FrameScheduler::Deadlines FrameScheduler::NextDeadlines() const {
   Deadlines due;
   for (const auto& e : _invokes) {
-    if (!e->cancelled) { due.gameTime = std::min(due.gameTime, e->next); }
+    if (!e->cancelled && (!e->wakesWindow || e->wakesWindow())) { due.gameTime = std::min(due.gameTime, e->next); }
   }
   for (const auto& e : _routines) {
     if (e->stopped) { continue; }
@@ -91,9 +92,11 @@ FrameScheduler::Deadlines FrameScheduler::NextDeadlines() const {
       case RoutineWait::Kind::While:
         due.everyFrame = true;
         return due;
-      case RoutineWait::Kind::Seconds:
-        due.gameTime = std::min(due.gameTime, e->resumeAt);
+      case RoutineWait::Kind::Seconds: {
+        const std::function<bool()>& wakes = e->routine.Current().wakesWindow;
+        if (!wakes || wakes()) { due.gameTime = std::min(due.gameTime, e->resumeAt); }
         break;
+      }
       case RoutineWait::Kind::RealtimeSeconds:
         due.realtime = std::min(due.realtime, e->resumeAt);
         break;

@@ -34,7 +34,9 @@ class FrameScheduler {
   void StopAll(Component* owner);
   int RunningCount() const;
 
-  void Invoke(Component* owner, std::string name, double delay, double repeat, std::function<void()> action);
+  // `wakesWindow`: as for WaitForSeconds; unset, a window that waits wakes for every call.
+  void Invoke(Component* owner, std::string name, double delay, double repeat, std::function<void()> action,
+              std::function<bool()> wakesWindow = {});
   void CancelInvoke(Component* owner, std::string_view name);  // empty name: all of the owner's
   bool IsInvoking(const Component* owner, std::string_view name) const;
   void ForgetOwner(Component* owner);  // the component is being destroyed
@@ -42,7 +44,8 @@ class FrameScheduler {
   // When the scheduled work is next due, for a loop that waits between frames: `everyFrame` when some
   // routine waits on the next frame, the end of one or a condition (which has no deadline, so it is
   // looked at every frame); else the earliest repeating call or routine wait in game time and in real
-  // time (infinity for none). A routine waiting on another waits on that one's deadline.
+  // time (infinity for none). A routine waiting on another waits on that one's deadline. A call or wait whose
+  // wakesWindow answers false has no deadline here: it runs in the next frame that comes for something else.
   struct Deadlines {
     bool everyFrame = false;
     double gameTime = std::numeric_limits<double>::infinity();
@@ -74,6 +77,7 @@ class FrameScheduler {
     double next = 0.0;
     double repeat = -1.0;
     std::function<void()> action;
+    std::function<bool()> wakesWindow;
     bool cancelled = false;
   };
 

@@ -19,38 +19,38 @@ std::suspend_always Routine::promise_type::yield_value(NextFrame) {
 }
 
 std::suspend_always Routine::promise_type::yield_value(EndOfFrame) {
-  current = RoutineWait{RoutineWait::Kind::EndOfFrame, 0.0f, {}, {}};
+  current = RoutineWait{RoutineWait::Kind::EndOfFrame, 0.0f, {}, {}, {}};
   return {};
 }
 
 std::suspend_always Routine::promise_type::yield_value(WaitForSeconds w) {
-  current = RoutineWait{RoutineWait::Kind::Seconds, w.seconds, {}, {}};
+  current = RoutineWait{RoutineWait::Kind::Seconds, w.seconds, {}, {}, std::move(w.wakesWindow)};
   return {};
 }
 
 std::suspend_always Routine::promise_type::yield_value(WaitForSecondsRealtime w) {
-  current = RoutineWait{RoutineWait::Kind::RealtimeSeconds, w.seconds, {}, {}};
+  current = RoutineWait{RoutineWait::Kind::RealtimeSeconds, w.seconds, {}, {}, {}};
   return {};
 }
 
 std::suspend_always Routine::promise_type::yield_value(WaitUntil w) {
-  current = RoutineWait{RoutineWait::Kind::Until, 0.0f, std::move(w.condition), {}};
+  current = RoutineWait{RoutineWait::Kind::Until, 0.0f, std::move(w.condition), {}, {}};
   return {};
 }
 
 std::suspend_always Routine::promise_type::yield_value(WaitWhile w) {
-  current = RoutineWait{RoutineWait::Kind::While, 0.0f, std::move(w.condition), {}};
+  current = RoutineWait{RoutineWait::Kind::While, 0.0f, std::move(w.condition), {}, {}};
   return {};
 }
 
 std::suspend_always Routine::promise_type::yield_value(Routine&& nested) {
-  current = RoutineWait{RoutineWait::Kind::Nested, 0.0f, {}, {}};
+  current = RoutineWait{RoutineWait::Kind::Nested, 0.0f, {}, {}, {}};
   child = std::make_unique<Routine>(std::move(nested));
   return {};
 }
 
 std::suspend_always Routine::promise_type::yield_value(const RoutineHandle& started) {
-  current = RoutineWait{RoutineWait::Kind::Started, 0.0f, {}, started.Status()};
+  current = RoutineWait{RoutineWait::Kind::Started, 0.0f, {}, started.Status(), {}};
   return {};
 }
 

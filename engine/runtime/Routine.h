@@ -35,7 +35,13 @@ namespace Engine {
 struct NextFrame {};
 struct EndOfFrame {};
 struct WaitForSeconds {
+  WaitForSeconds(float waitSeconds = 0.0f, std::function<bool()> wakes = {})
+      : seconds(waitSeconds), wakesWindow(std::move(wakes)) {}
   float seconds = 0.0f;
+  // Asked after every frame: whether a window that waits between frames wakes when this wait ends. Unset,
+  // it always does; while it answers false, the wait ends in the first frame after its time that runs for
+  // something else (work that only matters once somebody looks, not at its second).
+  std::function<bool()> wakesWindow;
 };
 struct WaitForSecondsRealtime {
   float seconds = 0.0f;
@@ -61,6 +67,7 @@ struct RoutineWait {
   float seconds = 0.0f;
   std::function<bool()> condition;
   std::shared_ptr<RoutineStatus> started;
+  std::function<bool()> wakesWindow;  // Seconds: see WaitForSeconds
 };
 
 class Routine {

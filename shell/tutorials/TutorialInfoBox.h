@@ -2,7 +2,8 @@
 
 // The explanation box the tutorials place next to their highlight: the template's text is set to the
 // term, the anchor is moved to the reference element's height plus a distance in overlay units, and a
-// copy of the template goes onto the overlay at the anchor.
+// copy of the template goes onto the overlay at the anchor. The anchor keeps that place against the
+// reference while the box is shown (TutorialInfoAnchor), whatever becomes of the layout beneath.
 
 #include <string_view>
 

@@ -328,11 +328,11 @@ TEST_F(AdSdkHelperTest, ImpressionsStoreTheLineItemOfTheirUnitAndAnUnknownUnitGe
   AdsMediationSdk::OnImpressionTrackedEvent().Raise("unknown", data);
   EXPECT_EQ(operations->Count("SendImpressionDataEvent"), generic + 1);
   EXPECT_EQ(operations->events.back(), "SendImpressionDataEvent unknown");
-  // The banner's impression gave its line item to the view report of the refresh (which comes while a
-  // player is at the window).
-  Seconds(10.0f);
+  // The banner's impression gave its line item to the view report of the refresh (which comes with the
+  // player's first input after the refresh interval).
+  Seconds(31.0f);
   app.PostEvent(Engine::PlatformEvent::Pointer(Engine::PlatformEvent::Type::PointerMove, 0, {5, 5}));
-  Seconds(21.0f);
+  Seconds(1.0f);
   EXPECT_GE(operations->Count("SendBannerDidView test-group-0"), 1);
   EXPECT_GE(operations->Count("SendBannerImpressionData2Event"), 1);
 }

@@ -5,6 +5,7 @@
 #include "ads/offers/ExclusiveOfferCoordinator.h"
 #include "core/bus/SolitaireMessengerEvents.h"
 #include "core/bus/SolitaireTaskQueue.h"
+#include "engine/platform/RenderBackend.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,9 @@
 #include "tests/ads/OffersTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -142,6 +146,38 @@ TEST_F(ExclusiveOfferPopupTest, AnOfferAtItsLastChanceStaysOpenWhenItsTimeIsUp) 
   Seconds(22.0f);
   EXPECT_TRUE(popup->IsOpen());
   EXPECT_EQ(showBanner.count, 0);
+}
+
+// A picture that never changes, so that only deadlines keep a waiting window's loop busy.
+class StillBackend : public Engine::IRenderBackend {
+ public:
+  void DrawFrame() override {}
+  bool FrameChanged() const override { return false; }
+  bool SaveScreenshot(const std::string&, std::string&) override { return true; }
+};
+
+// The offers' one-second clock wakes a window that waits between frames only while a countdown on screen
+// shows it; otherwise only for the second an offer runs out, which rotates it on time all the same.
+TEST_F(ExclusiveOfferPopupTest, TheClockWakesAnIdleWindowOnlyForACountdownOnScreenOrAnOfferThatRunsOut) {
+  app.SetRenderBackend(std::make_unique<StillBackend>());
+  Start("[" + OfferJson("S1", 0, 1, 600, R"([{"Key":"Hint","Count":3}])") + "," +
+        OfferJson("S2", 0, 1, 600, R"([{"Key":"Shuffle","Count":2}])") + "]");
+  const std::string first = Slot(0)->Offer.Id;
+  Seconds(2.0f);
+  EXPECT_NEAR(app.IdleSeconds(3600.0), 598.0, 1.0) << "no countdown shown: the offer's end is the next deadline";
+  SolitaireMessenger::Broadcast<OfferProgressPtr>(Events::ExclusiveOfferShowPopup, Slot(0));
+  Seconds(3.0f);
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_LE(app.IdleSeconds(3600.0), 1.0) << "the popup's countdown ticks every second";
+  popup->HandleBackButton();
+  Seconds(2.0f);
+  ASSERT_FALSE(popup->GetGameObject()->ActiveSelf());
+  const double idle = app.IdleSeconds(3600.0);
+  EXPECT_NEAR(idle, 593.0, 1.0);
+  app.Step(static_cast<float>(idle), true);
+  app.Step();
+  ASSERT_NE(Slot(0), nullptr);
+  EXPECT_NE(Slot(0)->Offer.Id, first) << "woken at its end, the offer rotated";
 }
 
 TEST_F(ExclusiveOfferPopupTest, AShowRequestWithoutAnOfferEndsTheTurnAtOnce) {

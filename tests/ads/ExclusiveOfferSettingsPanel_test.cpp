@@ -91,8 +91,12 @@ TEST_F(OfferWallTest, CardsShowTheFilledSlotsInSlotOrder) {
 TEST_F(OfferWallTest, TheCompletedPanelSaysSoonWhileOffersAreUnavailableAndCountsDownOnceAllAreDone) {
   BuildBoard();
   BuildWall();
+  panel->noticeSize = 150.0f;
   panel->OnCanvasVisibilityChanged(true);
   EXPECT_TRUE(panel->IsCompletedShown());
+  // Only the notice shows: the open panel keeps to its height.
+  EXPECT_TRUE(panel->IsNoticeShown());
+  EXPECT_FLOAT_EQ(panel->Height(), 150.0f);
   EXPECT_FALSE(panel->timerObject->ActiveSelf());
   EXPECT_FALSE(panel->congratulationsText->GetGameObject()->ActiveSelf());
   EXPECT_EQ(panel->completedText->GetText(), Engine::Localization::Translate("ExclusiveOffer_AvailableSoon"));
@@ -103,6 +107,7 @@ TEST_F(OfferWallTest, TheCompletedPanelSaysSoonWhileOffersAreUnavailableAndCount
   ServerTime(Now);
   panel->UpdateCompletedPanel();
   EXPECT_FALSE(panel->IsCompletedShown());
+  EXPECT_FLOAT_EQ(panel->Height(), 400.0f);
   // The only offer completed: congratulations and the countdown to its end.
   Slot(0)->WatchedAdCount = 1;
   panel->UpdateCompletedPanel();
@@ -110,6 +115,8 @@ TEST_F(OfferWallTest, TheCompletedPanelSaysSoonWhileOffersAreUnavailableAndCount
   EXPECT_TRUE(panel->timerObject->ActiveSelf());
   EXPECT_EQ(panel->completedText->GetText(), Engine::Localization::Translate("ExclusiveOffer_Completed"));
   EXPECT_EQ(operations->Count("SendExclusiveOfferAllCompletedEvent 2"), 1);
+  EXPECT_FALSE(panel->IsNoticeShown());
+  EXPECT_FLOAT_EQ(panel->Height(), 400.0f);
 }
 
 TEST_F(OfferWallTest, SwipesAreReportedWhenTheSettingsCloseOnlyIfTheCountChanged) {

@@ -1,5 +1,6 @@
-// The exclusive-offer tutorial's explanation box in the running game: in a tall and in a wide window
-// it stands clear of the offer panel it asks the player to swipe, inside the window.
+// The exclusive-offer tutorial's explanation box in the running game: in tall, wide and small windows, and
+// in a window turned while the box is shown, it stands clear of the offer panel it asks the player to swipe,
+// inside the window.
 
 #include "tests/app/OffersGameTest.h"
 
@@ -18,20 +19,25 @@ class OfferTutorialInfoBoxTest : public OffersGameTest {
   const char* FolderPrefix() const override { return "offer-tutorial-info-test"; }
 };
 
-TEST_F(OfferTutorialInfoBoxTest, TheSwipeStepsBoxStandsClearOfTheOffersInTallAndWideWindows) {
+TEST_F(OfferTutorialInfoBoxTest, TheSwipeStepsBoxStandsClearOfTheOffersInsideEveryWindow) {
   struct Case {
     const char* screen;
+    const char* turnedTo;  // the window the player turns to while the box is shown, or ""
     double width, height;
   };
-  const Case cases[] = {{"540x960", 540, 960}, {"960x540", 960, 540}};
+  const Case cases[] = {{"540x960", "", 540, 960},        {"960x540", "", 960, 540},
+                        {"360x480", "", 360, 480},        {"540x960", "960 540", 960, 540},
+                        {"540x960", "360 480", 360, 480}, {"960x540", "540 960", 540, 960}};
   Serve();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.screen);
+    SCOPED_TRACE(std::string(c.screen) + " " + c.turnedTo);
     std::filesystem::remove_all(dir / "data");
     std::filesystem::create_directories(dir / "data");
-    ASSERT_EQ(Run(Settle + "wait 6\ntap " + SettingsButton(c.screen) + "\nwait 1.2\n" + DumpTo("swipe.json") + Quit,
-                  c.screen),
-              0)
+    const std::string turn = *c.turnedTo != '\0' ? "resize " + std::string(c.turnedTo) + "\nwait 0.5\n" : "";
+    ASSERT_EQ(
+        Run(Settle + "wait 6\ntap " + SettingsButton(c.screen) + "\nwait 1.2\n" + turn + DumpTo("swipe.json") + Quit,
+            c.screen),
+        0)
         << Read(dir / "err.txt");
     const json dump = Dump("swipe.json");
     const json box = Find(dump, "TutorialCanvas/InfoPanel");

@@ -159,6 +159,10 @@ TEST_F(OfferScreensTest, WithoutTheServerClockTheWallShowsItsAvailableSoonPanel)
   EXPECT_TRUE(IsActive(wall, Wall + "/Content/CompletedPanel"));
   EXPECT_FALSE(Text(wall, Wall + "/Content/CompletedPanel/CompletedText").empty());
   EXPECT_FALSE(IsActive(wall, Wall + "/Content/CompletedPanel/Timer"));
+  // A notice under the header, not a sheet of empty space above the settings rows.
+  const json panel = Find(wall, Wall);
+  ASSERT_FALSE(panel.is_null());
+  EXPECT_LE(panel["rect"][3].get<double>(), 0.2 * 960) << panel["rect"];
 }
 
 TEST_F(OfferScreensTest, TheWallsCardsSwipeAndClosingTheSettingsReportsTheSwipes) {
@@ -211,6 +215,47 @@ TEST_F(OfferScreensTest, TheWallLeavesTheSettingsRowsInViewAndThePopupsPartsDoNo
     ASSERT_FALSE(wall.is_null());
     const int height = std::stoi(std::string(screen).substr(std::string(screen).find('x') + 1));
     EXPECT_LE(wall["rect"][3].get<double>(), 0.6 * height) << "the open wall leaves room for the rows";
+  }
+}
+
+TEST_F(OfferScreensTest, TheWinOffersProgressScreenStacksItsPartsInsideEveryWindow) {
+  Serve();
+  NearlyWon();
+  struct Case {
+    int width, height;
+  };
+  // Tall, short and wide windows, each turned to from the one before, as a player drags the window's edge.
+  const Case cases[] = {{540, 960}, {360, 480}, {960, 540}, {800, 600}, {1920, 1080}, {1280, 960}};
+  std::string script = Settle + WinLastCard + "until active WinOfferCanvas/WinOfferProgress 30\nwait 4\n";
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    script += "resize " + std::to_string(c.width) + " " + std::to_string(c.height) + "\nframes 4\n" +
+              DumpTo("progress-" + size + ".json");
+  }
+  ASSERT_EQ(Run(script + Quit), 0) << Read(dir / "err.txt");
+  const std::string column = "WinOfferCanvas/WinOfferProgress/Column";
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(size);
+    const json dump = Dump("progress-" + size + ".json");
+    json item = Find(dump, column + "/DeckProgressItem");
+    const std::string itemPath = column + (item.is_null() ? "/BackgroundProgressItem" : "/DeckProgressItem");
+    // Top to bottom: the title, the line under it, the prize's ring, its percentage, the prompt.
+    const std::vector<json> parts = {Find(dump, column + "/Texts/Congratulations"),
+                                     Find(dump, column + "/Texts/Content"), Find(dump, itemPath),
+                                     Find(dump, itemPath + "/Percentage"), Find(dump, column + "/Continue")};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      ASSERT_FALSE(parts[i].is_null()) << "part " << i;
+      const json& r = parts[i]["rect"];
+      EXPECT_GE(r[0].get<double>(), -0.5) << parts[i]["path"];
+      EXPECT_GE(r[1].get<double>(), -0.5) << parts[i]["path"];
+      EXPECT_LE(r[0].get<double>() + r[2].get<double>(), c.width + 0.5) << parts[i]["path"];
+      EXPECT_LE(r[1].get<double>() + r[3].get<double>(), c.height + 0.5) << parts[i]["path"];
+      if (i == 0) { continue; }
+      const json& above = parts[i - 1]["rect"];
+      EXPECT_LE(above[1].get<double>() + above[3].get<double>(), r[1].get<double>() + 0.5)
+          << parts[i - 1]["path"] << " " << above << " runs into " << parts[i]["path"] << " " << r;
+    }
   }
 }
 

@@ -93,7 +93,7 @@ until pref ccpaOptedOutKey
 until idle
 wait 4
 drag Board/Tableaus/Tableau0/52 Board/Foundations/Foundation3/51 0.3
-until active $win/WinOfferProgress/Continue
+until active $win/WinOfferProgress/Column/Continue
 wait 1
 screenshot $out/win$game-$size.png
 dump $out/win$game-$size.json

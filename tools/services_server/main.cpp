@@ -2,7 +2,7 @@
 //   services_server [--app-id ID] [--offers] [--missions] [--experiment NAME=VARIANT[:KEY=VALUE,...]]...
 //                   [--variable NAME:KEY=VALUE]...
 //                   [--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS]
-//                   [--damage-bundle ID:truncated|not-image]
+//                   [--damage-bundle ID:truncated|not-image] [--clock-down]
 // It prints the base address and serves until standard input closes or a line "quit" arrives. The
 // app id defaults to the game's own, so `ruzaruvi --set services.base=ADDRESS` logs in as it is.
 // --offers switches the exclusive offers, the win offer and the themed items they grant on;
@@ -16,6 +16,7 @@
 // a game that taps alone win (see TimeService::EasyDealLine), so a harness script can win one.
 // --now stands the server clock (the time server's and the tokens') still at that second.
 // --damage-bundle ID:truncated|not-image serves that content bundle's texture damaged at the source.
+// --clock-down makes the time server answer 503, so the game runs without the server's clock.
 
 #include "tools/loopback/GameExperiments.h"
 #include "tools/loopback/ServicesServer.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   std::vector<Loopback::GameExperiments::Variable> variables;
   std::optional<std::string> specialEvent;
   bool easyDeals = false;
+  bool clockDown = false;
   std::optional<std::int64_t> fixedNow;
   bool offers = false;
   bool missions = false;
@@ -76,11 +78,13 @@ int main(int argc, char** argv) {
                                                                       : Loopback::ContentService::Damage::NotAnImage);
     } else if (arg == "--easy-deals") {
       easyDeals = true;
+    } else if (arg == "--clock-down") {
+      clockDown = true;
     } else if (arg == "--help") {
       std::cout << "usage: services_server [--app-id ID] [--offers] [--missions] [--experiment "
                    "NAME=VARIANT[:KEY=VALUE,...]]... [--variable NAME:KEY=VALUE]... "
                    "[--special-event ID[:HOURS]] [--easy-deals] [--now UNIX_SECONDS] "
-                   "[--damage-bundle ID:truncated|not-image]\n";
+                   "[--damage-bundle ID:truncated|not-image] [--clock-down]\n";
       return 0;
     } else {
       std::cerr << "services_server: unknown argument " << arg << "\n";
@@ -117,6 +121,11 @@ int main(int argc, char** argv) {
   for (const auto& variable : variables) { Loopback::GameExperiments::SetVariable(overrides, variable); }
   Loopback::GameExperiments::Register(server, overrides);
   if (fixedNow) { server.SetNow(*fixedNow); }
+  if (clockDown) {
+    Loopback::ServicesReply down;
+    down.status = 503;
+    for (const char* method : {"GET", "POST"}) { server.Script(method, Loopback::TimeService::Path, down); }
+  }
   const auto now = [&fixedNow] {
     if (fixedNow) { return *fixedNow; }
     return static_cast<std::int64_t>(

@@ -159,8 +159,9 @@ TEST_F(AdsMediationSdkTest, ARewardedVideoPaysOutOnlyWhenWatchedToTheEnd) {
   }
 }
 
-// A banner refreshes by itself while a player is there; after a refresh interval with no input the next
-// load waits for input, so an idle window counts no impressions and writes no records of them.
+// A banner refreshes by itself while a player is there: once the refresh interval has passed, the next
+// input brings the refresh, so an idle window counts no impressions and writes no records of them, however
+// recent its last input was when the interval began; and it asks for no wake-up to find that out.
 TEST_F(AdsMediationSdkTest, ABannerRefreshesByItselfWhileThePlayerIsThere) {
   AdsScenario scenario;
   scenario.BannerRefreshSeconds = 30.0f;
@@ -178,13 +179,19 @@ TEST_F(AdsMediationSdkTest, ABannerRefreshesByItselfWhileThePlayerIsThere) {
   Seconds(10.0f);
   move();
   Seconds(21.0f);
-  EXPECT_EQ(loads(), 2) << "input during the interval: refreshed on time";
-  EXPECT_EQ(impressions.size(), 2u);
-  Seconds(90.0f);
-  EXPECT_EQ(loads(), 2) << "an idle window: the refresh waits";
+  EXPECT_EQ(loads(), 1) << "input during the interval only: the refresh waits for input after it";
+  EXPECT_GT(app.IdleSeconds(3600.0), 3000.0) << "and no wake-up is asked for it";
+  Seconds(60.0f);
+  EXPECT_EQ(loads(), 1) << "an idle window: still waiting";
   move();
   Seconds(2.0f);
-  EXPECT_EQ(loads(), 3) << "the next input brings it";
+  EXPECT_EQ(loads(), 2) << "the next input brings it";
+  EXPECT_EQ(impressions.size(), 2u);
+  for (int second = 0; second < 32; ++second) {
+    move();
+    Seconds(1.0f);
+  }
+  EXPECT_EQ(loads(), 3) << "a player at the window: refreshed on time";
   EXPECT_EQ(impressions.size(), 3u);
   AdsMediationSdk::ShowBanner("b", false);
   EXPECT_FALSE(AdsMediationSdk::Banner("b")->Visible);

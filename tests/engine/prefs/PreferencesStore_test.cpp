@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -298,6 +299,43 @@ TEST_F(PreferencesStoreTest, HostSavesOnPauseOnQuitAndAtMostOncePerSecond) {
   Engine::Preferences::SetInt("n", 3);
   app.QuitNow();
   EXPECT_EQ(saved(), 3);
+}
+
+// A count kept current as time goes by (a running clock) waits for the next save of any other kind: an idle
+// window with its clock running does not rewrite the file every second, and nothing is lost at a pause or a
+// quit, nor with the next change that is saved.
+TEST_F(PreferencesStoreTest, ACountKeptForTheNextSaveStartsNoAutosaveOfItsOwn) {
+  struct Case {
+    const char* what;
+    std::function<void(Engine::Application&)> save;
+  };
+  const Case cases[] = {
+      {"another change's autosave",
+       [](Engine::Application& app) {
+         Engine::Preferences::SetInt("other", 1);
+         app.StepFrames(60);
+       }},
+      {"the pause", [](Engine::Application& app) { app.SetPaused(true); }},
+      {"the quit", [](Engine::Application& app) { app.QuitNow(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(folder / "prefs.json");
+    Engine::ApplicationOptions options;
+    options.preferencesFolder = folder;
+    Engine::Application app(options);
+    auto saved = [&] { return PreferencesStore(folder).GetInt("clock", -1); };
+    for (int second = 1; second <= 5; ++second) {
+      Engine::Preferences::SetIntForNextSave("clock", second);
+      app.StepFrames(60);
+    }
+    EXPECT_FALSE(app.Preferences().HasPendingChanges());
+    EXPECT_TRUE(app.Preferences().HasUnsavedChanges());
+    EXPECT_FALSE(fs::exists(folder / "prefs.json")) << "five seconds of a running clock wrote nothing";
+    c.save(app);
+    EXPECT_EQ(saved(), 5);
+    EXPECT_FALSE(app.Preferences().HasUnsavedChanges());
+  }
 }
 
 }  // namespace

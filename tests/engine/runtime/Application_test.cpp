@@ -258,6 +258,56 @@ TEST(Application, AWindowThatWaitsBetweenFramesKeepsGameTimeTimersAndClocksAsEve
   EXPECT_EQ(everyFrame.frames, 630);
 }
 
+// A repeating call or a routine's wait whose work only matters when somebody needs it tells the scheduler
+// so: while it says no, an idle window does not wake for it, and it runs once with the next frame that comes
+// for something else (input, another deadline), on its own schedule from there.
+TEST(Application, WorkThatNeedNotWakeAnIdleWindowRunsWithTheNextFrameThatComes) {
+  struct Work : Engine::Component {
+    int runs = 0;
+    bool wanted = false;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Work*)> start;
+  };
+  const Case cases[] = {
+      {"a repeating call",
+       [](Work* w) {
+         w->InvokeRepeating(
+             "tick", 0.0f, 1.0f, [w] { ++w->runs; }, [w] { return w->wanted; });
+       }},
+      {"a routine waiting seconds",
+       [](Work* w) {
+         w->StartRoutine([](Work* self) -> Engine::Routine {
+           for (;;) {
+             ++self->runs;
+             co_yield Engine::WaitForSeconds{1.0f, [self] { return self->wanted; }};
+           }
+         }(w));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Application app;
+    app.SetRenderBackend(std::make_unique<StillBackend>());
+    Work* work = GameObject::Create("work")->AddComponent<Work>();
+    c.start(work);
+    app.StepFrames(3);
+    const int first = work->runs;
+    EXPECT_EQ(first, 1);
+    EXPECT_DOUBLE_EQ(app.IdleSeconds(100.0), 100.0) << "nothing asks for a wake-up";
+    app.Step(30.0f, true);
+    EXPECT_EQ(work->runs, first + 1) << "the frame after a long wait runs it once";
+    work->wanted = true;
+    app.StepFrames(1);
+    const double idle = app.IdleSeconds(100.0);
+    EXPECT_GT(idle, 0.5);
+    EXPECT_LE(idle, 1.0) << "wanted, it wakes the window for its next second";
+    app.Step(static_cast<float>(idle + 0.001), true);
+    EXPECT_EQ(work->runs, first + 2);
+  }
+}
+
 TEST(Application, WakingTheLoopFromAnotherThreadReachesTheWakerOnceUntilTheLoopTakesIt) {
   int wakes = 0;
   Application::SetLoopWaker([&wakes] { ++wakes; });

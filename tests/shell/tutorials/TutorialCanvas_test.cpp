@@ -243,10 +243,10 @@ TEST_F(TutorialCanvasTest, ItemsCopyTheirTemplateOnceAndFollowTheAnchorAtTheirFi
   auto* rt = item->GetGameObject()->GetComponent<RectTransform>();
   EXPECT_EQ(rt->SizeDelta(), (Vector2{400, 120}));
   anchor->SetSizeDelta({10, 10});
-  anchor->SetAnchoredPosition({200, 100});
+  anchor->SetAnchoredPosition({250, 200});
   Frame();
   EXPECT_EQ(rt->SizeDelta(), (Vector2{400, 120}));
-  ExpectNear({rt->Position().x, rt->Position().y}, {200, 100}, "follows");
+  ExpectNear({rt->Position().x, rt->Position().y}, {250, 200}, "follows");
   // A template without an item component is not recorded.
   Engine::GameObject* plain = Engine::GameObject::Create("Plain");
   RectTransform* other = Place("Other", {0, 0}, {1, 1});
