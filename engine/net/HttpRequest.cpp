@@ -55,33 +55,31 @@ bool HttpRequest::IsDone() const {
   return _transfer->IsDone();
 }
 
-const HttpOutcome& HttpRequest::Cached() const {
-  if (!_cached && _transfer->IsDone()) {
-    _outcome = _transfer->Outcome();
-    _cached = true;
-  }
-  return _outcome;
+const HttpOutcome& HttpRequest::Current() const {
+  static const HttpOutcome none;
+  if (!_published) _published = _transfer->Published();
+  return _published ? *_published : none;
 }
 
 long HttpRequest::ResponseCode() const {
-  return Cached().status;
+  return Current().status;
 }
 
-std::string HttpRequest::Error() const {
-  return Cached().error;
+const std::string& HttpRequest::Error() const {
+  return Current().error;
 }
 
-HttpHeaders HttpRequest::ResponseHeaders() const {
-  return Cached().headers;
+const HttpHeaders& HttpRequest::ResponseHeaders() const {
+  return Current().headers;
 }
 
 std::string HttpRequest::DownloadedText() const {
-  const auto& body = Cached().body;
+  const auto& body = Current().body;
   return std::string(body.begin(), body.end());
 }
 
-std::vector<std::uint8_t> HttpRequest::DownloadedBytes() const {
-  return Cached().body;
+const std::vector<std::uint8_t>& HttpRequest::DownloadedBytes() const {
+  return Current().body;
 }
 
 float HttpRequest::DownloadProgress() const {

@@ -62,24 +62,23 @@ class HttpRequest {
 
   bool IsDone() const;
   long ResponseCode() const;
-  std::string Error() const;
-  HttpHeaders ResponseHeaders() const;
+  const std::string& Error() const;
+  const HttpHeaders& ResponseHeaders() const;
   std::string DownloadedText() const;
-  std::vector<std::uint8_t> DownloadedBytes() const;
+  const std::vector<std::uint8_t>& DownloadedBytes() const;
   float DownloadProgress() const;
   float UploadProgress() const;
 
  private:
-  // The outcome once done; the empty outcome before.
-  const HttpOutcome& Cached() const;
+  // The outcome once done (the transfer's own, which no longer changes); the empty outcome before.
+  const HttpOutcome& Current() const;
 
   HttpService* _service;
   std::shared_ptr<HttpTransfer> _transfer;
   int _timeoutSeconds = 0;
   bool _sent = false;
   bool _aborted = false;
-  mutable bool _cached = false;
-  mutable HttpOutcome _outcome;
+  mutable const HttpOutcome* _published = nullptr;
 };
 
 }  // namespace Engine::Net

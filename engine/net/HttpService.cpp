@@ -41,18 +41,20 @@ HttpService& HttpService::Shared() {
 }
 
 void HttpService::SetCompletionPoster(CompletionPoster poster) {
+  auto shared = poster ? std::make_shared<const CompletionPoster>(std::move(poster)) : nullptr;
   Tasks::MutexLock lock(_mutex);
-  _poster = std::move(poster);
+  _poster = std::move(shared);
+}
+
+std::shared_ptr<const HttpService::CompletionPoster> HttpService::CurrentPoster() const {
+  Tasks::MutexLock lock(_mutex);
+  return _poster;
 }
 
 void HttpService::Post(Action action) {
-  CompletionPoster poster;
-  {
-    Tasks::MutexLock lock(_mutex);
-    poster = _poster;
-  }
+  const auto poster = CurrentPoster();
   if (poster) {
-    poster(std::move(action));
+    (*poster)(std::move(action));
   } else {
     action();
   }
@@ -104,7 +106,7 @@ void HttpService::Start(const std::shared_ptr<HttpTransfer>& transfer) {
     transfer->receiving.error = error;
     transfer->unsettled = true;
     ++*_unsettled;
-    PostCompletion(transfer, std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT)));
+    PostCompletion(CurrentPoster(), transfer, transfer->Conclude(CURLE_FAILED_INIT));
     return;
   }
   {
@@ -138,23 +140,32 @@ void HttpService::Settle(Counter& counter, HttpTransfer& transfer) {
   if (transfer.unsettled.exchange(false)) --counter;
 }
 
-void HttpService::PostCompletion(const std::shared_ptr<HttpTransfer>& transfer, std::shared_ptr<HttpOutcome> outcome) {
+void HttpService::PostCompletion(const std::shared_ptr<const CompletionPoster>& poster,
+                                 const std::shared_ptr<HttpTransfer>& transfer, HttpOutcome outcome) {
   // Settles when the last copy of the action goes: after it ran, or when a queue that never runs
-  // drops it.
-  // Made in place and never copied: a copy's end would settle the transfer before its completion ran.
-  struct Settler {
-    Settler(std::shared_ptr<Counter> c, std::shared_ptr<HttpTransfer> t)
-        : counter(std::move(c)), transfer(std::move(t)) {}
-    Settler(const Settler&) = delete;
-    Settler& operator=(const Settler&) = delete;
-    ~Settler() {
+  // drops it. Made in place and never copied: a copy's end would settle the transfer before its
+  // completion ran.
+  struct Completion {
+    Completion(std::shared_ptr<Counter> c, std::shared_ptr<HttpTransfer> t, HttpOutcome o)
+        : counter(std::move(c)), transfer(std::move(t)), outcome(std::move(o)) {}
+    Completion(const Completion&) = delete;
+    Completion& operator=(const Completion&) = delete;
+    ~Completion() {
       if (counter && transfer) Settle(*counter, *transfer);
     }
     std::shared_ptr<Counter> counter;
     std::shared_ptr<HttpTransfer> transfer;
+    HttpOutcome outcome;
   };
-  auto settler = std::make_shared<Settler>(_unsettled, transfer);
-  Post([settler, outcome] { settler->transfer->Apply(std::move(*outcome)); });
+  // The action holds the only reference: the owner's thread may run and drop it before this returns.
+  Action action = [completion = std::make_shared<Completion>(_unsettled, transfer, std::move(outcome))] {
+    completion->transfer->Apply(std::move(completion->outcome));
+  };
+  if (poster) {
+    (*poster)(std::move(action));
+  } else {
+    action();
+  }
 }
 
 void HttpService::Recycle(CurlEasy handle) {
@@ -172,54 +183,52 @@ CurlEasy HttpService::TakeIdle() {
 void HttpService::Finish(CURL* easy, int code) {
   auto found = _active.find(easy);
   if (found == _active.end()) return;
-  std::shared_ptr<HttpTransfer> transfer = found->second;
+  std::shared_ptr<HttpTransfer> transfer = std::move(found->second);
   _active.erase(found);
   Curl().multi_remove_handle(_multi.get(), easy);
-  auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(code));
+  HttpOutcome outcome = transfer->Conclude(code);
   Recycle(transfer->ReleaseHandle());
   transfer->leftNetworkThread = true;
   if (transfer->IsAborted()) return;
-  PostCompletion(transfer, std::move(outcome));
+  _ended.emplace_back(std::move(transfer), std::move(outcome));
+}
+
+void HttpService::FailToStart(const std::shared_ptr<HttpTransfer>& transfer) {
+  HttpOutcome outcome = transfer->Conclude(CURLE_FAILED_INIT);
+  Recycle(transfer->ReleaseHandle());
+  transfer->leftNetworkThread = true;
+  _ended.emplace_back(transfer, std::move(outcome));
 }
 
 void HttpService::Run() {
   CURLM* multi = _multi.get();
   for (;;) {
-    std::deque<std::shared_ptr<HttpTransfer>> starts;
-    std::deque<std::shared_ptr<HttpTransfer>> aborts;
     bool stopping = false;
     {
       Tasks::MutexLock lock(_mutex);
-      starts.swap(_toStart);
-      aborts.swap(_toAbort);
+      // Swapped with the thread's own vectors, which keep their capacity from turn to turn.
+      _starting.swap(_toStart);
+      _aborting.swap(_toAbort);
       stopping = _stopping;
     }
-    for (const auto& transfer : aborts) {
+    for (const auto& transfer : _aborting) {
       CURL* easy = transfer->easy.get();
       if (easy && _active.erase(easy) > 0) {
         Curl().multi_remove_handle(multi, easy);
         Recycle(transfer->ReleaseHandle());
       }
     }
+    _aborting.clear();
     if (stopping) break;
-    for (const auto& transfer : starts) {
+    for (const auto& transfer : _starting) {
       if (transfer->IsAborted()) continue;
-      if (!transfer->Prepare(TakeIdle())) {
-        auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-        Recycle(transfer->ReleaseHandle());
-        transfer->leftNetworkThread = true;
-        PostCompletion(transfer, std::move(outcome));
-        continue;
-      }
-      if (Curl().multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
-        auto outcome = std::make_shared<HttpOutcome>(transfer->Conclude(CURLE_FAILED_INIT));
-        Recycle(transfer->ReleaseHandle());
-        transfer->leftNetworkThread = true;
-        PostCompletion(transfer, std::move(outcome));
+      if (!transfer->Prepare(TakeIdle()) || Curl().multi_add_handle(multi, transfer->easy.get()) != CURLM_OK) {
+        FailToStart(transfer);
         continue;
       }
       _active[transfer->easy.get()] = transfer;
     }
+    _starting.clear();
 
     int running = 0;
     Curl().multi_perform(multi, &running);
@@ -227,10 +236,14 @@ void HttpService::Run() {
     while (CURLMsg* message = Curl().multi_info_read(multi, &left)) {
       if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
     }
+    std::shared_ptr<const CompletionPoster> poster;
     {
       Tasks::MutexLock lock(_mutex);
       _activeCount = _active.size();
+      if (!_ended.empty()) poster = _poster;
     }
+    for (auto& [transfer, outcome] : _ended) PostCompletion(poster, transfer, std::move(outcome));
+    _ended.clear();
     // libcurl shortens the wait to its own next deadline while transfers run; with none running the
     // thread sleeps until Start, Abort or the destructor wakes it, instead of waking to look.
     curl_waitfd wake{_wakeFd, CURL_WAIT_POLLIN, 0};
@@ -250,7 +263,9 @@ void HttpService::Run() {
   _active.clear();
   Tasks::MutexLock lock(_mutex);
   for (const auto& transfer : _toStart) Settle(*transfer);
+  for (const auto& transfer : _starting) Settle(*transfer);
   _toStart.clear();
+  _starting.clear();
   _activeCount = 0;
 }
 

@@ -29,7 +29,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -96,16 +95,22 @@ class HttpService {
   void Wake();
   void Run();
   void Finish(CURL* easy, int code);
-  // Posts the transfer's completion; the transfer settles once the posted action has run or is dropped.
-  void PostCompletion(const std::shared_ptr<HttpTransfer>& transfer, std::shared_ptr<HttpOutcome> outcome);
+  // Ends a transfer that could not begin: its completion reports why.
+  void FailToStart(const std::shared_ptr<HttpTransfer>& transfer);
+  // Posts the transfer's completion through `poster` (applied at once when null); the transfer settles
+  // once the posted action has run or is dropped.
+  void PostCompletion(const std::shared_ptr<const CompletionPoster>& poster,
+                      const std::shared_ptr<HttpTransfer>& transfer, HttpOutcome outcome);
+  std::shared_ptr<const CompletionPoster> CurrentPoster() const;
   using Counter = std::atomic<std::size_t>;
   static void Settle(Counter& counter, HttpTransfer& transfer);
   void Settle(HttpTransfer& transfer) { Settle(*_unsettled, transfer); }
 
   mutable Tasks::Mutex _mutex;
-  CompletionPoster _poster GUARDED_BY(_mutex);
-  std::deque<std::shared_ptr<HttpTransfer>> _toStart GUARDED_BY(_mutex);
-  std::deque<std::shared_ptr<HttpTransfer>> _toAbort GUARDED_BY(_mutex);
+  // Shared, so that posting a completion takes a reference instead of copying the poster.
+  std::shared_ptr<const CompletionPoster> _poster GUARDED_BY(_mutex);
+  std::vector<std::shared_ptr<HttpTransfer>> _toStart GUARDED_BY(_mutex);
+  std::vector<std::shared_ptr<HttpTransfer>> _toAbort GUARDED_BY(_mutex);
   bool _stopping GUARDED_BY(_mutex) = false;
   std::thread _thread;
   int _wakeFd = -1;
@@ -117,8 +122,13 @@ class HttpService {
   std::shared_ptr<Counter> _unsettled = std::make_shared<Counter>(0);
   // Owned by the network thread.
   std::unordered_map<CURL*, std::shared_ptr<HttpTransfer>> _active;
-  // Easy handles of finished transfers, reset: making a new one per request costs more than the
-  // request's own work on a kept-alive connection.
+  // The network thread's turn: what it took from the queues, and the transfers that ended, whose
+  // completions go out after the bookkeeping so the owner's next Start does not wait on the lock.
+  std::vector<std::shared_ptr<HttpTransfer>> _starting;
+  std::vector<std::shared_ptr<HttpTransfer>> _aborting;
+  std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpOutcome>> _ended;
+  // Easy handles of finished transfers, their shared options still set: making a new one per request
+  // costs more than the request's own work on a kept-alive connection.
   std::vector<CurlEasy> _idleHandles;
   void Recycle(CurlEasy handle);
   CurlEasy TakeIdle();

@@ -7,6 +7,7 @@
 #include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 
@@ -83,24 +84,22 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<HttpTransfer*>(user);
   const std::size_t length = size * count;
-  std::string line(data, length);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  if (line.rfind("HTTP/", 0) == 0) {
+  std::string_view line(data, length);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (line.substr(0, 5) == "HTTP/") {
     // A new status line: a redirect or an interim reply; only the last response's headers count.
     transfer->receiving.headers.clear();
     transfer->receiving.body.clear();
     transfer->reason.clear();
     auto first = line.find(' ');
-    auto second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-    if (second != std::string::npos)
-      transfer->reason = std::string(Engine::Text::TrimWhite(std::string_view(line).substr(second + 1)));
+    auto second = first == std::string_view::npos ? std::string_view::npos : line.find(' ', first + 1);
+    if (second != std::string_view::npos) transfer->reason = Engine::Text::TrimWhite(line.substr(second + 1));
     return length;
   }
   auto colon = line.find(':');
-  if (colon == std::string::npos) return length;
-  const std::string_view view(line);
-  transfer->receiving.headers.emplace_back(Engine::Text::TrimWhite(view.substr(0, colon)),
-                                           Engine::Text::TrimWhite(view.substr(colon + 1)));
+  if (colon == std::string_view::npos) return length;
+  transfer->receiving.headers.emplace_back(Engine::Text::TrimWhite(line.substr(0, colon)),
+                                           Engine::Text::TrimWhite(line.substr(colon + 1)));
   return length;
 }
 
@@ -163,6 +162,7 @@ bool IsIdempotent(const std::string& method) {
 // Called by libcurl on the network thread each time the request is about to go out on a connection.
 int OnPrerequest(void* user, char*, char*, int, int) {
   auto* transfer = static_cast<HttpTransfer*>(user);
+  if (!transfer->mustNotRepeat) return CURL_PREREQFUNC_OK;
   long hops = 0;
   Curl().easy_getinfo(transfer->easy.get(), CURLINFO_REDIRECT_COUNT, &hops);
   if (transfer->sentAtHop == hops) {
@@ -173,6 +173,27 @@ int OnPrerequest(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_OK;
 }
 
+// Whether libcurl can tell us before a request goes out (7.80 and later); without it a request that
+// must not repeat takes a fresh connection, which libcurl never sends a request again on.
+std::atomic<bool> prerequestUnsupported{false};
+
+// The options every transfer shares, set once when a handle is made. Whatever one transfer sets
+// beyond these, every transfer sets again (see Prepare), so nothing of one reaches the next.
+void SetSharedOptions(CURL* handle) {
+  Curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(handle, CURLOPT_MAXREDIRS, HttpService::MaxRedirects);
+  Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+  Curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+  Curl().easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+  Curl().easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  Curl().easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  if (Curl().easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnPrerequest) != CURLE_OK) prerequestUnsupported = true;
+}
+
 }  // namespace
 
 HttpTransfer::~HttpTransfer() {
@@ -181,7 +202,19 @@ HttpTransfer::~HttpTransfer() {
 
 CurlEasy HttpTransfer::ReleaseHandle() {
   CurlEasy handle = std::move(easy);
-  if (handle) Curl().easy_reset(handle.get());
+  if (handle) {
+    // A handle kept for the next transfer keeps its connection and the shared options; what pointed at
+    // this transfer (its buffers, its header list, its body) is cleared, as the next transfer sets its own.
+    CURL* h = handle.get();
+    Curl().easy_setopt(h, CURLOPT_PRIVATE, nullptr);
+    Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+    Curl().easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    Curl().easy_setopt(h, CURLOPT_HEADERDATA, nullptr);
+    Curl().easy_setopt(h, CURLOPT_XFERINFODATA, nullptr);
+    Curl().easy_setopt(h, CURLOPT_PREREQDATA, nullptr);
+    Curl().easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    Curl().easy_setopt(h, CURLOPT_POSTFIELDS, nullptr);
+  }
   headerList.reset();
   return handle;
 }
@@ -191,37 +224,35 @@ std::string HttpTransfer::BodyTooLarge(std::uint64_t limit) {
 }
 
 bool HttpTransfer::Prepare(CurlEasy reuse) {
-  easy = reuse ? std::move(reuse) : CurlEasy(Curl().easy_init());
+  if (reuse) {
+    easy = std::move(reuse);
+  } else {
+    easy.reset(Curl().easy_init());
+    if (easy) SetSharedOptions(easy.get());
+  }
   CURL* handle = easy.get();
   if (!handle) {
     receiving.error = "Failed to create the HTTP handle";
     return false;
   }
+  // Every option below is set for every transfer, to this transfer's value or to libcurl's default, since
+  // a reused handle still holds the last transfer's.
   Curl().easy_setopt(handle, CURLOPT_PRIVATE, this);
   Curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
   Curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
-  Curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   // A request that began on https follows only https redirects: a plain connection would show its
   // headers and body to anyone on the way.
   Curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, StartsSecure(url) ? "https" : "http,https");
-  Curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  Curl().easy_setopt(handle, CURLOPT_MAXREDIRS, HttpService::MaxRedirects);
-  Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!certificateAuthorities.empty()) {
+  if (certificateAuthorities.empty()) {
+    Curl().easy_setopt(handle, CURLOPT_CAINFO_BLOB, nullptr);
+  } else {
     curl_blob authorities{certificateAuthorities.data(), certificateAuthorities.size(), CURL_BLOB_COPY};
     Curl().easy_setopt(handle, CURLOPT_CAINFO_BLOB, &authorities);
   }
-  Curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  Curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-  Curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
   Curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
-  Curl().easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
   Curl().easy_setopt(handle, CURLOPT_HEADERDATA, this);
-  Curl().easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  Curl().easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   Curl().easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-  if (timeoutSeconds > 0) Curl().easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+  Curl().easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds) * 1000L : 0L);
   // A declared length over the limit is refused before any of the body arrives.
   Curl().easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
 
@@ -232,31 +263,37 @@ bool HttpTransfer::Prepare(CurlEasy reuse) {
   // request. A request that must not repeat (POST, PATCH: a form, an account creation, a batch) is
   // therefore stopped when libcurl is about to send it a second time, and ends as a lost connection,
   // which its caller sees; idempotent ones are re-sent. A redirect is a new request, not a re-send.
-  if (!IsIdempotent(method)) {
-    sentAtHop = -1;
-    Curl().easy_setopt(handle, CURLOPT_PREREQDATA, this);
-    if (Curl().easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnPrerequest) != CURLE_OK) {
-      // A libcurl too old to tell us: a fresh connection, which it never sends again on.
-      Curl().easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    }
-  }
+  mustNotRepeat = !IsIdempotent(method);
+  sentAtHop = -1;
+  Curl().easy_setopt(handle, CURLOPT_PREREQDATA, this);
+  if (prerequestUnsupported) Curl().easy_setopt(handle, CURLOPT_FRESH_CONNECT, mustNotRepeat ? 1L : 0L);
 
+  // Setting a body makes the handle a POST, so the body goes first and the method after it.
   const bool hasBody = !upload.empty();
-  if (method == "GET" && !hasBody) {
-    Curl().easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-  } else if (method == "POST" || hasBody) {
-    Curl().easy_setopt(handle, CURLOPT_POST, 1L);
+  if (method == "POST" || hasBody) {
     Curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
     Curl().easy_setopt(handle, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
-    if (method != "POST") Curl().easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+    Curl().easy_setopt(handle, CURLOPT_POST, 1L);
   } else {
-    Curl().easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+    Curl().easy_setopt(handle, CURLOPT_POSTFIELDS, nullptr);
+    Curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+    Curl().easy_setopt(handle, CURLOPT_HTTPGET, 1L);
   }
+  // Any other method names itself; a body with a method other than POST goes out under that method.
+  const bool plainMethod = method == "POST" || (method == "GET" && !hasBody);
+  Curl().easy_setopt(handle, CURLOPT_CUSTOMREQUEST, plainMethod ? nullptr : method.c_str());
 
   curl_slist* list = nullptr;
+  std::string line;
   for (const auto& [name, value] : requestHeaders) {
     // libcurl sends "Name;" as a header with an empty value; "Name:" would remove it.
-    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    line.assign(name);
+    if (value.empty()) {
+      line += ';';
+    } else {
+      line += ": ";
+      line += value;
+    }
     list = Curl().slist_append(list, line.c_str());
   }
   // libcurl would label a raw body as a form; a body is opaque bytes unless the caller says more.
@@ -267,6 +304,7 @@ bool HttpTransfer::Prepare(CurlEasy reuse) {
   headerList.reset(list);
   Curl().easy_setopt(handle, CURLOPT_HTTPHEADER, list);
   uploadTotal.store(upload.size());
+  receiving.headers.reserve(8);
   return true;
 }
 
@@ -340,7 +378,12 @@ bool HttpTransfer::IsAborted() const {
 
 HttpOutcome HttpTransfer::Outcome() const {
   Tasks::MutexLock lock(_mutex);
-  return _outcome;
+  return _done ? _outcome : HttpOutcome{};
+}
+
+const HttpOutcome* HttpTransfer::Published() const {
+  Tasks::MutexLock lock(_mutex);
+  return _done ? &_outcome : nullptr;
 }
 
 float HttpTransfer::DownloadProgress() const {

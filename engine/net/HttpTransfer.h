@@ -62,6 +62,8 @@ class HttpTransfer {
 
   // Network-thread state.
   CurlEasy easy;
+  // POST and PATCH: a second send of the request by libcurl itself is stopped (see Prepare).
+  bool mustNotRepeat = false;
   CurlList headerList;
   std::string reason;  // reason phrase of the last status line
   HttpOutcome receiving;
@@ -89,8 +91,9 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  // Builds the libcurl handle from the configuration, on `reuse` (a handle of an earlier transfer,
-  // already reset) when given. False (with `receiving.error` set) when libcurl refuses it.
+  // Sets up the libcurl handle from the configuration, on `reuse` (the handle of an earlier transfer,
+  // as ReleaseHandle gave it back) when given. False (with `receiving.error` set) when libcurl refuses
+  // it.
   bool Prepare(CurlEasy reuse = nullptr);
   // Turns the finished handle's state into the outcome; `code` is the CURLcode.
   HttpOutcome Conclude(int code);
@@ -102,18 +105,22 @@ class HttpTransfer {
   bool IsDone() const;
   bool IsAborted() const;
   HttpOutcome Outcome() const;
+  // The outcome once it was published, which it never changes after; null before.
+  const HttpOutcome* Published() const;
   float DownloadProgress() const;
   float UploadProgress() const;
 
-  // Releases the libcurl handles; called on the network thread. The easy handle is handed back,
-  // reset, for another transfer to use.
+  // Releases the libcurl handles; called on the network thread. The easy handle is handed back for
+  // another transfer to use, with the options every transfer shares still set and nothing left
+  // pointing at this one.
   CurlEasy ReleaseHandle();
 
  private:
   mutable Tasks::Mutex _mutex;
   bool _done GUARDED_BY(_mutex) = false;
   bool _aborted GUARDED_BY(_mutex) = false;
-  HttpOutcome _outcome GUARDED_BY(_mutex);
+  // Written once, under the lock, before `_done` is set; only read after that.
+  HttpOutcome _outcome;
 };
 
 }  // namespace Engine::Net

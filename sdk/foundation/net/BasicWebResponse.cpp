@@ -8,21 +8,10 @@
 
 namespace Qavix::Core::Net {
 
-namespace {
-
-std::string Lower(const std::string& text) {
-  return Util::_detail::AsciiLower(text);
-}
-
-}  // namespace
-
 BasicWebResponse::BasicWebResponse(std::int32_t status, std::optional<std::string> text,
                                    std::optional<std::vector<std::uint8_t>> bytes, std::optional<WebHeaders> headers)
     : _bytes(std::move(bytes)), _text(std::move(text)), _status(status) {
-  if (headers) {
-    _headers = std::move(*headers);
-    for (const auto& [name, value] : _headers) _lcHeaders[Lower(name)] = value;
-  }
+  if (headers) _headers = std::move(*headers);
 }
 
 std::optional<std::vector<std::uint8_t>> BasicWebResponse::Bytes() const {
@@ -36,9 +25,13 @@ std::optional<std::vector<std::uint8_t>> BasicWebResponse::Bytes() const {
 }
 
 std::optional<std::string> BasicWebResponse::GetHeader(const std::string& headerName) const {
-  auto found = _lcHeaders.find(Lower(headerName));
-  if (found == _lcHeaders.end()) return std::nullopt;
-  return found->second;
+  // A response has a handful of headers: a scan costs less than an index built for every response.
+  // Of names that differ only in case, the one added last answers.
+  for (auto it = _headers.end(); it != _headers.begin();) {
+    --it;
+    if (Util::_detail::EqualsIgnoreCase(it->first, headerName)) return it->second;
+  }
+  return std::nullopt;
 }
 
 std::string BasicWebResponse::ToString() const {

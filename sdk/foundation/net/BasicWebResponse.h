@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,7 +30,6 @@ class BasicWebResponse : public IWebResponse {
  private:
   mutable std::mutex _bytesMutex;
   mutable std::optional<std::vector<std::uint8_t>> _bytes;
-  std::map<std::string, std::string> _lcHeaders;
   std::optional<std::string> _text;
   std::int32_t _status;
   WebHeaders _headers;

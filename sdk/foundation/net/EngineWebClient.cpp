@@ -22,30 +22,36 @@ std::shared_ptr<WebRequestBase> EngineWebClient::CreateRequest(WebMethod method,
                                                                std::optional<std::vector<std::uint8_t>> payload) {
   if (!Preconditions::False(_disposed, "disposed")) return nullptr;
   if (!Preconditions::NotNullStruct(url, "url")) return nullptr;
-  const NetSettings settings = _settings ? *_settings : NetSettings();
-  auto request =
-      std::make_shared<EngineWebRequest>(_rewriteHook, settings, _threadDispatcher, CreateEngineWebRequestProxy);
+  static const NetSettings defaults;
+  auto request = std::make_shared<EngineWebRequest>(_rewriteHook, _settings ? *_settings : defaults, _threadDispatcher,
+                                                    CreateEngineWebRequestProxy);
   request->SetMethod(method);
   request->SetUrl(*url);
   request->SetBytes(std::move(payload));
   request->SetHoldCompletion(_holdCompletion);
 
-  // One-shot forwarders: each removes itself, then raises the client's event of the same name.
-  auto forward = [this](WebRequestEvent& source, WebRequestEvent EngineWebClient::Events::*target) {
-    auto token = std::make_shared<WebRequestEvent::Token>(0);
-    std::weak_ptr<Events> events = _events;
-    WebRequestEvent* sourceEvent = &source;
-    *token = source.Subscribe([events, token, sourceEvent, target](const void*, const WebRequestEventArgs& args) {
-      sourceEvent->Unsubscribe(*token);
-      auto owner = events.lock();
-      if (!owner || owner->disposed) return;
-      auto& event = (*owner).*target;
-      if (event.HasSubscribers()) event.Raise(owner->sender, args);
-    });
+  // One-shot forwarders: each removes itself, then raises the client's event of the same name. The three
+  // share one record of their subscriptions.
+  struct Forwarding {
+    std::weak_ptr<Events> events;
+    WebRequestEvent::Token tokens[3] = {};
   };
-  forward(request->OnError(), &Events::onError);
-  forward(request->OnSuccess(), &Events::onSuccess);
-  forward(request->OnRequestStarted(), &Events::onRequestStarted);
+  auto forwarding = std::make_shared<Forwarding>();
+  forwarding->events = _events;
+  auto forward = [&forwarding](int slot, WebRequestEvent& source, WebRequestEvent EngineWebClient::Events::*target) {
+    WebRequestEvent* sourceEvent = &source;
+    forwarding->tokens[slot] =
+        source.Subscribe([forwarding, slot, sourceEvent, target](const void*, const WebRequestEventArgs& args) {
+          sourceEvent->Unsubscribe(forwarding->tokens[slot]);
+          auto owner = forwarding->events.lock();
+          if (!owner || owner->disposed) return;
+          auto& event = (*owner).*target;
+          if (event.HasSubscribers()) event.Raise(owner->sender, args);
+        });
+  };
+  forward(0, request->OnError(), &Events::onError);
+  forward(1, request->OnSuccess(), &Events::onSuccess);
+  forward(2, request->OnRequestStarted(), &Events::onRequestStarted);
   return request;
 }
 

@@ -167,7 +167,7 @@ Engine::Tasks::Task<WebResult> EngineWebRequest::Send() {
   started.Request = self;
   _onRequestStarted.Raise(this, started);
   Source source;
-  SendRequest(source, *uri, _maxRetries);
+  SendRequest(source, std::move(*uri), _maxRetries);
   return source.Task();
 }
 
@@ -190,7 +190,8 @@ void EngineWebRequest::SendRequest(Source source, std::string uri, int retriesLe
   wrapper->SetProgressTimeout(ProgressTimeout());
   auto self = Self();
   Engine::Tasks::Task<> attempt = wrapper->Run();
-  attempt.ContinueWith([self, source, uri, retriesLeft, wrapper](const Engine::Tasks::Task<>& finished) mutable {
+  attempt.ContinueWith([self, source, uri = std::move(uri), retriesLeft,
+                        wrapper](const Engine::Tasks::Task<>& finished) mutable {
     auto typed = Engine::Tasks::Task<bool>(std::static_pointer_cast<Engine::Tasks::TaskState<bool>>(finished.State()));
     self->ProcessRequestResult(typed, source, uri, retriesLeft, wrapper);
   });
@@ -249,7 +250,7 @@ std::optional<WebResult> EngineWebRequest::RetryStep(Source& source, const std::
 WebResult EngineWebRequest::GetResult(const EngineWebRequestWrapper& wrapper) {
   std::int32_t status = wrapper.ResponseCode();
   const std::optional<std::string> error = wrapper.Error();
-  const std::optional<WebHeaders> headers = wrapper.ResponseHeaders();
+  std::optional<WebHeaders> headers = wrapper.ResponseHeaders();
   if (status <= 0) {
     const std::string* statusHeader = headers ? headers->Get("STATUS") : nullptr;
     if (statusHeader) {
@@ -267,12 +268,14 @@ WebResult EngineWebRequest::GetResult(const EngineWebRequestWrapper& wrapper) {
   std::optional<std::vector<std::uint8_t>> bytes;
   if (!(error && status < 400)) {
     text = wrapper.DownloadedText();
-    bytes = wrapper.DownloadedBytes();
+    // The downloaded bytes are the text's own bytes; the response makes them from the text when asked,
+    // so a reply nobody reads as bytes is not copied twice.
+    if (!text) bytes = wrapper.DownloadedBytes();
   }
   if (status < 0) status = 0;
 
   const WebError classification = GetWebError(error);
-  auto response = std::make_shared<BasicWebResponse>(status, std::move(text), std::move(bytes), headers);
+  auto response = std::make_shared<BasicWebResponse>(status, std::move(text), std::move(bytes), std::move(headers));
   WebError effective;
   if (status == 0 || status == 200) {
     effective = classification;

@@ -47,8 +47,10 @@ void EngineWebRequestProxy::Dispose() {
 
 std::optional<WebHeaders> EngineWebRequestProxy::GetResponseHeaders() const {
   if (!_engineWebRequest || !_engineWebRequest->IsDone()) return std::nullopt;
+  const auto& received = _engineWebRequest->ResponseHeaders();
   WebHeaders headers;
-  for (const auto& [name, value] : _engineWebRequest->ResponseHeaders()) headers[name] = value;
+  headers.Reserve(received.size());
+  for (const auto& [name, value] : received) headers[name] = value;
   return headers;
 }
 

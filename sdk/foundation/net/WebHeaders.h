@@ -43,6 +43,7 @@ class WebHeaders {
     return true;
   }
   void Clear() { _entries.clear(); }
+  void Reserve(std::size_t count) { _entries.reserve(count); }
 
   std::size_t size() const { return _entries.size(); }
   bool empty() const { return _entries.empty(); }

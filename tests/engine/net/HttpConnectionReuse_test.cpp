@@ -48,6 +48,7 @@ struct Seen {
   std::string method;
   std::string path;
   std::string body;
+  std::vector<std::string> headers;  // "Name: value" as read, without the line end
 };
 
 class KeepAliveServer {
@@ -107,7 +108,7 @@ class KeepAliveServer {
       std::error_code error;
       asio::read_until(socket, buffer, "\r\n\r\n", error);
       if (error) return;
-      Seen seen{connection, {}, {}, {}};
+      Seen seen{connection, {}, {}, {}, {}};
       std::istream in(&buffer);
       std::string version;
       in >> seen.method >> seen.path >> version;
@@ -116,6 +117,8 @@ class KeepAliveServer {
       std::size_t length = 0;
       while (std::getline(in, line) && line != "\r") {
         if (line.rfind("Content-Length:", 0) == 0) length = std::stoul(line.substr(15));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        seen.headers.push_back(line);
       }
       if (buffer.size() < length) asio::read(socket, buffer, asio::transfer_exactly(length - buffer.size()), error);
       seen.body.resize(length);
@@ -169,9 +172,12 @@ struct Result {
   std::string error;
 };
 
-Result Send(HttpService& service, const std::string& method, const std::string& url, const std::string& body = {}) {
+Result Send(HttpService& service, const std::string& method, const std::string& url, const std::string& body = {},
+            const std::vector<std::pair<std::string, std::string>>& headers = {}, int timeoutSeconds = 0) {
   HttpRequest request(url, method, &service);
   if (!body.empty()) request.SetUploadBytes({body.begin(), body.end()});
+  for (const auto& [name, value] : headers) request.SetRequestHeader(name, value);
+  request.SetTimeoutSeconds(timeoutSeconds);
   EXPECT_TRUE(Engine::Net::Testing::SendAndWait(request, 30s)) << method << " " << url;
   return {request.ResponseCode(), request.Error()};
 }
@@ -263,6 +269,65 @@ TEST(HttpConnectionReuseTest, RequestsThatMustNotRepeatShareTheConnectionAndFoll
   EXPECT_EQ(CountOf(seen, "PATCH", "/form"), 1);
   EXPECT_EQ(CountOf(seen, "POST", "/moved"), 1);
   EXPECT_EQ(CountOf(seen, "GET", "/landing"), 1) << "a 303 is followed with a GET";
+}
+
+bool HasHeader(const Seen& seen, const std::string& prefix) {
+  for (const auto& header : seen.headers) {
+    if (header.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+// One request after another on one service: each goes out on the handle (and the connection) the last
+// one left, and carries its own method, body and headers and nothing of the request before it.
+TEST(HttpConnectionReuseTest, ARequestCarriesNothingOfTheOneBeforeItOnTheSameHandle) {
+  struct Case {
+    const char* method;
+    const char* body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    const char* contentType;  // the Content-Type line expected, null for none
+  };
+  const std::vector<Case> cases = {
+      {"POST",
+       "a=1",
+       {{"Content-Type", "application/x-www-form-urlencoded"}, {"X-Once", "1"}},
+       "Content-Type: application/x-www-form-urlencoded"},
+      {"GET", "", {}, nullptr},
+      {"PUT", "{}", {}, "Content-Type: application/octet-stream"},
+      {"DELETE", "", {{"X-Twice", "2"}}, nullptr},
+      // libcurl's own label for an empty POST.
+      {"POST", "", {}, "Content-Type: application/x-www-form-urlencoded"},
+      {"PATCH", "b", {{"Content-Type", "text/plain"}}, "Content-Type: text/plain"},
+      {"GET", "", {}, nullptr},
+  };
+  KeepAliveServer server([](const Seen&, int) { return Answer::Reply; });
+  HttpService service;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::to_string(i) + ": " + c.method);
+    // The first request has a time-out; none of the others may inherit it or anything else.
+    const Result result =
+        Send(service, c.method, server.Url("/r" + std::to_string(i)), c.body, c.headers, i == 0 ? 5 : 0);
+    EXPECT_EQ(result.status, 200);
+    EXPECT_EQ(result.error, "");
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), i + 1);
+    const Seen& last = seen.back();
+    EXPECT_EQ(last.connection, 0);
+    EXPECT_EQ(last.method, c.method);
+    EXPECT_EQ(last.path, "/r" + std::to_string(i));
+    EXPECT_EQ(last.body, c.body);
+    EXPECT_EQ(HasHeader(last, "X-Once"), i == 0);
+    EXPECT_EQ(HasHeader(last, "X-Twice"), i == 3);
+    if (c.contentType) {
+      EXPECT_TRUE(HasHeader(last, c.contentType));
+    } else {
+      EXPECT_FALSE(HasHeader(last, "Content-Type"));
+    }
+    // A request without a body declares none, unless its method carries one (an empty POST says 0).
+    const bool declaresLength = std::string(c.method) != "GET" && std::string(c.method) != "DELETE";
+    EXPECT_EQ(HasHeader(last, "Content-Length"), declaresLength);
+  }
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(HttpsVerificationTest, AnHttpsRequestFollowsOnlyHttpsRedirects) {
       // The redirect is the last answer; it is not followed and the request fails.
       {secure.Url("/to-plain"), 302, "", true},
       {plain.Url("/to-secure"), 200, "data", false},
+      // Once more after a request that began on http: what that one allowed does not carry over.
+      {secure.Url("/to-plain"), 302, "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
@@ -66,6 +68,27 @@ TEST(HttpsVerificationTest, AnHttpsRequestFollowsOnlyHttpsRedirects) {
     EXPECT_EQ(!request.Error().empty(), c.refused) << request.Error();
   }
   EXPECT_TRUE(plain.RequestsTo("/landing").empty());
+}
+
+// Trust given to a test server's certificate holds for the requests sent while it is set: once the
+// system's store is back, the next request to that server is refused, kept-alive connection or not.
+TEST(HttpsVerificationTest, TrustInACertificateEndsWhenTheSystemStoreIsBack) {
+  TestSupport::SelfSignedServer server;
+  ASSERT_GT(server.Port(), 0);
+  Engine::Net::HttpService service;
+  struct Case {
+    bool trusted;
+    long status;
+  };
+  const Case cases[] = {{true, 200}, {false, 0}, {true, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trusted ? "trusted" : "system store");
+    service.SetCertificateAuthorities(c.trusted ? server.CertificatePem() : "");
+    Engine::Net::HttpRequest request(server.Url("/secret"), "GET", &service);
+    ASSERT_TRUE(Engine::Net::Testing::SendAndWait(request, 10s));
+    EXPECT_EQ(request.ResponseCode(), c.status);
+    EXPECT_EQ(request.Error(), c.trusted ? "" : Engine::Net::HttpTransfer::SecureConnectionFailed);
+  }
 }
 
 }  // namespace
