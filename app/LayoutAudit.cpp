@@ -467,14 +467,6 @@ const std::vector<LayoutAudit::Allowance>& LayoutAudit::Allowed() {
 
 const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
   static const std::vector<Allowance> known = {
-      {"SettingsPopups/Alert/Panel/Description", "alone on line", "",
-       "the settings alert's description wraps \"connection.\" alone onto its second line"},
-      {"SettingsCanvas/Content/Container/Viewport/List/BackgroundCustomization/Title", "alone on line", "",
-       "the background customization row's wrapped title leaves its count \"(3)\" alone on its second line"},
-      {"SettingsCanvas/Content/Container/Viewport/List/ShowScoreboard/Title", "alone on line", "",
-       "the scoreboard row's wrapped title leaves \"Moves\" alone on its second line"},
-      {"CustomizationCanvas/Panel/Viewport/List/MoreComing/Text", "alone on line", "800x600",
-       "the customization list's closing caption wraps \"soon!\" alone onto its second line"},
   };
   return known;
 }

@@ -349,9 +349,15 @@ void DeckCustomizationCanvas::Reload() {
     Engine::RectTransform* more = Ui::Rect(_list->GetGameObject(), "MoreComing", {0, 1}, {0, 1},
                                            {x + 6, -y - cardHeight + 6}, {x + cardWidth - 6, -y - 6});
     Ui::Panel(more, ComingSoonColour);
-    Engine::UI::Label* text = Ui::Text(Ui::Rect(more->GetGameObject(), "Text", {0, 0}, {1, 1}, {16, 16}, {-16, -16}),
-                                       comingSoon, 24, Color::White(), true);
-    text->SetWordWrapping(true);
+    // The slot is a card's: its caption takes the cards' type size down with a narrow card, as theirs do, and
+    // keeps to one line, a little smaller where the slot is just short of it, before it wraps.
+    const float type = std::clamp(cardWidth / ReferenceCardWidth, MinTypeScale, 1.0f);
+    Engine::UI::Label* text = Ui::Text(Ui::Rect(more->GetGameObject(), "Text", {0, 0}, {1, 1}, {6, 16}, {-6, -16}),
+                                       comingSoon, 24 * type, Color::White(), true);
+    text->SetWordWrapping(text->PreferredWidth() > (cardWidth - 24) / 0.875f);
+    text->SetAutoSize(!text->WordWrapping());
+    text->SetFontSizeMin(24 * type * 0.875f);
+    text->SetFontSizeMax(24 * type);
   } else {
     const float y = static_cast<float>(rows) * cardHeight;
     Engine::RectTransform* soon =

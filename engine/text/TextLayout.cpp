@@ -72,33 +72,37 @@ class Layouter {
     }
 
     // 2. Lines: greedy wrapping after spaces. A word is never cut: one longer than a line stays whole
-    //    and the size is lowered until it fits (see Layout).
+    //    and the size is lowered until it fits (see Layout). A short paragraph (a caption, a title, a
+    //    button) that would leave its last word alone on a line is wrapped again at the narrowest width that
+    //    keeps its number of lines, so its lines come out even.
     bool wrap = _s.wrap && boxWidthPx > 0;
     std::vector<std::pair<size_t, size_t>> ranges;  // [first, end) of elements
-    size_t lineStart = 0;
-    float x = 0;
-    size_t lastBreak = SIZE_MAX;
-    for (size_t k = 0; k < _items.size(); ++k) {
-      const Item& it = _items[k];
-      if (it.newline) {
-        ranges.emplace_back(lineStart, k + 1);
-        lineStart = k + 1;
-        x = 0;
-        lastBreak = SIZE_MAX;
-        continue;
+    size_t paragraph = 0;
+    for (size_t k = 0; k <= _items.size(); ++k) {
+      if (k < _items.size() && !_items[k].newline) { continue; }
+      const size_t before = ranges.size();
+      Wrap(paragraph, k, wrap ? boxWidthPx : 0, ranges);
+      if (wrap && ranges.size() - before >= 2 && LeavesAWordAlone(paragraph, k, ranges.back())) {
+        const size_t lines = ranges.size() - before;
+        std::vector<std::pair<size_t, size_t>> narrower;
+        float keeps = boxWidthPx, adds = 0;
+        for (int step = 0; step < 14 && keeps - adds > 0.5f; ++step) {
+          const float mid = (keeps + adds) / 2;
+          narrower.clear();
+          Wrap(paragraph, k, mid, narrower);
+          (narrower.size() == lines ? keeps : adds) = mid;
+        }
+        narrower.clear();
+        Wrap(paragraph, k, keeps, narrower);
+        if (narrower.size() == lines && !LeavesAWordAlone(paragraph, k, narrower.back())) {
+          ranges.resize(before);
+          ranges.insert(ranges.end(), narrower.begin(), narrower.end());
+        }
       }
-      if (wrap && !it.isSpace && x + it.advance > boxWidthPx + 0.01f && lastBreak != SIZE_MAX) {
-        size_t cut = lastBreak + 1;
-        ranges.emplace_back(lineStart, cut);
-        lineStart = cut;
-        x = 0;
-        for (size_t j = cut; j < k; ++j) { x += _items[j].advance; }
-        lastBreak = SIZE_MAX;
-      }
-      x += it.advance;
-      if (it.breakAfter) { lastBreak = k; }
+      if (k < _items.size()) { ranges.back().second = k + 1; }  // the line keeps its newline
+      paragraph = k + 1;
+      if (k == _items.size()) { break; }
     }
-    ranges.emplace_back(lineStart, _items.size());
 
     // 3. Vertical metrics per line; the advance from one baseline to the next follows the
     //    line-height in effect at the line's end.
@@ -308,6 +312,45 @@ class Layouter {
     _faceKeys.push_back(FaceKey{bold, px, face});
     if (face) { _out.faces.push_back(face); }
     return face.get();
+  }
+
+  // Greedy lines of the items [from, to) in `widthPx` (0: one line), appended to `into`.
+  void Wrap(size_t from, size_t to, float widthPx, std::vector<std::pair<size_t, size_t>>& into) const {
+    size_t lineStart = from;
+    float x = 0;
+    size_t lastBreak = SIZE_MAX;
+    for (size_t k = from; k < to; ++k) {
+      const Item& it = _items[k];
+      if (widthPx > 0 && !it.isSpace && x + it.advance > widthPx + 0.01f && lastBreak != SIZE_MAX) {
+        size_t cut = lastBreak + 1;
+        into.emplace_back(lineStart, cut);
+        lineStart = cut;
+        x = 0;
+        for (size_t j = cut; j < k; ++j) { x += _items[j].advance; }
+        lastBreak = SIZE_MAX;
+      }
+      x += it.advance;
+      if (it.breakAfter) { lastBreak = k; }
+    }
+    into.emplace_back(lineStart, to);
+  }
+
+  // Words: runs of characters between spaces.
+  size_t Words(size_t from, size_t to) const {
+    size_t words = 0;
+    bool inWord = false;
+    for (size_t k = from; k < to; ++k) {
+      const bool letter = _items[k].isChar && !_items[k].isSpace;
+      words += letter && !inWord ? 1 : 0;
+      inWord = letter;
+    }
+    return words;
+  }
+
+  // A paragraph of a few words (three to eight) whose last line holds one of them alone.
+  bool LeavesAWordAlone(size_t from, size_t to, std::pair<size_t, size_t> lastLine) const {
+    const size_t words = Words(from, to);
+    return words >= 3 && words <= 8 && Words(lastLine.first, lastLine.second) == 1;
   }
 
   struct Item {

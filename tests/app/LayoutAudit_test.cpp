@@ -210,7 +210,9 @@ TEST_F(LayoutAuditTest, AShortTextIsNamedWhenItsLastWordStandsAloneOnALine) {
     const char* alone;  // the word named, or nullptr
   };
   const Case cases[] = {
-      {"Event ends in 23h 59m", "Event ends in 23h", "59m"},
+      // The layout evens these lines out ("Event ends" / "in 23h 59m"), so no word is left alone.
+      {"Event ends in 23h 59m", "Event ends in 23h", nullptr},
+      // Three lines at any width that keeps them: the longest word is always last and alone.
       {"New decks and backgrounds", "New decks", "backgrounds"},
       {"Event ends in 23h 59m", "Event ends in 23h 59m", nullptr},
       {"Fewest Moves", "Fewest", nullptr},

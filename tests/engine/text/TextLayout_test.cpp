@@ -63,6 +63,38 @@ std::string LineText(const TextLayoutResult& r, const LaidOutLine& line) {
   return out;
 }
 
+// A caption of a few words wrapped so its last word would stand alone is wrapped again with its lines
+// evened out; a longer paragraph, a last line that holds more words, and a word that would stand alone
+// at any width keep the greedy lines.
+TEST(TextLayout, AShortCaptionIsNotLeftWithOneWordAloneOnItsLastLine) {
+  struct Case {
+    const char* text;
+    const char* fits;  // the box is as wide as this text
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Feedback needs an internet connection.",
+       "Feedback needs an internet",
+       {"Feedback needs an ", "internet connection."}},
+      {"Background Customization (3)", "Background Customization", {"Background ", "Customization (3)"}},
+      {"More coming soon!", "More coming", {"More ", "coming soon!"}},
+      {"Event ends in 23h 59m", "Event ends in 23h", {"Event ends ", "in 23h 59m"}},
+      {"Event ends in\n23h 59m", "Event ends in", {"Event ends in\n", "23h 59m"}},
+      {"one two three four five six seven eight nine ten",
+       "one two three four five six seven eight nine",
+       {"one two three four five six seven eight nine ", "ten"}},
+      {"New decks and backgroundsbackgrounds", "New decks and", {"New decks and ", "backgroundsbackgrounds"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const float width = TextLayout::Layout(RichText::Parse(c.fits), Box(0, 0)).PreferredWidth() + 1;
+    TextLayoutResult r = TextLayout::Layout(RichText::Parse(c.text), Box(width, 0));
+    std::vector<std::string> lines;
+    for (const LaidOutLine& line : r.lines) { lines.push_back(LineText(r, line)); }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 // A word is never cut: a text that wraps, does not wrap, or sizes itself, in a box narrower than its
 // longest word, keeps every word whole and takes the size at which the word fits the box.
 TEST(TextLayout, AWordLongerThanTheBoxShrinksInsteadOfBreaking) {
