@@ -466,8 +466,7 @@ const std::vector<LayoutAudit::Allowance>& LayoutAudit::Allowed() {
 }
 
 const std::vector<LayoutAudit::Allowance>& LayoutAudit::KnownFaults() {
-  static const std::vector<Allowance> known = {
-  };
+  static const std::vector<Allowance> known = {};
   return known;
 }
 

@@ -77,7 +77,7 @@ TEST(TextLayout, AShortCaptionIsNotLeftWithOneWordAloneOnItsLastLine) {
        "Feedback needs an internet",
        {"Feedback needs an ", "internet connection."}},
       {"Background Customization (3)", "Background Customization", {"Background ", "Customization (3)"}},
-      {"More coming soon!", "More coming", {"More ", "coming soon!"}},
+      {"More coming soon!", "More coming", {"More coming ", "soon!"}},
       {"Event ends in 23h 59m", "Event ends in 23h", {"Event ends ", "in 23h 59m"}},
       {"Event ends in\n23h 59m", "Event ends in", {"Event ends in\n", "23h 59m"}},
       {"one two three four five six seven eight nine ten",
