@@ -41,6 +41,12 @@ constexpr float ReferenceCardWidth = 258;
 constexpr float MinTypeScale = 0.8f;
 constexpr float CardTextInset = 8;
 
+// A card is laid out for the width of a portrait phone's column; a narrower one takes its texts down with it
+// (to a floor that stays readable), so a name or a caption keeps its room on the card.
+float TypeScale(float cardWidth) {
+  return std::clamp(cardWidth / ReferenceCardWidth, MinTypeScale, 1.0f);
+}
+
 std::string DeckTypeName(DeckType type) {
   return type == DeckType::NormalSmall ? "NormalSmall" : "NormalBig";
 }
@@ -351,13 +357,16 @@ void DeckCustomizationCanvas::Reload() {
     Ui::Panel(more, ComingSoonColour);
     // The slot is a card's: its caption takes the cards' type size down with a narrow card, as theirs do, and
     // keeps to one line, a little smaller where the slot is just short of it, before it wraps.
-    const float type = std::clamp(cardWidth / ReferenceCardWidth, MinTypeScale, 1.0f);
-    Engine::UI::Label* text = Ui::Text(Ui::Rect(more->GetGameObject(), "Text", {0, 0}, {1, 1}, {6, 16}, {-6, -16}),
-                                       comingSoon, 24 * type, Color::White(), true);
-    text->SetWordWrapping(text->PreferredWidth() > (cardWidth - 24) / 0.875f);
+    constexpr float Inset = 6, LeastShrink = 0.875f;
+    const float size = 24 * TypeScale(cardWidth);
+    const float room = cardWidth - 4 * Inset;  // the slot's inset in the card and the text's in the slot
+    Engine::UI::Label* text =
+        Ui::Text(Ui::Rect(more->GetGameObject(), "Text", {0, 0}, {1, 1}, {Inset, 16}, {-Inset, -16}), comingSoon, size,
+                 Color::White(), true);
+    text->SetWordWrapping(text->PreferredWidth() > room / LeastShrink);
     text->SetAutoSize(!text->WordWrapping());
-    text->SetFontSizeMin(24 * type * 0.875f);
-    text->SetFontSizeMax(24 * type);
+    text->SetFontSizeMin(size * LeastShrink);
+    text->SetFontSizeMax(size);
   } else {
     const float y = static_cast<float>(rows) * cardHeight;
     Engine::RectTransform* soon =
@@ -371,9 +380,7 @@ void DeckCustomizationCanvas::Reload() {
 void DeckCustomizationCanvas::BuildCard(const Card& card, int position, int columns, float cardWidth,
                                         float cardHeight) {
   const bool isDeck = _tab == 0;
-  // A card is laid out for the width of a portrait phone's column; a narrower one takes its texts down with it
-  // (to a floor that stays readable), so a name or a caption keeps its room on the card.
-  const float type = std::clamp(cardWidth / ReferenceCardWidth, MinTypeScale, 1.0f);
+  const float type = TypeScale(cardWidth);
   const std::string name =
       card.key.empty() ? (isDeck ? DeckTypeName(card.deckType) : std::string("Default")) : card.key;
   const float x = static_cast<float>(position % columns) * cardWidth;

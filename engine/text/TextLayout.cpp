@@ -101,7 +101,6 @@ class Layouter {
       }
       if (k < _items.size()) { ranges.back().second = k + 1; }  // the line keeps its newline
       paragraph = k + 1;
-      if (k == _items.size()) { break; }
     }
 
     // 3. Vertical metrics per line; the advance from one baseline to the next follows the
